@@ -1,0 +1,122 @@
+#include "StandInServer.h"
+
+#include <QHttpServer>
+#include <QHttpServerResponse>
+#include <QJsonArray>
+#include <QStandardPaths>
+#include <QWebSocket>
+
+namespace StandIn {
+
+namespace {
+const auto localHost = QStringLiteral("127.0.0.1");
+}
+
+StandInServer::StandInServer(QObject *parent) : QObject(parent) {}
+
+StandInServer::~StandInServer()
+{
+    stop();
+}
+
+bool StandInServer::start(const Options &options, QString &error)
+{
+    stop();
+    m_seed = SeedData::load(options.seedPath, error);
+    if (!m_seed)
+        return false;
+
+    QString stateDirectory = options.stateDirectory;
+    if (stateDirectory.isEmpty()) {
+        // The user's runtime folder is private to them, unlike the shared /tmp.
+        const auto runtime = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
+        m_temporaryState = std::make_unique<QTemporaryDir>(runtime + QStringLiteral("/kestrio-standin-XXXXXX"));
+        if (!m_temporaryState->isValid()) {
+            error = QStringLiteral("cannot create a private folder under %1").arg(runtime);
+            return false;
+        }
+        stateDirectory = m_temporaryState->path();
+    }
+    m_certificates = CertificateAuthority::issue(stateDirectory, error);
+    if (!m_certificates)
+        return false;
+
+    m_http = std::make_unique<QHttpServer>();
+    m_http->sslSetup(m_certificates->serverCertificate, m_certificates->serverKey);
+    addRoutes();
+    connect(m_http.get(), &QHttpServer::newWebSocketConnection, this, &StandInServer::acceptWebSockets);
+    m_port = m_http->listen(QHostAddress::LocalHost, options.port);
+    if (m_port == 0) {
+        error = QStringLiteral("cannot listen on %1:%2").arg(localHost).arg(options.port);
+        m_http.reset();
+        return false;
+    }
+    return true;
+}
+
+void StandInServer::stop()
+{
+    for (const auto &socket : m_sockets)
+        socket->abort();
+    m_sockets.clear();
+    m_http.reset();
+    m_port = 0;
+}
+
+QString StandInServer::caCertificatePath() const
+{
+    return m_certificates ? m_certificates->caCertificatePath : QString();
+}
+
+QSslCertificate StandInServer::caCertificate() const
+{
+    return m_certificates ? m_certificates->caCertificate : QSslCertificate();
+}
+
+QUrl StandInServer::baseUrl() const
+{
+    return QUrl(QStringLiteral("https://%1:%2").arg(localHost).arg(m_port));
+}
+
+QUrl StandInServer::webSocketUrl() const
+{
+    return QUrl(QStringLiteral("wss://%1:%2/v1/ws").arg(localHost).arg(m_port));
+}
+
+void StandInServer::addRoutes()
+{
+    m_http->route(QStringLiteral("/healthz"), QHttpServerRequest::Method::Get,
+                  [] { return QHttpServerResponse(QByteArrayLiteral("text/plain"), QByteArrayLiteral("ok")); });
+    m_http->route(QStringLiteral("/api/v1/app/server-info"), QHttpServerRequest::Method::Get,
+                  [this] { return QHttpServerResponse(serverInfo()); });
+    // The upgrade happens only for a path that has a route; the route itself answers nothing.
+    m_http->route(QStringLiteral("/v1/ws"), [](const QHttpServerRequest &, QHttpServerResponder &&) {});
+}
+
+void StandInServer::acceptWebSockets()
+{
+    while (m_http->hasPendingWebSocketConnections()) {
+        auto socket = m_http->nextPendingWebSocketConnection();
+        QWebSocket *raw = socket.get();
+        connect(raw, &QWebSocket::disconnected, this, [this, raw] {
+            std::erase_if(m_sockets, [raw](const auto &held) { return held.get() == raw; });
+        });
+        m_sockets.push_back(std::move(socket));
+        emit webSocketConnected();
+    }
+}
+
+QJsonObject StandInServer::serverInfo() const
+{
+    const QString base = baseUrl().toString();
+    return QJsonObject{
+        {QStringLiteral("version"), 1},
+        {QStringLiteral("apiBaseUrl"), base},
+        {QStringLiteral("relatedHosts"), QJsonArray{localHost}},
+        {QStringLiteral("tokenEndpoint"), base + QStringLiteral("/api/oauth/token")},
+        {QStringLiteral("wsUrl"), webSocketUrl().toString()},
+        {QStringLiteral("passwordLogin"), m_seed && m_seed->passwordLogin()},
+    };
+}
+
+} // namespace StandIn

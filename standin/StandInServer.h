@@ -1,0 +1,62 @@
+#pragma once
+
+#include "CertificateAuthority.h"
+#include "SeedData.h"
+
+#include <QObject>
+#include <QSslCertificate>
+#include <QTemporaryDir>
+#include <QUrl>
+
+#include <memory>
+#include <optional>
+#include <vector>
+
+class QHttpServer;
+class QWebSocket;
+
+namespace StandIn {
+
+//! The stand-in help-desk server: HTTPS and the realtime WebSocket on one port of 127.0.0.1.
+class StandInServer : public QObject {
+    Q_OBJECT
+
+public:
+    struct Options {
+        QString seedPath = QString::fromLatin1(SeedData::builtInPath);
+        quint16 port = 0; //!< 0 picks a free port
+        QString stateDirectory; //!< where the CA is written; empty makes a private temporary folder
+    };
+
+    explicit StandInServer(QObject *parent = nullptr);
+    ~StandInServer() override;
+
+    //! Issues the certificates, loads the seed and listens; on failure returns false and sets error.
+    [[nodiscard]] bool start(const Options &options, QString &error);
+    void stop();
+
+    [[nodiscard]] quint16 port() const { return m_port; }
+    [[nodiscard]] QString caCertificatePath() const;
+    [[nodiscard]] QSslCertificate caCertificate() const;
+    //! "https://127.0.0.1:PORT", the API base of the stand-in.
+    [[nodiscard]] QUrl baseUrl() const;
+    [[nodiscard]] QUrl webSocketUrl() const;
+    [[nodiscard]] qsizetype webSocketCount() const { return static_cast<qsizetype>(m_sockets.size()); }
+
+signals:
+    void webSocketConnected();
+
+private:
+    void addRoutes();
+    void acceptWebSockets();
+    [[nodiscard]] QJsonObject serverInfo() const;
+
+    std::unique_ptr<QHttpServer> m_http;
+    std::unique_ptr<QTemporaryDir> m_temporaryState;
+    std::optional<SeedData> m_seed;
+    std::optional<IssuedCertificates> m_certificates;
+    std::vector<std::unique_ptr<QWebSocket>> m_sockets;
+    quint16 m_port = 0;
+};
+
+} // namespace StandIn
