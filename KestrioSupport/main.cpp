@@ -1,0 +1,28 @@
+#include "Shell/ExtraCaCertificates.h"
+#include "Shell/QuickStyle.h"
+
+#include <QGuiApplication>
+#include <QQmlApplicationEngine>
+#include <QtQml/qqmlextensionplugin.h>
+
+Q_IMPORT_QML_PLUGIN(KestrioPlugin)
+
+int main(int argc, char **argv)
+{
+    QGuiApplication app(argc, argv);
+    QGuiApplication::setOrganizationName(QStringLiteral("Kestrio"));
+    QGuiApplication::setApplicationName(QStringLiteral("KestrioSupport"));
+    QGuiApplication::setDesktopFileName(QStringLiteral("kestrio-support"));
+
+    QString error;
+    if (!Kestrio::installExtraCaCertificates(error))
+        qWarning("[Kestrio] %s", qPrintable(error));
+
+    Kestrio::chooseQuickStyle();
+    QQmlApplicationEngine engine;
+    QObject::connect(
+        &engine, &QQmlApplicationEngine::objectCreationFailed, &app, [] { QCoreApplication::exit(1); },
+        Qt::QueuedConnection);
+    engine.load(QUrl(QStringLiteral("qrc:/Kestrio/Shell/Main.qml")));
+    return QGuiApplication::exec();
+}
