@@ -1,0 +1,41 @@
+#include "QmlWarningGuard.h"
+#include "Shell/QuickStyle.h"
+#include "TestRegistry.h"
+
+#include <QDir>
+#include <QQmlApplicationEngine>
+#include <QQuickWindow>
+#include <QTest>
+#include <QtQml/qqmlextensionplugin.h>
+
+Q_IMPORT_QML_PLUGIN(KestrioPlugin)
+
+class TstMainWindow : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { Kestrio::chooseQuickStyle(); }
+
+    void loadsWithoutWarningsAndRenders()
+    {
+        QQmlApplicationEngine engine;
+        Kestrio::Testing::QmlWarningGuard guard(engine);
+        engine.load(QUrl(QStringLiteral("qrc:/Kestrio/Shell/Main.qml")));
+        QCOMPARE(engine.rootObjects().size(), 1);
+        auto *window = qobject_cast<QQuickWindow *>(engine.rootObjects().first());
+        QVERIFY(window);
+        QCOMPARE(window->title(), QStringLiteral("Kestrio"));
+        QVERIFY(QTest::qWaitForWindowExposed(window));
+
+        const QImage screenshot = window->grabWindow();
+        QVERIFY(!screenshot.isNull());
+        const QString folder = qEnvironmentVariable("KESTRIO_TEST_ARTIFACTS", QDir::currentPath());
+        QVERIFY(QDir().mkpath(folder));
+        QVERIFY(screenshot.save(QDir(folder).filePath(QStringLiteral("main-window.png"))));
+
+        QVERIFY2(guard.warnings().isEmpty(), qPrintable(guard.warnings().join(QLatin1Char('\n'))));
+    }
+};
+
+static const Kestrio::Testing::Registration<TstMainWindow> registration{"MainWindow"};
+#include "tst_MainWindow.moc"
