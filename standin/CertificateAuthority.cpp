@@ -14,8 +14,7 @@ bool runOpenSsl(const QString &folder, const QStringList &arguments, QString &er
     openssl.setWorkingDirectory(folder);
     openssl.setProcessChannelMode(QProcess::MergedChannels);
     openssl.start(QStringLiteral("openssl"), arguments);
-    if (!openssl.waitForFinished(30000) || openssl.exitStatus() != QProcess::NormalExit
-        || openssl.exitCode() != 0) {
+    if (!openssl.waitForFinished(30000) || openssl.exitStatus() != QProcess::NormalExit || openssl.exitCode() != 0) {
         error = QStringLiteral("openssl %1 failed: %2")
                     .arg(arguments.value(0), QString::fromLocal8Bit(openssl.readAll()).trimmed());
         return false;
@@ -54,15 +53,16 @@ std::optional<IssuedCertificates> CertificateAuthority::issue(const QString &fol
                          "subjectAltName=IP:127.0.0.1,DNS:localhost\n");
     }
 
-    const bool issued =
-        runOpenSsl(folder,
-                   QStringList{QStringLiteral("req"), QStringLiteral("-x509")} + ecKey
-                       + QStringList{QStringLiteral("-keyout"), QStringLiteral("ca.key"), QStringLiteral("-out"),
-                                     QStringLiteral("ca.pem"), QStringLiteral("-days"), QStringLiteral("2"),
-                                     QStringLiteral("-subj"), QStringLiteral("/CN=Kestrio Stand-in CA"),
-                                     QStringLiteral("-addext"), QStringLiteral("basicConstraints=critical,CA:TRUE"),
-                                     QStringLiteral("-addext"), QStringLiteral("keyUsage=critical,keyCertSign,cRLSign")},
-                   error)
+    const bool issued
+        = runOpenSsl(folder,
+                     QStringList{QStringLiteral("req"), QStringLiteral("-x509")} + ecKey
+                         + QStringList{QStringLiteral("-keyout"), QStringLiteral("ca.key"), QStringLiteral("-out"),
+                                       QStringLiteral("ca.pem"), QStringLiteral("-days"), QStringLiteral("2"),
+                                       QStringLiteral("-subj"), QStringLiteral("/CN=Kestrio Stand-in CA"),
+                                       QStringLiteral("-addext"), QStringLiteral("basicConstraints=critical,CA:TRUE"),
+                                       QStringLiteral("-addext"),
+                                       QStringLiteral("keyUsage=critical,keyCertSign,cRLSign")},
+                     error)
         && runOpenSsl(folder,
                       QStringList{QStringLiteral("req")} + ecKey
                           + QStringList{QStringLiteral("-keyout"), QStringLiteral("server.key"), QStringLiteral("-out"),
@@ -82,7 +82,8 @@ std::optional<IssuedCertificates> CertificateAuthority::issue(const QString &fol
     IssuedCertificates certificates;
     certificates.caCertificatePath = QDir(folder).filePath(QStringLiteral("ca.pem"));
     const auto caCertificates = QSslCertificate::fromData(readFile(certificates.caCertificatePath));
-    const auto serverCertificates = QSslCertificate::fromData(readFile(QDir(folder).filePath(QStringLiteral("server.pem"))));
+    const auto serverCertificates
+        = QSslCertificate::fromData(readFile(QDir(folder).filePath(QStringLiteral("server.pem"))));
     certificates.serverKey = QSslKey(readFile(QDir(folder).filePath(QStringLiteral("server.key"))), QSsl::Ec);
     if (caCertificates.isEmpty() || serverCertificates.isEmpty() || certificates.serverKey.isNull()) {
         error = QStringLiteral("the issued certificates cannot be read back");

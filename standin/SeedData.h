@@ -23,7 +23,7 @@ public:
     [[nodiscard]] QJsonArray agents() const { return m_root.value(QLatin1String("agents")).toArray(); }
 
 private:
-    explicit SeedData(QJsonObject root) : m_root(std::move(root)) {}
+    explicit SeedData(QJsonObject root) : m_root(std::move(root)) { }
 
     QJsonObject m_root;
 };

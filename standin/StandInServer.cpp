@@ -12,7 +12,9 @@ namespace {
 const auto localHost = QStringLiteral("127.0.0.1");
 }
 
-StandInServer::StandInServer(QObject *parent) : QObject(parent) {}
+StandInServer::StandInServer(QObject *parent) : QObject(parent)
+{
+}
 
 StandInServer::~StandInServer()
 {
@@ -98,9 +100,8 @@ void StandInServer::acceptWebSockets()
     while (m_http->hasPendingWebSocketConnections()) {
         auto socket = m_http->nextPendingWebSocketConnection();
         QWebSocket *raw = socket.get();
-        connect(raw, &QWebSocket::disconnected, this, [this, raw] {
-            std::erase_if(m_sockets, [raw](const auto &held) { return held.get() == raw; });
-        });
+        connect(raw, &QWebSocket::disconnected, this,
+                [this, raw] { std::erase_if(m_sockets, [raw](const auto &held) { return held.get() == raw; }); });
         m_sockets.push_back(std::move(socket));
         emit webSocketConnected();
     }

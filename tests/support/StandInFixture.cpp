@@ -2,7 +2,9 @@
 
 namespace Kestrio::Testing {
 
-StandInFixture::StandInFixture() : m_originalConfiguration(QSslConfiguration::defaultConfiguration()) {}
+StandInFixture::StandInFixture() : m_originalConfiguration(QSslConfiguration::defaultConfiguration())
+{
+}
 
 StandInFixture::~StandInFixture()
 {

@@ -17,7 +17,8 @@ void registerTest(const QString &name, TestFactory factory);
 int runTests(const QString &name, int argc, char **argv);
 
 //! Declared once at the end of a test file: `static const Registration<TstFoo> registration{"Foo"};`
-template <typename TestClass> struct Registration {
+template<typename TestClass>
+struct Registration {
     explicit Registration(const char *name)
     {
         registerTest(QString::fromUtf8(name), [] { return std::make_unique<TestClass>(); });
