@@ -1,6 +1,8 @@
 #include "StandInFixture.h"
 #include "TestRegistry.h"
 
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QSignalSpy>

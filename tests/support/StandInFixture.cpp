@@ -11,7 +11,7 @@ StandInFixture::~StandInFixture()
     stop();
 }
 
-bool StandInFixture::start(QString &error, StandIn::StandInServer::Options options)
+bool StandInFixture::start(QString &error, const StandIn::StandInServer::Options &options)
 {
     if (!m_server.start(options, error))
         return false;

@@ -16,7 +16,7 @@ public:
     StandInFixture &operator=(const StandInFixture &) = delete;
 
     //! Starts the stand-in and trusts its CA; on failure returns false and sets error.
-    [[nodiscard]] bool start(QString &error, StandIn::StandInServer::Options options = {});
+    [[nodiscard]] bool start(QString &error, const StandIn::StandInServer::Options &options = {});
     void stop();
 
     //! Adds the stand-in's CA to (or removes it from) the default TLS configuration of the process.
