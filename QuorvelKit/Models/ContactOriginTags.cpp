@@ -1,0 +1,64 @@
+#include "ContactOriginTags.h"
+
+#include <array>
+
+namespace Quorvel {
+
+namespace {
+
+struct PlatformRow {
+    std::array<QStringView, 5> keys;
+    QStringView label;
+};
+
+// Rows are tried in order; the first whose keys hold the lower-cased code gives the label.
+constexpr std::array<PlatformRow, 6> platformRows{{
+    {{u"ios", u"ipad", u"ipados", u"iphone"}, u"iOS"},
+    {{u"macos_appstore", u"mas", u"macappstore", u"macos-appstore", u"macos_mas"}, u"Mac App Store"},
+    {{u"macos", u"mac", u"osx", u"mac os"}, u"macOS"},
+    {{u"android"}, u"Android"},
+    {{u"windows", u"win"}, u"Windows"},
+    {{u"web"}, u"Web"},
+}};
+
+std::optional<QString> trimmedNonEmpty(const std::optional<QString> &text)
+{
+    if (!text)
+        return std::nullopt;
+    QString trimmed = text->trimmed();
+    if (trimmed.isEmpty())
+        return std::nullopt;
+    return trimmed;
+}
+
+} // namespace
+
+ContactOriginTags::ContactOriginTags(const std::optional<QString> &platform, const std::optional<QString> &country)
+    : m_country(trimmedNonEmpty(country))
+{
+    if (const auto code = trimmedNonEmpty(platform))
+        m_platform = platformLabel(*code);
+}
+
+QString ContactOriginTags::platformLabel(QStringView platform)
+{
+    const QStringView trimmed = platform.trimmed();
+    const QString key = trimmed.toString().toLower();
+    for (const PlatformRow &row : platformRows) {
+        // Rows with fewer keys are padded with empty views, which must not match an empty code.
+        for (const QStringView candidate : row.keys) {
+            if (!candidate.isEmpty() && candidate == key)
+                return row.label.toString();
+        }
+    }
+    return trimmed.toString().toUpper();
+}
+
+ContactOriginTags ContactOriginTags::withoutPlatform() const
+{
+    ContactOriginTags copy = *this;
+    copy.m_platform.reset();
+    return copy;
+}
+
+} // namespace Quorvel

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QString>
+#include <QStringView>
+
+#include <optional>
+
+namespace Quorvel {
+
+//! A contact's platform and country as shown next to the contact: blank values dropped, platform
+//! codes turned into fixed labels ("iOS", "macOS", "Mac App Store", "Android", "Windows", "Web").
+class ContactOriginTags {
+public:
+    //! The tags without platform and country.
+    ContactOriginTags() = default;
+    //! Trims both texts; a blank one gives no tag, a platform code becomes its label.
+    ContactOriginTags(const std::optional<QString> &platform, const std::optional<QString> &country);
+
+    [[nodiscard]] static ContactOriginTags empty() { return {}; }
+
+    //! The display label of a platform code: a fixed label for the known codes (any letter case),
+    //! otherwise the trimmed code in capitals.
+    [[nodiscard]] static QString platformLabel(QStringView platform);
+
+    [[nodiscard]] const std::optional<QString> &platform() const { return m_platform; }
+    [[nodiscard]] const std::optional<QString> &country() const { return m_country; }
+    [[nodiscard]] bool isEmpty() const { return !m_platform && !m_country; }
+    [[nodiscard]] ContactOriginTags withoutPlatform() const;
+
+    bool operator==(const ContactOriginTags &) const = default;
+
+private:
+    std::optional<QString> m_platform;
+    std::optional<QString> m_country;
+};
+
+} // namespace Quorvel
