@@ -1,0 +1,48 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+
+#include <optional>
+
+namespace Quorvel {
+
+//! A URL reference taken apart exactly as written (RFC 3986), for addresses that agents type and
+//! links hand over. Unlike QUrl it repairs nothing: no case folding, no conversion of international
+//! host names, no percent-decoding of the parts. Text that is not a well-formed ASCII URL reference
+//! (a character outside a part's set, a bad escape, a port that is not a number) does not parse.
+struct URLComponents {
+    //! One item of the query: the name, and the text after its first "=" (none without "="), both
+    //! percent-decoded; "+" stays a plus sign.
+    struct QueryItem {
+        QString name;
+        std::optional<QString> value;
+
+        bool operator==(const QueryItem &) const = default;
+    };
+
+    std::optional<QString> scheme;
+    //! The parts of the authority, percent-encoded as written; `host` is present exactly when the
+    //! text has an authority ("//"), and may then be empty.
+    std::optional<QString> user;
+    std::optional<QString> password;
+    std::optional<QString> host;
+    std::optional<qint64> port;
+    QString path;
+    //! Present, possibly empty, when the text has a "?" (or a "#" for the fragment).
+    std::optional<QString> query;
+    std::optional<QString> fragment;
+
+    bool operator==(const URLComponents &) const = default;
+
+    [[nodiscard]] static std::optional<URLComponents> parse(QStringView text);
+
+    //! The URL text of the components, which parses back to them.
+    [[nodiscard]] QString toString() const;
+
+    //! The query split at "&" into items, in order; empty without a query or with an empty one. A
+    //! name or value whose escapes are not UTF-8 keeps its encoded name, or has no value.
+    [[nodiscard]] QList<QueryItem> queryItems() const;
+};
+
+} // namespace Quorvel
