@@ -1,0 +1,115 @@
+#include "Networking/JSONCoder.h"
+
+#include "Networking/QuorvelJSON.h"
+
+#include <cmath>
+#include <limits>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace Quorvel {
+
+namespace {
+
+QString kindName(const QJsonValue &value)
+{
+    switch (value.type()) {
+    case QJsonValue::Null:
+        return u"null"_s;
+    case QJsonValue::Bool:
+        return u"a Boolean"_s;
+    case QJsonValue::Double:
+        return u"a number"_s;
+    case QJsonValue::String:
+        return u"a string"_s;
+    case QJsonValue::Array:
+        return u"an array"_s;
+    case QJsonValue::Object:
+        return u"an object"_s;
+    case QJsonValue::Undefined:
+        break;
+    }
+    return u"nothing"_s;
+}
+
+// The exact integer a JSON number holds, if it is whole and fits in 64 bits. The range is checked
+// on the double first: converting an out-of-range or non-finite double to an integer is undefined.
+std::optional<qint64> wholeNumber(const QJsonValue &value)
+{
+    if (!value.isDouble())
+        return std::nullopt;
+    const double number = value.toDouble();
+    constexpr double limit = 9223372036854775808.0; // 2^63
+    if (!std::isfinite(number) || std::trunc(number) != number || number < -limit || number >= limit)
+        return std::nullopt;
+    return value.toInteger();
+}
+
+} // namespace
+
+void throwJSONTypeMismatch(const QJsonValue &value, const QString &path, QStringView expected)
+{
+    throw DecodingError(path, u"expected "_s + expected.toString() + u", found "_s + kindName(value));
+}
+
+QString JSONCoder<QString>::decode(const QJsonValue &value, const QString &path)
+{
+    if (!value.isString())
+        throwJSONTypeMismatch(value, path, u"a string");
+    return value.toString();
+}
+
+bool JSONCoder<bool>::decode(const QJsonValue &value, const QString &path)
+{
+    if (!value.isBool())
+        throwJSONTypeMismatch(value, path, u"a Boolean");
+    return value.toBool();
+}
+
+double JSONCoder<double>::decode(const QJsonValue &value, const QString &path)
+{
+    if (!value.isDouble())
+        throwJSONTypeMismatch(value, path, u"a number");
+    return value.toDouble();
+}
+
+qint64 JSONCoder<qint64>::decode(const QJsonValue &value, const QString &path)
+{
+    const std::optional<qint64> number = wholeNumber(value);
+    if (!number)
+        throwJSONTypeMismatch(value, path, u"a whole number");
+    return *number;
+}
+
+int JSONCoder<int>::decode(const QJsonValue &value, const QString &path)
+{
+    const std::optional<qint64> number = wholeNumber(value);
+    if (!number || *number < std::numeric_limits<int>::min() || *number > std::numeric_limits<int>::max())
+        throwJSONTypeMismatch(value, path, u"a whole number in the 32-bit range");
+    return static_cast<int>(*number);
+}
+
+QDateTime JSONCoder<QDateTime>::decode(const QJsonValue &value, const QString &path)
+{
+    const QString text = JSONCoder<QString>::decode(value, path);
+    std::optional<QDateTime> date = QuorvelJSON::parseISO8601(text);
+    if (!date)
+        throw DecodingError(path, u"无法解析为 ISO8601 时间戳: "_s + text);
+    return *std::move(date);
+}
+
+QJsonValue JSONCoder<QDateTime>::encode(const QDateTime &value)
+{
+    return QuorvelJSON::formatISO8601(value);
+}
+
+QUrl JSONCoder<QUrl>::decode(const QJsonValue &value, const QString &path)
+{
+    const QString text = JSONCoder<QString>::decode(value, path);
+    QUrl url(text, QUrl::StrictMode);
+    if (text.isEmpty() || !url.isValid())
+        throw DecodingError(path, u"expected a URL"_s);
+    return url;
+}
+
+} // namespace Quorvel

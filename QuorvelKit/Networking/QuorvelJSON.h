@@ -1,0 +1,39 @@
+#pragma once
+
+#include "Networking/JSONReader.h"
+
+#include <QByteArray>
+#include <QDateTime>
+#include <QJsonDocument>
+
+#include <optional>
+
+//! The JSON rules shared by every body the kit reads or writes: strict types (see JSONCoder) and
+//! ISO-8601 dates in UTC.
+namespace Quorvel::QuorvelJSON {
+
+//! Accepts "yyyy-MM-ddTHH:mm:ss", an optional fraction of a second, and a zone that is "Z" or an
+//! offset written "+hh:mm" or "+hhmm". Date, time and zone are all required. Gives UTC.
+[[nodiscard]] std::optional<QDateTime> parseISO8601(QStringView text);
+
+//! Writes UTC with milliseconds: 2024-05-01T08:30:00.123Z.
+[[nodiscard]] QString formatISO8601(const QDateTime &date);
+
+//! The top-level object or array of a JSON text; throws DecodingError for anything else.
+[[nodiscard]] QJsonValue parse(const QByteArray &data);
+
+template<typename T>
+[[nodiscard]] T decode(const QByteArray &data)
+{
+    return JSONCoder<T>::decode(parse(data), {});
+}
+
+template<typename T>
+[[nodiscard]] QByteArray encode(const T &value)
+{
+    const QJsonValue json = JSONCoder<T>::encode(value);
+    const QJsonDocument document = json.isArray() ? QJsonDocument(json.toArray()) : QJsonDocument(json.toObject());
+    return document.toJson(QJsonDocument::Compact);
+}
+
+} // namespace Quorvel::QuorvelJSON
