@@ -1,0 +1,37 @@
+#pragma once
+
+#include "Networking/JSONReader.h"
+
+#include <QString>
+
+#include <optional>
+
+namespace Quorvel {
+
+//! The help-desk server's error body: {"error": {"code", "message", "field", "details": {"reason"}}}.
+//! Read only; a missing required member or any wrong type makes the whole body unreadable.
+struct APIErrorEnvelope {
+    struct Details {
+        std::optional<QString> reason{};
+
+        bool operator==(const Details &) const = default;
+        [[nodiscard]] static Details fromJson(const JSONReader &reader);
+    };
+
+    struct Body {
+        QString code{};
+        QString message{};
+        std::optional<QString> field{};
+        std::optional<Details> details{};
+
+        bool operator==(const Body &) const = default;
+        [[nodiscard]] static Body fromJson(const JSONReader &reader);
+    };
+
+    Body error{};
+
+    bool operator==(const APIErrorEnvelope &) const = default;
+    [[nodiscard]] static APIErrorEnvelope fromJson(const JSONReader &reader);
+};
+
+} // namespace Quorvel
