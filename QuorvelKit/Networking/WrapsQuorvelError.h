@@ -1,0 +1,24 @@
+#pragma once
+
+#include "Networking/QuorvelError.h"
+
+#include <exception>
+#include <optional>
+
+namespace Quorvel {
+
+//! The base of feature errors that refine the kit's errors and keep the underlying QuorvelError
+//! in their case `other`; generic code (the cancellation check, user texts) reaches it here.
+class WrapsQuorvelError : public std::exception {
+public:
+    //! The `other` case shared by every feature error: a failure the feature does not refine.
+    struct Other {
+        QuorvelError error;
+        bool operator==(const Other &) const = default;
+    };
+
+    //! The QuorvelError the error carries; none for every case but `other`.
+    [[nodiscard]] virtual std::optional<QuorvelError> wrappedError() const = 0;
+};
+
+} // namespace Quorvel
