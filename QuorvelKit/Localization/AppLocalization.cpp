@@ -46,8 +46,7 @@ AppLocale Controller::locale() const
     if (m_cachedLocale && m_cachedLocale->first == key)
         return m_cachedLocale->second;
     const QLocale language(m_code);
-    const AppLocale composed{QLocale(language.language(), language.script(), base.territory()), base.territory(),
-                             hourCycle};
+    AppLocale composed{QLocale(language.language(), language.script(), base.territory()), base.territory(), hourCycle};
     m_cachedLocale = std::pair(key, composed);
     return composed;
 }
@@ -78,14 +77,11 @@ std::shared_ptr<QTranslator> Controller::catalogueLocked(const QString &base, co
     // The exact file only: QTranslator::load would otherwise fall back from "zh_Hant" to "zh".
     const QString path
         = base + QLatin1Char('_') + QString(code).replace(QLatin1Char('-'), QLatin1Char('_')) + QStringLiteral(".qm");
-    auto translator = std::make_shared<QTranslator>();
-    std::shared_ptr<QTranslator> result;
-    if (QFileInfo::exists(path) && translator->load(path))
-        result = std::move(translator);
-    else if (code != englishCode)
+    auto result = std::make_shared<QTranslator>();
+    const bool loaded = QFileInfo::exists(path) && result->load(path);
+    // Without an English catalogue at base the empty translator stays, and every text reads as its key.
+    if (!loaded && code != englishCode)
         result = catalogueLocked(base, englishCode.toString());
-    else
-        result = std::move(translator); // no English catalogue at base: every text reads as its key
     m_catalogues.insert(cacheKey, result);
     return result;
 }
