@@ -1,8 +1,11 @@
+#include "Localization/AppLanguageStore.h"
 #include "Shell/ExtraCaCertificates.h"
+#include "Shell/LanguageSwitcher.h"
 #include "Shell/QuickStyle.h"
 
 #include <QGuiApplication>
 #include <QQmlApplicationEngine>
+#include <QSettings>
 #include <QtQml/qqmlextensionplugin.h>
 
 Q_IMPORT_QML_PLUGIN(KestrioPlugin)
@@ -19,7 +22,10 @@ int main(int argc, char **argv)
         qWarning("[Kestrio] %s", qPrintable(error));
 
     Kestrio::chooseQuickStyle();
+    QSettings settings;
     QQmlApplicationEngine engine;
+    // The stored language is in force, with its texts and layout direction, before any QML is loaded.
+    Kestrio::LanguageSwitcher languageSwitcher(engine, Quorvel::AppLanguageStore(settings));
     QObject::connect(
         &engine, &QQmlApplicationEngine::objectCreationFailed, &app, [] { QCoreApplication::exit(1); },
         Qt::QueuedConnection);

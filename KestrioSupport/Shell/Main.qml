@@ -10,6 +10,9 @@ ApplicationWindow {
     minimumHeight: 600
     visible: true
     title: "Kestrio"
+    // A right-to-left app language (Qt.uiLanguage is the language in force) mirrors the whole window.
+    LayoutMirroring.enabled: Qt.locale(Qt.uiLanguage).textDirection === Qt.RightToLeft
+    LayoutMirroring.childrenInherit: true
 
     // Stands in for the root view until the session can restore accounts.
     BusyIndicator {

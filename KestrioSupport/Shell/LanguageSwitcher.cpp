@@ -1,0 +1,78 @@
+#include "LanguageSwitcher.h"
+
+#include "Localization/AppLocalization.h"
+
+#include <QCoreApplication>
+#include <QGuiApplication>
+#include <QQmlEngine>
+#include <QTranslator>
+
+#include <algorithm>
+
+namespace Kestrio {
+
+namespace AppLocalization = Quorvel::AppLocalization;
+
+QStringList LanguageSwitcher::programCatalogues()
+{
+    return {AppLocalization::kitCatalogue.toString(), QStringLiteral(":/i18n/kestrio")};
+}
+
+LanguageSwitcher::LanguageSwitcher(QQmlEngine &engine, Quorvel::AppLanguageStore store, QStringList catalogues,
+                                   QObject *parent)
+    : QObject(parent), m_engine(engine), m_store(store), m_catalogues(std::move(catalogues))
+{
+    AppLocalization::apply(m_store.current());
+    installCatalogues();
+    showLanguage();
+}
+
+LanguageSwitcher::~LanguageSwitcher()
+{
+    removeCatalogues();
+}
+
+bool LanguageSwitcher::switchTo(Quorvel::AppLanguage language)
+{
+    m_store.setLanguage(language);
+    if (!AppLocalization::apply(language))
+        return false;
+    removeCatalogues();
+    installCatalogues();
+    m_engine.retranslate();
+    showLanguage();
+    emit languageChanged();
+    return true;
+}
+
+void LanguageSwitcher::installCatalogues()
+{
+    const auto &controller = AppLocalization::shared();
+    // Installed later means asked first: every English catalogue goes in first, so English answers
+    // only what the chosen language lacks. A language without a catalogue has the English one.
+    for (const QString &code : {QStringLiteral("en"), controller.code()}) {
+        for (const QString &base : std::as_const(m_catalogues)) {
+            const auto translator = controller.catalogue(base, code);
+            if (std::find(m_installed.begin(), m_installed.end(), translator) != m_installed.end())
+                continue;
+            QCoreApplication::installTranslator(translator.get());
+            m_installed.push_back(translator);
+        }
+    }
+}
+
+void LanguageSwitcher::showLanguage()
+{
+    const QString code = AppLocalization::languageCode();
+    QGuiApplication::setLayoutDirection(AppLocalization::isRightToLeft(code) ? Qt::RightToLeft : Qt::LeftToRight);
+    m_engine.setUiLanguage(code);
+}
+
+void LanguageSwitcher::removeCatalogues()
+{
+    for (const auto &translator : m_installed)
+        QCoreApplication::removeTranslator(translator.get());
+    m_installed.clear();
+}
+
+} // namespace Kestrio

@@ -1,0 +1,118 @@
+#include "Localization/AppLocalization.h"
+#include "QmlWarningGuard.h"
+#include "Shell/LanguageSwitcher.h"
+#include "Shell/QuickStyle.h"
+#include "TestRegistry.h"
+
+#include <QGuiApplication>
+#include <QQmlApplicationEngine>
+#include <QQmlComponent>
+#include <QSettings>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+
+using Kestrio::LanguageSwitcher;
+using Quorvel::AppLanguage;
+using Quorvel::AppLanguageStore;
+namespace AppLocalization = Quorvel::AppLocalization;
+
+class TstLanguageSwitcher : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<QTemporaryDir> m_folder;
+    std::unique_ptr<QSettings> m_settings;
+
+    [[nodiscard]] static QStringList fixtureCatalogue() { return {QStringLiteral(":/fixtures/i18n/fixture")}; }
+
+private slots:
+    void initTestCase() { Kestrio::chooseQuickStyle(); }
+
+    void init()
+    {
+        m_folder = std::make_unique<QTemporaryDir>();
+        QVERIFY(m_folder->isValid());
+        m_settings
+            = std::make_unique<QSettings>(m_folder->filePath(QStringLiteral("settings.conf")), QSettings::IniFormat);
+        AppLocalization::apply(AppLanguage::english);
+    }
+
+    void cleanup()
+    {
+        AppLocalization::apply(AppLanguage::english);
+        QGuiApplication::setLayoutDirection(Qt::LeftToRight);
+    }
+
+    void switchChangesEveryTextAtOnceAndIsStored()
+    {
+        QQmlEngine engine;
+        Kestrio::Testing::QmlWarningGuard guard(engine);
+        LanguageSwitcher switcher(engine, AppLanguageStore(*m_settings), fixtureCatalogue());
+        QSignalSpy changes(&switcher, &LanguageSwitcher::languageChanged);
+
+        QQmlComponent component(&engine);
+        component.setData("import QtQml\n"
+                          "QtObject {\n"
+                          "    property string greeting: qsTrId(\"fixture.greeting\")\n"
+                          "    property string englishOnly: qsTrId(\"fixture.englishOnly\")\n"
+                          "    property string uiLanguage: Qt.uiLanguage\n"
+                          "}\n",
+                          QUrl());
+        const std::unique_ptr<QObject> texts(component.create());
+        QVERIFY2(texts, qPrintable(component.errorString()));
+        QCOMPARE(texts->property("greeting").toString(), QStringLiteral("Hello"));
+
+        QVERIFY(switcher.switchTo(AppLanguage::japanese));
+        QCOMPARE(changes.size(), 1);
+        QCOMPARE(texts->property("greeting").toString(), QStringLiteral("こんにちは"));
+        QCOMPARE(texts->property("englishOnly").toString(), QStringLiteral("Only in English"));
+        QCOMPARE(texts->property("uiLanguage").toString(), QStringLiteral("ja"));
+        QCOMPARE(qtTrId("fixture.greeting"), QStringLiteral("こんにちは"));
+        QCOMPARE(AppLanguageStore(*m_settings).current(), AppLanguage::japanese);
+
+        QVERIFY(!switcher.switchTo(AppLanguage::japanese));
+        QCOMPARE(changes.size(), 1);
+
+        QVERIFY(switcher.switchTo(AppLanguage::system));
+        QCOMPARE(AppLanguageStore(*m_settings).current(), AppLanguage::system);
+        QVERIFY2(guard.warnings().isEmpty(), qPrintable(guard.warnings().join(QLatin1Char('\n'))));
+    }
+
+    void startsInTheStoredLanguage()
+    {
+        AppLanguageStore(*m_settings).setLanguage(AppLanguage::japanese);
+        QQmlEngine engine;
+        {
+            LanguageSwitcher switcher(engine, AppLanguageStore(*m_settings), fixtureCatalogue());
+            QCOMPARE(AppLocalization::languageCode(), QStringLiteral("ja"));
+            QCOMPARE(engine.uiLanguage(), QStringLiteral("ja"));
+            QCOMPARE(qtTrId("fixture.greeting"), QStringLiteral("こんにちは"));
+        }
+        // Its catalogues leave with it.
+        QCOMPARE(qtTrId("fixture.greeting"), QStringLiteral("fixture.greeting"));
+    }
+
+    void rightToLeftLanguageMirrorsTheWindow()
+    {
+        QQmlApplicationEngine engine;
+        Kestrio::Testing::QmlWarningGuard guard(engine);
+        LanguageSwitcher switcher(engine, AppLanguageStore(*m_settings));
+        engine.load(QUrl(QStringLiteral("qrc:/Kestrio/Shell/Main.qml")));
+        QCOMPARE(engine.rootObjects().size(), 1);
+        auto *progress = engine.rootObjects().first()->findChild<QObject *>(QStringLiteral("rootProgress"));
+        QVERIFY(progress);
+        QCOMPARE(progress->property("mirrored").toBool(), false);
+
+        QVERIFY(switcher.switchTo(AppLanguage::urdu));
+        QCOMPARE(QGuiApplication::layoutDirection(), Qt::RightToLeft);
+        QCOMPARE(progress->property("mirrored").toBool(), true);
+
+        QVERIFY(switcher.switchTo(AppLanguage::french));
+        QCOMPARE(QGuiApplication::layoutDirection(), Qt::LeftToRight);
+        QCOMPARE(progress->property("mirrored").toBool(), false);
+        QVERIFY2(guard.warnings().isEmpty(), qPrintable(guard.warnings().join(QLatin1Char('\n'))));
+    }
+};
+
+static const Kestrio::Testing::Registration<TstLanguageSwitcher> registration{"LanguageSwitcher"};
+#include "tst_LanguageSwitcher.moc"
