@@ -1,8 +1,10 @@
 #include "StandInServer.h"
 
+#include "DiscoveryRoutes.h"
+#include "PasswordResetRoutes.h"
+
 #include <QHttpServer>
 #include <QHttpServerResponse>
-#include <QJsonArray>
 #include <QStandardPaths>
 #include <QWebSocket>
 
@@ -87,10 +89,10 @@ QUrl StandInServer::webSocketUrl() const
 
 void StandInServer::addRoutes()
 {
-    m_http->route(QStringLiteral("/healthz"), QHttpServerRequest::Method::Get,
-                  [] { return QHttpServerResponse(QByteArrayLiteral("text/plain"), QByteArrayLiteral("ok")); });
-    m_http->route(QStringLiteral("/api/v1/app/server-info"), QHttpServerRequest::Method::Get,
-                  [this] { return QHttpServerResponse(serverInfo()); });
+    m_discovery = std::make_unique<DiscoveryRoutes>(*this, m_seed->passwordLogin());
+    m_discovery->addTo(*m_http);
+    m_passwordReset = std::make_unique<PasswordResetRoutes>(*m_seed);
+    m_passwordReset->addTo(*m_http);
     // The upgrade happens only for a path that has a route; the route itself answers nothing.
     m_http->route(QStringLiteral("/v1/ws"), [](const QHttpServerRequest &, QHttpServerResponder &&) {});
 }
@@ -105,19 +107,6 @@ void StandInServer::acceptWebSockets()
         m_sockets.push_back(std::move(socket));
         emit webSocketConnected();
     }
-}
-
-QJsonObject StandInServer::serverInfo() const
-{
-    const QString base = baseUrl().toString();
-    return QJsonObject{
-        {QStringLiteral("version"), 1},
-        {QStringLiteral("apiBaseUrl"), base},
-        {QStringLiteral("relatedHosts"), QJsonArray{localHost}},
-        {QStringLiteral("tokenEndpoint"), base + QStringLiteral("/api/oauth/token")},
-        {QStringLiteral("wsUrl"), webSocketUrl().toString()},
-        {QStringLiteral("passwordLogin"), m_seed && m_seed->passwordLogin()},
-    };
 }
 
 } // namespace StandIn

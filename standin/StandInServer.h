@@ -17,6 +17,9 @@ class QWebSocket;
 
 namespace StandIn {
 
+class DiscoveryRoutes;
+class PasswordResetRoutes;
+
 //! The stand-in help-desk server: HTTPS and the realtime WebSocket on one port of 127.0.0.1.
 class StandInServer : public QObject {
     Q_OBJECT
@@ -43,19 +46,24 @@ public:
     [[nodiscard]] QUrl webSocketUrl() const;
     [[nodiscard]] qsizetype webSocketCount() const { return static_cast<qsizetype>(m_sockets.size()); }
 
+    //! The route families, made anew (with their default behaviour) at every start.
+    [[nodiscard]] DiscoveryRoutes &discovery() { return *m_discovery; }
+    [[nodiscard]] PasswordResetRoutes &passwordReset() { return *m_passwordReset; }
+
 signals:
     void webSocketConnected();
 
 private:
     void addRoutes();
     void acceptWebSockets();
-    [[nodiscard]] QJsonObject serverInfo() const;
 
     std::unique_ptr<QHttpServer> m_http;
     std::unique_ptr<QTemporaryDir> m_temporaryState;
     std::optional<SeedData> m_seed;
     std::optional<IssuedCertificates> m_certificates;
     std::vector<std::unique_ptr<QWebSocket>> m_sockets;
+    std::unique_ptr<DiscoveryRoutes> m_discovery;
+    std::unique_ptr<PasswordResetRoutes> m_passwordReset;
     quint16 m_port = 0;
 };
 

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QHttpServerResponse>
+#include <QJsonObject>
+
+#include <optional>
+
+class QHttpServerRequest;
+
+//! The JSON forms the stand-in's routes share: the server's error body and request bodies.
+namespace StandIn::HttpJson {
+
+//! {"error": {"code": code, "message": message}} with the status.
+[[nodiscard]] QHttpServerResponse errorResponse(QHttpServerResponse::StatusCode status, const QString &code,
+                                                const QString &message);
+
+//! The request's body as a JSON object; none when it is not one.
+[[nodiscard]] std::optional<QJsonObject> objectBody(const QHttpServerRequest &request);
+
+} // namespace StandIn::HttpJson
