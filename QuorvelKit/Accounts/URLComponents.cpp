@@ -167,6 +167,16 @@ std::optional<URLComponents> URLComponents::parse(QStringView text)
     return components;
 }
 
+std::optional<QUrl> URLComponents::strictURL(const QString &text)
+{
+    if (!parse(text))
+        return std::nullopt;
+    QUrl url(text, QUrl::StrictMode);
+    if (!url.isValid())
+        return std::nullopt;
+    return url;
+}
+
 QString URLComponents::toString() const
 {
     QString text;

@@ -2,6 +2,7 @@
 
 #include <QList>
 #include <QString>
+#include <QUrl>
 
 #include <optional>
 
@@ -36,6 +37,10 @@ struct URLComponents {
     bool operator==(const URLComponents &) const = default;
 
     [[nodiscard]] static std::optional<URLComponents> parse(QStringView text);
+
+    //! The text as a QUrl when it parses here too, so that nothing QUrl would repair or convert
+    //! (an international host name, say) gets through; none otherwise.
+    [[nodiscard]] static std::optional<QUrl> strictURL(const QString &text);
 
     //! The URL text of the components, which parses back to them.
     [[nodiscard]] QString toString() const;
