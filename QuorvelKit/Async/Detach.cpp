@@ -1,0 +1,42 @@
+#include "Async/Detach.h"
+
+#include "Networking/IsCancellationError.h"
+
+#include <QCoroTimer>
+#include <QLoggingCategory>
+#include <QPointer>
+
+using namespace std::chrono_literals;
+
+namespace Quorvel {
+
+namespace {
+
+Q_LOGGING_CATEGORY(lcDetached, "quorvel.async")
+
+// Takes the starter rather than its task, so that the start waits for the next turn and a
+// throwing starter is caught here too.
+QCoro::Task<> runLogged(QPointer<QObject> context, std::function<QCoro::Task<>()> start)
+{
+    co_await QCoro::sleepFor(0ms);
+    if (!context)
+        co_return;
+    try {
+        co_await start();
+    } catch (const std::exception &error) {
+        if (!isCancellationError(error))
+            qCWarning(lcDetached) << "A detached task failed:" << error.what();
+    } catch (...) {
+        qCWarning(lcDetached) << "A detached task failed with an exception of unknown type";
+    }
+}
+
+} // namespace
+
+void detach(QObject *context, std::function<QCoro::Task<>()> start)
+{
+    // Dropping the task does not stop it: a QCoro coroutine runs to its end on its own.
+    [[maybe_unused]] const QCoro::Task<> running = runLogged(context, std::move(start));
+}
+
+} // namespace Quorvel
