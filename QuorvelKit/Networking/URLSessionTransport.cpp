@@ -1,0 +1,159 @@
+#include "Networking/URLSessionTransport.h"
+
+#include "Networking/QuorvelError.h"
+
+#include <QCoroNetworkReply>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QNetworkRequest>
+#include <QTimer>
+
+#include <memory>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace Quorvel {
+
+namespace {
+
+struct DeleteLater {
+    void operator()(QObject *object) const { object->deleteLater(); }
+};
+
+//! Aborts a reply after a stretch without traffic in either direction, and remembers having done so,
+//! so that the abort is reported as a time-out rather than as a cancellation.
+class InactivityWatchdog final : public QObject {
+public:
+    InactivityWatchdog(QNetworkReply *reply, std::chrono::milliseconds limit) : QObject(reply)
+    {
+        m_timer.setSingleShot(true);
+        m_timer.setInterval(limit);
+        connect(&m_timer, &QTimer::timeout, this, [this, reply] {
+            m_fired = true;
+            reply->abort();
+        });
+        const auto restart = qOverload<>(&QTimer::start);
+        connect(reply, &QNetworkReply::metaDataChanged, &m_timer, restart);
+        connect(reply, &QNetworkReply::downloadProgress, &m_timer, restart);
+        connect(reply, &QNetworkReply::uploadProgress, &m_timer, restart);
+        connect(reply, &QNetworkReply::finished, &m_timer, &QTimer::stop);
+        m_timer.start();
+    }
+
+    [[nodiscard]] bool fired() const { return m_fired; }
+
+private:
+    QTimer m_timer;
+    bool m_fired = false;
+};
+
+URLErrorCode urlErrorCode(QNetworkReply::NetworkError error)
+{
+    switch (error) {
+    case QNetworkReply::OperationCanceledError:
+        return URLErrorCode::cancelled;
+    case QNetworkReply::TimeoutError:
+        return URLErrorCode::timedOut;
+    case QNetworkReply::HostNotFoundError:
+        return URLErrorCode::cannotFindHost;
+    case QNetworkReply::ConnectionRefusedError:
+    case QNetworkReply::ProxyConnectionRefusedError:
+    case QNetworkReply::ProxyNotFoundError:
+        return URLErrorCode::cannotConnectToHost;
+    case QNetworkReply::RemoteHostClosedError:
+    case QNetworkReply::TemporaryNetworkFailureError:
+    case QNetworkReply::ProxyConnectionClosedError:
+        return URLErrorCode::networkConnectionLost;
+    case QNetworkReply::NetworkSessionFailedError:
+    case QNetworkReply::BackgroundRequestNotAllowedError:
+        return URLErrorCode::notConnectedToInternet;
+    case QNetworkReply::SslHandshakeFailedError:
+        return URLErrorCode::secureConnectionFailed;
+    case QNetworkReply::ProtocolUnknownError:
+        return URLErrorCode::unsupportedURL;
+    case QNetworkReply::ProtocolFailure:
+        return URLErrorCode::badServerResponse;
+    default:
+        return URLErrorCode::unknown;
+    }
+}
+
+// Qt marks HTTP error statuses as reply errors too (404 as ContentNotFoundError, 400 as
+// ProtocolInvalidOperationError, ...); those are answers. Errors of the connection and proxy layers
+// (below 200) and a broken protocol stream mean the answer did not arrive whole, even when its
+// status line did.
+bool arrivedWhole(const QNetworkReply &reply)
+{
+    if (!reply.attribute(QNetworkRequest::HttpStatusCodeAttribute).isValid())
+        return false;
+    const QNetworkReply::NetworkError error = reply.error();
+    return error == QNetworkReply::NoError
+        || (error >= QNetworkReply::ContentAccessDenied && error != QNetworkReply::ProtocolFailure);
+}
+
+HTTPHeaders responseHeaders(const QNetworkReply &reply)
+{
+    HTTPHeaders headers;
+    for (const auto &[name, value] : reply.rawHeaderPairs())
+        headers.insert(QString::fromLatin1(name), QString::fromLatin1(value));
+    return headers;
+}
+
+QNetworkRequest networkRequest(const HTTPRequest &request)
+{
+    QNetworkRequest result(request.url);
+    result.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
+    result.setAttribute(QNetworkRequest::CookieLoadControlAttribute, QNetworkRequest::Manual);
+    result.setAttribute(QNetworkRequest::CookieSaveControlAttribute, QNetworkRequest::Manual);
+    result.setAttribute(QNetworkRequest::CacheLoadControlAttribute, QNetworkRequest::AlwaysNetwork);
+    result.setAttribute(QNetworkRequest::CacheSaveControlAttribute, false);
+    for (auto it = request.headers.cbegin(); it != request.headers.cend(); ++it)
+        result.setRawHeader(it.key().toUtf8(), it.value().toUtf8());
+    return result;
+}
+
+} // namespace
+
+URLSessionTransport::URLSessionTransport(QNetworkAccessManager &session, std::chrono::milliseconds inactivityTimeout)
+    : m_session(&session), m_inactivityTimeout(inactivityTimeout)
+{
+}
+
+QCoro::Task<HTTPResponse> URLSessionTransport::send(HTTPRequest request, std::stop_token stop)
+{
+    if (stop.stop_requested())
+        throw QuorvelError::cancelled();
+    if (!request.url.isValid() || request.url.isRelative())
+        throw QuorvelError(QuorvelError::Transport{URLErrorCode::badURL, u"unsupported URL"_s});
+    if (!m_session)
+        throw QuorvelError(QuorvelError::Transport{URLErrorCode::unknown, u"the network session is gone"_s});
+
+    const QByteArray verb = request.method.toUtf8();
+    const std::unique_ptr<QNetworkReply, DeleteLater> reply(
+        request.body ? m_session->sendCustomRequest(networkRequest(request), verb, *request.body)
+                     : m_session->sendCustomRequest(networkRequest(request), verb, static_cast<QIODevice *>(nullptr)));
+    const auto *watchdog = new InactivityWatchdog(reply.get(), m_inactivityTimeout);
+    {
+        // Queued: the stop may be requested from any thread, and an abort made inside the request
+        // would resume the caller before request_stop() returns.
+        const std::stop_callback abortOnStop(stop, [target = reply.get()] {
+            QMetaObject::invokeMethod(target, &QNetworkReply::abort, Qt::QueuedConnection);
+        });
+        co_await reply.get();
+    }
+
+    if (watchdog->fired())
+        throw QuorvelError(QuorvelError::Transport{URLErrorCode::timedOut, u"The request timed out."_s});
+    if (reply->error() == QNetworkReply::OperationCanceledError)
+        throw QuorvelError::cancelled();
+    if (!arrivedWhole(*reply))
+        throw QuorvelError(QuorvelError::Transport{urlErrorCode(reply->error()), reply->errorString()});
+
+    co_return HTTPResponse{
+        .statusCode = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt(),
+        .headers = responseHeaders(*reply),
+        .body = reply->readAll(),
+    };
+}
+
+} // namespace Quorvel

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "Networking/HTTPTransport.h"
+
+#include <QPointer>
+
+#include <chrono>
+
+class QNetworkAccessManager;
+
+namespace Quorvel {
+
+//! The HTTPTransport over the app's one QNetworkAccessManager (its network session). Every verb
+//! goes out through sendCustomRequest; no cookies are sent or kept, and redirects are never
+//! followed, so a request (and the bearer token it carries) never leaves the host it was built for:
+//! a 3xx comes back as the response. A load that sees no traffic for `inactivityTimeout` fails as
+//! timed out. The manager must outlive the transport's requests.
+class URLSessionTransport final : public HTTPTransport {
+public:
+    static constexpr std::chrono::milliseconds defaultInactivityTimeout{60'000};
+
+    explicit URLSessionTransport(QNetworkAccessManager &session,
+                                 std::chrono::milliseconds inactivityTimeout = defaultInactivityTimeout);
+
+    [[nodiscard]] QCoro::Task<HTTPResponse> send(HTTPRequest request, std::stop_token stop = {}) override;
+
+private:
+    QPointer<QNetworkAccessManager> m_session;
+    std::chrono::milliseconds m_inactivityTimeout;
+};
+
+} // namespace Quorvel

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "Networking/HTTPTransport.h"
+#include "Networking/QuorvelError.h"
+
+#include <QList>
+#include <QQueue>
+
+#include <variant>
+
+namespace Kestrio::Testing {
+
+//! An HTTPTransport for tests: records every request it is given and answers each with the next
+//! scripted answer (a response, or a QuorvelError to throw), one event-loop turn later, as a real
+//! transport would. A stop requested meanwhile ends the send as cancelled; running out of answers
+//! fails the send with a transport error.
+class ScriptedHTTPTransport final : public Quorvel::HTTPTransport {
+public:
+    using Answer = std::variant<Quorvel::HTTPResponse, Quorvel::QuorvelError>;
+
+    void enqueue(const Answer &answer) { m_answers.enqueue(answer); }
+    [[nodiscard]] const QList<Quorvel::HTTPRequest> &requests() const { return m_requests; }
+    [[nodiscard]] qsizetype pendingAnswers() const { return m_answers.size(); }
+
+    [[nodiscard]] QCoro::Task<Quorvel::HTTPResponse> send(Quorvel::HTTPRequest request,
+                                                          std::stop_token stop = {}) override;
+
+private:
+    QList<Quorvel::HTTPRequest> m_requests;
+    QQueue<Answer> m_answers;
+};
+
+} // namespace Kestrio::Testing
