@@ -47,9 +47,9 @@ private:
     static QByteArray describe(const Case &value)
     {
         static_assert(Cases::caseNames.size() == std::variant_size_v<Case>);
-        const std::string_view caseName = Cases::caseNames[value.index()];
-        QByteArray text = QByteArray(Cases::typeName.data(), Cases::typeName.size()) + '.'
-            + QByteArray(caseName.data(), caseName.size());
+        const auto bytes
+            = [](std::string_view text) { return QByteArray(text.data(), static_cast<qsizetype>(text.size())); };
+        QByteArray text = bytes(Cases::typeName) + '.' + bytes(Cases::caseNames[value.index()]);
         if (const auto *other = std::get_if<Other>(&value))
             text += QByteArray("(") + other->error.what() + ')';
         return text;
