@@ -14,32 +14,18 @@ namespace Quorvel {
 //! WrapsQuorvelError::Other among them), `typeName` and `caseNames` (for logs). Cases are
 //! reached through the error type, e.g. `RatingCardError(RatingCardError::AlreadyRated{})`.
 template<typename Cases>
-class FeatureError final : public WrapsQuorvelError, public Cases {
+class FeatureError final : public WrapsQuorvelError, public Cases, public CaseValue<typename Cases::Case> {
 public:
     using Case = typename Cases::Case;
 
-    explicit FeatureError(Case value) : m_value(std::move(value)), m_what(describe(m_value)) { }
-
-    [[nodiscard]] const Case &value() const noexcept { return m_value; }
-    template<typename T>
-    [[nodiscard]] bool is() const noexcept
-    {
-        return std::holds_alternative<T>(m_value);
-    }
-    template<typename T>
-    [[nodiscard]] const T *as() const noexcept
-    {
-        return std::get_if<T>(&m_value);
-    }
+    explicit FeatureError(Case value) : CaseValue<Case>(std::move(value)), m_what(describe(this->value())) { }
 
     [[nodiscard]] std::optional<QuorvelError> wrappedError() const override
     {
-        if (const auto *other = as<Other>())
+        if (const auto *other = this->template as<Other>())
             return other->error;
         return std::nullopt;
     }
-
-    [[nodiscard]] bool operator==(const FeatureError &other) const { return m_value == other.m_value; }
 
     [[nodiscard]] const char *what() const noexcept override { return m_what.constData(); }
 
@@ -55,7 +41,6 @@ private:
         return text;
     }
 
-    Case m_value;
     QByteArray m_what;
 };
 

@@ -97,10 +97,10 @@ std::optional<QuorvelError::Case> reasonCase(const QString &reason, std::optiona
 
 } // namespace
 
-QuorvelError::QuorvelError(Case value) : m_value(std::move(value))
+QuorvelError::QuorvelError(Case value) : CaseValue(std::move(value))
 {
-    QString description = u"QuorvelError."_s + QString::fromLatin1(caseNames.at(m_value.index()));
-    if (const QString payload = payloadDescription(m_value); !payload.isEmpty())
+    QString description = u"QuorvelError."_s + QString::fromLatin1(caseNames.at(this->value().index()));
+    if (const QString payload = payloadDescription(this->value()); !payload.isEmpty())
         description += u'(' + payload + u')';
     m_description = description.toUtf8();
 }

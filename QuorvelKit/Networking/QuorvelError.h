@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Networking/CaseValue.h"
 #include "Networking/HTTPResponse.h"
 #include "Networking/URLErrorCode.h"
 
@@ -12,15 +13,8 @@
 
 namespace Quorvel {
 
-//! The base of error cases that carry nothing: any two values of one such case are equal.
-struct NoPayload {
-    bool operator==(const NoPayload &) const = default;
-};
-
-//! The one error of every kit API client: transport failures, undecodable bodies, HTTP error
-//! statuses, the server's sign-in refusals, an expired session and a missing AI consent.
-class QuorvelError final : public std::exception {
-public:
+//! The cases of QuorvelError, reached through it: `QuorvelError(QuorvelError::NotFound{message})`.
+struct QuorvelErrorCases {
     //! No HTTP response arrived (or the request could not be built).
     struct Transport {
         URLErrorCode code = URLErrorCode::unknown;
@@ -94,7 +88,12 @@ public:
                               NotFound, Validation, Forbidden, Conflict, Unprocessable, Server, Unexpected,
                               InvalidCredentials, PasswordLoginUnavailable, RoleNotAllowed, WorkspaceAmbiguous,
                               EmailLoginDisabled, OAuthDisabled, SessionExpired, AIConsentRequired>;
+};
 
+//! The one error of every kit API client: transport failures, undecodable bodies, HTTP error
+//! statuses, the server's sign-in refusals, an expired session and a missing AI consent.
+class QuorvelError final : public std::exception, public QuorvelErrorCases, public CaseValue<QuorvelErrorCases::Case> {
+public:
     explicit QuorvelError(Case value);
 
     //! The error for an answer outside 200–299: the server's sign-in reason first, then the status.
@@ -108,18 +107,6 @@ public:
     //! The transport failure that stands for a cancelled request.
     [[nodiscard]] static QuorvelError cancelled();
 
-    [[nodiscard]] const Case &value() const noexcept { return m_value; }
-    template<typename T>
-    [[nodiscard]] bool is() const noexcept
-    {
-        return std::holds_alternative<T>(m_value);
-    }
-    template<typename T>
-    [[nodiscard]] const T *as() const noexcept
-    {
-        return std::get_if<T>(&m_value);
-    }
-
     //! True for `unauthorized` and `sessionExpired`.
     [[nodiscard]] bool isAuthenticationFailure() const;
     //! True for transport failures other than cancelled and bad or unsupported URLs, for the two
@@ -130,13 +117,10 @@ public:
     //! True exactly for a transport failure with the cancelled code.
     [[nodiscard]] bool isCancellation() const;
 
-    [[nodiscard]] bool operator==(const QuorvelError &other) const { return m_value == other.m_value; }
-
     //! The case and its payload, for logs; holds server messages but never request data.
     [[nodiscard]] const char *what() const noexcept override { return m_description.constData(); }
 
 private:
-    Case m_value;
     QByteArray m_description{};
 };
 
