@@ -16,12 +16,15 @@ Q_DECLARE_METATYPE(std::exception_ptr)
 
 namespace Quorvel {
 
-inline char *toString(const QuorvelError &error) {
-  return qstrdup(error.what());
+inline char *toString(const QuorvelError &error)
+{
+    return qstrdup(error.what());
 }
 
 } // namespace Quorvel
 
-template <> inline char *QTest::toString(const std::optional<double> &value) {
-  return value ? QTest::toString(*value) : qstrdup("none");
+template<>
+inline char *QTest::toString(const std::optional<double> &value)
+{
+    return value ? QTest::toString(*value) : qstrdup("none");
 }
