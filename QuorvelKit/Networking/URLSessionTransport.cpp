@@ -124,7 +124,11 @@ QCoro::Task<HTTPResponse> URLSessionTransport::send(HTTPRequest request, std::st
     if (stop.stop_requested())
         throw QuorvelError::cancelled();
     if (!request.url.isValid() || request.url.isRelative())
-        throw QuorvelError(QuorvelError::Transport{URLErrorCode::badURL, u"unsupported URL"_s});
+        throw QuorvelError(QuorvelError::Transport{URLErrorCode::badURL, u"bad URL"_s});
+    // The manager also reads and writes local files (file:, qrc:); a URL that came from a server
+    // must never reach those.
+    if (request.url.scheme() != u"https" && request.url.scheme() != u"http")
+        throw QuorvelError(QuorvelError::Transport{URLErrorCode::unsupportedURL, u"unsupported URL"_s});
     if (!m_session)
         throw QuorvelError(QuorvelError::Transport{URLErrorCode::unknown, u"the network session is gone"_s});
 

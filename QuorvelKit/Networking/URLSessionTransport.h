@@ -13,8 +13,8 @@ namespace Quorvel {
 //! The HTTPTransport over the app's one QNetworkAccessManager (its network session). Every verb
 //! goes out through sendCustomRequest; no cookies are sent or kept, and redirects are never
 //! followed, so a request (and the bearer token it carries) never leaves the host it was built for:
-//! a 3xx comes back as the response. A load that sees no traffic for `inactivityTimeout` fails as
-//! timed out. The manager must outlive the transport's requests.
+//! a 3xx comes back as the response. Only http and https URLs are sent. A load that sees no
+//! traffic for `inactivityTimeout` fails as timed out. The manager must outlive the requests.
 class URLSessionTransport final : public HTTPTransport {
 public:
     static constexpr std::chrono::milliseconds defaultInactivityTimeout{60'000};
