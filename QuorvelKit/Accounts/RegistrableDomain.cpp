@@ -40,11 +40,11 @@ bool isNumeric(const QString &label)
 QString registrableDomain(const QString &host)
 {
     const QStringList pieces = host.split(u':', Qt::SkipEmptyParts);
-    const QString bareHost = (pieces.isEmpty() ? host : pieces.first()).toLower();
+    QString bareHost = (pieces.isEmpty() ? host : pieces.first()).toLower();
     const QStringList labels = bareHost.split(u'.', Qt::SkipEmptyParts);
     if (labels.size() < 3 || std::all_of(labels.cbegin(), labels.cend(), isNumeric))
         return bareHost;
-    const QString lastTwo = labels.sliced(labels.size() - 2).join(u'.');
+    QString lastTwo = labels.sliced(labels.size() - 2).join(u'.');
     if (twoLabelPublicSuffixes().contains(lastTwo))
         return labels.sliced(labels.size() - 3).join(u'.');
     return lastTwo;
