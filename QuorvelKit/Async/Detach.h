@@ -9,9 +9,9 @@ namespace Quorvel {
 
 //! Starts a coroutine on the next turn of the event loop (not synchronously, as calling it would)
 //! and lets it run on its own. What it throws is logged, never passed on; a cancellation is not
-//! even logged. Nothing starts if `context` is destroyed before that turn; the coroutine itself
-//! must check its objects (QPointer) after each co_await. `start` calls the coroutine function;
-//! it may capture, because it is not itself a coroutine:
+//! even logged. Nothing starts if `context` (never null) is destroyed before that turn; the
+//! coroutine itself must check its objects (QPointer) after each co_await. `start` calls the
+//! coroutine function; it may capture, because it is not itself a coroutine:
 //!
 //!     detach(this, [this, id] { return refresh(id); });
 void detach(QObject *context, std::function<QCoro::Task<>()> start);
