@@ -2,6 +2,7 @@
 
 #include "DiscoveryRoutes.h"
 #include "PasswordResetRoutes.h"
+#include "TestRoutes.h"
 
 #include <QHttpServer>
 #include <QHttpServerResponse>
@@ -95,6 +96,7 @@ void StandInServer::addRoutes()
     m_passwordReset->addTo(*m_http);
     // The upgrade happens only for a path that has a route; the route itself answers nothing.
     m_http->route(QStringLiteral("/v1/ws"), [](const QHttpServerRequest &, QHttpServerResponder &&) {});
+    addTestRoutes(*m_http);
 }
 
 void StandInServer::acceptWebSockets()

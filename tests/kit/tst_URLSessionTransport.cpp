@@ -1,0 +1,160 @@
+#include "KitTestValues.h"
+#include "StandInFixture.h"
+#include "TestRegistry.h"
+#include "WaitForTask.h"
+
+#include "Networking/URLSessionTransport.h"
+
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QNetworkAccessManager>
+#include <QTest>
+#include <QTimer>
+
+using namespace Quorvel;
+using namespace Qt::Literals::StringLiterals;
+using namespace std::chrono_literals;
+using Kestrio::Testing::waitForTask;
+
+Q_DECLARE_METATYPE(Quorvel::URLErrorCode)
+
+class TstURLSessionTransport : public QObject {
+    Q_OBJECT
+
+private:
+    Kestrio::Testing::StandInFixture m_standIn;
+    QNetworkAccessManager m_network;
+
+    HTTPRequest get(const QString &path) const { return {.method = u"GET"_s, .url = m_standIn.url(path)}; }
+
+    static QuorvelError failureOf(URLSessionTransport &transport, const HTTPRequest &request, std::stop_token stop = {})
+    {
+        try {
+            (void)waitForTask(transport.send(request, std::move(stop)));
+        } catch (const QuorvelError &error) {
+            return error;
+        }
+        return QuorvelError(QuorvelError::Decoding{u"(an answer arrived)"_s});
+    }
+
+    static QJsonObject echoed(const HTTPResponse &response) { return QJsonDocument::fromJson(response.body).object(); }
+
+private slots:
+    void initTestCase()
+    {
+        QString error;
+        QVERIFY2(m_standIn.start(error), qPrintable(error));
+    }
+
+    void cleanup() { m_standIn.setCaTrusted(true); }
+
+    void returnsErrorStatusesAsAnswers_data()
+    {
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QuorvelError>("error");
+        QTest::newRow("404") << u"test/status/404"_s << 404 << QuorvelError(QuorvelError::NotFound{u"status 404"_s});
+        QTest::newRow("503 with Retry-After")
+            << u"test/status/503"_s << 503
+            << QuorvelError(QuorvelError::Server{503, u"test_status"_s, u"status 503"_s});
+        QTest::newRow("429 with Retry-After")
+            << u"test/status/429"_s << 429 << QuorvelError(QuorvelError::IPRateLimited{120.0});
+    }
+    void returnsErrorStatusesAsAnswers()
+    {
+        QFETCH(QString, path);
+        QFETCH(int, status);
+        QFETCH(QuorvelError, error);
+        URLSessionTransport transport(m_network);
+        HTTPRequest request = get(path);
+        request.url.setQuery(u"retryAfter=120"_s);
+        const HTTPResponse response = waitForTask(transport.send(request));
+        QCOMPARE(response.statusCode, status);
+        QCOMPARE(response.retryAfter(), 120.0);
+        QCOMPARE(QuorvelError::fromResponse(response), error);
+    }
+
+    void sendsMethodHeadersAndBodyAsGiven()
+    {
+        URLSessionTransport transport(m_network);
+        const HTTPRequest patch{
+            .method = u"PATCH"_s,
+            .url = m_standIn.url(u"test/echo"_s),
+            .headers = {{u"Content-Type"_s, u"application/json"_s}, {u"Authorization"_s, u"Bearer secret"_s}},
+            .body = QByteArray(R"({"title":"Hello"})")};
+        const QJsonObject first = echoed(waitForTask(transport.send(patch)));
+        QCOMPARE(first.value(u"method").toString(), u"Patch"_s);
+        QCOMPARE(first.value(u"body").toString(), u"{\"title\":\"Hello\"}"_s);
+        QCOMPARE(first.value(u"headers")[u"authorization"].toString(), u"Bearer secret"_s);
+        QCOMPARE(first.value(u"headers")[u"content-type"].toString(), u"application/json"_s);
+
+        // The echo set a cookie; the next request must not carry it back.
+        const QJsonObject second
+            = echoed(waitForTask(transport.send({.method = u"DELETE"_s, .url = m_standIn.url(u"test/echo"_s)})));
+        QCOMPARE(second.value(u"method").toString(), u"Delete"_s);
+        QCOMPARE(second.value(u"body").toString(), QString());
+        QVERIFY(!second.value(u"headers").toObject().contains(u"cookie"));
+    }
+
+    void returnsRedirectsWithoutFollowingThem()
+    {
+        URLSessionTransport transport(m_network);
+        const HTTPResponse response = waitForTask(transport.send(get(u"test/redirect"_s)));
+        QCOMPARE(response.statusCode, 302);
+        QCOMPARE(response.header(u"location"), u"/healthz"_s);
+    }
+
+    void reportsInactivityAsTimedOut()
+    {
+        URLSessionTransport transport(m_network, 200ms);
+        const QuorvelError error = failureOf(transport, get(u"test/stall"_s));
+        QCOMPARE(error.as<QuorvelError::Transport>()->code, URLErrorCode::timedOut);
+        QVERIFY(!error.isCancellation());
+        QVERIFY(error.isRetryable());
+    }
+
+    void reportsAStopMidLoadAsCancelled()
+    {
+        URLSessionTransport transport(m_network);
+        std::stop_source stop;
+        QTimer::singleShot(100ms, [&stop] { stop.request_stop(); });
+        QCOMPARE(failureOf(transport, get(u"test/stall"_s), stop.get_token()), QuorvelError::cancelled());
+    }
+
+    void sendsNothingWhenAlreadyStopped()
+    {
+        URLSessionTransport transport(m_network);
+        std::stop_source stop;
+        stop.request_stop();
+        QCOMPARE(failureOf(transport, get(u"healthz"_s), stop.get_token()), QuorvelError::cancelled());
+    }
+
+    void failsWhenNoAnswerArrives_data()
+    {
+        QTest::addColumn<QUrl>("url");
+        QTest::addColumn<bool>("trusted");
+        QTest::addColumn<URLErrorCode>("code");
+        QTest::newRow("relative URL") << QUrl(u"api/v1/inbox"_s) << true << URLErrorCode::badURL;
+        QTest::newRow("unknown scheme") << QUrl(u"gopher://127.0.0.1/"_s) << true << URLErrorCode::unsupportedURL;
+        QTest::newRow("local file") << QUrl(u"file:///etc/hostname"_s) << true << URLErrorCode::unsupportedURL;
+        QTest::newRow("nobody listening")
+            << QUrl(u"https://127.0.0.1:1/"_s) << true << URLErrorCode::cannotConnectToHost;
+        QTest::newRow("untrusted certificate") << QUrl() << false << URLErrorCode::secureConnectionFailed;
+    }
+    void failsWhenNoAnswerArrives()
+    {
+        QFETCH(QUrl, url);
+        QFETCH(bool, trusted);
+        QFETCH(URLErrorCode, code);
+        m_standIn.setCaTrusted(trusted);
+        QNetworkAccessManager network; // a fresh one: no connection verified before
+        URLSessionTransport transport(network);
+        const HTTPRequest request{.method = u"GET"_s, .url = url.isEmpty() ? m_standIn.url(u"healthz"_s) : url};
+        const QuorvelError error = failureOf(transport, request);
+        QVERIFY2(error.is<QuorvelError::Transport>(), error.what());
+        QCOMPARE(error.as<QuorvelError::Transport>()->code, code);
+    }
+};
+
+static const Kestrio::Testing::Registration<TstURLSessionTransport> registration{"URLSessionTransport"};
+#include "tst_URLSessionTransport.moc"
