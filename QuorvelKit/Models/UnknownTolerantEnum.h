@@ -63,7 +63,7 @@ private:
 //! Read from and written as one JSON string; any string reads, null and other types do not.
 template<typename Values>
 struct JSONCoder<UnknownTolerantEnum<Values>> {
-    [[nodiscard]] static UnknownTolerantEnum<Values> decode(const QJsonValue &value, const QString &path)
+    [[nodiscard]] static UnknownTolerantEnum<Values> decode(const QJsonValue &value, const JSONPath &path)
     {
         return UnknownTolerantEnum<Values>(JSONCoder<QString>::decode(value, path));
     }

@@ -47,33 +47,33 @@ std::optional<qint64> wholeNumber(const QJsonValue &value)
 
 } // namespace
 
-void throwJSONTypeMismatch(const QJsonValue &value, const QString &path, QStringView expected)
+void throwJSONTypeMismatch(const QJsonValue &value, const JSONPath &path, QStringView expected)
 {
     throw DecodingError(path, u"expected "_s + expected.toString() + u", found "_s + kindName(value));
 }
 
-QString JSONCoder<QString>::decode(const QJsonValue &value, const QString &path)
+QString JSONCoder<QString>::decode(const QJsonValue &value, const JSONPath &path)
 {
     if (!value.isString())
         throwJSONTypeMismatch(value, path, u"a string");
     return value.toString();
 }
 
-bool JSONCoder<bool>::decode(const QJsonValue &value, const QString &path)
+bool JSONCoder<bool>::decode(const QJsonValue &value, const JSONPath &path)
 {
     if (!value.isBool())
         throwJSONTypeMismatch(value, path, u"a Boolean");
     return value.toBool();
 }
 
-double JSONCoder<double>::decode(const QJsonValue &value, const QString &path)
+double JSONCoder<double>::decode(const QJsonValue &value, const JSONPath &path)
 {
     if (!value.isDouble())
         throwJSONTypeMismatch(value, path, u"a number");
     return value.toDouble();
 }
 
-qint64 JSONCoder<qint64>::decode(const QJsonValue &value, const QString &path)
+qint64 JSONCoder<qint64>::decode(const QJsonValue &value, const JSONPath &path)
 {
     const std::optional<qint64> number = wholeNumber(value);
     if (!number)
@@ -81,7 +81,7 @@ qint64 JSONCoder<qint64>::decode(const QJsonValue &value, const QString &path)
     return *number;
 }
 
-int JSONCoder<int>::decode(const QJsonValue &value, const QString &path)
+int JSONCoder<int>::decode(const QJsonValue &value, const JSONPath &path)
 {
     const std::optional<qint64> number = wholeNumber(value);
     if (!number || *number < std::numeric_limits<int>::min() || *number > std::numeric_limits<int>::max())
@@ -89,7 +89,7 @@ int JSONCoder<int>::decode(const QJsonValue &value, const QString &path)
     return static_cast<int>(*number);
 }
 
-QDateTime JSONCoder<QDateTime>::decode(const QJsonValue &value, const QString &path)
+QDateTime JSONCoder<QDateTime>::decode(const QJsonValue &value, const JSONPath &path)
 {
     const QString text = JSONCoder<QString>::decode(value, path);
     std::optional<QDateTime> date = QuorvelJSON::parseISO8601(text);
@@ -103,7 +103,7 @@ QJsonValue JSONCoder<QDateTime>::encode(const QDateTime &value)
     return QuorvelJSON::formatISO8601(value);
 }
 
-QUrl JSONCoder<QUrl>::decode(const QJsonValue &value, const QString &path)
+QUrl JSONCoder<QUrl>::decode(const QJsonValue &value, const JSONPath &path)
 {
     const QString text = JSONCoder<QString>::decode(value, path);
     QUrl url(text, QUrl::StrictMode);

@@ -16,14 +16,17 @@ class JSONReader {
 public:
     explicit JSONReader(QJsonObject object, QString path = {})
         : m_object(std::move(object)), m_path(std::move(path)) { }
+    //! A reader of the object at a path; the path may borrow its parents (see JSONPath), so the
+    //! reader lives only within the call that reads them.
+    JSONReader(QJsonObject object, const JSONPath &path) : m_object(std::move(object)), m_path(path) { }
 
     template<typename T>
     [[nodiscard]] T required(QStringView key) const
     {
         const QJsonValue value = m_object.value(key);
         if (value.isUndefined())
-            throw DecodingError(pathTo(key), QStringLiteral("is missing"));
-        return JSONCoder<T>::decode(value, pathTo(key));
+            throw DecodingError(m_path.member(key), QStringLiteral("is missing"));
+        return JSONCoder<T>::decode(value, m_path.member(key));
     }
 
     template<typename T>
@@ -32,7 +35,7 @@ public:
         const QJsonValue value = m_object.value(key);
         if (value.isUndefined() || value.isNull())
             return std::nullopt;
-        return JSONCoder<T>::decode(value, pathTo(key));
+        return JSONCoder<T>::decode(value, m_path.member(key));
     }
 
     template<typename T>
@@ -47,14 +50,11 @@ public:
 
     [[nodiscard]] const QJsonObject &object() const noexcept { return m_object; }
     //! The path of a member of this object, for error texts.
-    [[nodiscard]] QString pathTo(QStringView key) const
-    {
-        return m_path.isEmpty() ? key.toString() : m_path + u'.' + key.toString();
-    }
+    [[nodiscard]] QString pathTo(QStringView key) const { return m_path.member(key).toString(); }
 
 private:
     QJsonObject m_object;
-    QString m_path;
+    JSONPath m_path;
 };
 
 //! A type read from a JSON object: `static T fromJson(const JSONReader &)`.
@@ -78,7 +78,7 @@ concept WritableJSONObject = requires(const T &value)
 template<typename T>
 requires ReadableJSONObject<T> || WritableJSONObject<T>
 struct JSONCoder<T> {
-    [[nodiscard]] static T decode(const QJsonValue &value, const QString &path) requires ReadableJSONObject<T>
+    [[nodiscard]] static T decode(const QJsonValue &value, const JSONPath &path) requires ReadableJSONObject<T>
     {
         if (!value.isObject())
             throwJSONTypeMismatch(value, path, u"an object");

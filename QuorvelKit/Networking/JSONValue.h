@@ -44,7 +44,7 @@ private:
 //! Any JSON value reads as a JSONValue, null included.
 template<>
 struct JSONCoder<JSONValue> {
-    [[nodiscard]] static JSONValue decode(const QJsonValue &value, const QString &) { return JSONValue(value); }
+    [[nodiscard]] static JSONValue decode(const QJsonValue &value, const JSONPath &) { return JSONValue(value); }
     [[nodiscard]] static QJsonValue encode(const JSONValue &value) { return value.toJson(); }
 };
 
