@@ -87,6 +87,13 @@ private slots:
         QTest::newRow("leading blank") << u" 2024-05-01T08:30:00Z"_s;
         QTest::newRow("other digits") << u"٢٠٢٤-05-01T08:30:00Z"_s;
         QTest::newRow("lower-case z") << u"2024-05-01T08:30:00z"_s;
+        QTest::newRow("offset minutes out of range") << u"2024-05-01T08:30:00+05:60"_s;
+        QTest::newRow("one-digit offset minutes") << u"2024-05-01T08:30:00+05:3"_s;
+        QTest::newRow("sign without offset") << u"2024-05-01T08:30:00+"_s;
+        QTest::newRow("five-digit year") << u"12024-05-01T08:30:00Z"_s;
+        QTest::newRow("one-digit month") << u"2024-5-01T08:30:00Z"_s;
+        QTest::newRow("leap second") << u"2024-05-01T08:30:60Z"_s;
+        QTest::newRow("zone after offset") << u"2024-05-01T08:30:00+05:00Z"_s;
     }
     void refusesLooseISO8601()
     {
