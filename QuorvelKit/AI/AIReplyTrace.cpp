@@ -1,0 +1,12 @@
+#include "AI/AIReplyTrace.h"
+
+namespace Quorvel {
+
+AIReplyTrace::LenientBox AIReplyTrace::LenientBox::read(const QJsonValue &value)
+{
+    if (!value.isObject())
+        return {};
+    return {.trace = AIReplyTrace{.raw = JSONValue(value)}};
+}
+
+} // namespace Quorvel

@@ -1,0 +1,12 @@
+#include "AI/AISkipRecord.h"
+
+namespace Quorvel {
+
+AISkipRecord::LenientBox AISkipRecord::LenientBox::read(const QJsonValue &value)
+{
+    if (!value.isObject())
+        return {};
+    return {.record = AISkipRecord{.raw = JSONValue(value)}};
+}
+
+} // namespace Quorvel

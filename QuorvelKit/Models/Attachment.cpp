@@ -1,0 +1,31 @@
+#include "Models/Attachment.h"
+
+#include "Networking/JSONWriter.h"
+
+namespace Quorvel {
+
+Attachment Attachment::fromJson(const JSONReader &reader)
+{
+    return {
+        .fileId = reader.optional<QString>(u"fileId"),
+        .url = reader.required<QString>(u"url"),
+        .name = reader.required<QString>(u"name"),
+        .mimeType = reader.required<QString>(u"mimeType"),
+        .size = reader.required<qint64>(u"size"),
+        .thumbnailUrl = reader.optional<QString>(u"thumbnailUrl"),
+    };
+}
+
+QJsonObject Attachment::toJson() const
+{
+    return JSONWriter()
+        .set(u"fileId", fileId)
+        .set(u"url", url)
+        .set(u"name", name)
+        .set(u"mimeType", mimeType)
+        .set(u"size", size)
+        .set(u"thumbnailUrl", thumbnailUrl)
+        .object();
+}
+
+} // namespace Quorvel

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "Models/ConversationSummary.h"
+#include "Networking/JSONReader.h"
+
+#include <QJsonObject>
+#include <QList>
+#include <QString>
+
+#include <optional>
+
+namespace Quorvel {
+
+//! One page of the inbox. One bad row in any list fails the whole page. The pinned members change
+//! after construction; absent stays distinct from an empty list.
+struct ConversationListPage {
+    //! The page's rows, in server order.
+    QList<ConversationSummary> conversations;
+    //! Opaque cursor of the next page, as sent.
+    std::optional<QString> nextCursor;
+    std::optional<QList<ConversationSummary>> pinnedConversations;
+    std::optional<QList<QString>> pinnedIds;
+
+    bool operator==(const ConversationListPage &) const = default;
+
+    [[nodiscard]] static ConversationListPage fromJson(const JSONReader &reader);
+    [[nodiscard]] QJsonObject toJson() const;
+};
+
+} // namespace Quorvel

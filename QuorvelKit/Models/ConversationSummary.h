@@ -1,0 +1,42 @@
+#pragma once
+
+#include "Models/Contact.h"
+#include "Models/ConversationPriority.h"
+#include "Models/ConversationRating.h"
+#include "Models/ConversationStatus.h"
+#include "Networking/JSONReader.h"
+
+#include <QDateTime>
+#include <QJsonObject>
+#include <QList>
+#include <QString>
+
+#include <optional>
+
+namespace Quorvel {
+
+//! One inbox row; identified by `id`. Only `title` changes after construction.
+struct ConversationSummary {
+    QString id;
+    ConversationStatus status{QString()};
+    ConversationPriority priority{QString()};
+    //! Whether the AI currently answers the conversation.
+    bool aiHandling = false;
+    std::optional<QDateTime> lastMessageAt;
+    std::optional<QString> lastMessagePreview;
+    //! Messages the agent has not read.
+    qint64 unreadCount = 0;
+    //! In the order received.
+    QList<QString> tags;
+    Contact contact;
+    std::optional<ConversationRating> rating;
+    //! A custom title.
+    std::optional<QString> title;
+
+    bool operator==(const ConversationSummary &) const = default;
+
+    [[nodiscard]] static ConversationSummary fromJson(const JSONReader &reader);
+    [[nodiscard]] QJsonObject toJson() const;
+};
+
+} // namespace Quorvel
