@@ -1,0 +1,173 @@
+#include "Models/LocalizedDateText.h"
+
+#include <QList>
+
+namespace Quorvel {
+
+namespace {
+
+// One piece of a QLocale date pattern: a field (a run of one pattern letter, such as "MMMM") or
+// the literal text between fields, quotes kept.
+struct PatternPiece {
+    QString text;
+    bool isField = false;
+    // A literal with unquoted letters ("年", "일 ", "ที่ ") carries the unit of the field before it.
+    bool hasUnit = false;
+};
+
+bool isPatternLetter(QChar character)
+{
+    return character == u'd' || character == u'M' || character == u'y';
+}
+
+QList<PatternPiece> splitPattern(const QString &pattern)
+{
+    QList<PatternPiece> pieces;
+    const auto literal = [&pieces]() -> PatternPiece & {
+        if (pieces.isEmpty() || pieces.last().isField)
+            pieces.append(PatternPiece());
+        return pieces.last();
+    };
+    for (qsizetype index = 0; index < pattern.size();) {
+        const QChar character = pattern.at(index);
+        if (isPatternLetter(character)) {
+            qsizetype end = index;
+            while (end < pattern.size() && pattern.at(end) == character)
+                ++end;
+            pieces.append({.text = pattern.mid(index, end - index), .isField = true});
+            index = end;
+        } else if (character == u'\'') {
+            // A quoted literal runs to the next quote; "''" is a quote character itself.
+            qsizetype end = pattern.indexOf(u'\'', index + 1);
+            end = end == -1 ? pattern.size() : end + 1;
+            literal().text += pattern.mid(index, end - index);
+            index = end;
+        } else {
+            PatternPiece &piece = literal();
+            piece.text += character;
+            piece.hasUnit = piece.hasUnit || character.isLetter();
+            ++index;
+        }
+    }
+    return pieces;
+}
+
+// Drops the weekday and year fields of a long date pattern with the separators that belong to
+// them, keeping the units that belong to the remaining fields ("yyyy年M月d日dddd" gives "M月d日").
+QString monthDayPattern(const QString &longPattern)
+{
+    QList<PatternPiece> pieces = splitPattern(longPattern);
+    const auto dropped = [](const PatternPiece &piece) {
+        return piece.isField && (piece.text.startsWith(u'y') || piece.text == u"dddd" || piece.text == u"ddd");
+    };
+    for (qsizetype index = 0; index < pieces.size();) {
+        if (!dropped(pieces.at(index))) {
+            ++index;
+            continue;
+        }
+        const bool hasBefore = index > 0;
+        const bool hasAfter = index + 1 < pieces.size() && !pieces.at(index + 1).isField;
+        const bool firstField = !hasBefore || index == 1;
+        if (hasAfter && (pieces.at(index + 1).hasUnit || firstField)) {
+            pieces.remove(index, 2);
+        } else if (hasBefore && !pieces.at(index - 1).isField) {
+            PatternPiece &before = pieces[index - 1];
+            if (before.hasUnit) {
+                // The unit of the field before stays; only the separator after it goes.
+                while (!before.text.isEmpty() && !before.text.back().isLetter() && before.text.back() != u'\'')
+                    before.text.chop(1);
+                pieces.remove(index);
+            } else {
+                pieces.remove(index - 1, 2);
+                --index;
+            }
+        } else {
+            pieces.remove(index);
+        }
+    }
+    QString pattern;
+    for (const PatternPiece &piece : pieces)
+        pattern += piece.isField && piece.text == u"MMMM" ? QStringLiteral("MMM") : piece.text;
+    return pattern.trimmed();
+}
+
+// Qt 6.4 has no pattern letter for the flexible day period "B" that some locales use ("Bh:mm" in
+// Traditional Chinese); the AM/PM marker is the closest it can write.
+QString withoutFlexibleDayPeriod(const QString &pattern)
+{
+    QString result;
+    bool quoted = false;
+    for (const QChar character : pattern) {
+        if (character == u'\'')
+            quoted = !quoted;
+        if (!quoted && character == u'B') {
+            if (!result.endsWith(u"AP"))
+                result += u"AP";
+            continue;
+        }
+        result += character;
+    }
+    return result;
+}
+
+// The locale's short time pattern on the clock the agent's system uses: a twenty-four-hour pattern
+// loses its day period and counts hours to 23; a twelve-hour one counts to 12 with the day period,
+// after the time when the locale's own pattern has none.
+QString clockPattern(const AppLocale &locale)
+{
+    QString pattern = withoutFlexibleDayPeriod(locale.locale.timeFormat(QLocale::ShortFormat));
+    if (AppLocale::hourCycleOf(locale.locale) == locale.hourCycle)
+        return pattern;
+    const bool twelveHour = locale.hourCycle == AppLocale::HourCycle::twelveHour;
+    QString result;
+    bool quoted = false;
+    for (qsizetype index = 0; index < pattern.size(); ++index) {
+        const QChar character = pattern.at(index);
+        if (character == u'\'')
+            quoted = !quoted;
+        const bool hour = !quoted && (character == u'h' || character == u'H');
+        const bool dayPeriod = !quoted && (character == u'a' || character == u'A');
+        if (hour) {
+            result += twelveHour ? u'h' : u'H';
+        } else if (dayPeriod) {
+            // Only a twelve-hour pattern has one, and it is being made a twenty-four-hour one.
+            if (index + 1 < pattern.size() && (pattern.at(index + 1) == u'p' || pattern.at(index + 1) == u'P'))
+                ++index;
+        } else {
+            result += character;
+        }
+    }
+    return twelveHour ? result.trimmed() + QStringLiteral(" AP") : result.trimmed();
+}
+
+// A two-digit year becomes the whole year; "yyyy" stays.
+QString wholeYearPattern(const QString &pattern)
+{
+    QList<PatternPiece> pieces = splitPattern(pattern);
+    QString result;
+    for (const PatternPiece &piece : pieces)
+        result += piece.isField && piece.text.startsWith(u'y') ? QStringLiteral("yyyy") : piece.text;
+    return result;
+}
+
+} // namespace
+
+QString LocalizedDateText::clockTime(const QDateTime &date, const QTimeZone &timeZone, const AppLocale &locale)
+{
+    return locale.locale.toString(date.toTimeZone(timeZone).time(), clockPattern(locale));
+}
+
+QString LocalizedDateText::abbreviatedMonthDay(const QDateTime &date, const QTimeZone &timeZone,
+                                               const AppLocale &locale)
+{
+    return locale.locale.toString(date.toTimeZone(timeZone).date(),
+                                  monthDayPattern(locale.locale.dateFormat(QLocale::LongFormat)));
+}
+
+QString LocalizedDateText::numericDate(const QDateTime &date, const QTimeZone &timeZone, const AppLocale &locale)
+{
+    return locale.locale.toString(date.toTimeZone(timeZone).date(),
+                                  wholeYearPattern(locale.locale.dateFormat(QLocale::ShortFormat)));
+}
+
+} // namespace Quorvel
