@@ -1,4 +1,147 @@
 <?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
 <TS version="2.1" language="th">
+<context>
+    <name></name>
+    <message id="error.offline">
+        <source>No internet connection. Check your connection and try again.</source>
+        <extracomment>Network error: device is offline</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="error.timedOut">
+        <source>The request timed out. Please try again.</source>
+        <extracomment>Network error: request timed out</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="error.network">
+        <source>Something went wrong with the network. Please try again.</source>
+        <extracomment>Generic network error</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="error.validationField">
+        <source>Invalid %1: %2</source>
+        <extracomment>400 on a specific field. First %1 = field name (from the server), second %2 = server message</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="neutral.featureNotEnabled">
+        <source>This feature isn&apos;t enabled for your workspace. Ask your workspace admin.</source>
+        <extracomment>A feature is not enabled for the workspace. Never mention plans, pricing, upgrades, quotas or trials.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="neutral.featureUnavailableNow">
+        <source>This feature isn’t available for your workspace right now. Ask your workspace admin.</source>
+        <extracomment>A feature is temporarily unavailable (e.g. usage exhausted). Never mention plans, pricing, upgrades, quotas or trials.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="neutral.aiUnavailable">
+        <source>AI replies aren’t available for this workspace right now. Ask your workspace admin.</source>
+        <extracomment>AI handling cannot be resumed. Never mention plans, pricing, upgrades, quotas or trials.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="error.generic">
+        <source>Something went wrong. Please try again.</source>
+        <extracomment>Generic error</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="neutral.permissionDenied">
+        <source>You don’t have permission to do that.</source>
+        <extracomment>Generic 403 without a feature gate</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="error.wait.later">
+        <source>Please try again later.</source>
+        <extracomment>No retry time known</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="error.wait.seconds">
+        <source>Try again in %1 seconds.</source>
+        <extracomment>%1 = seconds</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="error.wait.minutesSeconds">
+        <source>Try again in %1 minutes %2 seconds.</source>
+        <extracomment>First %1 = minutes, second %2 = seconds</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="error.wait.minutes">
+        <source>Try again in %1 minutes.</source>
+        <extracomment>%1 = minutes</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="error.decoding">
+        <source>The app couldn’t read the server’s response and may need an update. Please report this to your technical team.</source>
+        <extracomment>The server response could not be decoded</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="error.accountLocked">
+        <source>Too many failed sign-in attempts, so this account is temporarily locked. %1</source>
+        <extracomment>Account locked. %1 = sentence saying how long to wait</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="error.ipRateLimited">
+        <source>Too many attempts from this device. %1</source>
+        <extracomment>Rate limited. %1 = sentence saying how long to wait</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="error.sessionExpired">
+        <source>Your session has expired. Please sign in again.</source>
+        <extracomment>Session expired</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="error.notFound">
+        <source>This couldn’t be found — it may have been deleted.</source>
+        <extracomment>404</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="error.conflict">
+        <source>Someone else just updated this conversation. Refresh and try again.</source>
+        <extracomment>409 conflict</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="error.server">
+        <source>The server is temporarily unavailable. Please try again shortly.</source>
+        <extracomment>5xx</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="error.unexpected">
+        <source>Something went wrong (HTTP %1).</source>
+        <extracomment>Unexpected HTTP status. %1 = status code</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="error.invalidCredentials">
+        <source>Incorrect email or password.</source>
+        <extracomment>Sign-in failed. Must not reveal whether the email exists.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="error.passwordLoginUnavailable.setPassword">
+        <source>This account doesn’t have a password yet. Tap “Forgot password?” to set one, then sign in here.</source>
+        <extracomment>Password sign-in failed because the account (created with Google) has no password. Must not suggest Google sign-in: the app has none.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="error.roleNotAllowed">
+        <source>This account’s role can’t use the support app. Ask your workspace admin for access.</source>
+        <extracomment>The account role is not allowed to use the app</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="auth.workspaceAmbiguous">
+        <source>This email belongs to more than one workspace. Enter the workspace ID on the sign-in screen and try again.</source>
+        <extracomment>Fallback when the account belongs to several workspaces</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="error.emailLoginDisabled.tryLater">
+        <source>Email and password sign-in is turned off right now, so you can’t sign in to the app. Please try again later.</source>
+        <extracomment>Email/password sign-in is temporarily disabled for everyone. Must not suggest Google sign-in: the app has none.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="error.oauthDisabled">
+        <source>This workspace has turned off Google sign-in. Use your email and password instead.</source>
+        <extracomment>Google sign-in disabled by the workspace</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="error.aiConsentRequired">
+        <source>Dictation and Translate are off. Turn them on in Settings › AI Features.</source>
+        <extracomment>Shown if a dictation / translation request was blocked because the user hasn&apos;t agreed to the third-party AI notice</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
 </TS>
