@@ -40,9 +40,11 @@ bool contains(const std::array<const char16_t *, N> &codes, const QString &code)
     return std::any_of(codes.begin(), codes.end(), [&](const char16_t *known) { return code == QStringView(known); });
 }
 
-// A server message shown as it is, unless it speaks of billing.
-QString neutralised(const QString &serverMessage)
+// A server message shown as it is, unless it speaks of billing; a blank one would make an empty sentence.
+QString shownServerMessage(const QString &serverMessage)
 {
+    if (serverMessage.trimmed().isEmpty())
+        return genericErrorText();
     return containsBillingWording(serverMessage) ? featureNotEnabledText() : serverMessage;
 }
 
@@ -67,20 +69,12 @@ QString transportText(URLErrorCode code)
 
 QString validationText(const QuorvelError::Validation &validation)
 {
-    QString shown = neutralised(validation.message);
+    QString shown = shownServerMessage(validation.message);
     if (!validation.field)
         return shown;
     //: 400 on a specific field. First %1 = field name (from the server), second %2 = server message
     //% "Invalid %1: %2"
     return qtTrId("error.validationField").arg(*validation.field, shown);
-}
-
-QString unprocessableText(const QuorvelError::Unprocessable &unprocessable)
-{
-    // A blank message would make an empty sentence.
-    if (unprocessable.message.trimmed().isEmpty())
-        return genericErrorText();
-    return neutralised(unprocessable.message);
 }
 
 } // namespace
@@ -190,7 +184,7 @@ QString userFacingMessage(const QuorvelError &error)
             } else if constexpr (std::is_same_v<T, E::Decoding>) {
                 //: The server response could not be decoded
                 //% "The app couldn’t read the server’s response and may need an update. Please report this to your
-                //technical team."
+                // technical team."
                 return qtTrId("error.decoding");
             } else if constexpr (std::is_same_v<T, E::AccountLocked>) {
                 //: Account locked. %1 = sentence saying how long to wait
@@ -219,7 +213,7 @@ QString userFacingMessage(const QuorvelError &error)
                 //% "Someone else just updated this conversation. Refresh and try again."
                 return qtTrId("error.conflict");
             } else if constexpr (std::is_same_v<T, E::Unprocessable>) {
-                return unprocessableText(value);
+                return shownServerMessage(value.message);
             } else if constexpr (std::is_same_v<T, E::Server>) {
                 //: 5xx
                 //% "The server is temporarily unavailable. Please try again shortly."
@@ -244,13 +238,13 @@ QString userFacingMessage(const QuorvelError &error)
             } else if constexpr (std::is_same_v<T, E::WorkspaceAmbiguous>) {
                 //: Fallback when the account belongs to several workspaces
                 //% "This email belongs to more than one workspace. Enter the workspace ID on the sign-in screen and try
-                //again."
+                // again."
                 return qtTrId("auth.workspaceAmbiguous");
             } else if constexpr (std::is_same_v<T, E::EmailLoginDisabled>) {
                 //: Email/password sign-in is temporarily disabled for everyone. Must not suggest Google sign-in: the
                 //: app has none.
                 //% "Email and password sign-in is turned off right now, so you can’t sign in to the app. Please try
-                //again later."
+                // again later."
                 return qtTrId("error.emailLoginDisabled.tryLater");
             } else if constexpr (std::is_same_v<T, E::OAuthDisabled>) {
                 //: Google sign-in disabled by the workspace

@@ -83,6 +83,7 @@ private slots:
             << E(E::Validation{std::nullopt, QStringLiteral("is too long")}) << "is too long";
         QTest::newRow("validation with field")
             << E(E::Validation{QStringLiteral("email"), QStringLiteral("is invalid")}) << "Invalid email: is invalid";
+        QTest::newRow("validation blank") << E(E::Validation{std::nullopt, QStringLiteral("")}) << generic;
         QTest::newRow("validation with billing")
             << E(E::Validation{QStringLiteral("seats"), QStringLiteral("Please upgrade")})
             << QStringLiteral("Invalid seats: ") + notEnabled;
