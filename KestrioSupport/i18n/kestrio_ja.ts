@@ -69,7 +69,9 @@
         <translation type="unfinished"></translation>
     </message>
     <message id="error.decoding">
-        <source>The app couldn’t read the server’s response and may need an update. Please report this to your technical team.</source>
+        <source>The app couldn’t read the server’s response and may need an update. Please report this to your
+</source>
+        <oldsource>The app couldn’t read the server’s response and may need an update. Please report this to your technical team.</oldsource>
         <extracomment>The server response could not be decoded</extracomment>
         <translation type="unfinished"></translation>
     </message>
@@ -124,12 +126,16 @@
         <translation type="unfinished"></translation>
     </message>
     <message id="auth.workspaceAmbiguous">
-        <source>This email belongs to more than one workspace. Enter the workspace ID on the sign-in screen and try again.</source>
+        <source>This email belongs to more than one workspace. Enter the workspace ID on the sign-in screen and try
+</source>
+        <oldsource>This email belongs to more than one workspace. Enter the workspace ID on the sign-in screen and try again.</oldsource>
         <extracomment>Fallback when the account belongs to several workspaces</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message id="error.emailLoginDisabled.tryLater">
-        <source>Email and password sign-in is turned off right now, so you can’t sign in to the app. Please try again later.</source>
+        <source>Email and password sign-in is turned off right now, so you can’t sign in to the app. Please try
+</source>
+        <oldsource>Email and password sign-in is turned off right now, so you can’t sign in to the app. Please try again later.</oldsource>
         <extracomment>Email/password sign-in is temporarily disabled for everyone. Must not suggest Google sign-in: the app has none.</extracomment>
         <translation type="unfinished"></translation>
     </message>
@@ -141,6 +147,56 @@
     <message id="error.aiConsentRequired">
         <source>Dictation and Translate are off. Turn them on in Settings › AI Features.</source>
         <extracomment>Shown if a dictation / translation request was blocked because the user hasn&apos;t agreed to the third-party AI notice</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="status.open">
+        <source>Open</source>
+        <extracomment>Conversation status</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="status.pending">
+        <source>Pending</source>
+        <extracomment>Conversation status</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="status.resolved">
+        <source>Resolved</source>
+        <extracomment>Conversation status</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="status.snoozed">
+        <source>Snoozed</source>
+        <extracomment>Conversation status</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="systemEvent.updated">
+        <source>Conversation updated</source>
+        <extracomment>Fallback text for a system event the app can&apos;t read</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="systemEvent.agentJoinedAnonymous">
+        <source>An agent joined the conversation</source>
+        <extracomment>System event without agent name</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="systemEvent.agentJoined">
+        <source>%1 joined the conversation</source>
+        <extracomment>System event. %1 = agent name</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="systemEvent.agentTransferredAnonymous">
+        <source>Conversation transferred to another agent</source>
+        <extracomment>System event without agent name</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="systemEvent.agentTransferred">
+        <source>Conversation transferred to %1</source>
+        <extracomment>System event. %1 = agent name</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="time.yesterday">
+        <source>Yesterday</source>
+        <extracomment>Inbox timestamp for a message from yesterday</extracomment>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "Localization/AppLocale.h"
+#include "Models/ConversationStatus.h"
+#include "Models/Message.h"
+
+#include <QDateTime>
+#include <QString>
+#include <QTimeZone>
+
+#include <optional>
+
+namespace Kestrio {
+
+//! The texts many screens show in the same words: status labels, the line of a system event and
+//! timestamps. Looked up at each call, so a language switch shows at the next rendering.
+namespace DisplayTexts {
+
+//! The label of a conversation status; a status this app does not know shows its raw value.
+[[nodiscard]] QString conversationStatusLabel(const Quorvel::ConversationStatus &status);
+
+//! The one-line text of a system-event message; nothing for any other message.
+[[nodiscard]] std::optional<QString> systemEventText(const Quorvel::Message &message);
+
+//! A short stamp for lists: the time today, "Yesterday", the month and day this year, else the date.
+[[nodiscard]] QString relativeTimestampText(const std::optional<QDateTime> &date,
+                                            const QDateTime &now = QDateTime::currentDateTimeUtc(),
+                                            const QTimeZone &timeZone = QTimeZone::systemTimeZone());
+//! The date and time in the app locale's order.
+[[nodiscard]] QString absoluteTimestampText(const QDateTime &date,
+                                            const QTimeZone &timeZone = QTimeZone::systemTimeZone());
+
+} // namespace DisplayTexts
+
+} // namespace Kestrio

@@ -1,0 +1,100 @@
+#include "Localization/AppLocalization.h"
+#include "Shell/DisplayTexts.h"
+#include "TestRegistry.h"
+
+#include <QCoreApplication>
+#include <QTest>
+
+using Quorvel::ConversationStatus;
+using Quorvel::Message;
+using Quorvel::MessageContentType;
+namespace DisplayTexts = Kestrio::DisplayTexts;
+
+Q_DECLARE_METATYPE(std::optional<QString>)
+
+// Holds the status labels, system-event lines and timestamps that many screens share.
+class TstDisplayTexts : public QObject {
+    Q_OBJECT
+
+    std::shared_ptr<QTranslator> m_english;
+
+    [[nodiscard]] static Message message(const QString &contentType, const QString &content)
+    {
+        Message result;
+        result.contentType = MessageContentType(contentType);
+        result.content = content;
+        return result;
+    }
+
+private slots:
+    void initTestCase()
+    {
+        m_english
+            = Quorvel::AppLocalization::shared().catalogue(QStringLiteral(":/i18n/kestrio"), QStringLiteral("en"));
+        QVERIFY(m_english && !m_english->isEmpty());
+        QCoreApplication::installTranslator(m_english.get());
+    }
+
+    void cleanupTestCase() { QCoreApplication::removeTranslator(m_english.get()); }
+
+    void statusLabels()
+    {
+        QCOMPARE(DisplayTexts::conversationStatusLabel(ConversationStatus(ConversationStatus::snoozed)),
+                 QStringLiteral("Snoozed"));
+        QCOMPARE(DisplayTexts::conversationStatusLabel(ConversationStatus(QStringLiteral("ESCALATED"))),
+                 QStringLiteral("ESCALATED"));
+    }
+
+    void systemEventLines_data()
+    {
+        QTest::addColumn<QString>("contentType");
+        QTest::addColumn<QString>("content");
+        QTest::addColumn<std::optional<QString>>("expected");
+        QTest::newRow("text message") << "TEXT"
+                                      << "hello" << std::optional<QString>();
+        QTest::newRow("unreadable") << "SYSTEM_EVENT"
+                                    << "{not json" << std::optional(QStringLiteral("Conversation updated"));
+        QTest::newRow("joined, blank name") << "SYSTEM_EVENT"
+                                            << R"({"kind":"agent_joined","agentName":"  \n"})"
+                                            << std::optional(QStringLiteral("An agent joined the conversation"));
+        QTest::newRow("joined") << "SYSTEM_EVENT"
+                                << R"({"kind":"agent_joined","agentName":" Ana "})"
+                                << std::optional(QStringLiteral("Ana joined the conversation"));
+        QTest::newRow("transferred") << "SYSTEM_EVENT"
+                                     << R"({"kind":"agent_transferred","agentName":"Bo"})"
+                                     << std::optional(QStringLiteral("Conversation transferred to Bo"));
+        QTest::newRow("unknown kind") << "SYSTEM_EVENT"
+                                      << R"({"kind":"merged"})"
+                                      << std::optional(QStringLiteral("Conversation updated"));
+    }
+
+    void systemEventLines()
+    {
+        QFETCH(QString, contentType);
+        QFETCH(QString, content);
+        QFETCH(std::optional<QString>, expected);
+        QCOMPARE(DisplayTexts::systemEventText(message(contentType, content)), expected);
+    }
+
+    void relativeTimestamps()
+    {
+        const QTimeZone zone(3600);
+        const QDateTime now(QDate(2026, 3, 10), QTime(0, 30), zone);
+        QCOMPARE(DisplayTexts::relativeTimestampText(std::nullopt, now, zone), QString());
+        QCOMPARE(DisplayTexts::relativeTimestampText(now.addSecs(-3600), now, zone), QStringLiteral("Yesterday"));
+        const QString today = DisplayTexts::relativeTimestampText(now.addSecs(-60), now, zone);
+        QVERIFY2(today.contains(u"29"), qPrintable(today));
+        const QString thisYear
+            = DisplayTexts::relativeTimestampText(QDateTime(QDate(2026, 1, 2), QTime(9, 0), zone), now, zone);
+        QVERIFY2(!thisYear.contains(u"2026") && !thisYear.contains(u"26"), qPrintable(thisYear));
+        const QString earlier
+            = DisplayTexts::relativeTimestampText(QDateTime(QDate(2024, 1, 2), QTime(9, 0), zone), now, zone);
+        QVERIFY2(earlier.contains(u"2024"), qPrintable(earlier));
+        const QString absolute
+            = DisplayTexts::absoluteTimestampText(QDateTime(QDate(2024, 1, 2), QTime(9, 5), zone), zone);
+        QVERIFY2(absolute.contains(u"2024") && absolute.contains(u"05"), qPrintable(absolute));
+    }
+};
+
+static const Kestrio::Testing::Registration<TstDisplayTexts> registration{"DisplayTexts"};
+#include "tst_DisplayTexts.moc"
