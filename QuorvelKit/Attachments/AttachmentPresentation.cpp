@@ -1,5 +1,7 @@
 #include "Attachments/AttachmentPresentation.h"
 
+#include "Attachments/AttachmentMedia.h"
+
 using namespace Qt::Literals::StringLiterals;
 
 namespace Quorvel {
@@ -46,14 +48,6 @@ AttachmentPresentation attachmentPresentationForMIMEType(const std::optional<QSt
     if (type.startsWith(u"audio/"))
         return AttachmentPresentation::audio;
     return AttachmentPresentation::file;
-}
-
-QString AttachmentMedia::normalizedMIMEType(const std::optional<QString> &mimeType)
-{
-    if (!mimeType)
-        return {};
-    const qsizetype semicolon = mimeType->indexOf(u';');
-    return QStringView(*mimeType).left(semicolon == -1 ? mimeType->size() : semicolon).trimmed().toString().toLower();
 }
 
 } // namespace Quorvel

@@ -20,9 +20,4 @@ enum class AttachmentPresentation { image, video, audio, file };
 //! presentation, tested in that order; anything else file.
 [[nodiscard]] AttachmentPresentation attachmentPresentationForMIMEType(const std::optional<QString> &mimeType);
 
-namespace AttachmentMedia {
-//! The text before the first ";", trimmed and lower-cased; empty when there is none.
-[[nodiscard]] QString normalizedMIMEType(const std::optional<QString> &mimeType);
-} // namespace AttachmentMedia
-
 } // namespace Quorvel

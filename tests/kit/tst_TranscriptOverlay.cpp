@@ -1,6 +1,7 @@
 #include "ModelTestSupport.h"
 #include "TestRegistry.h"
 
+#include "Attachments/AttachmentMedia.h"
 #include "Attachments/AttachmentPresentation.h"
 #include "Models/Message.h"
 #include "Models/TranscriptOverlay.h"
