@@ -1,0 +1,57 @@
+#pragma once
+
+#include <QColor>
+#include <QDBusVariant>
+#include <QObject>
+#include <QtQml/qqmlregistration.h>
+
+class QJSEngine;
+class QQmlEngine;
+
+namespace Kestrio {
+
+//! The app's own colours in the light and the dark palette, following the desktop's colour scheme.
+class Theme : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_SINGLETON
+    Q_PROPERTY(bool dark READ isDark WRITE setDark NOTIFY paletteChanged)
+    Q_PROPERTY(QColor primaryInk READ primaryInk NOTIFY paletteChanged)
+    Q_PROPERTY(QColor inkContrast READ inkContrast NOTIFY paletteChanged)
+    Q_PROPERTY(QColor inkContrastStrong READ inkContrastStrong NOTIFY paletteChanged)
+    Q_PROPERTY(QColor inkContrastSoft READ inkContrastSoft NOTIFY paletteChanged)
+    Q_PROPERTY(QColor link READ link NOTIFY paletteChanged)
+    Q_PROPERTY(QColor amberAccent READ amberAccent CONSTANT)
+
+public:
+    //! The process's theme, made on first use in the desktop's colour scheme.
+    [[nodiscard]] static Theme &shared();
+    //! The shared theme for QML; the engine does not own it.
+    [[nodiscard]] static Theme *create(QQmlEngine *, QJSEngine *);
+
+    explicit Theme(bool dark = false, QObject *parent = nullptr);
+
+    [[nodiscard]] bool isDark() const { return m_dark; }
+    void setDark(bool dark);
+
+    [[nodiscard]] QColor primaryInk() const;
+    [[nodiscard]] QColor inkContrast() const;
+    [[nodiscard]] QColor inkContrastStrong() const;
+    [[nodiscard]] QColor inkContrastSoft() const;
+    [[nodiscard]] QColor link() const;
+    [[nodiscard]] static QColor amberAccent();
+
+signals:
+    void paletteChanged();
+
+private slots:
+    void onDesktopSettingChanged(const QString &group, const QString &key, const QDBusVariant &value);
+
+private:
+    //! Follows the desktop's colour scheme through the settings portal, where there is one.
+    void followDesktop();
+
+    bool m_dark = false;
+};
+
+} // namespace Kestrio
