@@ -1,0 +1,162 @@
+#include "Shell/MacCommandCenter.h"
+#include "TestRegistry.h"
+
+#include <QSignalSpy>
+#include <QTest>
+
+using Kestrio::MacCommandCenter;
+
+Q_DECLARE_METATYPE(std::optional<QString>)
+
+namespace {
+
+QCoro::Task<> record(QStringList *log, QString name)
+{
+    log->append(name);
+    co_return;
+}
+
+MacCommandCenter::Refresh refresher(QStringList &log, const QString &name)
+{
+    return [&log, name] { return record(&log, name); };
+}
+
+} // namespace
+
+// Holds the menu commands to the screens on display, and their enabled states.
+class TstMacCommandCenter : public QObject {
+    Q_OBJECT
+
+    QStringList m_log;
+
+    MacCommandCenter::InboxHandler inbox(const QString &name)
+    {
+        return {[this, name] { m_log.append(name + QStringLiteral(".settings")); }, refresher(m_log, name),
+                [this, name](int step) { m_log.append(name + QStringLiteral(".move") + QString::number(step)); }};
+    }
+
+private slots:
+    void init() { m_log.clear(); }
+
+    void refreshGoesToTheLastReloadableScreenThenTheInbox()
+    {
+        MacCommandCenter center;
+        const QUuid inboxId = QUuid::createUuid(), reportId = QUuid::createUuid(), savedId = QUuid::createUuid();
+        center.refresh();
+        center.registerInbox(inboxId, inbox(QStringLiteral("inbox")));
+        center.refresh();
+        QTRY_COMPARE(m_log, QStringList{QStringLiteral("inbox")});
+
+        center.registerRefresher(reportId, refresher(m_log, QStringLiteral("report")));
+        center.registerRefresher(savedId, refresher(m_log, QStringLiteral("saved")));
+        // Re-registering the inbox (its selection changed) keeps the reloadable screens ahead of it.
+        center.registerInbox(inboxId, inbox(QStringLiteral("inbox")));
+        center.refresh();
+        QTRY_COMPARE(m_log.size(), 2);
+        center.unregister(savedId);
+        center.refresh();
+        QTRY_COMPARE(m_log.size(), 3);
+        center.unregister(reportId);
+        center.refresh();
+        QTRY_COMPARE(m_log.size(), 4);
+        QCOMPARE(m_log,
+                 (QStringList{QStringLiteral("inbox"), QStringLiteral("saved"), QStringLiteral("report"),
+                              QStringLiteral("inbox")}));
+    }
+
+    void enabledStatesFollowRegistrations()
+    {
+        MacCommandCenter center;
+        QSignalSpy inboxChanges(&center, &MacCommandCenter::hasInboxChanged);
+        QSignalSpy composerChanges(&center, &MacCommandCenter::hasComposerChanged);
+        const QUuid inboxId = QUuid::createUuid(), composerId = QUuid::createUuid();
+        QVERIFY(!center.hasInbox() && !center.hasComposer());
+
+        center.registerInbox(inboxId, inbox(QStringLiteral("inbox")));
+        center.registerInbox(inboxId, inbox(QStringLiteral("inbox")));
+        QVERIFY(center.hasInbox() && !center.hasComposer());
+        QCOMPARE(inboxChanges.count(), 1);
+
+        center.registerComposer(
+            composerId, [this] { m_log.append(QStringLiteral("focus")); }, [] {});
+        center.registerComposer(
+            composerId, [this] { m_log.append(QStringLiteral("focus")); },
+            [this] { m_log.append(QStringLiteral("send")); });
+        QCOMPARE(composerChanges.count(), 1);
+        center.reply();
+        center.sendReply();
+        QCOMPARE(m_log, (QStringList{QStringLiteral("focus"), QStringLiteral("send")}));
+
+        center.unregister(composerId);
+        QVERIFY(!center.hasComposer());
+        center.unregister(inboxId);
+        QVERIFY(!center.hasInbox());
+        QCOMPARE(inboxChanges.count(), 2);
+        QCOMPARE(composerChanges.count(), 2);
+    }
+
+    void aSheetStopsTheInboxAndComposerCommands()
+    {
+        MacCommandCenter center;
+        center.registerInbox(QUuid::createUuid(), inbox(QStringLiteral("first")));
+        center.registerInbox(QUuid::createUuid(), inbox(QStringLiteral("last")));
+        center.registerComposer(
+            QUuid::createUuid(), [this] { m_log.append(QStringLiteral("focus")); },
+            [this] { m_log.append(QStringLiteral("send")); });
+        QSignalSpy sheetChanges(&center, &MacCommandCenter::isSheetPresentedChanged);
+
+        center.sheetOpened();
+        center.sheetOpened();
+        center.openSettings();
+        center.nextConversation();
+        center.reply();
+        center.sendReply();
+        center.refresh();
+        // Refresh is not guarded; each inbox's refresh goes to the front, so the earliest inbox is last in line.
+        QTRY_COMPARE(m_log, QStringList{QStringLiteral("first")});
+
+        center.sheetClosed();
+        QVERIFY(center.isSheetPresented());
+        center.sheetClosed();
+        center.sheetClosed();
+        QVERIFY(!center.isSheetPresented());
+        QCOMPARE(sheetChanges.count(), 2);
+        center.openSettings();
+        center.nextConversation();
+        center.previousConversation();
+        QCOMPARE(m_log,
+                 (QStringList{QStringLiteral("first"), QStringLiteral("last.settings"), QStringLiteral("last.move1"),
+                              QStringLiteral("last.move-1")}));
+    }
+
+    void neighbors_data()
+    {
+        QTest::addColumn<std::optional<QString>>("current");
+        QTest::addColumn<QStringList>("ids");
+        QTest::addColumn<int>("step");
+        QTest::addColumn<std::optional<QString>>("expected");
+        const QStringList abc{QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C")};
+        const auto id = [](const char *text) { return std::optional(QString::fromLatin1(text)); };
+        QTest::newRow("next") << id("B") << abc << 1 << id("C");
+        QTest::newRow("previous") << id("B") << abc << -1 << id("A");
+        QTest::newRow("past the end") << id("C") << abc << 1 << std::optional<QString>();
+        QTest::newRow("before the start") << id("A") << abc << -1 << std::optional<QString>();
+        QTest::newRow("none selected, next") << std::optional<QString>() << abc << 1 << id("A");
+        QTest::newRow("none selected, previous") << std::optional<QString>() << abc << -1 << id("C");
+        QTest::newRow("selection gone") << id("Z") << abc << 1 << id("A");
+        QTest::newRow("empty inbox") << id("A") << QStringList() << 1 << std::optional<QString>();
+        QTest::newRow("no step") << id("A") << abc << 0 << std::optional<QString>();
+    }
+
+    void neighbors()
+    {
+        QFETCH(std::optional<QString>, current);
+        QFETCH(QStringList, ids);
+        QFETCH(int, step);
+        QFETCH(std::optional<QString>, expected);
+        QCOMPARE(MacCommandCenter::neighborConversationId(current, ids, step), expected);
+    }
+};
+
+static const Kestrio::Testing::Registration<TstMacCommandCenter> registration{"MacCommandCenter"};
+#include "tst_MacCommandCenter.moc"
