@@ -1,0 +1,28 @@
+#pragma once
+
+#include "Networking/AgentUser.h"
+#include "Networking/DeviceReference.h"
+#include "Networking/RefreshConfiguration.h"
+
+namespace Quorvel {
+
+//! The body of a successful sign-in answer; every member is required. Holds the tokens: it has
+//! no debug output.
+struct AgentLoginResponse {
+    QString accessToken;
+    QString refreshToken;
+    QString tokenType;
+    //! Seconds the access token lives.
+    qint64 expiresIn = 0;
+    QString scope;
+    RefreshConfiguration refresh;
+    DeviceReference device;
+    AgentUser user;
+
+    bool operator==(const AgentLoginResponse &) const = default;
+
+    [[nodiscard]] static AgentLoginResponse fromJson(const JSONReader &reader);
+    [[nodiscard]] QJsonObject toJson() const;
+};
+
+} // namespace Quorvel
