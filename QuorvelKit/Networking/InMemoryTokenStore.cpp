@@ -4,7 +4,8 @@ namespace Quorvel {
 
 QCoro::Task<std::optional<TokenPair>> InMemoryTokenStore::load()
 {
-    co_return m_tokens;
+    // A copy: QCoro 0.8 moves a non-const lvalue given to co_return, which would empty the store.
+    co_return std::optional<TokenPair>(m_tokens);
 }
 
 QCoro::Task<> InMemoryTokenStore::save(TokenPair tokens)

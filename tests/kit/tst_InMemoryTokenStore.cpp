@@ -29,6 +29,7 @@ private slots:
         QCOMPARE(QCoro::waitFor(empty.load()), std::nullopt);
         InMemoryTokenStore holding(pair(u"a"_s));
         QCOMPARE(QCoro::waitFor(holding.load()), pair(u"a"_s));
+        QCOMPARE(QCoro::waitFor(holding.load()), pair(u"a"_s)); // loading leaves the pair in place
     }
 
     void keepsTheLastSavedPairUntilCleared()
