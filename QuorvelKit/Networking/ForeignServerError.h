@@ -1,0 +1,14 @@
+#pragma once
+
+#include "Accounts/ServerProfile.h"
+#include "Networking/QuorvelError.h"
+
+#include <QUrl>
+
+namespace Quorvel {
+
+//! The refusal of a request whose address is not on the account's own server: its token (or
+//! password) would go to a host that has no right to it. A transport failure with a bad URL.
+[[nodiscard]] QuorvelError foreignServerError(const QUrl &url, const ServerProfile &server);
+
+} // namespace Quorvel
