@@ -183,8 +183,8 @@ QString userFacingMessage(const QuorvelError &error)
                 return transportText(value.code);
             } else if constexpr (std::is_same_v<T, E::Decoding>) {
                 //: The server response could not be decoded
-                //% "The app couldn’t read the server’s response and may need an update. Please report this to your
-                // technical team."
+                //% "The app couldn’t read the server’s response and may need an update. "
+                //% "Please report this to your technical team."
                 return qtTrId("error.decoding");
             } else if constexpr (std::is_same_v<T, E::AccountLocked>) {
                 //: Account locked. %1 = sentence saying how long to wait
@@ -237,14 +237,14 @@ QString userFacingMessage(const QuorvelError &error)
                 return qtTrId("error.roleNotAllowed");
             } else if constexpr (std::is_same_v<T, E::WorkspaceAmbiguous>) {
                 //: Fallback when the account belongs to several workspaces
-                //% "This email belongs to more than one workspace. Enter the workspace ID on the sign-in screen and try
-                // again."
+                //% "This email belongs to more than one workspace. "
+                //% "Enter the workspace ID on the sign-in screen and try again."
                 return qtTrId("auth.workspaceAmbiguous");
             } else if constexpr (std::is_same_v<T, E::EmailLoginDisabled>) {
                 //: Email/password sign-in is temporarily disabled for everyone. Must not suggest Google sign-in: the
                 //: app has none.
-                //% "Email and password sign-in is turned off right now, so you can’t sign in to the app. Please try
-                // again later."
+                //% "Email and password sign-in is turned off right now, so you can’t sign in to the app. "
+                //% "Please try again later."
                 return qtTrId("error.emailLoginDisabled.tryLater");
             } else if constexpr (std::is_same_v<T, E::OAuthDisabled>) {
                 //: Google sign-in disabled by the workspace

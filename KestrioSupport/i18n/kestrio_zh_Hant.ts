@@ -69,9 +69,9 @@
         <translation type="unfinished"></translation>
     </message>
     <message id="error.decoding">
-        <source>The app couldn’t read the server’s response and may need an update. Please report this to your
-</source>
-        <oldsource>The app couldn’t read the server’s response and may need an update. Please report this to your technical team.</oldsource>
+        <source>The app couldn’t read the server’s response and may need an update. Please report this to your technical team.</source>
+        <oldsource>The app couldn’t read the server’s response and may need an update. Please report this to your
+</oldsource>
         <extracomment>The server response could not be decoded</extracomment>
         <translation type="unfinished"></translation>
     </message>
@@ -126,16 +126,16 @@
         <translation type="unfinished"></translation>
     </message>
     <message id="auth.workspaceAmbiguous">
-        <source>This email belongs to more than one workspace. Enter the workspace ID on the sign-in screen and try
-</source>
-        <oldsource>This email belongs to more than one workspace. Enter the workspace ID on the sign-in screen and try again.</oldsource>
+        <source>This email belongs to more than one workspace. Enter the workspace ID on the sign-in screen and try again.</source>
+        <oldsource>This email belongs to more than one workspace. Enter the workspace ID on the sign-in screen and try
+</oldsource>
         <extracomment>Fallback when the account belongs to several workspaces</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message id="error.emailLoginDisabled.tryLater">
-        <source>Email and password sign-in is turned off right now, so you can’t sign in to the app. Please try
-</source>
-        <oldsource>Email and password sign-in is turned off right now, so you can’t sign in to the app. Please try again later.</oldsource>
+        <source>Email and password sign-in is turned off right now, so you can’t sign in to the app. Please try again later.</source>
+        <oldsource>Email and password sign-in is turned off right now, so you can’t sign in to the app. Please try
+</oldsource>
         <extracomment>Email/password sign-in is temporarily disabled for everyone. Must not suggest Google sign-in: the app has none.</extracomment>
         <translation type="unfinished"></translation>
     </message>
@@ -197,6 +197,73 @@
     <message id="time.yesterday">
         <source>Yesterday</source>
         <extracomment>Inbox timestamp for a message from yesterday</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="menu.app">
+        <source>Kestrio</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="mac.menu.settings">
+        <source>Settings…</source>
+        <extracomment>Menu command, shortcut Ctrl+,</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="menu.edit">
+        <source>Edit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="mac.menu.searchConversations">
+        <source>Search Conversations</source>
+        <extracomment>Menu command, shortcut Ctrl+F</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="menu.view">
+        <source>View</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="mac.menu.refresh">
+        <source>Refresh</source>
+        <extracomment>Menu command, shortcut Ctrl+R</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="mac.menu.conversation">
+        <source>Conversation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="mac.menu.reply">
+        <source>Reply</source>
+        <extracomment>Menu command, shortcut Shift+Ctrl+R</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="mac.menu.sendReply">
+        <source>Send Reply</source>
+        <extracomment>Menu command, shortcut Ctrl+Return</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="mac.menu.nextConversation">
+        <source>Next Conversation</source>
+        <extracomment>Menu command, shortcut Alt+Down</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="mac.menu.previousConversation">
+        <source>Previous Conversation</source>
+        <extracomment>Menu command, shortcut Alt+Up</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="menu.help">
+        <source>Help</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Contact Support">
+        <source>Contact Support</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Privacy Policy">
+        <source>Privacy Policy</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Terms of Service">
+        <source>Terms of Service</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
