@@ -38,4 +38,39 @@ bool SeedData::passwordLogin() const
     return m_root.value(QLatin1String("server")).toObject().value(QLatin1String("passwordLogin")).toBool(true);
 }
 
+namespace {
+
+std::optional<QJsonObject> firstWhere(const QJsonArray &objects, const QString &key, const QString &value,
+                                      Qt::CaseSensitivity sensitivity)
+{
+    for (const QJsonValue &entry : objects) {
+        const QJsonObject object = entry.toObject();
+        if (object.value(key).toString().compare(value, sensitivity) == 0)
+            return object;
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
+std::optional<QJsonObject> SeedData::agentByEmail(const QString &email) const
+{
+    return firstWhere(agents(), QStringLiteral("email"), email, Qt::CaseInsensitive);
+}
+
+std::optional<QJsonObject> SeedData::workspace(const QString &id) const
+{
+    return firstWhere(workspaces(), QStringLiteral("id"), id, Qt::CaseSensitive);
+}
+
+QList<QJsonObject> SeedData::workspacesOf(const QJsonObject &agent) const
+{
+    QList<QJsonObject> found;
+    for (const QJsonValue &id : agent.value(QStringLiteral("workspaceIds")).toArray()) {
+        if (std::optional<QJsonObject> entry = workspace(id.toString()))
+            found.append(*entry);
+    }
+    return found;
+}
+
 } // namespace StandIn

@@ -2,6 +2,7 @@
 
 #include <QJsonArray>
 #include <QJsonObject>
+#include <QList>
 #include <QString>
 
 #include <optional>
@@ -21,6 +22,13 @@ public:
     [[nodiscard]] bool passwordLogin() const;
     [[nodiscard]] QJsonArray workspaces() const { return m_root.value(QLatin1String("workspaces")).toArray(); }
     [[nodiscard]] QJsonArray agents() const { return m_root.value(QLatin1String("agents")).toArray(); }
+
+    //! The agent whose "email" matches in any letter case.
+    [[nodiscard]] std::optional<QJsonObject> agentByEmail(const QString &email) const;
+    //! The workspace with that "id".
+    [[nodiscard]] std::optional<QJsonObject> workspace(const QString &id) const;
+    //! The workspaces the agent's "workspaceIds" name, in that order.
+    [[nodiscard]] QList<QJsonObject> workspacesOf(const QJsonObject &agent) const;
 
 private:
     explicit SeedData(QJsonObject root) : m_root(std::move(root)) { }

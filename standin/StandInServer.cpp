@@ -1,7 +1,11 @@
 #include "StandInServer.h"
 
+#include "AgentSessions.h"
+#include "AuthRoutes.h"
 #include "DiscoveryRoutes.h"
 #include "PasswordResetRoutes.h"
+#include "RequestLog.h"
+#include "TeamMemberRoutes.h"
 #include "TestRoutes.h"
 
 #include <QHttpServer>
@@ -94,6 +98,20 @@ void StandInServer::addRoutes()
     m_discovery->addTo(*m_http);
     m_passwordReset = std::make_unique<PasswordResetRoutes>(*m_seed);
     m_passwordReset->addTo(*m_http);
+    m_sessions = std::make_unique<AgentSessions>();
+    m_auth = std::make_unique<AuthRoutes>(*m_seed, *m_sessions, [this] { return baseUrl(); });
+    m_auth->addTo(*m_http);
+    m_teamMembers = std::make_unique<TeamMemberRoutes>(*m_seed, *m_sessions);
+    m_teamMembers->addTo(*m_http);
+    m_requests = std::make_unique<RequestLog>();
+    m_http->afterRequest([this](QHttpServerResponse &&response, const QHttpServerRequest &request) {
+        m_requests->record(request);
+        return std::move(response);
+    });
+    m_http->setMissingHandler([this](const QHttpServerRequest &request, QHttpServerResponder &&responder) {
+        m_requests->record(request);
+        responder.write(QHttpServerResponder::StatusCode::NotFound);
+    });
     // The upgrade happens only for a path that has a route; the route itself answers nothing.
     m_http->route(QStringLiteral("/v1/ws"), [](const QHttpServerRequest &, QHttpServerResponder &&) {});
     addTestRoutes(*m_http);

@@ -17,8 +17,12 @@ class QWebSocket;
 
 namespace StandIn {
 
+class AgentSessions;
+class AuthRoutes;
 class DiscoveryRoutes;
 class PasswordResetRoutes;
+class RequestLog;
+class TeamMemberRoutes;
 
 //! The stand-in help-desk server: HTTPS and the realtime WebSocket on one port of 127.0.0.1.
 class StandInServer : public QObject {
@@ -49,6 +53,11 @@ public:
     //! The route families, made anew (with their default behaviour) at every start.
     [[nodiscard]] DiscoveryRoutes &discovery() { return *m_discovery; }
     [[nodiscard]] PasswordResetRoutes &passwordReset() { return *m_passwordReset; }
+    [[nodiscard]] AuthRoutes &auth() { return *m_auth; }
+    //! The sign-in sessions issued since the start; tests expire access tokens here.
+    [[nodiscard]] AgentSessions &sessions() { return *m_sessions; }
+    //! Every request the routes answered since the start, for counting and reading them.
+    [[nodiscard]] const RequestLog &requests() const { return *m_requests; }
 
 signals:
     void webSocketConnected();
@@ -64,6 +73,10 @@ private:
     std::vector<std::unique_ptr<QWebSocket>> m_sockets;
     std::unique_ptr<DiscoveryRoutes> m_discovery;
     std::unique_ptr<PasswordResetRoutes> m_passwordReset;
+    std::unique_ptr<AgentSessions> m_sessions;
+    std::unique_ptr<RequestLog> m_requests;
+    std::unique_ptr<AuthRoutes> m_auth;
+    std::unique_ptr<TeamMemberRoutes> m_teamMembers;
     quint16 m_port = 0;
 };
 

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QByteArray>
+#include <QList>
+#include <QPair>
+#include <QString>
+
+class QHttpServerRequest;
+
+namespace StandIn {
+
+//! Every request the stand-in answered with a whole response (its routes and unknown paths), in
+//! arrival order, so that tests can count the requests of a path and read what was sent.
+class RequestLog {
+public:
+    struct Entry {
+        QString method;
+        //! The path with its leading "/", without the query.
+        QString path;
+        QList<QPair<QByteArray, QByteArray>> headers;
+        QByteArray body;
+
+        [[nodiscard]] QByteArray header(const QByteArray &name) const;
+    };
+
+    void record(const QHttpServerRequest &request);
+    void clear() { m_entries.clear(); }
+
+    //! The requests of a path, given with or without its leading "/".
+    [[nodiscard]] QList<Entry> entries(const QString &path) const;
+    [[nodiscard]] qsizetype count(const QString &path) const { return entries(path).size(); }
+
+private:
+    QList<Entry> m_entries;
+};
+
+} // namespace StandIn
