@@ -18,7 +18,7 @@ void removeId(List &list, const QUuid &id)
 
 MacCommandCenter &MacCommandCenter::shared()
 {
-    static auto *center = new MacCommandCenter(); // lives as long as the process
+    static auto *center = new MacCommandCenter(nullptr); // lives as long as the process
     return *center;
 }
 

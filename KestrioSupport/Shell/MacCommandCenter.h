@@ -47,7 +47,8 @@ public:
     //! The shared center for QML; the engine does not own it.
     [[nodiscard]] static MacCommandCenter *create(QQmlEngine *, QJSEngine *);
 
-    explicit MacCommandCenter(QObject *parent = nullptr);
+    //! Takes a parent (null for none): QML must reach the shared center, never build its own.
+    explicit MacCommandCenter(QObject *parent);
 
     [[nodiscard]] bool hasInbox() const { return m_hasInbox; }
     [[nodiscard]] bool hasComposer() const { return m_hasComposer; }

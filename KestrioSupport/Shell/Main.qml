@@ -1,18 +1,30 @@
 import QtQuick
 import QtQuick.Controls
+import Kestrio
 
 ApplicationWindow {
     id: window
 
-    width: 1200
-    height: 800
-    minimumWidth: 900
-    minimumHeight: 600
-    visible: true
+    minimumWidth: windowSetup.minimumWidth
+    minimumHeight: windowSetup.minimumHeight
     title: "Kestrio"
     // A right-to-left app language (Qt.uiLanguage is the language in force) mirrors the whole window.
     LayoutMirroring.enabled: Qt.locale(Qt.uiLanguage).textDirection === Qt.RightToLeft
     LayoutMirroring.childrenInherit: true
+    Component.onCompleted: {
+        const size = windowSetup.initialSize();
+        width = size.width;
+        height = size.height;
+        visible = true;
+    }
+    onClosing: windowSetup.remember(Qt.size(width, height))
+
+    WindowSetup {
+        id: windowSetup
+    }
+
+    menuBar: AppMenuBar {
+    }
 
     // Stands in for the root view until the session can restore accounts.
     BusyIndicator {

@@ -41,7 +41,7 @@ QColor withOpacity(QColor colour, double opacity)
 Theme &Theme::shared()
 {
     static Theme *theme = [] {
-        auto *made = new Theme(); // lives as long as the process
+        auto *made = new Theme(false); // lives as long as the process
         made->followDesktop();
         return made;
     }();

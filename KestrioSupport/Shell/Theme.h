@@ -29,7 +29,8 @@ public:
     //! The shared theme for QML; the engine does not own it.
     [[nodiscard]] static Theme *create(QQmlEngine *, QJSEngine *);
 
-    explicit Theme(bool dark = false, QObject *parent = nullptr);
+    //! Not default-constructible: QML must reach the shared theme, never build its own.
+    explicit Theme(bool dark, QObject *parent = nullptr);
 
     [[nodiscard]] bool isDark() const { return m_dark; }
     void setDark(bool dark);

@@ -14,7 +14,8 @@ namespace Kestrio {
 class WindowSetup : public QObject {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(QSize minimumSize READ minimumSize CONSTANT)
+    Q_PROPERTY(int minimumWidth READ minimumWidth CONSTANT)
+    Q_PROPERTY(int minimumHeight READ minimumHeight CONSTANT)
 
 public:
     static constexpr QSize defaultSize{1200, 800};
@@ -25,7 +26,8 @@ public:
     //! Over the given settings, which must outlive it.
     explicit WindowSetup(QSettings &settings, QObject *parent = nullptr);
 
-    [[nodiscard]] static QSize minimumSize() { return smallestSize; }
+    [[nodiscard]] static int minimumWidth() { return smallestSize.width(); }
+    [[nodiscard]] static int minimumHeight() { return smallestSize.height(); }
 
     //! The size to open at; the first call of an installation gives the default size and marks it used.
     Q_INVOKABLE QSize initialSize();

@@ -40,7 +40,7 @@ private slots:
 
     void refreshGoesToTheLastReloadableScreenThenTheInbox()
     {
-        MacCommandCenter center;
+        MacCommandCenter center(nullptr);
         const QUuid inboxId = QUuid::createUuid(), reportId = QUuid::createUuid(), savedId = QUuid::createUuid();
         center.refresh();
         center.registerInbox(inboxId, inbox(QStringLiteral("inbox")));
@@ -66,7 +66,7 @@ private slots:
 
     void enabledStatesFollowRegistrations()
     {
-        MacCommandCenter center;
+        MacCommandCenter center(nullptr);
         QSignalSpy inboxChanges(&center, &MacCommandCenter::hasInboxChanged);
         QSignalSpy composerChanges(&center, &MacCommandCenter::hasComposerChanged);
         const QUuid inboxId = QUuid::createUuid(), composerId = QUuid::createUuid();
@@ -97,7 +97,7 @@ private slots:
 
     void aSheetStopsTheInboxAndComposerCommands()
     {
-        MacCommandCenter center;
+        MacCommandCenter center(nullptr);
         center.registerInbox(QUuid::createUuid(), inbox(QStringLiteral("first")));
         center.registerInbox(QUuid::createUuid(), inbox(QStringLiteral("last")));
         center.registerComposer(

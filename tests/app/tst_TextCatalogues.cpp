@@ -93,7 +93,8 @@ private slots:
                         QStringLiteral(
                             "%1 reads \"%2\" in English, its default is \"%3\": build the update_translations target")
                             .arg(text.id, shown, text.englishDefault));
-                else if (shown.isEmpty() || shown == text.id)
+                // A few texts take their English wording as their key, and so read as it.
+                else if (shown.isEmpty() || (shown == text.id && text.id != text.englishDefault))
                     faults.append(QStringLiteral("%1 reads as its key in %2").arg(text.id, code));
             }
         }

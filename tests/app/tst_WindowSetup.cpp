@@ -25,7 +25,7 @@ private slots:
         QCOMPARE(second.initialSize(), QSize(1000, 700));
         second.remember(QSize(400, 300));
         QCOMPARE(second.initialSize(), QSize(900, 600));
-        QCOMPARE(WindowSetup::minimumSize(), QSize(900, 600));
+        QCOMPARE(QSize(WindowSetup::minimumWidth(), WindowSetup::minimumHeight()), QSize(900, 600));
     }
 };
 

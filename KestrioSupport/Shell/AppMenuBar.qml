@@ -1,0 +1,125 @@
+import QtQuick
+import QtQuick.Controls
+import Kestrio
+
+// The window's menu bar. Each command acts through the command center on the screen on display,
+// and is enabled only while a screen that handles it is shown.
+MenuBar {
+    id: menuBar
+
+    Menu {
+        objectName: "menu.app"
+        //% "Kestrio"
+        title: qsTrId("menu.app")
+
+        Action {
+            objectName: "menu.settings"
+            //: Menu command, shortcut Ctrl+,
+            //% "Settings…"
+            text: qsTrId("mac.menu.settings")
+            shortcut: "Ctrl+,"
+            enabled: MacCommandCenter.hasInbox
+            onTriggered: MacCommandCenter.openSettings()
+        }
+    }
+    Menu {
+        objectName: "menu.edit"
+        //% "Edit"
+        title: qsTrId("menu.edit")
+
+        Action {
+            objectName: "menu.searchConversations"
+            //: Menu command, shortcut Ctrl+F
+            //% "Search Conversations"
+            text: qsTrId("mac.menu.searchConversations")
+            shortcut: "Ctrl+F"
+            enabled: MacCommandCenter.hasInbox
+            onTriggered: MacCommandCenter.focusSearchField()
+        }
+    }
+    Menu {
+        objectName: "menu.view"
+        //% "View"
+        title: qsTrId("menu.view")
+
+        Action {
+            objectName: "menu.refresh"
+            //: Menu command, shortcut Ctrl+R
+            //% "Refresh"
+            text: qsTrId("mac.menu.refresh")
+            shortcut: "Ctrl+R"
+            enabled: MacCommandCenter.hasInbox
+            onTriggered: MacCommandCenter.refresh()
+        }
+    }
+    Menu {
+        objectName: "menu.conversation"
+        //% "Conversation"
+        title: qsTrId("mac.menu.conversation")
+
+        Action {
+            objectName: "menu.reply"
+            //: Menu command, shortcut Shift+Ctrl+R
+            //% "Reply"
+            text: qsTrId("mac.menu.reply")
+            shortcut: "Shift+Ctrl+R"
+            enabled: MacCommandCenter.hasComposer
+            onTriggered: MacCommandCenter.reply()
+        }
+        Action {
+            objectName: "menu.sendReply"
+            //: Menu command, shortcut Ctrl+Return
+            //% "Send Reply"
+            text: qsTrId("mac.menu.sendReply")
+            shortcut: "Ctrl+Return"
+            enabled: MacCommandCenter.hasComposer
+            onTriggered: MacCommandCenter.sendReply()
+        }
+        MenuSeparator {
+        }
+        Action {
+            objectName: "menu.nextConversation"
+            //: Menu command, shortcut Alt+Down
+            //% "Next Conversation"
+            text: qsTrId("mac.menu.nextConversation")
+            shortcut: "Alt+Down"
+            enabled: MacCommandCenter.hasInbox
+            onTriggered: MacCommandCenter.nextConversation()
+        }
+        Action {
+            objectName: "menu.previousConversation"
+            //: Menu command, shortcut Alt+Up
+            //% "Previous Conversation"
+            text: qsTrId("mac.menu.previousConversation")
+            shortcut: "Alt+Up"
+            enabled: MacCommandCenter.hasInbox
+            onTriggered: MacCommandCenter.previousConversation()
+        }
+    }
+    Menu {
+        objectName: "menu.help"
+        //% "Help"
+        title: qsTrId("menu.help")
+
+        Action {
+            objectName: "menu.contactSupport"
+            //% "Contact Support"
+            text: qsTrId("Contact Support")
+            onTriggered: AppLinks.openExternalLink(AppLinks.contactSupport)
+        }
+        MenuSeparator {
+        }
+        Action {
+            objectName: "menu.privacyPolicy"
+            //% "Privacy Policy"
+            text: qsTrId("Privacy Policy")
+            onTriggered: AppLinks.openExternalLink(AppLinks.privacyPolicy)
+        }
+        Action {
+            objectName: "menu.termsOfService"
+            //% "Terms of Service"
+            text: qsTrId("Terms of Service")
+            onTriggered: AppLinks.openExternalLink(AppLinks.termsOfService)
+        }
+    }
+}

@@ -1,0 +1,70 @@
+#include "QmlWarningGuard.h"
+#include "Shell/MacCommandCenter.h"
+#include "Shell/QuickStyle.h"
+#include "TestRegistry.h"
+
+#include <QQmlApplicationEngine>
+#include <QQuickWindow>
+#include <QTest>
+
+using Kestrio::MacCommandCenter;
+
+namespace {
+
+QCoro::Task<> countRefresh(int *refreshes)
+{
+    ++*refreshes;
+    co_return;
+}
+
+} // namespace
+
+// Holds the window's menu commands to the screens registered with the command center.
+class TstAppMenuBar : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { Kestrio::chooseQuickStyle(); }
+
+    void commandsFollowTheScreensOnDisplay()
+    {
+        QQmlApplicationEngine engine;
+        Kestrio::Testing::QmlWarningGuard guard(engine);
+        engine.load(QUrl(QStringLiteral("qrc:/Kestrio/Shell/Main.qml")));
+        QCOMPARE(engine.rootObjects().size(), 1);
+        auto *window = qobject_cast<QQuickWindow *>(engine.rootObjects().first());
+        QVERIFY(window);
+        QVERIFY(QTest::qWaitForWindowExposed(window));
+        const auto enabled = [window](const char *name) {
+            const auto *action = window->findChild<QObject *>(QString::fromLatin1(name));
+            return action && action->property("enabled").toBool();
+        };
+        QVERIFY(!enabled("menu.refresh") && !enabled("menu.settings") && !enabled("menu.nextConversation"));
+        QVERIFY(!enabled("menu.reply") && !enabled("menu.sendReply"));
+        QVERIFY(enabled("menu.contactSupport"));
+
+        int refreshes = 0;
+        int moves = 0;
+        const QUuid inbox = QUuid::createUuid();
+        MacCommandCenter::shared().registerInbox(
+            inbox, {[] {}, [&refreshes] { return countRefresh(&refreshes); }, [&moves](int step) { moves += step; }});
+        QVERIFY(enabled("menu.refresh") && enabled("menu.settings") && enabled("menu.searchConversations"));
+        QVERIFY(enabled("menu.nextConversation") && enabled("menu.previousConversation"));
+        QVERIFY(!enabled("menu.reply"));
+
+        QTest::keyClick(window, Qt::Key_R, Qt::ControlModifier);
+        QTRY_COMPARE(refreshes, 1);
+        QTest::keyClick(window, Qt::Key_Down, Qt::AltModifier);
+        QCOMPARE(moves, 1);
+
+        MacCommandCenter::shared().unregister(inbox);
+        QVERIFY(!enabled("menu.refresh"));
+        QTest::keyClick(window, Qt::Key_R, Qt::ControlModifier);
+        QCoreApplication::processEvents();
+        QCOMPARE(refreshes, 1);
+        QVERIFY2(guard.warnings().isEmpty(), qPrintable(guard.warnings().join(QLatin1Char('\n'))));
+    }
+};
+
+static const Kestrio::Testing::Registration<TstAppMenuBar> registration{"AppMenuBar"};
+#include "tst_AppMenuBar.moc"
