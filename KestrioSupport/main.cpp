@@ -2,9 +2,11 @@
 #include "Shell/ExtraCaCertificates.h"
 #include "Shell/LanguageSwitcher.h"
 #include "Shell/QuickStyle.h"
+#include "Shell/SingleInstance.h"
 
 #include <QGuiApplication>
 #include <QQmlApplicationEngine>
+#include <QQuickWindow>
 #include <QSettings>
 #include <QtQml/qqmlextensionplugin.h>
 
@@ -16,6 +18,15 @@ int main(int argc, char **argv)
     QGuiApplication::setOrganizationName(QStringLiteral("Kestrio"));
     QGuiApplication::setApplicationName(QStringLiteral("KestrioSupport"));
     QGuiApplication::setDesktopFileName(QStringLiteral("kestrio-support"));
+
+    // One program per agent: a later start, such as one opened by an add-server link, hands its links
+    // to the running program and ends.
+    Kestrio::SingleInstance instance;
+    if (!instance.listen()) {
+        if (instance.forward(Kestrio::SingleInstance::linksIn(QCoreApplication::arguments())))
+            return 0;
+        qWarning("[Kestrio] The running program did not answer; starting another one.");
+    }
 
     QString error;
     if (!Kestrio::installExtraCaCertificates(error))
@@ -30,5 +41,14 @@ int main(int argc, char **argv)
         &engine, &QQmlApplicationEngine::objectCreationFailed, &app, [] { QCoreApplication::exit(1); },
         Qt::QueuedConnection);
     engine.load(QUrl(QStringLiteral("qrc:/Kestrio/Shell/Main.qml")));
+    QObject::connect(&instance, &Kestrio::SingleInstance::linkReceived, &engine, [&engine] {
+        for (QObject *root : engine.rootObjects()) {
+            if (auto *window = qobject_cast<QQuickWindow *>(root)) {
+                window->show();
+                window->raise();
+                window->requestActivate();
+            }
+        }
+    });
     return QGuiApplication::exec();
 }
