@@ -1,5 +1,8 @@
 #include "AppWebLinks.h"
 
+#include "Accounts/ServerProfile.h"
+#include "Networking/APIConfiguration.h"
+
 #include <QStringList>
 
 #include <algorithm>
@@ -28,6 +31,8 @@ QString itemName(const QString &item)
     return decoded(QStringView(item).left(item.indexOf(QLatin1Char('='))));
 }
 
+constexpr QStringView contactPath = u"en/contact";
+
 // A page of a web site: the path appended to the site's own path, marked as opened from the app.
 QUrl embeddedPage(const QUrl &site, QStringView path)
 {
@@ -44,14 +49,13 @@ QUrl embeddedPage(const QUrl &site, QStringView path)
 
 const QUrl &siteBase()
 {
-    static const QUrl url(QStringLiteral("https://") + QLatin1String(KESTRIO_PRODUCT_SITE_HOST), QUrl::StrictMode);
-    return url;
+    return APIConfiguration::defaultSiteURL();
 }
 
 const QList<QUrl> &all()
 {
     static const QList<QUrl> links{embeddedPage(siteBase(), u"en/terms"), embeddedPage(siteBase(), u"en/privacy"),
-                                   embeddedPage(siteBase(), u"en/app-privacy"), embeddedPage(siteBase(), u"en/contact")};
+                                   embeddedPage(siteBase(), u"en/app-privacy"), embeddedPage(siteBase(), contactPath)};
     return links;
 }
 
@@ -73,6 +77,14 @@ const QUrl &appPrivacy()
 const QUrl &contact()
 {
     return all().at(3);
+}
+
+QUrl contactURL(const ServerProfile &profile)
+{
+    const auto &webSite = profile.webSiteURL();
+    if (profile.isKestrio() || !webSite)
+        return contact();
+    return embeddedPage(*webSite, contactPath);
 }
 
 QUrl withEmbedMarker(const QUrl &url)

@@ -1,15 +1,23 @@
+#include "Accounts/ServerProfile.h"
 #include "Localization/AppWebLinks.h"
 #include "TestRegistry.h"
 
 #include <QTest>
 
 namespace AppWebLinks = Quorvel::AppWebLinks;
+using Quorvel::ServerProfile;
 
 namespace {
 
 QUrl url(const char *text)
 {
     return QUrl(QString::fromUtf8(text));
+}
+
+ServerProfile customServer(std::optional<QUrl> webSite)
+{
+    return ServerProfile(ServerProfile::Kind::custom, url("https://api.acme.test"), {QStringLiteral("api.acme.test")},
+                         {}, std::move(webSite), QStringLiteral("Acme"));
 }
 
 } // namespace
@@ -82,6 +90,16 @@ private slots:
         QFETCH(QUrl, address);
         QFETCH(bool, marked);
         QCOMPARE(AppWebLinks::hasEmbedMarker(address), marked);
+    }
+
+    void contactPageOfTheServer()
+    {
+        QCOMPARE(AppWebLinks::contactURL(ServerProfile::product()), AppWebLinks::contact());
+        QCOMPARE(AppWebLinks::contactURL(customServer(std::nullopt)), AppWebLinks::contact());
+        QCOMPARE(AppWebLinks::contactURL(customServer(url("https://help.acme.test"))),
+                 url("https://help.acme.test/en/contact?embed=app"));
+        QCOMPARE(AppWebLinks::contactURL(customServer(url("https://acme.test/support/"))),
+                 url("https://acme.test/support/en/contact?embed=app"));
     }
 };
 
