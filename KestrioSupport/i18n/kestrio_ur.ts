@@ -266,5 +266,30 @@
         <source>Terms of Service</source>
         <translation type="unfinished"></translation>
     </message>
+    <message id="auth.workspaces.expired">
+        <source>Your sign-in to %1 has expired. Sign in to it again to switch back.</source>
+        <extracomment>Switching failed because that workspace&apos;s sign-in expired. %1 = workspace name</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="auth.workspaces.signedOutInactive">
+        <source>Your sign-in to %1 has expired. Add it again in Settings to keep getting its notifications.</source>
+        <extracomment>Background check found that other workspaces&apos; sign-in expired. %1 = workspace name(s), comma separated</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="auth.workspaces.accountDeletedSwitched">
+        <source>Your account in %1 was deleted. You’re now in %2.</source>
+        <extracomment>After deleting the account in one workspace, the app moved to another. %1 = workspace where the account was deleted, %2 = workspace now shown</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="auth.workspaces.expiredSwitched">
+        <source>Your sign-in to %1 has expired, so you’ve been switched to %2.</source>
+        <extracomment>The current workspace&apos;s sign-in expired; the app moved to another one. %1 = expired workspace, %2 = workspace now shown</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="auth.workspaces.signOutOne.title">
+        <source>Sign out of %1?</source>
+        <extracomment>Confirm signing out of one workspace. %1 = workspace name</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 </TS>

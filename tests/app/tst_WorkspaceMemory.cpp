@@ -1,4 +1,6 @@
+#include "Localization/AppLocalization.h"
 #include "Shell/WorkspaceMemory.h"
+#include "Shell/WorkspaceNotices.h"
 #include "TestRegistry.h"
 
 #include <QSignalSpy>
@@ -86,6 +88,21 @@ private slots:
         QCOMPARE(memory.takeLoginEmailPrefill(), std::nullopt);
         memory.setLoginEmailPrefill(QStringLiteral("  "));
         QCOMPARE(memory.takeLoginEmailPrefill(), std::nullopt);
+    }
+
+    void noticesNameTheirWorkspacesInOrder()
+    {
+        const auto english
+            = Quorvel::AppLocalization::shared().catalogue(QStringLiteral(":/i18n/kestrio"), QStringLiteral("en"));
+        QCoreApplication::installTranslator(english.get());
+        namespace Notices = Kestrio::WorkspaceNotices;
+        QCOMPARE(Notices::expiredSwitchedText(QStringLiteral("A"), QStringLiteral("B")),
+                 QStringLiteral("Your sign-in to A has expired, so you’ve been switched to B."));
+        QCOMPARE(Notices::accountDeletedSwitchedText(QStringLiteral("A"), QStringLiteral("B")),
+                 QStringLiteral("Your account in A was deleted. You’re now in B."));
+        QCOMPARE(Notices::signOutOneTitleText(QStringLiteral("A (help.example.com)")),
+                 QStringLiteral("Sign out of A (help.example.com)?"));
+        QCoreApplication::removeTranslator(english.get());
     }
 };
 
