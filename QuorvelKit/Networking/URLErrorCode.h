@@ -16,6 +16,7 @@ enum class URLErrorCode {
     notConnectedToInternet = -1009,
     badServerResponse = -1011,
     secureConnectionFailed = -1200,
+    cannotCreateFile = -3000,
 };
 
 } // namespace Quorvel
