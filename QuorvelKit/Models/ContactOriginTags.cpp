@@ -1,5 +1,7 @@
 #include "ContactOriginTags.h"
 
+#include "Contact.h"
+
 #include <array>
 
 namespace Quorvel {
@@ -38,6 +40,10 @@ ContactOriginTags::ContactOriginTags(const std::optional<QString> &platform, con
 {
     if (const auto code = trimmedNonEmpty(platform))
         m_platform = platformLabel(*code);
+}
+
+ContactOriginTags::ContactOriginTags(const Contact &contact) : ContactOriginTags(contact.platform, contact.country)
+{
 }
 
 QString ContactOriginTags::platformLabel(QStringView platform)

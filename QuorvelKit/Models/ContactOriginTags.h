@@ -7,6 +7,8 @@
 
 namespace Quorvel {
 
+struct Contact;
+
 //! A contact's platform and country as shown next to the contact: blank values dropped, platform
 //! codes turned into fixed labels ("iOS", "macOS", "Mac App Store", "Android", "Windows", "Web").
 class ContactOriginTags {
@@ -15,6 +17,8 @@ public:
     ContactOriginTags() = default;
     //! Trims both texts; a blank one gives no tag, a platform code becomes its label.
     ContactOriginTags(const std::optional<QString> &platform, const std::optional<QString> &country);
+    //! The tags of the contact's platform and country.
+    explicit ContactOriginTags(const Contact &contact);
 
     [[nodiscard]] static ContactOriginTags empty() { return {}; }
 

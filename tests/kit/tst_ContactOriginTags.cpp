@@ -1,3 +1,4 @@
+#include "Models/Contact.h"
 #include "Models/ContactOriginTags.h"
 #include "TestRegistry.h"
 
@@ -69,6 +70,16 @@ private slots:
         QCOMPARE(tags.country(), expectedCountry);
         QCOMPARE(tags.isEmpty(), !expectedPlatform && !expectedCountry);
         QCOMPARE(tags == ContactOriginTags::empty(), tags.isEmpty());
+    }
+
+    void fromAContact()
+    {
+        Quorvel::Contact contact;
+        contact.platform = QStringLiteral(" MAS ");
+        contact.country = QStringLiteral("jp ");
+        const ContactOriginTags tags(contact);
+        QCOMPARE(tags.platform(), std::optional(QStringLiteral("Mac App Store")));
+        QCOMPARE(tags.country(), std::optional(QStringLiteral("jp")));
     }
 
     void withoutPlatformKeepsTheCountry()
