@@ -1,0 +1,61 @@
+#include "Accounts/ServerAddressInput.h"
+
+#include "Accounts/ServerHostKey.h"
+#include "Accounts/ServerImportLink.h"
+#include "Accounts/ServerProfile.h"
+#include "Accounts/URLComponents.h"
+
+#include <algorithm>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace Quorvel {
+
+std::variant<ServerAddressInput, ServerAddressError> ServerAddressInput::parse(const QString &text)
+{
+    const QString trimmed = text.trimmed();
+    if (trimmed.isEmpty())
+        return ServerAddressError::empty;
+    const std::optional<URLComponents> components = URLComponents::parse(trimmed);
+    if (components && components->scheme
+        && components->scheme->compare(ServerImportLink::scheme, Qt::CaseInsensitive) == 0) {
+        const std::optional<ServerImportLink> link = ServerImportLink::fromComponents(*components);
+        if (!link)
+            return ServerAddressError::malformed;
+        return ServerAddressInput{.host = link->host, .suggestedName = link->name};
+    }
+    std::variant<QString, ServerAddressError> host = normalizedHost(trimmed);
+    if (const auto *error = std::get_if<ServerAddressError>(&host))
+        return *error;
+    return ServerAddressInput{.host = std::get<QString>(std::move(host)), .suggestedName = std::nullopt};
+}
+
+std::variant<QString, ServerAddressError> ServerAddressInput::normalizedHost(const QString &text)
+{
+    QString address = text.trimmed();
+    if (address.isEmpty())
+        return ServerAddressError::empty;
+    if (!address.contains(u"://"))
+        address.prepend(u"https://"_s);
+    if (std::any_of(address.cbegin(), address.cend(), [](QChar character) { return character.isSpace(); }))
+        return ServerAddressError::malformed;
+    std::optional<URLComponents> components = URLComponents::parse(address);
+    if (!components)
+        return ServerAddressError::malformed;
+    if (!components->scheme || components->scheme->compare(u"https", Qt::CaseInsensitive) != 0)
+        return ServerAddressError::insecureScheme;
+    components->path.clear();
+    components->query.reset();
+    components->fragment.reset();
+
+    const std::variant<QUrl, ServerAddressError> normalized
+        = ServerProfile::normalizedAPIBaseURL(components->toString());
+    if (const auto *error = std::get_if<ServerAddressError>(&normalized))
+        return *error;
+    const std::optional<QString> key = serverHostKey(std::get<QUrl>(normalized));
+    if (!key)
+        return ServerAddressError::malformed;
+    return *key;
+}
+
+} // namespace Quorvel
