@@ -4,7 +4,6 @@
 #include "SeedData.h"
 
 #include <QHttpServer>
-#include <QJsonArray>
 #include <QRandomGenerator>
 #include <QUrlQuery>
 
@@ -23,28 +22,6 @@ QHttpServerResponse invalidToken()
 QHttpServerResponse invalidRequest(const QString &message)
 {
     return HttpJson::errorResponse(StatusCode::BadRequest, QStringLiteral("invalid_request"), message);
-}
-
-QJsonObject agentByEmail(const SeedData &seed, const QString &email)
-{
-    for (const QJsonValue agent : seed.agents()) {
-        if (agent.toObject().value(QStringLiteral("email")).toString().compare(email, Qt::CaseInsensitive) == 0)
-            return agent.toObject();
-    }
-    return {};
-}
-
-QJsonObject firstWorkspaceOf(const SeedData &seed, const QJsonObject &agent)
-{
-    const QJsonArray ids = agent.value(QStringLiteral("workspaceIds")).toArray();
-    if (ids.isEmpty())
-        return {};
-    const QString id = ids.first().toString();
-    for (const QJsonValue workspace : seed.workspaces()) {
-        if (workspace.toObject().value(QStringLiteral("id")).toString() == id)
-            return workspace.toObject();
-    }
-    return {};
 }
 
 QString newToken()
@@ -99,15 +76,15 @@ QHttpServerResponse PasswordResetRoutes::requestReset(const QHttpServerRequest &
     const QString email = body->value(QStringLiteral("email")).toString().toLower();
 
     // The answer is the same for unknown addresses, so that nobody can probe who has an account.
-    const QJsonObject agent = agentByEmail(m_seed, email);
-    const QJsonObject workspace = firstWorkspaceOf(m_seed, agent);
-    if (!agent.isEmpty() && !workspace.isEmpty()) {
+    const std::optional<QJsonObject> agent = m_seed.agentByEmail(email);
+    const QList<QJsonObject> workspaces = agent ? m_seed.workspacesOf(*agent) : QList<QJsonObject>();
+    if (agent && !workspaces.isEmpty()) {
         const QString token = newToken();
         m_tickets.insert(token,
                          Ticket{
-                             .email = agent.value(QStringLiteral("email")).toString(),
-                             .tenantSlug = workspace.value(QStringLiteral("slug")).toString(),
-                             .tenantName = workspace.value(QStringLiteral("name")).toString(),
+                             .email = agent->value(QStringLiteral("email")).toString(),
+                             .tenantSlug = workspaces.first().value(QStringLiteral("slug")).toString(),
+                             .tenantName = workspaces.first().value(QStringLiteral("name")).toString(),
                              .expiresAt = QDateTime::currentDateTimeUtc().addSecs(tokenLifetimeSeconds),
                          });
         m_lastTokenByEmail.insert(email, token);

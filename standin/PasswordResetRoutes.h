@@ -27,7 +27,7 @@ public:
 
     //! The server's own rule, stricter than the app's, so that its "weak_password" can be reached.
     static constexpr qsizetype minimumPasswordLength = 10;
-    static constexpr qint64 tokenLifetimeSeconds = 30 * 60;
+    static constexpr qint64 tokenLifetimeSeconds = 30LL * 60;
 
     explicit PasswordResetRoutes(const SeedData &seed);
 

@@ -88,5 +88,10 @@
         <extracomment>Visitor presence in the conversation header. %1 = when: a clock time, &quot;yesterday, &quot; and a time, or a date</extracomment>
         <translation type="unfinished"></translation>
     </message>
+    <message id="passwordReset.tooShort">
+        <source>Password must be at least %1 characters.</source>
+        <extracomment>New password too short. %1 = minimum length</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 </TS>

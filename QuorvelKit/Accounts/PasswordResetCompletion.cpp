@@ -1,0 +1,13 @@
+#include "Accounts/PasswordResetCompletion.h"
+
+namespace Quorvel {
+
+PasswordResetCompletion PasswordResetCompletion::fromJson(const JSONReader &reader)
+{
+    return {
+        .ok = reader.required<bool>(u"ok"),
+        .tenantSlug = reader.required<QString>(u"tenantSlug"),
+    };
+}
+
+} // namespace Quorvel
