@@ -43,7 +43,7 @@ namespace {
 std::optional<QJsonObject> firstWhere(const QJsonArray &objects, const QString &key, const QString &value,
                                       Qt::CaseSensitivity sensitivity)
 {
-    for (const QJsonValue &entry : objects) {
+    for (const QJsonValue entry : objects) {
         const QJsonObject object = entry.toObject();
         if (object.value(key).toString().compare(value, sensitivity) == 0)
             return object;
@@ -66,7 +66,7 @@ std::optional<QJsonObject> SeedData::workspace(const QString &id) const
 QList<QJsonObject> SeedData::workspacesOf(const QJsonObject &agent) const
 {
     QList<QJsonObject> found;
-    for (const QJsonValue &id : agent.value(QStringLiteral("workspaceIds")).toArray()) {
+    for (const QJsonValue id : agent.value(QStringLiteral("workspaceIds")).toArray()) {
         if (std::optional<QJsonObject> entry = workspace(id.toString()))
             found.append(*entry);
     }

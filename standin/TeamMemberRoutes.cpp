@@ -25,7 +25,7 @@ QHttpServerResponse TeamMemberRoutes::members(const QHttpServerRequest &request)
     if (!session)
         return AgentSessions::unauthorized();
     QJsonArray members;
-    for (const QJsonValue &entry : m_seed.agents()) {
+    for (const QJsonValue entry : m_seed.agents()) {
         const QJsonObject agent = entry.toObject();
         if (!agent.value(QStringLiteral("workspaceIds")).toArray().contains(session->workspaceId))
             continue;

@@ -6,6 +6,7 @@
 #include "Networking/AuthManager.h"
 #include "Networking/InMemoryTokenStore.h"
 
+#include <QJsonDocument>
 #include <QTest>
 
 using namespace AuthTest;
