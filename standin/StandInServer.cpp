@@ -4,6 +4,7 @@
 #include "AuthRoutes.h"
 #include "DiscoveryRoutes.h"
 #include "PasswordResetRoutes.h"
+#include "PushTokenRoutes.h"
 #include "RequestLog.h"
 #include "TeamMemberRoutes.h"
 #include "TestRoutes.h"
@@ -103,6 +104,8 @@ void StandInServer::addRoutes()
     m_auth->addTo(*m_http);
     m_teamMembers = std::make_unique<TeamMemberRoutes>(*m_seed, *m_sessions);
     m_teamMembers->addTo(*m_http);
+    m_pushTokens = std::make_unique<PushTokenRoutes>(*m_sessions);
+    m_pushTokens->addTo(*m_http);
     m_requests = std::make_unique<RequestLog>();
     m_http->afterRequest([this](QHttpServerResponse &&response, const QHttpServerRequest &request) {
         m_requests->record(request);

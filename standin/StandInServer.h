@@ -21,6 +21,7 @@ class AgentSessions;
 class AuthRoutes;
 class DiscoveryRoutes;
 class PasswordResetRoutes;
+class PushTokenRoutes;
 class RequestLog;
 class TeamMemberRoutes;
 
@@ -53,6 +54,7 @@ public:
     //! The route families, made anew (with their default behaviour) at every start.
     [[nodiscard]] DiscoveryRoutes &discovery() { return *m_discovery; }
     [[nodiscard]] PasswordResetRoutes &passwordReset() { return *m_passwordReset; }
+    [[nodiscard]] PushTokenRoutes &pushTokens() { return *m_pushTokens; }
     [[nodiscard]] AuthRoutes &auth() { return *m_auth; }
     //! The sign-in sessions issued since the start; tests expire access tokens here.
     [[nodiscard]] AgentSessions &sessions() { return *m_sessions; }
@@ -73,6 +75,7 @@ private:
     std::vector<std::unique_ptr<QWebSocket>> m_sockets;
     std::unique_ptr<DiscoveryRoutes> m_discovery;
     std::unique_ptr<PasswordResetRoutes> m_passwordReset;
+    std::unique_ptr<PushTokenRoutes> m_pushTokens;
     std::unique_ptr<AgentSessions> m_sessions;
     std::unique_ptr<RequestLog> m_requests;
     std::unique_ptr<AuthRoutes> m_auth;

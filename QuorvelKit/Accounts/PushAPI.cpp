@@ -1,0 +1,64 @@
+#include "Accounts/PushAPI.h"
+
+#include "Accounts/PushTokenRegistration.h"
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace Quorvel {
+
+namespace {
+
+QCoro::Task<> sendExpectingSuccess(APIClient client, Endpoint endpoint, std::stop_token stop)
+{
+    const APIClient::Reply reply = co_await client.send(std::move(endpoint), std::move(stop));
+    if (!reply.response.isSuccess())
+        throw QuorvelError::fromResponse(reply.response);
+}
+
+} // namespace
+
+PushAPI::PushAPI(APIClient client) : m_client(std::move(client))
+{
+}
+
+QCoro::Task<> PushAPI::registerToken(QString installId, QString token, PushEnvironment environment, QString platform,
+                                     std::stop_token stop) const
+{
+    const PushTokenRegistration registration{
+        .installId = std::move(installId),
+        .token = std::move(token),
+        .platform = std::move(platform),
+        .environment = environment,
+    };
+    return sendExpectingSuccess(m_client,
+                                Endpoint{
+                                    .method = u"POST"_s,
+                                    .path = path.toString(),
+                                    .query = {},
+                                    .body = QuorvelJSON::encode(registration),
+                                    .expectedStatus = 200,
+                                    .contentType = std::nullopt,
+                                },
+                                std::move(stop));
+}
+
+QCoro::Task<> PushAPI::unregister(QString installId, std::stop_token stop) const
+{
+    return sendExpectingSuccess(m_client,
+                                Endpoint{
+                                    .method = u"DELETE"_s,
+                                    .path = path.toString(),
+                                    .query = {{u"installId"_s, std::move(installId)}},
+                                    .body = std::nullopt,
+                                    .expectedStatus = 200,
+                                    .contentType = std::nullopt,
+                                },
+                                std::move(stop));
+}
+
+QString PushAPI::hexString(const QByteArray &token)
+{
+    return QString::fromLatin1(token.toHex());
+}
+
+} // namespace Quorvel

@@ -1,0 +1,176 @@
+#include "ScriptedHTTPTransport.h"
+#include "StandInFixture.h"
+#include "TaskFailure.h"
+#include "TestRegistry.h"
+
+#include "Accounts/PushAPI.h"
+#include "Networking/AuthManager.h"
+#include "Networking/FixedAIConsent.h"
+#include "Networking/InMemoryTokenStore.h"
+#include "Networking/URLSessionTransport.h"
+#include "PushTokenRoutes.h"
+
+#include <QJsonDocument>
+#include <QNetworkAccessManager>
+#include <QTest>
+
+using namespace Quorvel;
+using namespace Qt::Literals::StringLiterals;
+using Kestrio::Testing::failureOf;
+using Kestrio::Testing::ScriptedHTTPTransport;
+using Kestrio::Testing::waitForTask;
+
+Q_DECLARE_METATYPE(std::optional<QuorvelError>)
+
+namespace {
+
+const QDateTime now(QDate(2026, 3, 2), QTime(9, 0), Qt::UTC);
+
+HTTPResponse answer(int status, const QByteArray &body = "{}")
+{
+    return HTTPResponse{.statusCode = status, .headers = {}, .body = body};
+}
+
+APIClient clientFor(std::shared_ptr<HTTPTransport> transport, std::shared_ptr<AuthManager> manager)
+{
+    return APIClient(std::move(transport), std::move(manager), std::nullopt, std::make_shared<FixedAIConsent>(false));
+}
+
+} // namespace
+
+class TstPushAPI : public QObject {
+    Q_OBJECT
+
+private:
+    std::shared_ptr<ScriptedHTTPTransport> m_scripted;
+    std::optional<PushAPI> m_scriptedAPI;
+    Kestrio::Testing::StandInFixture m_standIn;
+    QNetworkAccessManager m_network;
+
+private slots:
+    void initTestCase()
+    {
+        QString error;
+        QVERIFY2(m_standIn.start(error), qPrintable(error));
+    }
+
+    void init()
+    {
+        m_scripted = std::make_shared<ScriptedHTTPTransport>();
+        const auto store = std::make_shared<InMemoryTokenStore>();
+        waitForTask(store->save(TokenPair{.accessToken = u"access-1"_s,
+                                          .refreshToken = u"refresh-1"_s,
+                                          .accessTokenExpiresAt = now.addSecs(600),
+                                          .refreshEndpoint = std::nullopt}));
+        const auto manager = AuthManager::create(
+            m_scripted, store, ServerProfile::fallbackCustom(QUrl(u"https://help.example.com"_s)), [] { return now; });
+        m_scriptedAPI.emplace(clientFor(m_scripted, manager));
+    }
+
+    void writesTokensAsLowerCaseHex_data()
+    {
+        QTest::addColumn<QByteArray>("token");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("empty") << QByteArray() << QString();
+        QTest::newRow("leading zeros kept") << QByteArray::fromHex("000a0f") << u"000a0f"_s;
+        QTest::newRow("letters in lower case") << QByteArray::fromHex("ABCDEF10FF") << u"abcdef10ff"_s;
+    }
+    void writesTokensAsLowerCaseHex()
+    {
+        QFETCH(QByteArray, token);
+        QTEST(PushAPI::hexString(token), "text");
+    }
+
+    void readsOnlyTheTwoEnvironments()
+    {
+        QCOMPARE(pushEnvironmentFromRawValue(u"sandbox"), std::optional(PushEnvironment::sandbox));
+        QCOMPARE(pushEnvironmentFromRawValue(u"production"), std::optional(PushEnvironment::production));
+        QCOMPARE(pushEnvironmentFromRawValue(u"Production"), std::nullopt);
+        QCOMPARE(pushEnvironmentFromRawValue(u""), std::nullopt);
+    }
+
+    void sendsTheRegistrationAndTheWithdrawal()
+    {
+        m_scripted->enqueue(answer(204, {}));
+        m_scripted->enqueue(answer(204, {}));
+        waitForTask(m_scriptedAPI->registerToken(u"install-1"_s, u"00ff"_s, PushEnvironment::production, u"ios"_s));
+        waitForTask(m_scriptedAPI->unregister(u"install 1+"_s));
+        QCOMPARE(m_scripted->requests().size(), 2);
+
+        const HTTPRequest &registration = m_scripted->requests().at(0);
+        QCOMPARE(registration.method, u"POST"_s);
+        QCOMPARE(registration.url, QUrl(u"https://help.example.com/api/v1/auth/push-token"_s));
+        QCOMPARE(registration.headers.value(u"Authorization"_s), u"Bearer access-1"_s);
+        QCOMPARE(QJsonDocument::fromJson(registration.body.value_or(QByteArray())).object(),
+                 (QJsonObject{{u"installId"_s, u"install-1"_s},
+                              {u"token"_s, u"00ff"_s},
+                              {u"platform"_s, u"ios"_s},
+                              {u"environment"_s, u"production"_s}}));
+
+        const HTTPRequest &withdrawal = m_scripted->requests().at(1);
+        QCOMPARE(withdrawal.method, u"DELETE"_s);
+        QCOMPARE(withdrawal.url.toString(QUrl::FullyEncoded),
+                 u"https://help.example.com/api/v1/auth/push-token?installId=install%201%2B"_s);
+        QCOMPARE(withdrawal.body, std::nullopt);
+        QCOMPARE(withdrawal.headers.value(u"Authorization"_s), u"Bearer access-1"_s);
+    }
+
+    void judgesTheStatus_data()
+    {
+        QTest::addColumn<HTTPResponse>("answer");
+        QTest::addColumn<std::optional<QuorvelError>>("error");
+        const HTTPResponse notFound = answer(404, {});
+        const HTTPResponse unavailable = answer(503, "{\"error\":{\"code\":\"down\",\"message\":\"Later\"}}");
+        QTest::newRow("200") << answer(200) << std::optional<QuorvelError>();
+        QTest::newRow("204") << answer(204, {}) << std::optional<QuorvelError>();
+        QTest::newRow("plain 404") << notFound << std::optional(QuorvelError::fromResponse(notFound));
+        QTest::newRow("503") << unavailable << std::optional(QuorvelError::fromResponse(unavailable));
+    }
+    void judgesTheStatus()
+    {
+        QFETCH(HTTPResponse, answer);
+        QFETCH(std::optional<QuorvelError>, error);
+        m_scripted->enqueue(answer);
+        m_scripted->enqueue(answer);
+        QCOMPARE(
+            failureOf<QuorvelError>(m_scriptedAPI->registerToken(u"i"_s, u"ab"_s, PushEnvironment::sandbox, u"ios"_s)),
+            error);
+        QCOMPARE(failureOf<QuorvelError>(m_scriptedAPI->unregister(u"i"_s)), error);
+        if (error && answer.statusCode == 404)
+            QVERIFY(error->is<QuorvelError::NotFound>());
+    }
+
+    void registersAndWithdrawsOnTheStandIn()
+    {
+        const auto transport = std::make_shared<URLSessionTransport>(m_network);
+        const auto manager
+            = AuthManager::create(transport, std::make_shared<InMemoryTokenStore>(), m_standIn.baseUrl());
+        const DeviceInfo device{.installId = u"install-7"_s,
+                                .name = u"Desk"_s,
+                                .model = std::nullopt,
+                                .platform = u"linux"_s,
+                                .appVersion = std::nullopt};
+        waitForTask(manager->login(u"tomas@harbor.test"_s, u"harbor-demo-2026"_s, std::nullopt, device));
+        const PushAPI api(clientFor(transport, manager));
+        StandIn::PushTokenRoutes &routes = m_standIn.server().pushTokens();
+
+        const QString token = PushAPI::hexString(QByteArray::fromHex("0badc0ffee"));
+        waitForTask(api.registerToken(u"install-7"_s, token, PushEnvironment::sandbox, u"ios"_s));
+        QCOMPARE(routes.registration(u"install-7"_s),
+                 (StandIn::PushTokenRoutes::Registration{
+                     .agentId = u"agent-tomas"_s,
+                     .installId = u"install-7"_s,
+                     .token = u"0badc0ffee"_s,
+                     .platform = u"ios"_s,
+                     .environment = u"sandbox"_s,
+                 }));
+
+        waitForTask(api.unregister(u"install-7"_s));
+        QCOMPARE(routes.registration(u"install-7"_s), std::nullopt);
+        const std::optional<QuorvelError> unknown = failureOf<QuorvelError>(api.unregister(u"install-7"_s));
+        QVERIFY(unknown && unknown->is<QuorvelError::NotFound>());
+    }
+};
+
+static const Kestrio::Testing::Registration<TstPushAPI> registration{"PushAPI"};
+#include "tst_PushAPI.moc"
