@@ -8,6 +8,7 @@
 #include "RequestLog.h"
 #include "TeamMemberRoutes.h"
 #include "TestRoutes.h"
+#include "WorkspaceRoutes.h"
 
 #include <QHttpServer>
 #include <QHttpServerResponse>
@@ -104,6 +105,8 @@ void StandInServer::addRoutes()
     m_auth->addTo(*m_http);
     m_teamMembers = std::make_unique<TeamMemberRoutes>(*m_seed, *m_sessions);
     m_teamMembers->addTo(*m_http);
+    m_workspaces = std::make_unique<WorkspaceRoutes>(*m_seed, *m_sessions);
+    m_workspaces->addTo(*m_http);
     m_pushTokens = std::make_unique<PushTokenRoutes>(*m_sessions);
     m_pushTokens->addTo(*m_http);
     m_requests = std::make_unique<RequestLog>();

@@ -24,6 +24,7 @@ class PasswordResetRoutes;
 class PushTokenRoutes;
 class RequestLog;
 class TeamMemberRoutes;
+class WorkspaceRoutes;
 
 //! The stand-in help-desk server: HTTPS and the realtime WebSocket on one port of 127.0.0.1.
 class StandInServer : public QObject {
@@ -56,6 +57,7 @@ public:
     [[nodiscard]] PasswordResetRoutes &passwordReset() { return *m_passwordReset; }
     [[nodiscard]] PushTokenRoutes &pushTokens() { return *m_pushTokens; }
     [[nodiscard]] AuthRoutes &auth() { return *m_auth; }
+    [[nodiscard]] WorkspaceRoutes &workspaces() { return *m_workspaces; }
     //! The sign-in sessions issued since the start; tests expire access tokens here.
     [[nodiscard]] AgentSessions &sessions() { return *m_sessions; }
     //! Every request the routes answered since the start, for counting and reading them.
@@ -80,6 +82,7 @@ private:
     std::unique_ptr<RequestLog> m_requests;
     std::unique_ptr<AuthRoutes> m_auth;
     std::unique_ptr<TeamMemberRoutes> m_teamMembers;
+    std::unique_ptr<WorkspaceRoutes> m_workspaces;
     quint16 m_port = 0;
 };
 
