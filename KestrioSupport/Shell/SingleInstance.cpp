@@ -10,7 +10,7 @@ namespace {
 
 constexpr QLatin1String linkScheme("kestrio");
 // A forwarded message is a few links; anything longer is not ours.
-constexpr qint64 largestMessage = 64 * 1024;
+constexpr qint64 largestMessage = qint64(64) * 1024;
 
 bool isOurLink(const QUrl &url)
 {

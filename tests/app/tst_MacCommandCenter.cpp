@@ -31,8 +31,11 @@ class TstMacCommandCenter : public QObject {
 
     MacCommandCenter::InboxHandler inbox(const QString &name)
     {
-        return {[this, name] { m_log.append(name + QStringLiteral(".settings")); }, refresher(m_log, name),
-                [this, name](int step) { m_log.append(name + QStringLiteral(".move") + QString::number(step)); }};
+        MacCommandCenter::InboxHandler handler;
+        handler.openSettings = [this, name] { m_log.append(name + QStringLiteral(".settings")); };
+        handler.refresh = refresher(m_log, name);
+        handler.move = [this, name](int step) { m_log.append(name + QStringLiteral(".move") + QString::number(step)); };
+        return handler;
     }
 
 private slots:
