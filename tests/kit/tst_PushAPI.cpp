@@ -1,4 +1,4 @@
-#include "ScriptedHTTPTransport.h"
+#include "ScriptedAccountClient.h"
 #include "StandInFixture.h"
 #include "TaskFailure.h"
 #include "TestRegistry.h"
@@ -57,14 +57,7 @@ private slots:
     void init()
     {
         m_scripted = std::make_shared<ScriptedHTTPTransport>();
-        const auto store = std::make_shared<InMemoryTokenStore>();
-        waitForTask(store->save(TokenPair{.accessToken = u"access-1"_s,
-                                          .refreshToken = u"refresh-1"_s,
-                                          .accessTokenExpiresAt = now.addSecs(600),
-                                          .refreshEndpoint = std::nullopt}));
-        const auto manager = AuthManager::create(
-            m_scripted, store, ServerProfile::fallbackCustom(QUrl(u"https://help.example.com"_s)), [] { return now; });
-        m_scriptedAPI.emplace(clientFor(m_scripted, manager));
+        m_scriptedAPI.emplace(Kestrio::Testing::scriptedAccountClient(m_scripted, now));
     }
 
     void writesTokensAsLowerCaseHex_data()

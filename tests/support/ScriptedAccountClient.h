@@ -1,0 +1,35 @@
+#pragma once
+
+#include "ScriptedHTTPTransport.h"
+
+#include "Networking/APIClient.h"
+#include "Networking/AuthManager.h"
+#include "Networking/FixedAIConsent.h"
+#include "Networking/InMemoryTokenStore.h"
+
+#include <QDateTime>
+
+#include <memory>
+
+namespace Kestrio::Testing {
+
+//! An APIClient for one signed-in account of the custom server https://help.example.com whose
+//! access token "access-1" is valid for ten minutes from `now`; every request goes to `transport`
+//! with that token, and no AI consent is given.
+inline Quorvel::APIClient scriptedAccountClient(std::shared_ptr<ScriptedHTTPTransport> transport, const QDateTime &now)
+{
+    using namespace Qt::Literals::StringLiterals;
+    auto store = std::make_shared<Quorvel::InMemoryTokenStore>(Quorvel::TokenPair{
+        .accessToken = u"access-1"_s,
+        .refreshToken = u"refresh-1"_s,
+        .accessTokenExpiresAt = now.addSecs(600),
+        .refreshEndpoint = std::nullopt,
+    });
+    auto manager = Quorvel::AuthManager::create(
+        transport, std::move(store), Quorvel::ServerProfile::fallbackCustom(QUrl(u"https://help.example.com"_s)),
+        [now] { return now; });
+    return Quorvel::APIClient(std::move(transport), std::move(manager), std::nullopt,
+                              std::make_shared<Quorvel::FixedAIConsent>(false));
+}
+
+} // namespace Kestrio::Testing
