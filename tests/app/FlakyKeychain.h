@@ -11,6 +11,7 @@
 #include <QUuid>
 
 #include <memory>
+#include <utility>
 
 namespace AppTest {
 
@@ -32,8 +33,16 @@ public:
     //! "write <key>" and "remove <key>", in the order they reached the inner keychain.
     [[nodiscard]] const QStringList &changes() const { return m_changes; }
     void forgetChanges() { m_changes.clear(); }
-    //! Every key written so far, for cleaning up.
-    [[nodiscard]] const QStringList &writtenKeys() const { return m_written; }
+    //! Answers every call again.
+    void heal() { failReads = failWrites = failRemoves = false; }
+
+    //! Answers again and deletes every item written through it, so that a test leaves no items behind.
+    QCoro::Task<> removeWrittenItems()
+    {
+        heal();
+        for (const QString &key : std::as_const(m_written))
+            co_await m_inner->remove(key);
+    }
 
     QCoro::Task<std::optional<QByteArray>> read(QString key) override
     {

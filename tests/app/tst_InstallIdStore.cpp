@@ -22,11 +22,7 @@ private:
 
 private slots:
     void init() { m_keychain = FlakyKeychain::overSecretService(); }
-    void cleanup()
-    {
-        m_keychain->failReads = false;
-        waitForTask(m_keychain->remove(u"agent.installId"_s));
-    }
+    void cleanup() { waitForTask(m_keychain->removeWrittenItems()); }
 
     void aNewIdIsStoredAndKept()
     {

@@ -81,7 +81,7 @@ private:
 
     void expectBothAccountsAfterARestart()
     {
-        m_keychain->failReads = m_keychain->failWrites = m_keychain->failRemoves = false;
+        m_keychain->heal();
         restart();
         const AccountSessionStore::RestoreResult restored = waitForTask(m_store->restore());
         QCOMPARE(restored.storageProblem, std::nullopt);
@@ -103,12 +103,7 @@ private slots:
         m_keychain->forgetChanges();
     }
 
-    void cleanup()
-    {
-        m_keychain->failReads = m_keychain->failWrites = m_keychain->failRemoves = false;
-        for (const QString &key : m_keychain->writtenKeys())
-            waitForTask(m_keychain->remove(key));
-    }
+    void cleanup() { waitForTask(m_keychain->removeWrittenItems()); }
 
     void aLockedKeyringAtStartLosesNothing()
     {

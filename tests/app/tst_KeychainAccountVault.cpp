@@ -97,12 +97,7 @@ private:
 private slots:
     void init() { m_keychain = FlakyKeychain::overSecretService(); }
 
-    void cleanup()
-    {
-        m_keychain->failRemoves = false;
-        for (const QString &key : m_keychain->writtenKeys())
-            waitForTask(m_keychain->remove(key));
-    }
+    void cleanup() { waitForTask(m_keychain->removeWrittenItems()); }
 
     void registryIsReplacedWhole_data() { addKinds(); }
     void registryIsReplacedWhole()
