@@ -152,8 +152,11 @@ private slots:
             response(200, "{\"email\":\"a\",\"tenantSlug\":\"s\",\"expiresAt\":\"2024-05-01T08:30:00Z\"}"));
         const std::optional<PasswordResetError> verifyError
             = failureOf<PasswordResetError>(scriptedAPI().verify(u"t"_s));
-        QVERIFY(verifyError && verifyError->wrappedError());
-        const auto *decoding = verifyError->wrappedError()->as<QuorvelError::Decoding>();
+        QVERIFY(verifyError);
+        // wrappedError() gives a copy: keep it alive while its case is read.
+        const std::optional<QuorvelError> wrapped = verifyError->wrappedError();
+        QVERIFY(wrapped);
+        const auto *decoding = wrapped->as<QuorvelError::Decoding>();
         QVERIFY(decoding);
         QVERIFY2(decoding->message.startsWith(u"解析 password-reset/verify 的响应失败: "_s),
                  qPrintable(decoding->message));
@@ -162,8 +165,10 @@ private slots:
         m_scripted->enqueue(response(200, "{\"ok\":\"yes\",\"tenantSlug\":\"s\"}"));
         const std::optional<PasswordResetError> completeError
             = failureOf<PasswordResetError>(scriptedAPI().complete(u"t"_s, u"12345678"_s));
-        QVERIFY(completeError && completeError->wrappedError());
-        QVERIFY(completeError->wrappedError()->as<QuorvelError::Decoding>()->message.startsWith(
+        QVERIFY(completeError);
+        const std::optional<QuorvelError> completeWrapped = completeError->wrappedError();
+        QVERIFY(completeWrapped && completeWrapped->as<QuorvelError::Decoding>());
+        QVERIFY(completeWrapped->as<QuorvelError::Decoding>()->message.startsWith(
             u"解析 password-reset/complete 的响应失败: "_s));
     }
 
