@@ -56,7 +56,8 @@ changed = None
 if not analyse_all and os.path.exists(baseline_file):
     changed = changed_since(open(baseline_file).read().strip())
 if changed is None:
-    print("\n".join(sorted(units.values())))
+    for source in sorted(units.values()):
+        print(source)
     sys.exit(0)
 
 deps_text = subprocess.run(["ninja", "-C", build, "-t", "deps"], capture_output=True, text=True, check=True).stdout
@@ -70,4 +71,5 @@ for line in deps_text.splitlines():
         if dependency in changed:
             selected.add(current)
 selected.update(source for source in units.values() if source in changed)
-print("\n".join(sorted(selected)))
+for source in sorted(selected):
+    print(source)
