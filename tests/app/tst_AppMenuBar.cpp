@@ -1,3 +1,4 @@
+#include "MainWindowLoader.h"
 #include "QmlWarningGuard.h"
 #include "Shell/MacCommandCenter.h"
 #include "Shell/QuickStyle.h"
@@ -30,11 +31,9 @@ private slots:
     {
         QQmlApplicationEngine engine;
         Kestrio::Testing::QmlWarningGuard guard(engine);
-        engine.load(QUrl(QStringLiteral("qrc:/Kestrio/Shell/Main.qml")));
-        QCOMPARE(engine.rootObjects().size(), 1);
-        auto *window = qobject_cast<QQuickWindow *>(engine.rootObjects().first());
-        QVERIFY(window);
-        QVERIFY(QTest::qWaitForWindowExposed(window));
+        QQuickWindow *window = Kestrio::Testing::loadMainWindow(engine);
+        if (!window)
+            QFAIL("the main window did not show");
         const auto enabled = [window](const char *name) {
             const auto *action = window->findChild<QObject *>(QString::fromLatin1(name));
             return action && action->property("enabled").toBool();

@@ -1,3 +1,4 @@
+#include "MainWindowLoader.h"
 #include "QmlWarningGuard.h"
 #include "Shell/QuickStyle.h"
 #include "TestRegistry.h"
@@ -20,12 +21,10 @@ private slots:
     {
         QQmlApplicationEngine engine;
         Kestrio::Testing::QmlWarningGuard guard(engine);
-        engine.load(QUrl(QStringLiteral("qrc:/Kestrio/Shell/Main.qml")));
-        QCOMPARE(engine.rootObjects().size(), 1);
-        auto *window = qobject_cast<QQuickWindow *>(engine.rootObjects().first());
-        QVERIFY(window);
+        QQuickWindow *window = Kestrio::Testing::loadMainWindow(engine);
+        if (!window)
+            QFAIL("the main window did not show");
         QCOMPARE(window->title(), QStringLiteral("Kestrio"));
-        QVERIFY(QTest::qWaitForWindowExposed(window));
 
         const QImage screenshot = window->grabWindow();
         QVERIFY(!screenshot.isNull());
