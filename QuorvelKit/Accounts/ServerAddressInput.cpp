@@ -5,8 +5,6 @@
 #include "Accounts/ServerProfile.h"
 #include "Accounts/URLComponents.h"
 
-#include <algorithm>
-
 using namespace Qt::Literals::StringLiterals;
 
 namespace Quorvel {
@@ -32,18 +30,10 @@ std::variant<ServerAddressInput, ServerAddressError> ServerAddressInput::parse(c
 
 std::variant<QString, ServerAddressError> ServerAddressInput::normalizedHost(const QString &text)
 {
-    QString address = text.trimmed();
-    if (address.isEmpty())
-        return ServerAddressError::empty;
-    if (!address.contains(u"://"))
-        address.prepend(u"https://"_s);
-    if (std::any_of(address.cbegin(), address.cend(), [](QChar character) { return character.isSpace(); }))
-        return ServerAddressError::malformed;
-    std::optional<URLComponents> components = URLComponents::parse(address);
-    if (!components)
-        return ServerAddressError::malformed;
-    if (!components->scheme || components->scheme->compare(u"https", Qt::CaseInsensitive) != 0)
-        return ServerAddressError::insecureScheme;
+    std::variant<URLComponents, ServerAddressError> parsed = URLComponents::parseHTTPSAddress(text);
+    if (const auto *error = std::get_if<ServerAddressError>(&parsed))
+        return *error;
+    auto *components = std::get_if<URLComponents>(&parsed);
     components->path.clear();
     components->query.reset();
     components->fragment.reset();

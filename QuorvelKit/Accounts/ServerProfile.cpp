@@ -112,19 +112,11 @@ const QList<ServerProfile> &ServerProfile::builtIns()
 
 std::variant<QUrl, ServerAddressError> ServerProfile::normalizedAPIBaseURL(const QString &text)
 {
-    QString address = text.trimmed();
-    if (address.isEmpty())
-        return ServerAddressError::empty;
-    if (!address.contains(u"://"))
-        address.prepend(u"https://"_s);
-    if (std::any_of(address.cbegin(), address.cend(), [](QChar character) { return character.isSpace(); }))
-        return ServerAddressError::malformed;
     // Taken apart as written: QUrl would lower-case, convert international names and repair.
-    const std::optional<URLComponents> parts = URLComponents::parse(address);
-    if (!parts)
-        return ServerAddressError::malformed;
-    if (!parts->scheme || parts->scheme->compare(u"https", Qt::CaseInsensitive) != 0)
-        return ServerAddressError::insecureScheme;
+    const std::variant<URLComponents, ServerAddressError> parsed = URLComponents::parseHTTPSAddress(text);
+    if (const auto *error = std::get_if<ServerAddressError>(&parsed))
+        return *error;
+    const auto *parts = std::get_if<URLComponents>(&parsed);
     if (parts->user || parts->password)
         return ServerAddressError::containsCredentials;
     const QString host = parts->host.value_or(QString()).toLower();

@@ -218,4 +218,21 @@ QList<URLComponents::QueryItem> URLComponents::queryItems() const
     return items;
 }
 
+std::variant<URLComponents, ServerAddressError> URLComponents::parseHTTPSAddress(const QString &text)
+{
+    QString address = text.trimmed();
+    if (address.isEmpty())
+        return ServerAddressError::empty;
+    if (!address.contains(u"://"))
+        address.prepend(u"https://"_s);
+    if (std::any_of(address.cbegin(), address.cend(), [](QChar character) { return character.isSpace(); }))
+        return ServerAddressError::malformed;
+    std::optional<URLComponents> components = parse(address);
+    if (!components)
+        return ServerAddressError::malformed;
+    if (!components->scheme || components->scheme->compare(u"https", Qt::CaseInsensitive) != 0)
+        return ServerAddressError::insecureScheme;
+    return *std::move(components);
+}
+
 } // namespace Quorvel

@@ -1,10 +1,13 @@
 #pragma once
 
+#include "Accounts/ServerAddressError.h"
+
 #include <QList>
 #include <QString>
 #include <QUrl>
 
 #include <optional>
+#include <variant>
 
 namespace Quorvel {
 
@@ -41,6 +44,9 @@ struct URLComponents {
     //! The text as a QUrl when it parses here too, so that nothing QUrl would repair or convert
     //! (an international host name, say) gets through; none otherwise.
     [[nodiscard]] static std::optional<QUrl> strictURL(const QString &text);
+    //! A typed server address taken apart: trimmed, "https://" assumed when no scheme is given,
+    //! refused when empty, when it holds white space, when it cannot be parsed or is not https.
+    [[nodiscard]] static std::variant<URLComponents, ServerAddressError> parseHTTPSAddress(const QString &text);
 
     //! The URL text of the components, which parses back to them.
     [[nodiscard]] QString toString() const;
