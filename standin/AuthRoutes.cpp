@@ -108,6 +108,13 @@ QHttpServerResponse AuthRoutes::signIn(const QHttpServerRequest &request)
     if (!m_seed.passwordLogin())
         return refusal(StatusCode::Forbidden, QStringLiteral("password_login_unavailable"),
                        QStringLiteral("Signing in with a password is turned off on this server."));
+    if (const auto &forced = m_signInRefusal) {
+        QHttpServerResponse answer = refusal(static_cast<StatusCode>(forced->status), forced->reason,
+                                             QStringLiteral("The sign-in was refused on purpose."));
+        if (!forced->retryAfter.isEmpty())
+            answer.setHeader(QByteArrayLiteral("Retry-After"), forced->retryAfter.toUtf8());
+        return answer;
+    }
     const std::optional<QJsonObject> body = HttpJson::objectBody(request);
     if (!body)
         return HttpJson::errorResponse(StatusCode::BadRequest, QStringLiteral("invalid_request"),

@@ -23,6 +23,15 @@ public:
     //! The OAuth client the stand-in knows.
     static constexpr auto clientId = "quorvel-agent-app";
 
+    //! A refusal every sign-in gets, whatever it is sent: the status, the reason in the error's
+    //! "details" (such as "account_locked", "role_not_allowed" or "workspace_ambiguous" without a
+    //! list), and a "Retry-After" unless it is empty.
+    struct SignInRefusal {
+        int status = 403;
+        QString reason;
+        QString retryAfter;
+    };
+
     struct Behaviour {
         //! When set, the token endpoint answers this status with an error body, whatever it is sent,
         //! and with this "Retry-After" unless it is empty.
@@ -36,6 +45,8 @@ public:
 
     [[nodiscard]] const Behaviour &behaviour() const { return m_behaviour; }
     void setBehaviour(Behaviour behaviour) { m_behaviour = std::move(behaviour); }
+    //! Every sign-in gets this refusal from now on; none answers sign-ins normally again.
+    void setSignInRefusal(std::optional<SignInRefusal> refusal) { m_signInRefusal = std::move(refusal); }
 
 private:
     [[nodiscard]] QHttpServerResponse signIn(const QHttpServerRequest &request);
@@ -46,6 +57,7 @@ private:
     AgentSessions &m_sessions;
     std::function<QUrl()> m_baseUrl;
     Behaviour m_behaviour;
+    std::optional<SignInRefusal> m_signInRefusal;
 };
 
 } // namespace StandIn
