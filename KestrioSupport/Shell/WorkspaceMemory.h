@@ -27,6 +27,8 @@ public:
     WorkspaceMemory(QSettings &settings, QString key, QObject *parent = nullptr);
 
     [[nodiscard]] const std::optional<Quorvel::WorkspaceChoice> &current() const { return m_current; }
+    //! The remembered workspace of every server, and the last server used.
+    [[nodiscard]] const Quorvel::RememberedWorkspaceStore &store() const { return m_store; }
 
     //! Remembers the product server's workspace; announces a change only when there is one.
     void setCurrent(const QString &slug, const QString &name);

@@ -291,5 +291,15 @@
         <extracomment>Confirm signing out of one workspace. %1 = workspace name</extracomment>
         <translation type="unfinished"></translation>
     </message>
+    <message id="auth.workspaceField.needed">
+        <source>This email belongs to more than one workspace. Enter the workspace ID your admin gave you, then tap Sign In again.</source>
+        <extracomment>Sign-in needs a workspace ID</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="auth.invalidCredentialsOrWorkspace">
+        <source>Incorrect email, password, or workspace ID.</source>
+        <extracomment>Sign-in failed with a workspace ID filled in. Must not reveal which part is wrong.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 </TS>
