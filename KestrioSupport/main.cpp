@@ -1,4 +1,5 @@
 #include "Localization/AppLanguageStore.h"
+#include "Shell/AppSession.h"
 #include "Shell/ExtraCaCertificates.h"
 #include "Shell/LanguageSwitcher.h"
 #include "Shell/QuickStyle.h"
@@ -34,6 +35,13 @@ int main(int argc, char **argv)
 
     Kestrio::chooseQuickStyle();
     QSettings settings;
+    // The session lives as long as the window; QML reaches it as the AppSession singleton.
+    Kestrio::AppSession session(Kestrio::AppSession::defaultDependencies());
+    Kestrio::AppSession::setQmlInstance(&session);
+    QObject::connect(&app, &QGuiApplication::applicationStateChanged, &session, [&session](Qt::ApplicationState state) {
+        if (state == Qt::ApplicationActive)
+            session.appDidBecomeActive();
+    });
     QQmlApplicationEngine engine;
     // The stored language is in force, with its texts and layout direction, before any QML is loaded.
     Kestrio::LanguageSwitcher languageSwitcher(engine, Quorvel::AppLanguageStore(settings));

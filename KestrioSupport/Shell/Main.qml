@@ -26,10 +26,7 @@ ApplicationWindow {
     menuBar: AppMenuBar {
     }
 
-    // Stands in for the root view until the session can restore accounts.
-    BusyIndicator {
-        objectName: "rootProgress"
-        anchors.centerIn: parent
-        running: true
+    RootView {
+        anchors.fill: parent
     }
 }

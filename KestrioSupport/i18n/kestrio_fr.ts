@@ -291,6 +291,55 @@
         <extracomment>Confirm signing out of one workspace. %1 = workspace name</extracomment>
         <translation type="unfinished"></translation>
     </message>
+    <message id="auth.workspaces.header">
+        <source>Workspaces</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="auth.server.workspaceOnServer">
+        <source>%1 (%2)</source>
+        <extracomment>A workspace and the domain (server) it is on. %1 = workspace name, %2 = domain name</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="auth.server.caption">
+        <source>Domain: %1</source>
+        <extracomment>Caption under an account row or a sign-in form. %1 = domain name</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="auth.server.link.confirmNamed">
+        <source>Connect domain “%1” (%2)?</source>
+        <extracomment>Asked when a link offers a domain with a name. %1 = name from the link, %2 = domain</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="auth.server.link.confirm">
+        <source>Connect domain %1?</source>
+        <extracomment>Asked when a link offers a domain. %1 = domain</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="auth.server.link.connected">
+        <source>Domain “%1” connected. To sign in to it, choose it from the Domain menu.</source>
+        <extracomment>After a link&apos;s domain was connected. %1 = the domain&apos;s name and address</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="auth.server.error.insecure">
+        <source>Only secure (https) addresses are supported.</source>
+        <extracomment>A typed server address used plain http</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="auth.server.error.invalid">
+        <source>That isn’t a valid domain. Check it and try again.</source>
+        <extracomment>A typed server address could not be used</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="auth.server.remove.title">
+        <source>Remove “%1”?</source>
+        <extracomment>Title of the confirmation before removing a domain. %1 = domain name</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="auth.server.inUse.title">
+        <source>“%1” is still in use</source>
+        <extracomment>Title shown instead of removing a domain that a signed-in workspace still uses. %1 = domain name</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
     <message id="auth.workspaceField.needed">
         <source>This email belongs to more than one workspace. Enter the workspace ID your admin gave you, then tap Sign In again.</source>
         <extracomment>Sign-in needs a workspace ID</extracomment>

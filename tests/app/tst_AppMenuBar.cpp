@@ -1,5 +1,7 @@
 #include "MainWindowLoader.h"
 #include "QmlWarningGuard.h"
+#include "ScriptedHTTPTransport.h"
+#include "SessionFixture.h"
 #include "Shell/MacCommandCenter.h"
 #include "Shell/QuickStyle.h"
 #include "TestRegistry.h"
@@ -29,6 +31,7 @@ private slots:
 
     void commandsFollowTheScreensOnDisplay()
     {
+        const AppTest::SessionFixture fixture(std::make_shared<Kestrio::Testing::ScriptedHTTPTransport>());
         QQmlApplicationEngine engine;
         Kestrio::Testing::QmlWarningGuard guard(engine);
         QQuickWindow *window = Kestrio::Testing::loadMainWindow(engine);

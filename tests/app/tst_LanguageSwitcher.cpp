@@ -1,5 +1,7 @@
 #include "Localization/AppLocalization.h"
 #include "QmlWarningGuard.h"
+#include "ScriptedHTTPTransport.h"
+#include "SessionFixture.h"
 #include "Shell/LanguageSwitcher.h"
 #include "Shell/QuickStyle.h"
 #include "TestRegistry.h"
@@ -7,6 +9,7 @@
 #include <QGuiApplication>
 #include <QQmlApplicationEngine>
 #include <QQmlComponent>
+#include <QQuickItem>
 #include <QSettings>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -94,22 +97,33 @@ private slots:
 
     void rightToLeftLanguageMirrorsTheWindow()
     {
+        const AppTest::SessionFixture fixture(std::make_shared<Kestrio::Testing::ScriptedHTTPTransport>());
         QQmlApplicationEngine engine;
         Kestrio::Testing::QmlWarningGuard guard(engine);
         LanguageSwitcher switcher(engine, AppLanguageStore(*m_settings));
         engine.load(QUrl(QStringLiteral("qrc:/Kestrio/Shell/Main.qml")));
         QCOMPARE(engine.rootObjects().size(), 1);
-        auto *progress = engine.rootObjects().first()->findChild<QObject *>(QStringLiteral("rootProgress"));
-        QVERIFY(progress);
-        QCOMPARE(progress->property("mirrored").toBool(), false);
+        // A new language builds the window's content anew (the old content goes only at the next turn of
+        // the event loop): the indicator on display is looked up each time.
+        const auto progressMirrored = [&engine] {
+            const auto candidates
+                = engine.rootObjects().first()->findChildren<QQuickItem *>(QStringLiteral("rootProgress"));
+            for (const QQuickItem *progress : candidates) {
+                if (progress->window())
+                    return progress->property("mirrored").toBool();
+            }
+            return false;
+        };
+        QVERIFY(engine.rootObjects().first()->findChild<QObject *>(QStringLiteral("rootProgress")));
+        QCOMPARE(progressMirrored(), false);
 
         QVERIFY(switcher.switchTo(AppLanguage::urdu));
         QCOMPARE(QGuiApplication::layoutDirection(), Qt::RightToLeft);
-        QCOMPARE(progress->property("mirrored").toBool(), true);
+        QCOMPARE(progressMirrored(), true);
 
         QVERIFY(switcher.switchTo(AppLanguage::french));
         QCOMPARE(QGuiApplication::layoutDirection(), Qt::LeftToRight);
-        QCOMPARE(progress->property("mirrored").toBool(), false);
+        QCOMPARE(progressMirrored(), false);
         QVERIFY2(guard.warnings().isEmpty(), qPrintable(guard.warnings().join(QLatin1Char('\n'))));
     }
 };

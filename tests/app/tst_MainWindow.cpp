@@ -1,5 +1,7 @@
 #include "MainWindowLoader.h"
 #include "QmlWarningGuard.h"
+#include "ScriptedHTTPTransport.h"
+#include "SessionFixture.h"
 #include "Shell/QuickStyle.h"
 #include "TestRegistry.h"
 
@@ -19,6 +21,7 @@ private slots:
 
     void loadsWithoutWarningsAndRenders()
     {
+        const AppTest::SessionFixture fixture(std::make_shared<Kestrio::Testing::ScriptedHTTPTransport>());
         QQmlApplicationEngine engine;
         Kestrio::Testing::QmlWarningGuard guard(engine);
         QQuickWindow *window = Kestrio::Testing::loadMainWindow(engine);

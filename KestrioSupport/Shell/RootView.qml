@@ -1,0 +1,47 @@
+import QtQuick
+import QtQuick.Controls
+import Kestrio
+
+// What the window shows: progress while the session restores, then the inbox of the active
+// account or the sign-in screen. The inbox is built anew for each account, and everything is built
+// anew in a new app language.
+Loader {
+    id: root
+
+    // A change rebuilds the content even when the same kind of screen stays.
+    readonly property string identity: [Qt.uiLanguage, AppSession.isRestoring, AppSession.isAuthenticated, AppSession.activeAccountId].join("\n")
+
+    sourceComponent: AppSession.isRestoring ? progress : AppSession.isAuthenticated ? inbox : signIn
+    onIdentityChanged: {
+        active = false;
+        active = true;
+    }
+    Component.onCompleted: AppSession.startRestore()
+
+    Component {
+        id: progress
+
+        Rectangle {
+            color: palette.window
+
+            BusyIndicator {
+                objectName: "rootProgress"
+                anchors.centerIn: parent
+                running: true
+            }
+        }
+    }
+    Component {
+        id: inbox
+
+        InboxPlaceholder {
+        }
+    }
+    Component {
+        id: signIn
+
+        Item {
+            objectName: "signInRoot"
+        }
+    }
+}

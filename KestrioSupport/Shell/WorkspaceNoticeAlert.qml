@@ -1,0 +1,25 @@
+import QtQuick
+import QtQuick.Controls
+import Kestrio
+
+// Shows the session's notice about workspaces once; dismissing it clears the notice.
+Dialog {
+    id: alert
+
+    objectName: "workspaceNoticeAlert"
+    anchors.centerIn: Overlay.overlay
+    modal: true
+    //% "Workspaces"
+    title: qsTrId("auth.workspaces.header")
+    visible: AppSession.workspaceNotice !== ""
+    standardButtons: Dialog.Ok
+    onClosed: AppSession.workspaceNotice = ""
+
+    Label {
+        objectName: "workspaceNoticeMessage"
+        width: Math.min(implicitWidth, 420)
+        wrapMode: Text.Wrap
+        textFormat: Text.PlainText
+        text: AppSession.workspaceNotice
+    }
+}

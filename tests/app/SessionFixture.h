@@ -1,0 +1,130 @@
+#pragma once
+
+// A session over test stores: accounts and tokens in memory, settings in a temporary file, its own
+// push coordinator, server library, workspace memory and download registry, and a transport the
+// test chooses (scripted answers, or HTTPS to the stand-in).
+
+#include "Accounts/InMemoryAccountVault.h"
+#include "Accounts/InstallIdStore.h"
+#include "Accounts/Keychain.h"
+#include "Accounts/RememberedWorkspaceStore.h"
+#include "Localization/AppLocalization.h"
+#include "Networking/FixedAIConsent.h"
+#include "Shell/AppSession.h"
+#include "Shell/AttachmentDownloadRegistry.h"
+#include "Shell/PushCoordinator.h"
+#include "Shell/ServerLibrary.h"
+#include "Shell/WorkspaceMemory.h"
+
+#include <QHash>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTranslator>
+
+#include <memory>
+
+namespace AppTest {
+
+//! Secret items in memory.
+class MemoryKeychain final : public Kestrio::Keychain {
+public:
+    QCoro::Task<std::optional<QByteArray>> read(QString key) override
+    {
+        co_return m_items.contains(key) ? std::optional(m_items.value(key)) : std::nullopt;
+    }
+    QCoro::Task<> write(QString key, QByteArray data) override
+    {
+        m_items.insert(key, data);
+        co_return;
+    }
+    QCoro::Task<> remove(QString key) override
+    {
+        m_items.remove(key);
+        co_return;
+    }
+
+private:
+    QHash<QString, QByteArray> m_items;
+};
+
+//! The app's English texts, installed while it lives.
+class EnglishTexts {
+public:
+    EnglishTexts()
+        : m_catalogue(
+            Quorvel::AppLocalization::shared().catalogue(QStringLiteral(":/i18n/kestrio"), QStringLiteral("en")))
+    {
+        if (m_catalogue)
+            QCoreApplication::installTranslator(m_catalogue.get());
+    }
+    EnglishTexts(const EnglishTexts &) = delete;
+    EnglishTexts &operator=(const EnglishTexts &) = delete;
+    ~EnglishTexts()
+    {
+        if (m_catalogue)
+            QCoreApplication::removeTranslator(m_catalogue.get());
+    }
+
+    [[nodiscard]] bool isInstalled() const { return m_catalogue && !m_catalogue->isEmpty(); }
+
+private:
+    std::shared_ptr<QTranslator> m_catalogue;
+};
+
+class SessionFixture {
+public:
+    explicit SessionFixture(std::shared_ptr<Quorvel::HTTPTransport> transport,
+                            std::shared_ptr<Quorvel::InMemoryAccountVault> vault
+                            = std::make_shared<Quorvel::InMemoryAccountVault>())
+        : vault(std::move(vault)), m_transport(std::move(transport))
+    {
+        restart();
+    }
+
+    SessionFixture(const SessionFixture &) = delete;
+    SessionFixture &operator=(const SessionFixture &) = delete;
+    ~SessionFixture()
+    {
+        // Work the session started for the next turn of the event loop runs before the stores go.
+        QTest::qWait(50);
+        session.reset();
+    }
+
+    //! A new session over the same stores, as after a restart of the program.
+    void restart()
+    {
+        session.reset();
+        session = std::make_unique<Kestrio::AppSession>(Kestrio::AppSession::Dependencies{
+            .transport = m_transport,
+            .vault = vault,
+            .installIds = std::make_shared<Kestrio::InstallIdStore>(keychain),
+            .settings = &settings,
+            .push = &push,
+            .servers = &servers,
+            .memory = &memory,
+            .downloads = &downloads,
+            .aiConsent = std::make_shared<Quorvel::FixedAIConsent>(true),
+            .now = [] { return QDateTime::currentDateTimeUtc(); },
+            .makeId = [this] { return QStringLiteral("account-%1").arg(++m_lastId); },
+        });
+        Kestrio::AppSession::setQmlInstance(session.get());
+    }
+
+    QTemporaryDir folder;
+    QSettings settings{folder.filePath(QStringLiteral("settings.ini")), QSettings::IniFormat};
+    std::shared_ptr<Quorvel::InMemoryAccountVault> vault;
+    std::shared_ptr<MemoryKeychain> keychain = std::make_shared<MemoryKeychain>();
+    Kestrio::PushCoordinator push;
+    Kestrio::ServerLibrary servers{settings};
+    Kestrio::WorkspaceMemory memory{settings, Quorvel::RememberedWorkspaceStore::defaultKey.toString()};
+    Kestrio::AttachmentDownloadRegistry downloads{folder.filePath(QStringLiteral("attachment-previews")),
+                                                  [this] { return push.visibleConversationId(); }};
+    std::unique_ptr<Kestrio::AppSession> session;
+
+private:
+    std::shared_ptr<Quorvel::HTTPTransport> m_transport;
+    int m_lastId = 0;
+};
+
+} // namespace AppTest
