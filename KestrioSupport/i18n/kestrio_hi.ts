@@ -350,5 +350,226 @@
         <extracomment>Sign-in failed with a workspace ID filled in. Must not reveal which part is wrong.</extracomment>
         <translation type="unfinished"></translation>
     </message>
+    <message id="Sign in with your workspace account">
+        <source>Sign in with your workspace account</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Email">
+        <source>Email</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Password">
+        <source>Password</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="auth.server.setPassword">
+        <source>Set a Password</source>
+        <extracomment>Button under the message of an account without a password</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Sign In">
+        <source>Sign In</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Forgot password?">
+        <source>Forgot password?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="auth.workspaceField.placeholder">
+        <source>Workspace</source>
+        <extracomment>Placeholder of the workspace ID field on the sign-in screen</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="common.cancel">
+        <source>Cancel</source>
+        <extracomment>Cancel button</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="auth.workspacePicker.title">
+        <source>Choose a Workspace</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="auth.workspacePicker.message">
+        <source>This email belongs to more than one workspace. Choose the one you want to open.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="auth.workspacePicker.lastUsed">
+        <source>Last used</source>
+        <extracomment>Tag on the workspace the agent last signed in to</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="auth.server.label">
+        <source>Domain</source>
+        <extracomment>Label of the domain menu</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="auth.server.connect.option">
+        <source>Connect Domain…</source>
+        <extracomment>Menu item that opens the connect-domain sheet</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="auth.server.connect.title">
+        <source>Connect Domain</source>
+        <extracomment>Title of the connect-domain sheet</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="auth.server.connect.checking">
+        <source>Checking domain…</source>
+        <extracomment>Accessibility label of the spinner while a domain is checked</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="auth.server.connect.confirm">
+        <source>Connect</source>
+        <extracomment>Button that connects the domain</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="auth.server.link.caution">
+        <source>Only connect it if you trust where this link came from.</source>
+        <extracomment>Caution under the question of an add-server link</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="auth.server.connect.domainPlaceholder">
+        <source>e.g. help.example.com</source>
+        <extracomment>Placeholder of the domain field. Do not translate the example domain.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="auth.server.connect.nameLabel">
+        <source>Name</source>
+        <extracomment>Label of the domain&apos;s name field</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="auth.server.connect.namePlaceholder">
+        <source>Optional</source>
+        <extracomment>Placeholder of the domain&apos;s name field</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="auth.server.connect.footer">
+        <source>Enter the domain your workspace admin gave you, or paste a link to it. The name is only shown on this device.</source>
+        <extracomment>Footer under the domain fields</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Forgot Password">
+        <source>Forgot Password</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Done">
+        <source>Done</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Enter the email address you use to sign in. We’ll send you a link to set a new password.">
+        <source>Enter the email address you use to sign in. We’ll send you a link to set a new password.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Send Reset Link">
+        <source>Send Reset Link</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Check your email">
+        <source>Check your email</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Next steps">
+        <source>Next steps</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Open the email and tap the reset link. It opens in your browser.">
+        <source>Open the email and tap the reset link. It opens in your browser.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Choose a new password there.">
+        <source>Choose a new password there.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Come back to this app and sign in with the new password.">
+        <source>Come back to this app and sign in with the new password.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="If your email is used in more than one workspace, the email lists a separate link for each one. Use the link for the workspace you want to sign in to.">
+        <source>If your email is used in more than one workspace, the email lists a separate link for each one. Use the link for the workspace you want to sign in to.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Use a different email">
+        <source>Use a different email</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="If your account was created with Google, it doesn’t have a password yet. Send the link anyway — use it to set a password, then sign in here.">
+        <source>If your account was created with Google, it doesn’t have a password yet. Send the link anyway — use it to set a password, then sign in here.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="login.legal.prefix">
+        <source>By signing in, you agree to our </source>
+        <extracomment>Legal notice, part 1 of 5. Keep the trailing space in languages that put spaces between words.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="login.legal.terms">
+        <source>Terms of Service</source>
+        <extracomment>Legal notice, part 2 of 5: link to the Terms of Service</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="login.legal.and">
+        <source> and </source>
+        <extracomment>Legal notice, part 3 of 5. Keep both spaces in languages that use spaces.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="login.legal.privacy">
+        <source>Privacy Policy</source>
+        <extracomment>Legal notice, part 4 of 5: link to the Privacy Policy</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="login.legal.suffix">
+        <source>.</source>
+        <extracomment>Legal notice, part 5 of 5: the end of the sentence</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="auth.server.defaultOption">
+        <source>Kestrio (Default)</source>
+        <extracomment>The built-in domain in the Domain menu. Keep the product name &quot;Kestrio&quot; untranslated.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="passwordReset.confirmation">
+        <source>If an account exists for %1, we’ve sent a password reset link to that address.</source>
+        <extracomment>Shown after requesting a reset. MUST stay conditional so it never reveals whether the account exists. %1 = email entered</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="passwordReset.rateLimited">
+        <source>Too many requests. Please wait a moment and try again.</source>
+        <extracomment>Password reset rate limited, wait time unknown</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="passwordReset.rateLimitedMinute">
+        <source>Too many requests. Please try again in about a minute.</source>
+        <extracomment>Password reset rate limited for about a minute</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="passwordReset.rateLimitedMinutes">
+        <source>Too many requests. Please try again in about %1 minutes.</source>
+        <extracomment>Password reset rate limited. %1 = minutes (always 2 or more)</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="passwordReset.invalidToken">
+        <source>This reset link is no longer valid. Request a new one.</source>
+        <extracomment>Reset link invalid, expired or used</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="auth.server.error.default">
+        <source>That’s the default domain. Choose “Kestrio (Default)” instead.</source>
+        <extracomment>The typed address is the built-in domain. The quoted text must match auth.server.defaultOption (the built-in entry of the Domain menu) exactly.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="auth.server.error.unreachable">
+        <source>Couldn’t connect to this domain. Check it and your internet connection, then try again.</source>
+        <extracomment>The domain did not answer</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="auth.server.error.passwordLoginDisabled">
+        <source>This domain doesn’t allow signing in to the app with an email and password.</source>
+        <extracomment>The domain refuses password sign-in in the app</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="auth.server.error.reservedName">
+        <source>This name can’t include “Kestrio”. Choose a different name, or leave it empty to use the domain.</source>
+        <extracomment>The domain&apos;s name reads as the product&apos;s own domain. Keep the product name &quot;Kestrio&quot; untranslated.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 </TS>

@@ -1,0 +1,46 @@
+import QtQuick
+import QtQuick.Controls
+import Kestrio
+
+// Shows the connect-domain sheet for the add-server links handed to ConnectDomainPresenter, over
+// whatever screen is on display, and the notice once the domain is connected. One per window.
+Item {
+    id: host
+
+    property string connectedServerId
+
+    function presentPending() {
+        const link = ConnectDomainPresenter.takePendingLink();
+        if (link.host === undefined)
+            return;
+        connectedServerId = "";
+        sheet.present(link.host, link.name);
+    }
+
+    anchors.fill: parent
+    Component.onCompleted: presentPending()
+
+    Connections {
+        function onLinkPending() {
+            host.presentPending();
+        }
+
+        target: ConnectDomainPresenter
+    }
+    ConnectDomainView {
+        id: sheet
+
+        onConnected: serverId => host.connectedServerId = serverId
+        // The notice follows the sheet, once it is gone; Cancel shows none.
+        onClosed: {
+            if (host.connectedServerId !== "")
+                toast.show(ConnectDomainPresenter.connectedMessage(host.connectedServerId));
+            host.connectedServerId = "";
+        }
+    }
+    DomainConnectedToast {
+        id: toast
+
+        parent: Overlay.overlay
+    }
+}

@@ -1,0 +1,200 @@
+#include "SignIn/ConnectDomainModel.h"
+
+#include "Accounts/ServerDiscovery.h"
+#include "Accounts/ServerImportLink.h"
+#include "Accounts/ServerName.h"
+#include "Async/Detach.h"
+#include "Shell/ServerLibrary.h"
+#include "SignIn/SignInNetwork.h"
+
+#include <QPointer>
+#include <QTimer>
+
+#include <stop_token>
+
+using Quorvel::ServerAddressError;
+using Quorvel::ServerAddressInput;
+using Quorvel::ServerDiscovery;
+using namespace std::chrono_literals;
+
+namespace Kestrio {
+
+namespace {
+
+// A probe may take this long in all; each request also fails after 10 s without traffic.
+constexpr auto probeDeadline = 20s;
+
+QString failureText(ServerDiscovery::Failure failure)
+{
+    switch (failure) {
+    case ServerDiscovery::Failure::isDefaultServer:
+        //: The typed address is the built-in domain. The quoted text must match auth.server.defaultOption
+        //: (the built-in entry of the Domain menu) exactly.
+        //% "That’s the default domain. Choose “Kestrio (Default)” instead."
+        return qtTrId("auth.server.error.default");
+    case ServerDiscovery::Failure::unreachable:
+        //: The domain did not answer
+        //% "Couldn’t connect to this domain. Check it and your internet connection, then try again."
+        return qtTrId("auth.server.error.unreachable");
+    case ServerDiscovery::Failure::passwordLoginDisabled:
+        //: The domain refuses password sign-in in the app
+        //% "This domain doesn’t allow signing in to the app with an email and password."
+        return qtTrId("auth.server.error.passwordLoginDisabled");
+    }
+    return {};
+}
+
+} // namespace
+
+ConnectDomainModel::ConnectDomainModel(QObject *parent)
+    : ConnectDomainModel(SignInNetwork::transport(10s), ServerLibrary::shared(), parent)
+{
+}
+
+ConnectDomainModel::ConnectDomainModel(std::shared_ptr<Quorvel::HTTPTransport> probeTransport, ServerLibrary &library,
+                                       QObject *parent)
+    : QObject(parent), m_probeTransport(std::move(probeTransport)), m_library(library)
+{
+}
+
+void ConnectDomainModel::setLinkHost(const QString &host)
+{
+    if (host == m_linkHost)
+        return;
+    m_linkHost = host;
+    emit linkChanged();
+}
+
+void ConnectDomainModel::setLinkName(const QString &name)
+{
+    if (name == m_linkName)
+        return;
+    m_linkName = name;
+    emit linkChanged();
+}
+
+QString ConnectDomainModel::linkQuestion() const
+{
+    if (m_linkHost.isEmpty())
+        return {};
+    return m_linkName.isEmpty() ? ServerTexts::domainLinkConfirmText(m_linkHost)
+                                : ServerTexts::domainLinkConfirmNamedText(m_linkName, m_linkHost);
+}
+
+void ConnectDomainModel::setAddress(const QString &address)
+{
+    QString absorbed = address;
+    std::optional<QString> suggestedName;
+    // A pasted add-server link leaves only its host in the field.
+    if (address.toLower().startsWith(Quorvel::ServerImportLink::scheme.toString() + u':')) {
+        const auto parsed = ServerAddressInput::parse(address);
+        if (const auto *input = std::get_if<ServerAddressInput>(&parsed)) {
+            absorbed = input->host;
+            suggestedName = input->suggestedName;
+        }
+    }
+    if (absorbed != m_address) {
+        const bool could = canSubmit();
+        m_address = absorbed;
+        emit addressChanged();
+        if (could != canSubmit())
+            emit canSubmitChanged();
+    }
+    if (suggestedName && m_name.trimmed().isEmpty())
+        setName(*suggestedName);
+    setErrorMessage({});
+}
+
+void ConnectDomainModel::setName(const QString &name)
+{
+    if (name != m_name) {
+        m_name = name;
+        emit nameChanged();
+    }
+    setErrorMessage({});
+}
+
+bool ConnectDomainModel::canSubmit() const
+{
+    return !m_isChecking && !m_address.trimmed().isEmpty();
+}
+
+bool ConnectDomainModel::applyPrefill()
+{
+    if (m_didPrefill)
+        return false;
+    m_didPrefill = true;
+    if (m_linkHost.isEmpty())
+        return true;
+    setAddress(m_linkHost);
+    setName(m_linkName);
+    return false;
+}
+
+void ConnectDomainModel::submit()
+{
+    setErrorMessage({});
+    const auto parsed = ServerAddressInput::parse(m_address);
+    if (const auto *error = std::get_if<ServerAddressError>(&parsed)) {
+        setErrorMessage(ServerTexts::serverAddressErrorMessage(*error));
+        return;
+    }
+    const auto &input = std::get<ServerAddressInput>(parsed);
+    if (Quorvel::looksLikeProductServer(m_name.trimmed())) {
+        //: The domain's name reads as the product's own domain. Keep the product name "Kestrio" untranslated.
+        //% "This name can’t include “Kestrio”. Choose a different name, or leave it empty to use the domain."
+        setErrorMessage(qtTrId("auth.server.error.reservedName"));
+        emit nameFocusRequested();
+        return;
+    }
+    const QString displayName
+        = Quorvel::sanitizedServerName(m_name).value_or(input.suggestedName.value_or(input.host));
+    setChecking(true);
+    Quorvel::detach(this, [this, probe = ServerAddressInput{input.host, displayName}] {
+        return probeAndConnect(probe);
+    });
+}
+
+void ConnectDomainModel::submitIfReady()
+{
+    if (canSubmit())
+        submit();
+}
+
+QCoro::Task<> ConnectDomainModel::probeAndConnect(ServerAddressInput input)
+{
+    const QPointer<ConnectDomainModel> self(this);
+    std::stop_source deadline;
+    QTimer::singleShot(probeDeadline, this, [deadline]() mutable { deadline.request_stop(); });
+    const ServerDiscovery discovery(m_probeTransport);
+    const ServerDiscovery::Result result = co_await discovery.discover(std::move(input), deadline.get_token());
+    if (!self)
+        co_return;
+    setChecking(false);
+    if (const auto *failure = std::get_if<ServerDiscovery::Failure>(&result)) {
+        setErrorMessage(failureText(*failure));
+        co_return;
+    }
+    const Quorvel::ServerProfile stored = m_library.connect(std::get<Quorvel::ServerProfile>(result));
+    emit connected(stored.id());
+    emit closeRequested();
+}
+
+void ConnectDomainModel::setErrorMessage(const QString &message)
+{
+    if (message == m_errorMessage)
+        return;
+    m_errorMessage = message;
+    emit errorMessageChanged();
+}
+
+void ConnectDomainModel::setChecking(bool checking)
+{
+    if (checking == m_isChecking)
+        return;
+    m_isChecking = checking;
+    emit isCheckingChanged();
+    emit canSubmitChanged();
+}
+
+} // namespace Kestrio

@@ -1,0 +1,59 @@
+#include "SignIn/ConnectDomainPresenter.h"
+
+#include "Accounts/ServerName.h"
+#include "Shell/ServerLibrary.h"
+
+#include <QQmlEngine>
+
+using Quorvel::ServerProfile;
+using namespace Qt::Literals::StringLiterals;
+
+namespace Kestrio {
+
+ConnectDomainPresenter &ConnectDomainPresenter::shared()
+{
+    static auto *presenter = new ConnectDomainPresenter(ServerLibrary::shared()); // lives as long as the process
+    return *presenter;
+}
+
+ConnectDomainPresenter *ConnectDomainPresenter::create(QQmlEngine *, QJSEngine *)
+{
+    ConnectDomainPresenter *presenter = &shared();
+    QQmlEngine::setObjectOwnership(presenter, QQmlEngine::CppOwnership);
+    return presenter;
+}
+
+ConnectDomainPresenter::ConnectDomainPresenter(ServerLibrary &library, QObject *parent)
+    : QObject(parent), m_library(library)
+{
+}
+
+void ConnectDomainPresenter::presentConnectDomain(const Quorvel::ServerImportLink &link)
+{
+    m_pending = link;
+    emit linkPending();
+}
+
+void ConnectDomainPresenter::presentConnectDomain(const QString &host, const QString &name)
+{
+    presentConnectDomain(Quorvel::ServerImportLink{host, Quorvel::sanitizedServerName(name)});
+}
+
+QVariantMap ConnectDomainPresenter::takePendingLink()
+{
+    if (!m_pending)
+        return {};
+    const Quorvel::ServerImportLink link = *std::exchange(m_pending, std::nullopt);
+    return {{u"host"_s, link.host}, {u"name"_s, link.name.value_or(QString())}};
+}
+
+QString ConnectDomainPresenter::connectedMessage(const QString &serverId) const
+{
+    for (const ServerProfile &profile : m_library.profiles()) {
+        if (profile.id() == serverId)
+            return ServerTexts::domainLinkConnectedText(m_library.displayNameWithHost(profile));
+    }
+    return {};
+}
+
+} // namespace Kestrio

@@ -1,0 +1,54 @@
+#pragma once
+
+#include "Accounts/ServerImportLink.h"
+
+#include <QObject>
+#include <QString>
+#include <QVariantMap>
+#include <QtQml/qqmlregistration.h>
+
+#include <optional>
+
+class QJSEngine;
+class QQmlEngine;
+
+namespace Kestrio {
+
+class ServerLibrary;
+
+//! Opens the connect-domain sheet for an add-server link, over whatever screen is shown, and words
+//! the notice once the domain is connected. The window's ConnectDomainHost shows both; a link that
+//! arrives before the window waits for it.
+class ConnectDomainPresenter : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_SINGLETON
+
+public:
+    //! The process's presenter over the shared server library, made on first use.
+    [[nodiscard]] static ConnectDomainPresenter &shared();
+    //! The shared presenter for QML; the engine does not own it.
+    [[nodiscard]] static ConnectDomainPresenter *create(QQmlEngine *, QJSEngine *);
+
+    //! The library must outlive the presenter.
+    explicit ConnectDomainPresenter(ServerLibrary &library, QObject *parent = nullptr);
+
+    //! Asks for the sheet, prefilled with the link; a later link replaces one not yet shown.
+    void presentConnectDomain(const Quorvel::ServerImportLink &link);
+    //! The same for a link's host and name (an empty name for none).
+    Q_INVOKABLE void presentConnectDomain(const QString &host, const QString &name);
+    //! The link waiting for the sheet, {host, name}, once; an empty map when none waits.
+    Q_INVOKABLE QVariantMap takePendingLink();
+    //! The notice after the domain with this id was connected, naming it as the library does.
+    Q_INVOKABLE QString connectedMessage(const QString &serverId) const;
+
+signals:
+    //! A link waits: the host takes it and opens the sheet.
+    void linkPending();
+
+private:
+    ServerLibrary &m_library;
+    std::optional<Quorvel::ServerImportLink> m_pending;
+};
+
+} // namespace Kestrio

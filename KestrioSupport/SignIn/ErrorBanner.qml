@@ -1,0 +1,38 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+
+// A failed request under a form: the warning mark and the message in red on a pale red card.
+Rectangle {
+    id: banner
+
+    required property string message
+
+    implicitHeight: row.implicitHeight + 24
+    radius: 10
+    color: Qt.rgba(0.86, 0.15, 0.15, 0.12)
+
+    RowLayout {
+        id: row
+
+        anchors.fill: parent
+        anchors.margins: 12
+        spacing: 8
+
+        Label {
+            Layout.alignment: Qt.AlignTop
+            text: "⚠"
+            color: "#d32f2f"
+            font.pixelSize: 13
+            Accessible.ignored: true
+        }
+        Label {
+            Layout.fillWidth: true
+            text: banner.message
+            textFormat: Text.PlainText
+            wrapMode: Text.Wrap
+            color: "#d32f2f"
+            font.pixelSize: 13
+        }
+    }
+}

@@ -1,0 +1,248 @@
+#include "SignIn/ForgotPasswordModel.h"
+
+#include "Accounts/PasswordResetAPI.h"
+#include "Async/Detach.h"
+#include "Localization/AppWebLinks.h"
+#include "Networking/IsCancellationError.h"
+#include "Shell/AppLinks.h"
+#include "Shell/ServerLibrary.h"
+#include "Shell/UserFacingMessage.h"
+#include "SignIn/SignInNetwork.h"
+
+#include <QPointer>
+#include <QTextBoundaryFinder>
+
+#include <cmath>
+
+using Quorvel::PasswordResetError;
+using Quorvel::QuorvelError;
+using Quorvel::ServerProfile;
+using namespace std::chrono_literals;
+
+namespace Kestrio {
+
+namespace {
+
+qsizetype characterCount(const QString &text)
+{
+    QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, text);
+    qsizetype count = 0;
+    while (finder.toNextBoundary() > 0)
+        ++count;
+    return count;
+}
+
+} // namespace
+
+ForgotPasswordModel::ForgotPasswordModel(QObject *parent)
+    : ForgotPasswordModel(SignInNetwork::transport(60s), SignInNetwork::transport(8s), ServerLibrary::shared(),
+                          parent)
+{
+}
+
+ForgotPasswordModel::ForgotPasswordModel(std::shared_ptr<Quorvel::HTTPTransport> resetTransport,
+                                         std::shared_ptr<Quorvel::HTTPTransport> probeTransport,
+                                         ServerLibrary &library, QObject *parent)
+    : QObject(parent), m_resetTransport(std::move(resetTransport)), m_probeTransport(std::move(probeTransport)),
+      m_library(library), m_contactURL(AppLinks::contactSupport())
+{
+    connect(&library, &ServerLibrary::serversChanged, this, &ForgotPasswordModel::serverChanged);
+}
+
+ForgotPasswordModel::~ForgotPasswordModel()
+{
+    m_contactProbe.request_stop();
+}
+
+QVariant ForgotPasswordModel::server() const
+{
+    return QVariant::fromValue(m_server);
+}
+
+void ForgotPasswordModel::setServer(const QVariant &server)
+{
+    if (server.canConvert<ServerProfile>())
+        setServerProfile(server.value<ServerProfile>());
+}
+
+void ForgotPasswordModel::setServerProfile(const ServerProfile &server)
+{
+    m_server = server;
+    emit serverChanged();
+    // The probe of the previous server no longer matters; until the new one answers, the product's
+    // page is shown.
+    m_contactProbe.request_stop();
+    m_contactProbe = std::stop_source();
+    if (m_contactURL != AppLinks::contactSupport()) {
+        m_contactURL = AppLinks::contactSupport();
+        emit contactURLChanged();
+    }
+    Quorvel::detach(this, [this, stop = m_contactProbe.get_token()] { return refreshContactURL(stop); });
+}
+
+void ForgotPasswordModel::setEmail(const QString &email)
+{
+    if (email == m_email)
+        return;
+    const bool could = canSubmit();
+    m_email = email;
+    emit emailChanged();
+    if (could != canSubmit())
+        emit canSubmitChanged();
+}
+
+bool ForgotPasswordModel::canSubmit() const
+{
+    const QString trimmed = m_email.trimmed();
+    return !m_isSubmitting && trimmed.contains(u'@') && characterCount(trimmed) > 2;
+}
+
+QString ForgotPasswordModel::confirmationText() const
+{
+    return m_sentEmail ? confirmationText(*m_sentEmail) : QString();
+}
+
+QString ForgotPasswordModel::serverCaption() const
+{
+    if (m_server.isKestrio())
+        return {};
+    return ServerTexts::domainCaptionText(m_library.displayNameWithHost(m_server));
+}
+
+void ForgotPasswordModel::submit()
+{
+    setErrorMessage({});
+    setSubmitting(true);
+    Quorvel::detach(this, [this, email = m_email.trimmed()] { return sendRequest(email); });
+}
+
+void ForgotPasswordModel::useDifferentEmail()
+{
+    setErrorMessage({});
+    if (m_sentEmail) {
+        m_sentEmail.reset();
+        emit phaseChanged();
+    }
+}
+
+QCoro::Task<> ForgotPasswordModel::sendRequest(QString email)
+{
+    const QPointer<ForgotPasswordModel> self(this);
+    const Quorvel::PasswordResetAPI api(m_resetTransport, m_server.apiBaseURL());
+    std::exception_ptr failure;
+    try {
+        co_await api.requestReset(email);
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    if (!self)
+        co_return;
+    if (!failure) {
+        m_sentEmail = email;
+        emit phaseChanged();
+    } else if (!Quorvel::isCancellationError(failure)) {
+        setErrorMessage(errorMessage(failure));
+    }
+    setSubmitting(false);
+}
+
+QCoro::Task<> ForgotPasswordModel::refreshContactURL(std::stop_token stop)
+{
+    const QPointer<ForgotPasswordModel> self(this);
+    const QUrl url = co_await resolveContactURL(m_server, m_probeTransport, stop);
+    if (!self || stop.stop_requested() || url == m_contactURL)
+        co_return;
+    m_contactURL = url;
+    emit contactURLChanged();
+}
+
+QCoro::Task<QUrl> ForgotPasswordModel::resolveContactURL(ServerProfile server,
+                                                         std::shared_ptr<Quorvel::HTTPTransport> transport,
+                                                         std::stop_token stop)
+{
+    const QUrl candidate = Quorvel::AppWebLinks::contactURL(server);
+    const QUrl fallback = AppLinks::contactSupport();
+    if (candidate == fallback)
+        co_return candidate;
+    // A server's page reached without TLS could be anyone's: the agent is sent there only over https.
+    if (candidate.scheme().compare(QLatin1String("https"), Qt::CaseInsensitive) != 0)
+        co_return fallback;
+    // Any failure, the time-out and a cancellation included, leaves the product's page.
+    int status = 0;
+    try {
+        const Quorvel::HTTPRequest probe{QStringLiteral("HEAD"), candidate, {}, std::nullopt};
+        status = (co_await transport->send(probe, stop)).statusCode;
+    } catch (...) {
+        status = 0;
+    }
+    if (status == 200)
+        co_return candidate;
+    co_return fallback;
+}
+
+void ForgotPasswordModel::setSubmitting(bool submitting)
+{
+    if (submitting == m_isSubmitting)
+        return;
+    m_isSubmitting = submitting;
+    emit canSubmitChanged();
+}
+
+void ForgotPasswordModel::setErrorMessage(const QString &message)
+{
+    if (message == m_errorMessage)
+        return;
+    m_errorMessage = message;
+    emit errorMessageChanged();
+}
+
+QString ForgotPasswordModel::confirmationText(const QString &email)
+{
+    //: Shown after requesting a reset. MUST stay conditional so it never reveals whether the account exists.
+    //: %1 = email entered
+    //% "If an account exists for %1, we’ve sent a password reset link to that address."
+    return qtTrId("passwordReset.confirmation").arg(email.trimmed());
+}
+
+QString ForgotPasswordModel::rateLimitText(std::optional<double> retryAfter)
+{
+    // A wait beyond any count of minutes is as good as unknown.
+    constexpr double largestWait = 9.0e15;
+    if (!retryAfter || !std::isfinite(*retryAfter) || *retryAfter <= 0 || *retryAfter > largestWait) {
+        //: Password reset rate limited, wait time unknown
+        //% "Too many requests. Please wait a moment and try again."
+        return qtTrId("passwordReset.rateLimited");
+    }
+    const auto minutes = static_cast<qint64>(std::ceil(*retryAfter / 60));
+    if (minutes <= 1) {
+        //: Password reset rate limited for about a minute
+        //% "Too many requests. Please try again in about a minute."
+        return qtTrId("passwordReset.rateLimitedMinute");
+    }
+    //: Password reset rate limited. %1 = minutes (always 2 or more)
+    //% "Too many requests. Please try again in about %1 minutes."
+    return qtTrId("passwordReset.rateLimitedMinutes").arg(minutes);
+}
+
+QString ForgotPasswordModel::errorMessage(const std::exception_ptr &error)
+{
+    try {
+        std::rethrow_exception(error);
+    } catch (const PasswordResetError &reset) {
+        if (const auto *weak = reset.as<PasswordResetError::WeakPassword>())
+            return weak->message.value_or(genericErrorText());
+        if (const auto *limited = reset.as<PasswordResetError::RateLimited>())
+            return rateLimitText(limited->retryAfter);
+        if (const auto *other = reset.as<PasswordResetError::Other>())
+            return userFacingMessage(other->error);
+        //: Reset link invalid, expired or used
+        //% "This reset link is no longer valid. Request a new one."
+        return qtTrId("passwordReset.invalidToken");
+    } catch (const QuorvelError &quorvel) {
+        return userFacingMessage(quorvel);
+    } catch (...) {
+        return genericErrorText();
+    }
+}
+
+} // namespace Kestrio

@@ -1,0 +1,96 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Kestrio
+
+// The "Domain" menu of a sign-in form: the built-in domain, the connected ones and "Connect
+// Domain…", which opens the connect-domain sheet and chooses the domain connected there.
+AbstractButton {
+    id: row
+
+    required property ServerPickerModel picker
+    //! The sign-in screen's centred caption; otherwise a form row with the label and the choice.
+    property bool inlineStyle: true
+
+    objectName: "serverPicker"
+    padding: row.inlineStyle ? 6 : 8
+    leftPadding: 10
+    rightPadding: 10
+    //: Label of the domain menu
+    //% "Domain"
+    Accessible.name: qsTrId("auth.server.label")
+    Accessible.description: picker.selectionTitle
+    onClicked: menu.popup(row, 0, row.height)
+
+    contentItem: RowLayout {
+        spacing: row.inlineStyle ? 4 : 12
+
+        Label {
+            visible: !row.inlineStyle
+            text: qsTrId("auth.server.label")
+        }
+        Item {
+            visible: !row.inlineStyle
+            Layout.fillWidth: true
+            Layout.minimumWidth: 8
+        }
+        Label {
+            Layout.fillWidth: row.inlineStyle
+            text: row.inlineStyle ? row.picker.caption : row.picker.selectionTitle
+            textFormat: Text.PlainText
+            horizontalAlignment: row.inlineStyle ? Text.AlignHCenter : Text.AlignRight
+            maximumLineCount: row.inlineStyle ? 2 : 1
+            wrapMode: row.inlineStyle ? Text.Wrap : Text.NoWrap
+            elide: Text.ElideMiddle
+            font.pixelSize: 13
+            font.weight: row.inlineStyle && !row.picker.selectionIsBuiltIn ? Font.DemiBold : Font.Normal
+            color: row.inlineStyle && !row.picker.selectionIsBuiltIn ? palette.windowText : palette.placeholderText
+        }
+        Label {
+            text: "⇅"
+            font.pixelSize: 11
+            font.weight: Font.DemiBold
+            color: palette.placeholderText
+            Accessible.ignored: true
+        }
+    }
+
+    Menu {
+        id: menu
+
+        Instantiator {
+            model: row.picker.items
+            onObjectAdded: (index, object) => menu.insertItem(index, object)
+            onObjectRemoved: (index, object) => menu.removeItem(object)
+
+            delegate: MenuItem {
+                required property var modelData
+
+                objectName: "serverPickerItem-" + modelData.id
+                checkable: true
+                checked: modelData.checked
+                text: modelData.subtitle === "" ? modelData.title : modelData.title + "\n" + modelData.subtitle
+                onTriggered: {
+                    row.picker.select(modelData.id);
+                    // Choosing the item already on changes nothing, its mark included.
+                    checked = Qt.binding(() => modelData.checked);
+                }
+            }
+        }
+        MenuSeparator {
+        }
+        MenuItem {
+            objectName: "serverPickerConnect"
+            //: Menu item that opens the connect-domain sheet
+            //% "Connect Domain…"
+            text: qsTrId("auth.server.connect.option")
+            onTriggered: connectSheet.present("", "")
+        }
+    }
+
+    ConnectDomainView {
+        id: connectSheet
+
+        onConnected: serverId => row.picker.select(serverId)
+    }
+}

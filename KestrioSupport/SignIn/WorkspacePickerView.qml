@@ -1,0 +1,128 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Kestrio
+
+// The sheet that asks which workspace an e-mail address should sign in to. It only shows the
+// choices and reports a tap; the host closes it by clearing its request.
+FormSheet {
+    id: sheet
+
+    //! {slug, name, showsSlug, isLastUsed} per choice, in the order to show.
+    property var rows: []
+
+    signal selected(string slug)
+
+    objectName: "workspacePicker"
+    padding: 0
+
+    header: ToolBar {
+        RowLayout {
+            anchors.fill: parent
+
+            ToolButton {
+                objectName: "workspacePickerCancel"
+                //: Cancel button
+                //% "Cancel"
+                text: qsTrId("common.cancel")
+                onClicked: sheet.close()
+            }
+            Label {
+                Layout.fillWidth: true
+                //% "Choose a Workspace"
+                text: qsTrId("auth.workspacePicker.title")
+                horizontalAlignment: Text.AlignHCenter
+                font.bold: true
+                elide: Text.ElideRight
+            }
+            Item {
+                Layout.preferredWidth: 64
+            }
+        }
+    }
+
+    ScrollView {
+        anchors.fill: parent
+        contentWidth: availableWidth
+
+        ColumnLayout {
+            width: parent.width
+            spacing: 0
+
+            Label {
+                Layout.fillWidth: true
+                Layout.margins: 16
+                //% "This email belongs to more than one workspace. Choose the one you want to open."
+                text: qsTrId("auth.workspacePicker.message")
+                wrapMode: Text.Wrap
+                font.pixelSize: 13
+                color: palette.placeholderText
+            }
+            Repeater {
+                model: sheet.rows
+
+                delegate: ItemDelegate {
+                    id: choice
+
+                    required property var modelData
+
+                    objectName: "workspaceChoice-" + modelData.slug
+                    Layout.fillWidth: true
+                    Accessible.name: modelData.name
+                    onClicked: sheet.selected(modelData.slug)
+
+                    contentItem: RowLayout {
+                        spacing: 12
+
+                        ColumnLayout {
+                            Layout.fillWidth: true
+                            spacing: 2
+
+                            Label {
+                                Layout.fillWidth: true
+                                text: choice.modelData.name
+                                textFormat: Text.PlainText
+                                font.weight: Font.Medium
+                                elide: Text.ElideRight
+                            }
+                            Label {
+                                Layout.fillWidth: true
+                                visible: choice.modelData.showsSlug
+                                text: choice.modelData.slug
+                                textFormat: Text.PlainText
+                                font.pixelSize: 12
+                                color: palette.placeholderText
+                                elide: Text.ElideRight
+                            }
+                        }
+                        Label {
+                            visible: choice.modelData.isLastUsed
+                            leftPadding: 8
+                            rightPadding: 8
+                            topPadding: 3
+                            bottomPadding: 3
+                            //: Tag on the workspace the agent last signed in to
+                            //% "Last used"
+                            text: qsTrId("auth.workspacePicker.lastUsed")
+                            font.pixelSize: 11
+                            font.weight: Font.DemiBold
+                            color: palette.placeholderText
+
+                            background: Rectangle {
+                                radius: height / 2
+                                color: Qt.rgba(0.5, 0.5, 0.5, 0.15)
+                            }
+                        }
+                        Label {
+                            text: "›"
+                            font.pixelSize: 16
+                            font.weight: Font.DemiBold
+                            color: palette.placeholderText
+                            Accessible.ignored: true
+                        }
+                    }
+                }
+            }
+        }
+    }
+}

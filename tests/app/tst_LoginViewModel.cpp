@@ -1,0 +1,273 @@
+#include "ScriptedSignInSession.h"
+#include "TestRegistry.h"
+
+#include "Accounts/WorkspaceSelectionRequired.h"
+#include "Localization/AppLocalization.h"
+#include "Networking/QuorvelError.h"
+#include "Shell/ServerLibrary.h"
+#include "Shell/UserFacingMessage.h"
+#include "Shell/WorkspaceMemory.h"
+#include "SignIn/LoginViewModel.h"
+
+#include <QCoreApplication>
+#include <QSettings>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+
+using Kestrio::LoginViewModel;
+using Kestrio::LoginWorkspaceFlow;
+using Kestrio::ServerLibrary;
+using Kestrio::WorkspaceMemory;
+using Kestrio::Testing::ScriptedSignInSession;
+using Quorvel::QuorvelError;
+using Quorvel::ServerProfile;
+using Quorvel::WorkspaceChoice;
+using Quorvel::WorkspaceSelectionRequired;
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+ServerProfile helpServer()
+{
+    return *ServerProfile::custom(QUrl(u"https://help.example.com"_s), {}, {}, std::nullopt, u"Help"_s);
+}
+
+QVariantMap row(const QString &slug, const QString &name, bool showsSlug, bool isLastUsed)
+{
+    return {{u"slug"_s, slug}, {u"name"_s, name}, {u"showsSlug"_s, showsSlug}, {u"isLastUsed"_s, isLastUsed}};
+}
+
+} // namespace
+
+// Holds the sign-in screen's state to its rules: when Sign In is enabled, what a sign-in shows,
+// the picker's rows and hand-over, the start server and the fall-back when a domain goes away.
+class TstLoginViewModel : public QObject {
+    Q_OBJECT
+
+    std::shared_ptr<QTranslator> m_english;
+    std::unique_ptr<QTemporaryDir> m_folder;
+    std::unique_ptr<QSettings> m_settings;
+    std::unique_ptr<WorkspaceMemory> m_memory;
+    std::unique_ptr<ServerLibrary> m_library;
+    std::shared_ptr<ScriptedSignInSession> m_session;
+
+    [[nodiscard]] std::unique_ptr<LoginViewModel> makeModel()
+    {
+        return std::make_unique<LoginViewModel>(m_session, *m_library, *m_memory);
+    }
+
+    static void typeCredentials(LoginViewModel &model)
+    {
+        model.setEmail(u"mira@harbor.test"_s);
+        model.setPassword(u"secret"_s);
+    }
+
+    //! Runs the event loop until the model's sign-in has ended.
+    static void waitUntilDone(LoginViewModel &model)
+    {
+        QTRY_VERIFY(!model.isSubmitting());
+    }
+
+private slots:
+    void initTestCase()
+    {
+        m_english = Quorvel::AppLocalization::shared().catalogue(u":/i18n/kestrio"_s, u"en"_s);
+        QVERIFY(m_english && !m_english->isEmpty());
+        QCoreApplication::installTranslator(m_english.get());
+    }
+
+    void cleanupTestCase() { QCoreApplication::removeTranslator(m_english.get()); }
+
+    void init()
+    {
+        m_folder = std::make_unique<QTemporaryDir>();
+        QVERIFY(m_folder->isValid());
+        m_settings = std::make_unique<QSettings>(m_folder->filePath(u"s.ini"_s), QSettings::IniFormat);
+        m_memory = std::make_unique<WorkspaceMemory>(*m_settings, u"kestrio.lastWorkspace"_s);
+        m_library = std::make_unique<ServerLibrary>(*m_settings);
+        m_session = std::make_shared<ScriptedSignInSession>();
+    }
+
+    void signInIsEnabledByTheFieldsAlone_data()
+    {
+        QTest::addColumn<QString>("email");
+        QTest::addColumn<QString>("password");
+        QTest::addColumn<bool>("enabled");
+        QTest::newRow("both filled") << u"a@b.c"_s << u"pw"_s << true;
+        QTest::newRow("e-mail of spaces and tabs") << u" \t "_s << u"pw"_s << false;
+        QTest::newRow("e-mail of a line break") << u"\n"_s << u"pw"_s << true;
+        QTest::newRow("password of one space") << u"a@b.c"_s << u" "_s << true;
+        QTest::newRow("no password") << u"a@b.c"_s << QString() << false;
+        QTest::newRow("no e-mail") << QString() << u"pw"_s << false;
+    }
+
+    void signInIsEnabledByTheFieldsAlone()
+    {
+        QFETCH(QString, email);
+        QFETCH(QString, password);
+        QFETCH(bool, enabled);
+        auto model = makeModel();
+        model->setEmail(email);
+        model->setPassword(password);
+        QCOMPARE(model->canSubmit(), enabled);
+    }
+
+    void aFailedSignInShowsItsMessageUntilTheNextAttempt()
+    {
+        auto model = makeModel();
+        typeCredentials(*model);
+        m_session->fail(QuorvelError(QuorvelError::AccountLocked{120}));
+        model->submit();
+        QVERIFY(model->isSubmitting());
+        QVERIFY(!model->canSubmit()); // a second submit cannot start
+        waitUntilDone(*model);
+        QCOMPARE(model->errorMessage(), Kestrio::userFacingMessage(QuorvelError(QuorvelError::AccountLocked{120})));
+        QCOMPARE(model->email(), u"mira@harbor.test"_s);
+
+        m_session->fail(QuorvelError::cancelled());
+        model->submit();
+        QCOMPARE(model->errorMessage(), QString()); // cleared at once
+        waitUntilDone(*model);
+        QCOMPARE(model->errorMessage(), QString()); // a cancellation shows nothing
+        QCOMPARE(m_session->attempts().size(), 2);
+    }
+
+    void theWorkspaceIdFieldAsksWithItsMessage()
+    {
+        auto model = makeModel();
+        typeCredentials(*model);
+        m_session->fail(QuorvelError(QuorvelError::WorkspaceAmbiguous{}));
+        model->submit();
+        waitUntilDone(*model);
+        QVERIFY(model->needsWorkspaceSlug());
+        QVERIFY(model->errorMessage().startsWith(u"This email belongs to more than one workspace. Enter the workspace ID"_s));
+        model->setWorkspaceSlug(u" Lumen "_s);
+        m_session->succeed(u"lumen"_s);
+        model->submit();
+        waitUntilDone(*model);
+        QCOMPARE(m_session->attempts().last().workspaceSlug, std::optional(u"lumen"_s));
+        QCOMPARE(model->errorMessage(), QString());
+    }
+
+    void thePickerHandsTheChoiceToTheWorkflow()
+    {
+        auto model = makeModel();
+        typeCredentials(*model);
+        m_session->fail(WorkspaceSelectionRequired({{u"harbor"_s, u"Harbor"_s}, {u"lumen"_s, u"Lumen Books"_s}}));
+        QSignalSpy pickers(model.get(), &LoginViewModel::pickerChanged);
+        model->submit();
+        waitUntilDone(*model);
+        QCOMPARE(pickers.count(), 1);
+        const QString pickerId = model->pickerId();
+        QVERIFY(!pickerId.isEmpty());
+        QCOMPARE(model->pickerRows().size(), 2);
+        QCOMPARE(model->errorMessage(), QString());
+
+        model->selectWorkspace(u"nowhere"_s); // not offered: ignored
+        QCOMPARE(model->pickerId(), pickerId);
+
+        m_session->succeed(u"lumen"_s);
+        model->selectWorkspace(u"lumen"_s);
+        QCOMPARE(model->pickerId(), QString()); // the sheet closes at once
+        QVERIFY(model->isSubmitting());
+        model->pickerClosed(pickerId);
+        waitUntilDone(*model);
+        const auto &attempt = m_session->attempts().last();
+        QCOMPARE(attempt.workspaceSlug, std::optional(u"lumen"_s));
+        QCOMPARE(attempt.workspaceName, std::optional(u"Lumen Books"_s));
+        QCOMPARE(m_memory->current(), (WorkspaceChoice{u"lumen"_s, u"Lumen Books"_s}));
+    }
+
+    void closingAnOldPickerKeepsANewerRequest()
+    {
+        auto model = makeModel();
+        typeCredentials(*model);
+        const WorkspaceSelectionRequired choice({{u"harbor"_s, u"Harbor"_s}});
+        m_session->fail(choice);
+        model->submit();
+        waitUntilDone(*model);
+        const QString first = model->pickerId();
+        m_session->fail(choice);
+        model->submit();
+        waitUntilDone(*model);
+        QVERIFY(model->pickerId() != first);
+        model->pickerClosed(first);
+        QVERIFY(!model->pickerId().isEmpty());
+        model->pickerClosed(model->pickerId());
+        QCOMPARE(model->pickerId(), QString());
+        QCOMPARE(model->flow().takePendingCredentials(), std::nullopt);
+    }
+
+    void pickerRowsMarkTheLastUsedWorkspace_data()
+    {
+        QTest::addColumn<QList<WorkspaceChoice>>("choices");
+        QTest::addColumn<std::optional<QString>>("lastUsed");
+        QTest::addColumn<QVariantList>("rows");
+        QTest::newRow("none remembered")
+            << QList<WorkspaceChoice>{{u"acme"_s, u"acme"_s}} << std::optional<QString>()
+            << QVariantList{row(u"acme"_s, u"acme"_s, false, false)};
+        QTest::newRow("remembered in another letter case")
+            << QList<WorkspaceChoice>{{u"Acme"_s, u"Acme Inc"_s}, {u"beta"_s, u"Beta"_s}} << std::optional(u"ACME"_s)
+            << QVariantList{row(u"Acme"_s, u"Acme Inc"_s, true, true), row(u"beta"_s, u"Beta"_s, true, false)};
+        QTest::newRow("name differs only in case")
+            << QList<WorkspaceChoice>{{u"acme"_s, u"ACME"_s}} << std::optional(u"acme "_s)
+            << QVariantList{row(u"acme"_s, u"ACME"_s, true, false)};
+        QTest::newRow("no choices") << QList<WorkspaceChoice>{} << std::optional(u"acme"_s) << QVariantList{};
+    }
+
+    void pickerRowsMarkTheLastUsedWorkspace()
+    {
+        QFETCH(QList<WorkspaceChoice>, choices);
+        QFETCH(std::optional<QString>, lastUsed);
+        QFETCH(QVariantList, rows);
+        QCOMPARE(LoginViewModel::pickerRows({QUuid::createUuid(), choices, lastUsed}), rows);
+    }
+
+    void startsOnTheLastServerWhileItIsConnected()
+    {
+        const ServerProfile stored = m_library->connect(helpServer());
+        m_memory->remember(u"harbor"_s, std::nullopt, stored);
+        QCOMPARE(makeModel()->flow().server().id(), stored.id());
+
+        m_library->remove(stored.id());
+        QVERIFY(makeModel()->flow().server().isKestrio());
+    }
+
+    void aRemovedDomainFallsBackToTheBuiltInServer()
+    {
+        const ServerProfile stored = m_library->connect(helpServer());
+        auto model = makeModel();
+        model->serverPicker()->select(stored.id());
+        QCOMPARE(model->flow().server().id(), stored.id());
+        typeCredentials(*model);
+        m_session->fail(QuorvelError(QuorvelError::WorkspaceAmbiguous{}));
+        model->submit();
+        waitUntilDone(*model);
+        model->setWorkspaceSlug(u"harbor"_s);
+        QVERIFY(!model->errorMessage().isEmpty());
+
+        m_library->remove(stored.id());
+        QVERIFY(model->flow().server().isKestrio());
+        QVERIFY(!model->needsWorkspaceSlug());
+        QCOMPARE(model->workspaceSlug(), QString());
+        QCOMPARE(model->errorMessage(), QString());
+    }
+
+    void theSignOutPrefillIsTakenOnlyByAnEmptyField()
+    {
+        m_memory->setLoginEmailPrefill(u"mira@harbor.test"_s);
+        auto filled = makeModel();
+        filled->setEmail(u"typed@harbor.test"_s);
+        QVERIFY(!filled->takeEmailPrefill());
+        QCOMPARE(filled->email(), u"typed@harbor.test"_s);
+
+        auto empty = makeModel();
+        QVERIFY(empty->takeEmailPrefill());
+        QCOMPARE(empty->email(), u"mira@harbor.test"_s);
+        QVERIFY(!makeModel()->takeEmailPrefill()); // once
+    }
+};
+
+static const Kestrio::Testing::Registration<TstLoginViewModel> registration{"LoginViewModel"};
+#include "tst_LoginViewModel.moc"
