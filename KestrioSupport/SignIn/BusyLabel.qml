@@ -1,6 +1,5 @@
 import QtQuick
 import QtQuick.Controls
-import Kestrio
 
 // The title of a primary button, which gives way to a spinner of the same place while a request
 // runs, so the button keeps its size.
@@ -21,7 +20,7 @@ Item {
         opacity: busyLabel.busy ? 0 : 1
         font.pixelSize: 16
         font.weight: Font.DemiBold
-        color: Theme.inkContrast
+        color: busyLabel.palette.window
     }
     BusyIndicator {
         anchors.centerIn: parent

@@ -10,11 +10,11 @@ Item {
     property string connectedServerId
 
     function presentPending() {
-        const link = ConnectDomainPresenter.takePendingLink();
-        if (link.host === undefined)
+        if (ConnectDomainPresenter.pendingHost === "")
             return;
         connectedServerId = "";
-        sheet.present(link.host, link.name);
+        sheet.present(ConnectDomainPresenter.pendingHost, ConnectDomainPresenter.pendingName);
+        ConnectDomainPresenter.clearPendingLink();
     }
 
     anchors.fill: parent

@@ -57,20 +57,14 @@ ConnectDomainModel::ConnectDomainModel(std::shared_ptr<Quorvel::HTTPTransport> p
 {
 }
 
-void ConnectDomainModel::setLinkHost(const QString &host)
+void ConnectDomainModel::start(const QString &linkHost, const QString &linkName)
 {
-    if (host == m_linkHost)
-        return;
-    m_linkHost = host;
+    m_linkHost = linkHost;
+    m_linkName = linkName;
     emit linkChanged();
-}
-
-void ConnectDomainModel::setLinkName(const QString &name)
-{
-    if (name == m_linkName)
-        return;
-    m_linkName = name;
-    emit linkChanged();
+    m_didPrefill = false;
+    setAddress({});
+    setName({});
 }
 
 QString ConnectDomainModel::linkQuestion() const

@@ -21,9 +21,9 @@ class ConnectDomainModel : public QObject {
     Q_OBJECT
     QML_ELEMENT
     //! The host of the add-server link the sheet was opened with; empty without a link.
-    Q_PROPERTY(QString linkHost READ linkHost WRITE setLinkHost NOTIFY linkChanged)
+    Q_PROPERTY(QString linkHost READ linkHost NOTIFY linkChanged)
     //! The link's name; empty when it has none.
-    Q_PROPERTY(QString linkName READ linkName WRITE setLinkName NOTIFY linkChanged)
+    Q_PROPERTY(QString linkName READ linkName NOTIFY linkChanged)
     //! The confirmation question of the link; empty without a link.
     Q_PROPERTY(QString linkQuestion READ linkQuestion NOTIFY linkChanged)
     Q_PROPERTY(QString address READ address WRITE setAddress NOTIFY addressChanged)
@@ -41,9 +41,7 @@ public:
                        QObject *parent = nullptr);
 
     [[nodiscard]] const QString &linkHost() const { return m_linkHost; }
-    void setLinkHost(const QString &host);
     [[nodiscard]] const QString &linkName() const { return m_linkName; }
-    void setLinkName(const QString &name);
     [[nodiscard]] QString linkQuestion() const;
     [[nodiscard]] const QString &address() const { return m_address; }
     //! A pasted add-server link becomes its host (and its name, when none is typed).
@@ -55,6 +53,9 @@ public:
     //! Not checking, and a domain with more than white space.
     [[nodiscard]] bool canSubmit() const;
 
+    //! A new presentation, for an add-server link's host and name (both empty without a link): the
+    //! fields, the message and the prefill start afresh.
+    Q_INVOKABLE void start(const QString &linkHost, const QString &linkName);
     //! Fills the fields from the link the first time only; true when the address field should
     //! take the focus (no link).
     Q_INVOKABLE bool applyPrefill();

@@ -6,7 +6,6 @@
 #include <QQmlEngine>
 
 using Quorvel::ServerProfile;
-using namespace Qt::Literals::StringLiterals;
 
 namespace Kestrio {
 
@@ -39,12 +38,19 @@ void ConnectDomainPresenter::presentConnectDomain(const QString &host, const QSt
     presentConnectDomain(Quorvel::ServerImportLink{host, Quorvel::sanitizedServerName(name)});
 }
 
-QVariantMap ConnectDomainPresenter::takePendingLink()
+QString ConnectDomainPresenter::pendingHost() const
 {
-    if (!m_pending)
-        return {};
-    const Quorvel::ServerImportLink link = *std::exchange(m_pending, std::nullopt);
-    return {{u"host"_s, link.host}, {u"name"_s, link.name.value_or(QString())}};
+    return m_pending ? m_pending->host : QString();
+}
+
+QString ConnectDomainPresenter::pendingName() const
+{
+    return m_pending ? m_pending->name.value_or(QString()) : QString();
+}
+
+void ConnectDomainPresenter::clearPendingLink()
+{
+    m_pending.reset();
 }
 
 QString ConnectDomainPresenter::connectedMessage(const QString &serverId) const

@@ -4,7 +4,6 @@
 
 #include <QObject>
 #include <QString>
-#include <QVariantMap>
 #include <QtQml/qqmlregistration.h>
 
 #include <optional>
@@ -23,6 +22,10 @@ class ConnectDomainPresenter : public QObject {
     Q_OBJECT
     QML_ELEMENT
     QML_SINGLETON
+    //! The host of the link waiting for the sheet; empty while none waits.
+    Q_PROPERTY(QString pendingHost READ pendingHost NOTIFY linkPending)
+    //! The waiting link's name; empty when it has none.
+    Q_PROPERTY(QString pendingName READ pendingName NOTIFY linkPending)
 
 public:
     //! The process's presenter over the shared server library, made on first use.
@@ -37,8 +40,10 @@ public:
     void presentConnectDomain(const Quorvel::ServerImportLink &link);
     //! The same for a link's host and name (an empty name for none).
     Q_INVOKABLE void presentConnectDomain(const QString &host, const QString &name);
-    //! The link waiting for the sheet, {host, name}, once; an empty map when none waits.
-    Q_INVOKABLE QVariantMap takePendingLink();
+    [[nodiscard]] QString pendingHost() const;
+    [[nodiscard]] QString pendingName() const;
+    //! The sheet took the waiting link.
+    Q_INVOKABLE void clearPendingLink();
     //! The notice after the domain with this id was connected, naming it as the library does.
     Q_INVOKABLE QString connectedMessage(const QString &serverId) const;
 

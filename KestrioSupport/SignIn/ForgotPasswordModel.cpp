@@ -59,10 +59,17 @@ QVariant ForgotPasswordModel::server() const
     return QVariant::fromValue(m_server);
 }
 
-void ForgotPasswordModel::setServer(const QVariant &server)
+void ForgotPasswordModel::start(const QString &email, const QVariant &server)
 {
-    if (server.canConvert<ServerProfile>())
-        setServerProfile(server.value<ServerProfile>());
+    ++m_presentation;
+    setSubmitting(false);
+    setErrorMessage({});
+    if (m_sentEmail) {
+        m_sentEmail.reset();
+        emit phaseChanged();
+    }
+    setEmail(email);
+    setServerProfile(server.canConvert<ServerProfile>() ? server.value<ServerProfile>() : ServerProfile::product());
 }
 
 void ForgotPasswordModel::setServerProfile(const ServerProfile &server)
@@ -113,7 +120,9 @@ void ForgotPasswordModel::submit()
 {
     setErrorMessage({});
     setSubmitting(true);
-    Quorvel::detach(this, [this, email = m_email.trimmed()] { return sendRequest(email); });
+    Quorvel::detach(this, [this, email = m_email.trimmed(), presentation = m_presentation] {
+        return sendRequest(email, presentation);
+    });
 }
 
 void ForgotPasswordModel::useDifferentEmail()
@@ -125,7 +134,7 @@ void ForgotPasswordModel::useDifferentEmail()
     }
 }
 
-QCoro::Task<> ForgotPasswordModel::sendRequest(QString email)
+QCoro::Task<> ForgotPasswordModel::sendRequest(QString email, quint64 presentation)
 {
     const QPointer<ForgotPasswordModel> self(this);
     const Quorvel::PasswordResetAPI api(m_resetTransport, m_server.apiBaseURL());
@@ -135,7 +144,7 @@ QCoro::Task<> ForgotPasswordModel::sendRequest(QString email)
     } catch (...) {
         failure = std::current_exception();
     }
-    if (!self)
+    if (!self || presentation != m_presentation)
         co_return;
     if (!failure) {
         m_sentEmail = email;

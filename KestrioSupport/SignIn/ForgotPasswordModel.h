@@ -25,7 +25,7 @@ class ForgotPasswordModel : public QObject {
     Q_OBJECT
     QML_ELEMENT
     //! The server the request goes to (a profile from the sign-in form); the product's by default.
-    Q_PROPERTY(QVariant server READ server WRITE setServer NOTIFY serverChanged)
+    Q_PROPERTY(QVariant server READ server NOTIFY serverChanged)
     Q_PROPERTY(QString email READ email WRITE setEmail NOTIFY emailChanged)
     Q_PROPERTY(bool canSubmit READ canSubmit NOTIFY canSubmitChanged)
     Q_PROPERTY(bool isSubmitting READ isSubmitting NOTIFY canSubmitChanged)
@@ -48,7 +48,6 @@ public:
     ~ForgotPasswordModel() override;
 
     [[nodiscard]] QVariant server() const;
-    void setServer(const QVariant &server);
     void setServerProfile(const Quorvel::ServerProfile &server);
     [[nodiscard]] const QString &email() const { return m_email; }
     void setEmail(const QString &email);
@@ -61,6 +60,10 @@ public:
     [[nodiscard]] QString serverCaption() const;
     [[nodiscard]] const QUrl &contactURL() const { return m_contactURL; }
 
+    //! A new presentation for the form's e-mail as typed and its server (a profile in a QVariant):
+    //! the form, the message and the contact page start afresh; a request still running from an
+    //! earlier presentation no longer changes what is shown.
+    Q_INVOKABLE void start(const QString &email, const QVariant &server);
     //! Sends the reset request for the trimmed e-mail; the answer shows the confirmation or a message.
     Q_INVOKABLE void submit();
     //! Back to the form, keeping the typed e-mail.
@@ -85,7 +88,7 @@ signals:
     void contactURLChanged();
 
 private:
-    [[nodiscard]] QCoro::Task<> sendRequest(QString email);
+    [[nodiscard]] QCoro::Task<> sendRequest(QString email, quint64 presentation);
     [[nodiscard]] QCoro::Task<> refreshContactURL(std::stop_token stop);
     void setSubmitting(bool submitting);
     void setErrorMessage(const QString &message);
@@ -98,6 +101,8 @@ private:
     std::optional<QString> m_sentEmail;
     QString m_errorMessage;
     bool m_isSubmitting = false;
+    //! Counts the presentations, so that a late answer finds out whether it still belongs.
+    quint64 m_presentation = 0;
     QUrl m_contactURL;
     //! Stops the contact probe of the previous server.
     std::stop_source m_contactProbe;

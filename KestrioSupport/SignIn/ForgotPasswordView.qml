@@ -2,259 +2,250 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
 import Kestrio
+import "../Shell"
 
 // The sheet that asks the server to e-mail a link for setting a new password. Starts afresh from
 // the sign-in form's e-mail and server each time it opens; a request still running when it closes
-// goes on.
+// goes on, but no longer changes what the sheet shows.
 FormSheet {
     id: sheet
 
-    property string initialEmail
-    property var server
-
     //! Opens the sheet for the form's e-mail as typed and its server.
-    function present(email, serverProfile) {
-        initialEmail = email;
-        server = serverProfile;
+    function present(email, server) {
+        reset.start(email, server);
         open();
     }
 
     objectName: "forgotPasswordScreen"
     padding: 0
 
-    Loader {
+    ForgotPasswordModel {
+        id: reset
+    }
+    ColumnLayout {
         anchors.fill: parent
-        active: sheet.visible
+        spacing: 0
 
-        sourceComponent: ColumnLayout {
-            spacing: 0
+        ToolBar {
+            Layout.fillWidth: true
 
-            ForgotPasswordModel {
-                id: reset
+            RowLayout {
+                anchors.fill: parent
 
-                email: sheet.initialEmail
-                server: sheet.server
+                Item {
+                    Layout.preferredWidth: 64
+                }
+                Label {
+                    Layout.fillWidth: true
+                    //% "Forgot Password"
+                    text: qsTrId("Forgot Password")
+                    horizontalAlignment: Text.AlignHCenter
+                    font.bold: true
+                    elide: Text.ElideRight
+                }
+                ToolButton {
+                    objectName: "forgotPasswordDone"
+                    //% "Done"
+                    text: qsTrId("Done")
+                    onClicked: sheet.close()
+                }
             }
-            ToolBar {
-                Layout.fillWidth: true
+        }
+        ScrollView {
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+            contentWidth: availableWidth
 
-                RowLayout {
-                    anchors.fill: parent
+            ColumnLayout {
+                width: parent.width - 48
+                x: 24
+                spacing: 20
 
-                    Item {
-                        Layout.preferredWidth: 64
+                Item {
+                    Layout.preferredHeight: 4
+                }
+                ColumnLayout {
+                    visible: !reset.isSent
+                    Layout.fillWidth: true
+                    spacing: 20
+
+                    Label {
+                        Layout.fillWidth: true
+                        //% "Enter the email address you use to sign in. We’ll send you a link to set a new password."
+                        text: qsTrId("Enter the email address you use to sign in. We’ll send you a link to set a new password.")
+                        wrapMode: Text.Wrap
+                        color: palette.placeholderText
+                    }
+                    Label {
+                        objectName: "forgotPasswordServer"
+                        visible: reset.serverCaption !== ""
+                        Layout.fillWidth: true
+                        text: reset.serverCaption
+                        textFormat: Text.PlainText
+                        elide: Text.ElideMiddle
+                        font.pixelSize: 13
+                        font.weight: Font.DemiBold
+                        color: palette.placeholderText
+                    }
+                    TextField {
+                        id: emailField
+
+                        objectName: "forgotPasswordEmail"
+                        Layout.fillWidth: true
+                        padding: 14
+                        text: reset.email
+                        //% "Email"
+                        placeholderText: qsTrId("Email")
+                        inputMethodHints: Qt.ImhEmailCharactersOnly | Qt.ImhNoAutoUppercase | Qt.ImhNoPredictiveText
+                        onTextEdited: reset.email = text
+                        onAccepted: {
+                            if (reset.canSubmit)
+                                sendButton.clicked();
+                        }
+                    }
+                    ErrorBanner {
+                        visible: reset.errorMessage !== ""
+                        Layout.fillWidth: true
+                        message: reset.errorMessage
+                    }
+                    Button {
+                        id: sendButton
+
+                        objectName: "forgotPasswordSend"
+                        Layout.fillWidth: true
+                        enabled: reset.canSubmit
+                        //% "Send Reset Link"
+                        Accessible.name: qsTrId("Send Reset Link")
+                        onClicked: {
+                            emailField.focus = false;
+                            reset.submit();
+                        }
+
+                        contentItem: BusyLabel {
+                            text: qsTrId("Send Reset Link")
+                            busy: reset.isSubmitting
+                        }
+                        background: PrimaryButtonBackground {
+                            enabled: sendButton.enabled
+                        }
+                    }
+                }
+                ColumnLayout {
+                    visible: reset.isSent
+                    Layout.fillWidth: true
+                    spacing: 20
+
+                    Label {
+                        //% "Check your email"
+                        text: qsTrId("Check your email")
+                        font.pixelSize: 18
+                        font.weight: Font.DemiBold
                     }
                     Label {
                         Layout.fillWidth: true
-                        //% "Forgot Password"
-                        text: qsTrId("Forgot Password")
-                        horizontalAlignment: Text.AlignHCenter
-                        font.bold: true
-                        elide: Text.ElideRight
+                        text: reset.confirmationText
+                        textFormat: Text.PlainText
+                        wrapMode: Text.Wrap
+                        color: palette.placeholderText
                     }
-                    ToolButton {
-                        objectName: "forgotPasswordDone"
-                        //% "Done"
-                        text: qsTrId("Done")
-                        onClicked: sheet.close()
-                    }
-                }
-            }
-            ScrollView {
-                Layout.fillWidth: true
-                Layout.fillHeight: true
-                contentWidth: availableWidth
-
-                ColumnLayout {
-                    width: parent.width - 48
-                    x: 24
-                    spacing: 20
-
-                    Item {
-                        Layout.preferredHeight: 4
-                    }
-                    ColumnLayout {
-                        visible: !reset.isSent
+                    Rectangle {
                         Layout.fillWidth: true
-                        spacing: 20
+                        implicitHeight: steps.implicitHeight + 32
+                        radius: 12
+                        color: palette.alternateBase
 
-                        Label {
-                            Layout.fillWidth: true
-                            //% "Enter the email address you use to sign in. We’ll send you a link to set a new password."
-                            text: qsTrId("Enter the email address you use to sign in. We’ll send you a link to set a new password.")
-                            wrapMode: Text.Wrap
-                            color: palette.placeholderText
-                        }
-                        Label {
-                            objectName: "forgotPasswordServer"
-                            visible: reset.serverCaption !== ""
-                            Layout.fillWidth: true
-                            text: reset.serverCaption
-                            textFormat: Text.PlainText
-                            elide: Text.ElideMiddle
-                            font.pixelSize: 13
-                            font.weight: Font.DemiBold
-                            color: palette.placeholderText
-                        }
-                        TextField {
-                            id: emailField
+                        ColumnLayout {
+                            id: steps
 
-                            objectName: "forgotPasswordEmail"
-                            Layout.fillWidth: true
-                            padding: 14
-                            text: reset.email
-                            //% "Email"
-                            placeholderText: qsTrId("Email")
-                            inputMethodHints: Qt.ImhEmailCharactersOnly | Qt.ImhNoAutoUppercase | Qt.ImhNoPredictiveText
-                            onTextEdited: reset.email = text
-                            onAccepted: {
-                                if (reset.canSubmit)
-                                    sendButton.clicked();
+                            anchors.fill: parent
+                            anchors.margins: 16
+                            spacing: 14
+
+                            Label {
+                                //% "Next steps"
+                                text: qsTrId("Next steps")
+                                font.bold: true
                             }
-                        }
-                        ErrorBanner {
-                            visible: reset.errorMessage !== ""
-                            Layout.fillWidth: true
-                            message: reset.errorMessage
-                        }
-                        Button {
-                            id: sendButton
+                            Repeater {
+                                model: [
+                                    //% "Open the email and tap the reset link. It opens in your browser."
+                                    qsTrId("Open the email and tap the reset link. It opens in your browser."),
+                                    //% "Choose a new password there."
+                                    qsTrId("Choose a new password there."),
+                                    //% "Come back to this app and sign in with the new password."
+                                    qsTrId("Come back to this app and sign in with the new password.")]
 
-                            objectName: "forgotPasswordSend"
-                            Layout.fillWidth: true
-                            enabled: reset.canSubmit
-                            //% "Send Reset Link"
-                            Accessible.name: qsTrId("Send Reset Link")
-                            onClicked: {
-                                emailField.focus = false;
-                                reset.submit();
-                            }
+                                delegate: RowLayout {
+                                    id: step
 
-                            contentItem: BusyLabel {
-                                text: qsTrId("Send Reset Link")
-                                busy: reset.isSubmitting
-                            }
-                            background: PrimaryButtonBackground {
-                                enabled: sendButton.enabled
-                            }
-                        }
-                    }
-                    ColumnLayout {
-                        visible: reset.isSent
-                        Layout.fillWidth: true
-                        spacing: 20
+                                    required property int index
+                                    required property string modelData
 
-                        Label {
-                            //% "Check your email"
-                            text: qsTrId("Check your email")
-                            font.pixelSize: 18
-                            font.weight: Font.DemiBold
-                        }
-                        Label {
-                            Layout.fillWidth: true
-                            text: reset.confirmationText
-                            textFormat: Text.PlainText
-                            wrapMode: Text.Wrap
-                            color: palette.placeholderText
-                        }
-                        Rectangle {
-                            Layout.fillWidth: true
-                            implicitHeight: steps.implicitHeight + 32
-                            radius: 12
-                            color: palette.alternateBase
+                                    Layout.fillWidth: true
+                                    spacing: 12
+                                    Accessible.role: Accessible.StaticText
+                                    Accessible.name: (step.index + 1) + ". " + step.modelData
 
-                            ColumnLayout {
-                                id: steps
+                                    Label {
+                                        Layout.alignment: Qt.AlignTop
+                                        Layout.preferredWidth: 22
+                                        Layout.preferredHeight: 22
+                                        text: step.index + 1
+                                        horizontalAlignment: Text.AlignHCenter
+                                        verticalAlignment: Text.AlignVCenter
+                                        font.pixelSize: 12
+                                        font.bold: true
 
-                                anchors.fill: parent
-                                anchors.margins: 16
-                                spacing: 14
-
-                                Label {
-                                    //% "Next steps"
-                                    text: qsTrId("Next steps")
-                                    font.bold: true
-                                }
-                                Repeater {
-                                    model: [
-                                        //% "Open the email and tap the reset link. It opens in your browser."
-                                        qsTrId("Open the email and tap the reset link. It opens in your browser."),
-                                        //% "Choose a new password there."
-                                        qsTrId("Choose a new password there."),
-                                        //% "Come back to this app and sign in with the new password."
-                                        qsTrId("Come back to this app and sign in with the new password.")
-                                    ]
-
-                                    delegate: RowLayout {
-                                        required property int index
-                                        required property string modelData
-
+                                        background: Rectangle {
+                                            radius: 11
+                                            color: Qt.rgba(0.5, 0.5, 0.5, 0.15)
+                                        }
+                                    }
+                                    Label {
                                         Layout.fillWidth: true
-                                        spacing: 12
-                                        Accessible.role: Accessible.StaticText
-                                        Accessible.name: (index + 1) + ". " + modelData
-
-                                        Label {
-                                            Layout.alignment: Qt.AlignTop
-                                            Layout.preferredWidth: 22
-                                            Layout.preferredHeight: 22
-                                            text: index + 1
-                                            horizontalAlignment: Text.AlignHCenter
-                                            verticalAlignment: Text.AlignVCenter
-                                            font.pixelSize: 12
-                                            font.bold: true
-
-                                            background: Rectangle {
-                                                radius: 11
-                                                color: Qt.rgba(Theme.primaryInk.r, Theme.primaryInk.g, Theme.primaryInk.b, 0.15)
-                                            }
-                                        }
-                                        Label {
-                                            Layout.fillWidth: true
-                                            text: modelData
-                                            wrapMode: Text.Wrap
-                                        }
+                                        text: step.modelData
+                                        wrapMode: Text.Wrap
                                     }
                                 }
                             }
                         }
-                        Label {
-                            Layout.fillWidth: true
-                            //% "If your email is used in more than one workspace, the email lists a separate link for each one. Use the link for the workspace you want to sign in to."
-                            text: qsTrId("If your email is used in more than one workspace, the email lists a separate link for each one. Use the link for the workspace you want to sign in to.")
-                            wrapMode: Text.Wrap
-                            font.pixelSize: 12
-                            color: palette.placeholderText
-                        }
-                        Button {
-                            objectName: "forgotPasswordUseDifferentEmail"
-                            flat: true
-                            //% "Use a different email"
-                            text: qsTrId("Use a different email")
-                            onClicked: {
-                                reset.useDifferentEmail();
-                                emailField.forceActiveFocus();
-                            }
-                        }
                     }
                     Label {
                         Layout.fillWidth: true
-                        //% "If your account was created with Google, it doesn’t have a password yet. Send the link anyway — use it to set a password, then sign in here."
-                        text: "ⓘ " + qsTrId("If your account was created with Google, it doesn’t have a password yet. Send the link anyway — use it to set a password, then sign in here.")
+                        //% "If your email is used in more than one workspace, the email lists a separate link for each one. Use the link for the workspace you want to sign in to."
+                        text: qsTrId("If your email is used in more than one workspace, the email lists a separate link for each one. Use the link for the workspace you want to sign in to.")
                         wrapMode: Text.Wrap
                         font.pixelSize: 12
                         color: palette.placeholderText
                     }
                     Button {
-                        objectName: "forgotPasswordContactSupport"
-                        Layout.fillWidth: true
-                        Layout.minimumHeight: 44
-                        text: qsTrId("Contact Support")
-                        onClicked: AppLinks.openExternalLink(reset.contactURL)
+                        objectName: "forgotPasswordUseDifferentEmail"
+                        flat: true
+                        //% "Use a different email"
+                        text: qsTrId("Use a different email")
+                        onClicked: {
+                            reset.useDifferentEmail();
+                            emailField.forceActiveFocus();
+                        }
                     }
-                    Item {
-                        Layout.preferredHeight: 4
-                    }
+                }
+                Label {
+                    Layout.fillWidth: true
+                    //% "If your account was created with Google, it doesn’t have a password yet. Send the link anyway — use it to set a password, then sign in here."
+                    text: "ℹ " + qsTrId("If your account was created with Google, it doesn’t have a password yet. Send the link anyway — use it to set a password, then sign in here.")
+                    wrapMode: Text.Wrap
+                    font.pixelSize: 12
+                    color: palette.placeholderText
+                }
+                Button {
+                    objectName: "forgotPasswordContactSupport"
+                    Layout.fillWidth: true
+                    Layout.minimumHeight: 44
+                    text: qsTrId("Contact Support")
+                    onClicked: AppLinks.openExternalLink(reset.contactURL)
+                }
+                Item {
+                    Layout.preferredHeight: 4
                 }
             }
         }

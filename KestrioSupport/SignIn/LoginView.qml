@@ -52,7 +52,8 @@ FocusScope {
             spacing: 24
 
             ColumnLayout {
-                Layout.fillWidth: true
+                Layout.alignment: Qt.AlignHCenter
+                Layout.maximumWidth: form.width
                 Layout.bottomMargin: 8
                 spacing: 8
 

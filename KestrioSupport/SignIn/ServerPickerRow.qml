@@ -60,20 +60,27 @@ AbstractButton {
 
         Instantiator {
             model: row.picker.items
-            onObjectAdded: (index, object) => menu.insertItem(index, object)
+            onObjectAdded: (index, object) => {
+                menu.insertItem(index, object);
+                object.chosen.connect(row.picker.select);
+            }
             onObjectRemoved: (index, object) => menu.removeItem(object)
 
             delegate: MenuItem {
+                id: item
+
                 required property var modelData
 
-                objectName: "serverPickerItem-" + modelData.id
+                signal chosen(string serverId)
+
+                objectName: "serverPickerItem-" + item.modelData.id
                 checkable: true
-                checked: modelData.checked
-                text: modelData.subtitle === "" ? modelData.title : modelData.title + "\n" + modelData.subtitle
+                checked: item.modelData.checked
+                text: item.modelData.subtitle === "" ? item.modelData.title : item.modelData.title + "\n" + item.modelData.subtitle
                 onTriggered: {
-                    row.picker.select(modelData.id);
+                    item.chosen(item.modelData.id);
                     // Choosing the item already on changes nothing, its mark included.
-                    checked = Qt.binding(() => modelData.checked);
+                    item.checked = Qt.binding(() => item.modelData.checked);
                 }
             }
         }

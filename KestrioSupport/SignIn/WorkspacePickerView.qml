@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
 import Kestrio
+import "../Shell"
 
 // The sheet that asks which workspace an e-mail address should sign in to. It only shows the
 // choices and reports a tap; the host closes it by clearing its request.
@@ -61,15 +62,20 @@ FormSheet {
             Repeater {
                 model: sheet.rows
 
+                // The picker hears each row's tap through the Repeater.
+                onItemAdded: (index, item) => item.picked.connect(sheet.selected)
+
                 delegate: ItemDelegate {
                     id: choice
 
                     required property var modelData
 
-                    objectName: "workspaceChoice-" + modelData.slug
+                    signal picked(string slug)
+
+                    objectName: "workspaceChoice-" + choice.modelData.slug
                     Layout.fillWidth: true
-                    Accessible.name: modelData.name
-                    onClicked: sheet.selected(modelData.slug)
+                    Accessible.name: choice.modelData.name
+                    onClicked: choice.picked(choice.modelData.slug)
 
                     contentItem: RowLayout {
                         spacing: 12

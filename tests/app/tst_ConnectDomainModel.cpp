@@ -155,9 +155,9 @@ private slots:
     void theLinkPrefillsOnce()
     {
         auto linked = makeModel();
-        linked->setLinkHost(u"help.example.com"_s);
+        linked->start(u"help.example.com"_s, QString());
         QCOMPARE(linked->linkQuestion(), u"Connect domain help.example.com?"_s);
-        linked->setLinkName(u"Harbor"_s);
+        linked->start(u"help.example.com"_s, u"Harbor"_s);
         QCOMPARE(linked->linkQuestion(), u"Connect domain “Harbor” (help.example.com)?"_s);
         QVERIFY(!linked->applyPrefill()); // no focus taken
         QCOMPARE(linked->address(), u"help.example.com"_s);
@@ -170,6 +170,13 @@ private slots:
         QCOMPARE(plain->linkQuestion(), QString());
         QVERIFY(plain->applyPrefill()); // the address field takes the focus
         QVERIFY(!plain->applyPrefill());
+
+        // Another presentation starts afresh.
+        linked->start(QString(), QString());
+        QCOMPARE(linked->address(), QString());
+        QCOMPARE(linked->name(), QString());
+        QCOMPARE(linked->linkQuestion(), QString());
+        QVERIFY(linked->applyPrefill());
     }
 
     void aReachableServerIsStoredAndHandedBackBeforeTheSheetCloses()
