@@ -11,8 +11,8 @@ QCoro::Task<> AppSessionSignIn::signIn(QString email, QString password, std::opt
 {
     if (!m_session)
         throw std::logic_error("sign-in without a session");
-    return m_session->signIn(std::move(email), std::move(password), std::move(workspaceSlug),
-                             std::move(workspaceName), std::move(server));
+    return m_session->signIn(std::move(email), std::move(password), std::move(workspaceSlug), std::move(workspaceName),
+                             std::move(server));
 }
 
 std::optional<QString> AppSessionSignIn::signedInWorkspaceSlug() const

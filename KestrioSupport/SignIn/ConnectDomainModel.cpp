@@ -141,12 +141,10 @@ void ConnectDomainModel::submit()
         emit nameFocusRequested();
         return;
     }
-    const QString displayName
-        = Quorvel::sanitizedServerName(m_name).value_or(input.suggestedName.value_or(input.host));
+    const QString displayName = Quorvel::sanitizedServerName(m_name).value_or(input.suggestedName.value_or(input.host));
     setChecking(true);
-    Quorvel::detach(this, [this, probe = ServerAddressInput{input.host, displayName}] {
-        return probeAndConnect(probe);
-    });
+    Quorvel::detach(this,
+                    [this, probe = ServerAddressInput{input.host, displayName}] { return probeAndConnect(probe); });
 }
 
 void ConnectDomainModel::submitIfReady()

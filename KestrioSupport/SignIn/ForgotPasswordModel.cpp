@@ -35,14 +35,13 @@ qsizetype characterCount(const QString &text)
 } // namespace
 
 ForgotPasswordModel::ForgotPasswordModel(QObject *parent)
-    : ForgotPasswordModel(SignInNetwork::transport(60s), SignInNetwork::transport(8s), ServerLibrary::shared(),
-                          parent)
+    : ForgotPasswordModel(SignInNetwork::transport(60s), SignInNetwork::transport(8s), ServerLibrary::shared(), parent)
 {
 }
 
 ForgotPasswordModel::ForgotPasswordModel(std::shared_ptr<Quorvel::HTTPTransport> resetTransport,
-                                         std::shared_ptr<Quorvel::HTTPTransport> probeTransport,
-                                         ServerLibrary &library, QObject *parent)
+                                         std::shared_ptr<Quorvel::HTTPTransport> probeTransport, ServerLibrary &library,
+                                         QObject *parent)
     : QObject(parent), m_resetTransport(std::move(resetTransport)), m_probeTransport(std::move(probeTransport)),
       m_library(library), m_contactURL(AppLinks::contactSupport())
 {

@@ -177,7 +177,6 @@ FocusScope {
     }
     ForgotPasswordView {
         id: forgotPassword
-
     }
     WorkspacePickerView {
         id: picker

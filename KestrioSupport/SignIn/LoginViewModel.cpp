@@ -1,9 +1,9 @@
 #include "SignIn/LoginViewModel.h"
 
 #include "Async/Detach.h"
+#include "Shell/AppSession.h"
 #include "Shell/ServerLibrary.h"
 #include "Shell/WorkspaceMemory.h"
-#include "Shell/AppSession.h"
 #include "SignIn/AppSessionSignIn.h"
 
 #include <QVariantMap>
@@ -33,8 +33,7 @@ LoginViewModel::LoginViewModel(QObject *parent)
 LoginViewModel::LoginViewModel(std::shared_ptr<SignInSession> signIn, ServerLibrary &library, WorkspaceMemory &memory,
                                QObject *parent)
     : QObject(parent), m_sessionAdapter(std::dynamic_pointer_cast<AppSessionSignIn>(signIn)), m_library(library),
-      m_memory(memory),
-      m_flow(new LoginWorkspaceFlow(startServer(library, memory), std::move(signIn), &memory, this)),
+      m_memory(memory), m_flow(new LoginWorkspaceFlow(startServer(library, memory), std::move(signIn), &memory, this)),
       m_serverPicker(new ServerPickerModel(*m_flow, library, this))
 {
     connect(m_flow, &LoginWorkspaceFlow::serverChanged, this, [this] {
@@ -43,8 +42,7 @@ LoginViewModel::LoginViewModel(std::shared_ptr<SignInSession> signIn, ServerLibr
     });
     connect(m_flow, &LoginWorkspaceFlow::needsWorkspaceSlugChanged, this, &LoginViewModel::needsWorkspaceSlugChanged);
     connect(m_flow, &LoginWorkspaceFlow::workspaceSlugChanged, this, &LoginViewModel::workspaceSlugChanged);
-    connect(m_flow, &LoginWorkspaceFlow::offersPasswordSetupChanged, this,
-            &LoginViewModel::offersPasswordSetupChanged);
+    connect(m_flow, &LoginWorkspaceFlow::offersPasswordSetupChanged, this, &LoginViewModel::offersPasswordSetupChanged);
     connect(m_flow, &LoginWorkspaceFlow::pickerChanged, this, &LoginViewModel::pickerChanged);
     connect(&library, &ServerLibrary::serversChanged, this, &LoginViewModel::fallBackWhenDomainRemoved);
 }
@@ -144,13 +142,14 @@ void LoginViewModel::selectWorkspace(const QString &slug)
                                      [&](const WorkspaceChoice &choice) { return choice.slug == slug; });
     if (chosen == picker->choices.cend())
         return;
-    const WorkspaceChoice choice = *chosen;
+    // A copy: taking the credentials clears the picker request that holds the choice.
+    WorkspaceChoice choice = *chosen;
     std::optional<LoginWorkspaceFlow::Credentials> credentials = m_flow->takePendingCredentials();
     if (!credentials)
         return;
     setErrorMessage({});
     setSubmitting(true);
-    Quorvel::detach(this, [this, choice, credentials = *std::move(credentials)] {
+    Quorvel::detach(this, [this, choice = std::move(choice), credentials = *std::move(credentials)] {
         return runChoice(choice, credentials);
     });
 }

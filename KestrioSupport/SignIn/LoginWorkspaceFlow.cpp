@@ -115,8 +115,7 @@ QCoro::Task<LoginWorkspaceFlow::Outcome> LoginWorkspaceFlow::signIn(QString emai
     if (m_server.id() != server.id())
         co_return Outcome{};
 
-    const std::optional<QString> rememberedSlug
-        = remembered ? std::optional<QString>(remembered->slug) : std::nullopt;
+    const std::optional<QString> rememberedSlug = remembered ? std::optional<QString>(remembered->slug) : std::nullopt;
     const Quorvel::LoginNextStep step = Quorvel::LoginWorkspaceResolver::nextStep(failure, slug, rememberedSlug);
     if (const auto *choose = std::get_if<Steps::ChooseWorkspace>(&step)) {
         m_pendingCredentials = Credentials{email, password, server};
@@ -128,7 +127,8 @@ QCoro::Task<LoginWorkspaceFlow::Outcome> LoginWorkspaceFlow::signIn(QString emai
         if (m_workspaceSlug.isEmpty())
             setWorkspaceSlug(rememberedSlug.value_or(QString()));
         //: Sign-in needs a workspace ID
-        //% "This email belongs to more than one workspace. Enter the workspace ID your admin gave you, then tap Sign In again."
+        //% "This email belongs to more than one workspace. Enter the workspace ID your admin gave you, "
+        //% "then tap Sign In again."
         co_return Outcome{Outcome::Kind::message, qtTrId("auth.workspaceField.needed")};
     }
     setOffersPasswordSetup(isPasswordLoginUnavailable(failure));
@@ -155,8 +155,7 @@ QCoro::Task<LoginWorkspaceFlow::Outcome> LoginWorkspaceFlow::chooseWorkspace(Wor
     const QPointer<LoginWorkspaceFlow> self(this);
     std::exception_ptr failure;
     try {
-        co_await session->signIn(credentials.email, credentials.password, choice.slug, choice.name,
-                                 credentials.server);
+        co_await session->signIn(credentials.email, credentials.password, choice.slug, choice.name, credentials.server);
     } catch (...) {
         failure = std::current_exception();
     }

@@ -18,8 +18,8 @@ public:
     //! Signs in, or throws the failure unchanged (QuorvelError, WorkspaceSelectionRequired, a
     //! cancellation).
     [[nodiscard]] virtual QCoro::Task<> signIn(QString email, QString password, std::optional<QString> workspaceSlug,
-                                               std::optional<QString> workspaceName,
-                                               Quorvel::ServerProfile server) = 0;
+                                               std::optional<QString> workspaceName, Quorvel::ServerProfile server)
+        = 0;
     //! The workspace slug of the signed-in agent; none when nobody is signed in.
     [[nodiscard]] virtual std::optional<QString> signedInWorkspaceSlug() const = 0;
     //! The server of the active account; none when there is no active account.

@@ -2,8 +2,8 @@
 #include "TestRegistry.h"
 
 #include "DiscoveryRoutes.h"
-#include "RequestLog.h"
 #include "Localization/AppLocalization.h"
+#include "RequestLog.h"
 #include "Shell/ServerLibrary.h"
 #include "SignIn/ConnectDomainModel.h"
 #include "SignIn/SignInNetwork.h"

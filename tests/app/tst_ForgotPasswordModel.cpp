@@ -12,8 +12,8 @@
 #include "SignIn/ForgotPasswordModel.h"
 
 #include <QCoreApplication>
-#include <QSettings>
 #include <QJsonDocument>
+#include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -129,9 +129,9 @@ private slots:
         QTest::addColumn<ScriptedHTTPTransport::Answer>("answer");
         QTest::addColumn<QString>("message");
         QTest::newRow("cancelled") << ScriptedHTTPTransport::Answer(QuorvelError::cancelled()) << QString();
-        QTest::newRow("rate limited")
-            << ScriptedHTTPTransport::Answer(HTTPResponse{.statusCode = 429, .headers = {{u"Retry-After"_s, u"90"_s}}, .body = {}})
-            << u"Too many requests. Please try again in about 2 minutes."_s;
+        QTest::newRow("rate limited") << ScriptedHTTPTransport::Answer(
+            HTTPResponse{.statusCode = 429, .headers = {{u"Retry-After"_s, u"90"_s}}, .body = {}})
+                                      << u"Too many requests. Please try again in about 2 minutes."_s;
         QTest::newRow("server error") << status(500)
                                       << Kestrio::userFacingMessage(QuorvelError::fromResponse(
                                              HTTPResponse{.statusCode = 500, .headers = {}, .body = {}}));
@@ -162,9 +162,8 @@ private slots:
                                        << u"Longer, please."_s;
         QTest::newRow("invalid token") << reset(PasswordResetError::InvalidToken{})
                                        << u"This reset link is no longer valid. Request a new one."_s;
-        QTest::newRow("wrapped")
-            << reset(PasswordResetError::Other{QuorvelError(QuorvelError::NotFound{})})
-            << Kestrio::userFacingMessage(QuorvelError(QuorvelError::NotFound{}));
+        QTest::newRow("wrapped") << reset(PasswordResetError::Other{QuorvelError(QuorvelError::NotFound{})})
+                                 << Kestrio::userFacingMessage(QuorvelError(QuorvelError::NotFound{}));
         QTest::newRow("kit error") << std::make_exception_ptr(QuorvelError(QuorvelError::NotFound{}))
                                    << Kestrio::userFacingMessage(QuorvelError(QuorvelError::NotFound{}));
         QTest::newRow("anything else") << std::make_exception_ptr(std::runtime_error("x"))
@@ -190,8 +189,7 @@ private slots:
         QTest::newRow("30 s") << std::optional(30.0) << minute;
         QTest::newRow("60 s") << std::optional(60.0) << minute;
         QTest::newRow("61 s") << std::optional(61.0) << u"Too many requests. Please try again in about 2 minutes."_s;
-        QTest::newRow("600 s") << std::optional(600.0)
-                               << u"Too many requests. Please try again in about 10 minutes."_s;
+        QTest::newRow("600 s") << std::optional(600.0) << u"Too many requests. Please try again in about 10 minutes."_s;
         QTest::newRow("infinite") << std::optional(std::numeric_limits<double>::infinity()) << unknown;
         QTest::newRow("beyond any count") << std::optional(1e300) << unknown;
     }
@@ -211,9 +209,9 @@ private slots:
         QTest::addColumn<int>("probes");
         QTest::newRow("built-in server") << ServerProfile::product() << QList<ScriptedHTTPTransport::Answer>{} << false
                                          << 0;
-        QTest::newRow("no web site")
-            << *ServerProfile::custom(QUrl(u"https://help.example.com"_s), {}, {}, std::nullopt, u"Help"_s)
-            << QList<ScriptedHTTPTransport::Answer>{} << false << 0;
+        QTest::newRow("no web site") << *ServerProfile::custom(QUrl(u"https://help.example.com"_s), {}, {},
+                                                               std::nullopt, u"Help"_s)
+                                     << QList<ScriptedHTTPTransport::Answer>{} << false << 0;
         // A page that could be reached without TLS is never offered, nor probed.
         QTest::newRow("plain-http site") << ServerProfile(ServerProfile::Kind::custom,
                                                           QUrl(u"https://help.example.com"_s), {}, {},
@@ -225,11 +223,10 @@ private slots:
                                      << QList<ScriptedHTTPTransport::Answer>{status(404)} << false << 1;
         QTest::newRow("redirects") << siteServer(u"https://www.example.com"_s)
                                    << QList<ScriptedHTTPTransport::Answer>{status(301)} << false << 1;
-        QTest::newRow("times out")
-            << siteServer(u"https://www.example.com"_s)
-            << QList<ScriptedHTTPTransport::Answer>{QuorvelError(
-                   QuorvelError::Transport{Quorvel::URLErrorCode::timedOut, u"timed out"_s})}
-            << false << 1;
+        QTest::newRow("times out") << siteServer(u"https://www.example.com"_s)
+                                   << QList<ScriptedHTTPTransport::Answer>{QuorvelError(
+                                          QuorvelError::Transport{Quorvel::URLErrorCode::timedOut, u"timed out"_s})}
+                                   << false << 1;
     }
 
     void contactSupportLeadsToAServersOwnPageOnlyWhenItAnswers()

@@ -64,9 +64,9 @@ private slots:
         Kestrio::Testing::waitForTask(session().restore());
         const Quorvel::ServerProfile standIn
             = m_fixture->servers.connect(Quorvel::ServerProfile::fallbackCustom(m_standIn.baseUrl()));
-        m_model = std::make_unique<LoginViewModel>(
-            std::make_shared<Kestrio::AppSessionSignIn>(m_fixture->session.get()), m_fixture->servers,
-            m_fixture->memory);
+        m_model
+            = std::make_unique<LoginViewModel>(std::make_shared<Kestrio::AppSessionSignIn>(m_fixture->session.get()),
+                                               m_fixture->servers, m_fixture->memory);
         m_model->serverPicker()->select(standIn.id());
     }
 
@@ -116,9 +116,9 @@ private slots:
         QTest::newRow("locked for two minutes")
             << password << std::optional(Refusal{423, u"account_locked"_s, u"120"_s})
             << Kestrio::userFacingMessage(QuorvelError(QuorvelError::AccountLocked{120})) << false;
-        QTest::newRow("role not allowed") << password << std::optional(Refusal{403, u"role_not_allowed"_s, {}})
-                                          << Kestrio::userFacingMessage(QuorvelError(QuorvelError::RoleNotAllowed{}))
-                                          << false;
+        QTest::newRow("role not allowed")
+            << password << std::optional(Refusal{403, u"role_not_allowed"_s, {}})
+            << Kestrio::userFacingMessage(QuorvelError(QuorvelError::RoleNotAllowed{})) << false;
         QTest::newRow("rate limited") << password << std::optional(Refusal{429, u"ip_rate_limited"_s, u"30"_s})
                                       << Kestrio::userFacingMessage(QuorvelError(QuorvelError::IPRateLimited{30}))
                                       << false;

@@ -24,17 +24,17 @@ private slots:
         QTest::addColumn<QStringList>("parts");
         QTest::addColumn<QString>("styled");
         QTest::newRow("English") << QStringList{u"By signing in, you agree to our "_s, u"Terms of Service"_s,
-                                                 u" and "_s, u"Privacy Policy"_s, u"."_s}
+                                                u" and "_s, u"Privacy Policy"_s, u"."_s}
                                  << u"By signing in, you agree to our "_s
-                                        + link(AppLinks::termsOfService(), u"Terms of Service"_s) + u" and "_s
-                                        + link(AppLinks::privacyPolicy(), u"Privacy Policy"_s) + u"."_s;
+                + link(AppLinks::termsOfService(), u"Terms of Service"_s) + u" and "_s
+                + link(AppLinks::privacyPolicy(), u"Privacy Policy"_s) + u"."_s;
         QTest::newRow("no spaces added") << QStringList{u"A"_s, u"T"_s, u"&"_s, u"P"_s, u""_s}
                                          << u"A"_s + link(AppLinks::termsOfService(), u"T"_s) + u"&amp;"_s
-                                                + link(AppLinks::privacyPolicy(), u"P"_s);
+                + link(AppLinks::privacyPolicy(), u"P"_s);
         QTest::newRow("markup stays text")
             << QStringList{u"<b>"_s, u"<a href=\"x\">"_s, u" "_s, u"P"_s, u"."_s}
             << u"&lt;b&gt;"_s + link(AppLinks::termsOfService(), u"&lt;a href=&quot;x&quot;&gt;"_s) + u" "_s
-                   + link(AppLinks::privacyPolicy(), u"P"_s) + u"."_s;
+                + link(AppLinks::privacyPolicy(), u"P"_s) + u"."_s;
         QTest::newRow("a part missing") << QStringList{u"a"_s, u"b"_s, u"c"_s, u"d"_s} << QString();
     }
 

@@ -64,10 +64,7 @@ class TstLoginViewModel : public QObject {
     }
 
     //! Runs the event loop until the model's sign-in has ended.
-    static void waitUntilDone(LoginViewModel &model)
-    {
-        QTRY_VERIFY(!model.isSubmitting());
-    }
+    static void waitUntilDone(LoginViewModel &model) { QTRY_VERIFY(!model.isSubmitting()); }
 
 private slots:
     void initTestCase()
@@ -141,7 +138,8 @@ private slots:
         model->submit();
         waitUntilDone(*model);
         QVERIFY(model->needsWorkspaceSlug());
-        QVERIFY(model->errorMessage().startsWith(u"This email belongs to more than one workspace. Enter the workspace ID"_s));
+        QVERIFY(model->errorMessage().startsWith(
+            u"This email belongs to more than one workspace. Enter the workspace ID"_s));
         model->setWorkspaceSlug(u" Lumen "_s);
         m_session->succeed(u"lumen"_s);
         model->submit();
@@ -204,9 +202,8 @@ private slots:
         QTest::addColumn<QList<WorkspaceChoice>>("choices");
         QTest::addColumn<std::optional<QString>>("lastUsed");
         QTest::addColumn<QVariantList>("rows");
-        QTest::newRow("none remembered")
-            << QList<WorkspaceChoice>{{u"acme"_s, u"acme"_s}} << std::optional<QString>()
-            << QVariantList{row(u"acme"_s, u"acme"_s, false, false)};
+        QTest::newRow("none remembered") << QList<WorkspaceChoice>{{u"acme"_s, u"acme"_s}} << std::optional<QString>()
+                                         << QVariantList{row(u"acme"_s, u"acme"_s, false, false)};
         QTest::newRow("remembered in another letter case")
             << QList<WorkspaceChoice>{{u"Acme"_s, u"Acme Inc"_s}, {u"beta"_s, u"Beta"_s}} << std::optional(u"ACME"_s)
             << QVariantList{row(u"Acme"_s, u"Acme Inc"_s, true, true), row(u"beta"_s, u"Beta"_s, true, false)};

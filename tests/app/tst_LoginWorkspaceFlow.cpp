@@ -16,8 +16,8 @@
 
 using Kestrio::LoginWorkspaceFlow;
 using Kestrio::WorkspaceMemory;
-using Kestrio::Testing::waitForTask;
 using Kestrio::Testing::ScriptedSignInSession;
+using Kestrio::Testing::waitForTask;
 using Quorvel::QuorvelError;
 using Quorvel::ServerProfile;
 using Quorvel::WorkspaceChoice;
@@ -123,13 +123,12 @@ private slots:
                                          << message(Kestrio::userFacingMessage(
                                                 QuorvelError(QuorvelError::PasswordLoginUnavailable{})))
                                          << true << false;
-        QTest::newRow("locked with a wait") << error(QuorvelError::AccountLocked{90})
-                                            << message(Kestrio::userFacingMessage(
-                                                   QuorvelError(QuorvelError::AccountLocked{90})))
-                                            << false << false;
+        QTest::newRow("locked with a wait")
+            << error(QuorvelError::AccountLocked{90})
+            << message(Kestrio::userFacingMessage(QuorvelError(QuorvelError::AccountLocked{90}))) << false << false;
         QTest::newRow("cancelled") << Failure(QuorvelError::cancelled()) << Outcome{} << false << false;
-        QTest::newRow("ambiguous, no list") << error(QuorvelError::WorkspaceAmbiguous{}) << message(needsSlugText)
-                                            << false << true;
+        QTest::newRow("ambiguous, no list")
+            << error(QuorvelError::WorkspaceAmbiguous{}) << message(needsSlugText) << false << true;
         QTest::newRow("choice with an empty list")
             << Failure(WorkspaceSelectionRequired({})) << message(ambiguousText) << false << false;
     }
@@ -208,8 +207,9 @@ private slots:
         QCOMPARE(flow->workspaceSlug(), typed);
         QVERIFY(flow->needsWorkspaceSlug()); // later failures leave the field
         // Wrong credentials name the workspace ID too, but only when one was sent.
-        QCOMPARE(outcome, message(sent ? invalidOrWorkspaceText
-                                       : Kestrio::userFacingMessage(QuorvelError(QuorvelError::InvalidCredentials{}))));
+        QCOMPARE(outcome,
+                 message(sent ? invalidOrWorkspaceText
+                              : Kestrio::userFacingMessage(QuorvelError(QuorvelError::InvalidCredentials{}))));
     }
 
     void theWorkspaceIdFieldStartsWithTheRememberedWorkspace()

@@ -132,8 +132,7 @@ private slots:
     void identifierTokens()
     {
         QCOMPARE(Kestrio::identifierToken(ServerProfile::product()), u"kestrio"_s);
-        QCOMPARE(Kestrio::identifierToken(server(u"Help.Example.com:8443"_s, u"Help"_s)),
-                 u"help.example.com:8443"_s);
+        QCOMPARE(Kestrio::identifierToken(server(u"Help.Example.com:8443"_s, u"Help"_s)), u"help.example.com:8443"_s);
     }
 };
 

@@ -98,7 +98,8 @@ private slots:
         QVERIFY(m_texts.isInstalled());
         QStandardPaths::setTestModeEnabled(true);
         Kestrio::chooseQuickStyle();
-        m_fixture = std::make_unique<AppTest::SessionFixture>(std::make_shared<Kestrio::Testing::ScriptedHTTPTransport>());
+        m_fixture
+            = std::make_unique<AppTest::SessionFixture>(std::make_shared<Kestrio::Testing::ScriptedHTTPTransport>());
         m_engine = std::make_unique<QQmlApplicationEngine>();
         m_guard = std::make_unique<Kestrio::Testing::QmlWarningGuard>(*m_engine);
         // The module's QML types are found through its qmldir at the root of the resources.
@@ -119,9 +120,9 @@ private slots:
 
     void theFormEnablesSignInOnceBothFieldsAreFilled()
     {
-        for (const QString &name : {u"loginForm"_s, u"loginTitle"_s, u"serverPicker"_s, u"loginEmailField"_s,
-                                    u"loginPasswordField"_s, u"loginSubmitButton"_s, u"loginForgotPasswordButton"_s,
-                                    u"loginLegalNotice"_s})
+        for (const QString &name :
+             {u"loginForm"_s, u"loginTitle"_s, u"serverPicker"_s, u"loginEmailField"_s, u"loginPasswordField"_s,
+              u"loginSubmitButton"_s, u"loginForgotPasswordButton"_s, u"loginLegalNotice"_s})
             QVERIFY2(find(name), qPrintable(name));
         saveScreenshot(u"sign-in.png"_s);
 
