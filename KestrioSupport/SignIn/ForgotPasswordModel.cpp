@@ -3,6 +3,7 @@
 #include "Accounts/PasswordResetAPI.h"
 #include "Async/Detach.h"
 #include "Localization/AppWebLinks.h"
+#include "Models/CharacterCount.h"
 #include "Networking/IsCancellationError.h"
 #include "Shell/AppLinks.h"
 #include "Shell/ServerLibrary.h"
@@ -10,7 +11,6 @@
 #include "SignIn/SignInNetwork.h"
 
 #include <QPointer>
-#include <QTextBoundaryFinder>
 
 #include <cmath>
 
@@ -20,19 +20,6 @@ using Quorvel::ServerProfile;
 using namespace std::chrono_literals;
 
 namespace Kestrio {
-
-namespace {
-
-qsizetype characterCount(const QString &text)
-{
-    QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, text);
-    qsizetype count = 0;
-    while (finder.toNextBoundary() > 0)
-        ++count;
-    return count;
-}
-
-} // namespace
 
 ForgotPasswordModel::ForgotPasswordModel(QObject *parent)
     : ForgotPasswordModel(SignInNetwork::transport(60s), SignInNetwork::transport(8s), ServerLibrary::shared(), parent)
@@ -100,7 +87,7 @@ void ForgotPasswordModel::setEmail(const QString &email)
 bool ForgotPasswordModel::canSubmit() const
 {
     const QString trimmed = m_email.trimmed();
-    return !m_isSubmitting && trimmed.contains(u'@') && characterCount(trimmed) > 2;
+    return !m_isSubmitting && trimmed.contains(u'@') && Quorvel::characterCount(trimmed) > 2;
 }
 
 QString ForgotPasswordModel::confirmationText() const

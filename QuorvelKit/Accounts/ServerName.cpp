@@ -1,5 +1,7 @@
 #include "Accounts/ServerName.h"
 
+#include "Models/CharacterCount.h"
+
 #include <QHash>
 #include <QTextBoundaryFinder>
 
@@ -54,15 +56,6 @@ QString folded(const QString &text)
         .normalized(QString::NormalizationForm_C)
         .toCaseFolded()
         .toLower();
-}
-
-qsizetype characterCount(const QString &text)
-{
-    QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, text);
-    qsizetype count = 0;
-    while (finder.toNextBoundary() > 0)
-        ++count;
-    return count;
 }
 
 QString firstCharacters(const QString &text, qsizetype count)
