@@ -1,3 +1,5 @@
+#include "SessionFixture.h"
+#include "SignInStores.h"
 #include "StandInFixture.h"
 #include "TestRegistry.h"
 
@@ -47,15 +49,13 @@ const QString invalidText = u"That isn’t a valid domain. Check it and try agai
 class TstConnectDomainModel : public QObject {
     Q_OBJECT
 
-    std::shared_ptr<QTranslator> m_english;
+    AppTest::EnglishTexts m_texts;
     Kestrio::Testing::StandInFixture m_standIn;
-    std::unique_ptr<QTemporaryDir> m_folder;
-    std::unique_ptr<QSettings> m_settings;
-    std::unique_ptr<ServerLibrary> m_library;
+    std::unique_ptr<AppTest::SignInStores> m_stores;
 
     [[nodiscard]] std::unique_ptr<ConnectDomainModel> makeModel()
     {
-        return std::make_unique<ConnectDomainModel>(Kestrio::SignInNetwork::transport(10s), *m_library);
+        return std::make_unique<ConnectDomainModel>(Kestrio::SignInNetwork::transport(10s), m_stores->library);
     }
 
     [[nodiscard]] QString standInHost() const { return u"127.0.0.1:"_s + QString::number(m_standIn.baseUrl().port()); }
@@ -65,21 +65,15 @@ class TstConnectDomainModel : public QObject {
 private slots:
     void initTestCase()
     {
-        m_english = Quorvel::AppLocalization::shared().catalogue(u":/i18n/kestrio"_s, u"en"_s);
-        QVERIFY(m_english && !m_english->isEmpty());
-        QCoreApplication::installTranslator(m_english.get());
+        QVERIFY(m_texts.isInstalled());
         QString error;
         QVERIFY2(m_standIn.start(error), qPrintable(error));
     }
 
-    void cleanupTestCase() { QCoreApplication::removeTranslator(m_english.get()); }
-
     void init()
     {
-        m_folder = std::make_unique<QTemporaryDir>();
-        QVERIFY(m_folder->isValid());
-        m_settings = std::make_unique<QSettings>(m_folder->filePath(u"s.ini"_s), QSettings::IniFormat);
-        m_library = std::make_unique<ServerLibrary>(*m_settings);
+        m_stores = std::make_unique<AppTest::SignInStores>();
+        QVERIFY(m_stores->folder.isValid());
         m_standIn.server().discovery().setBehaviour({});
     }
 
@@ -195,8 +189,8 @@ private slots:
 
         const QString id = m_standIn.baseUrl().toString();
         QCOMPARE(events, (QStringList{u"connected "_s + id, u"close"_s}));
-        QCOMPARE(m_library->servers().size(), 1);
-        QCOMPARE(m_library->servers().first().name, u"Harbor Desk"_s);
+        QCOMPARE(m_stores->library.servers().size(), 1);
+        QCOMPARE(m_stores->library.servers().first().name, u"Harbor Desk"_s);
         QCOMPARE(model->errorMessage(), QString());
     }
 
@@ -228,7 +222,7 @@ private slots:
         QTRY_VERIFY(!model->isChecking());
         QCOMPARE(model->errorMessage(), message);
         QCOMPARE(closes.count(), 0);
-        QVERIFY(m_library->servers().isEmpty());
+        QVERIFY(m_stores->library.servers().isEmpty());
         QVERIFY(model->canSubmit()); // the agent can try again at once
     }
 };

@@ -1,4 +1,6 @@
 #include "ScriptedHTTPTransport.h"
+#include "SessionFixture.h"
+#include "SignInStores.h"
 #include "TestRegistry.h"
 #include "WaitForTask.h"
 
@@ -48,34 +50,23 @@ ScriptedHTTPTransport::Answer status(int code)
 class TstForgotPasswordModel : public QObject {
     Q_OBJECT
 
-    std::shared_ptr<QTranslator> m_english;
-    std::unique_ptr<QTemporaryDir> m_folder;
-    std::unique_ptr<QSettings> m_settings;
-    std::unique_ptr<ServerLibrary> m_library;
+    AppTest::EnglishTexts m_texts;
+    std::unique_ptr<AppTest::SignInStores> m_stores;
     std::shared_ptr<ScriptedHTTPTransport> m_reset;
     std::shared_ptr<ScriptedHTTPTransport> m_probe;
 
     [[nodiscard]] std::unique_ptr<ForgotPasswordModel> makeModel()
     {
-        return std::make_unique<ForgotPasswordModel>(m_reset, m_probe, *m_library);
+        return std::make_unique<ForgotPasswordModel>(m_reset, m_probe, m_stores->library);
     }
 
 private slots:
-    void initTestCase()
-    {
-        m_english = Quorvel::AppLocalization::shared().catalogue(u":/i18n/kestrio"_s, u"en"_s);
-        QVERIFY(m_english && !m_english->isEmpty());
-        QCoreApplication::installTranslator(m_english.get());
-    }
-
-    void cleanupTestCase() { QCoreApplication::removeTranslator(m_english.get()); }
+    void initTestCase() { QVERIFY(m_texts.isInstalled()); }
 
     void init()
     {
-        m_folder = std::make_unique<QTemporaryDir>();
-        QVERIFY(m_folder->isValid());
-        m_settings = std::make_unique<QSettings>(m_folder->filePath(u"s.ini"_s), QSettings::IniFormat);
-        m_library = std::make_unique<ServerLibrary>(*m_settings);
+        m_stores = std::make_unique<AppTest::SignInStores>();
+        QVERIFY(m_stores->folder.isValid());
         m_reset = std::make_shared<ScriptedHTTPTransport>();
         m_probe = std::make_shared<ScriptedHTTPTransport>();
     }

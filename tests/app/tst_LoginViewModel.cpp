@@ -1,4 +1,6 @@
 #include "ScriptedSignInSession.h"
+#include "SessionFixture.h"
+#include "SignInStores.h"
 #include "TestRegistry.h"
 
 #include "Accounts/WorkspaceSelectionRequired.h"
@@ -45,16 +47,13 @@ QVariantMap row(const QString &slug, const QString &name, bool showsSlug, bool i
 class TstLoginViewModel : public QObject {
     Q_OBJECT
 
-    std::shared_ptr<QTranslator> m_english;
-    std::unique_ptr<QTemporaryDir> m_folder;
-    std::unique_ptr<QSettings> m_settings;
-    std::unique_ptr<WorkspaceMemory> m_memory;
-    std::unique_ptr<ServerLibrary> m_library;
+    AppTest::EnglishTexts m_texts;
+    std::unique_ptr<AppTest::SignInStores> m_stores;
     std::shared_ptr<ScriptedSignInSession> m_session;
 
     [[nodiscard]] std::unique_ptr<LoginViewModel> makeModel()
     {
-        return std::make_unique<LoginViewModel>(m_session, *m_library, *m_memory);
+        return std::make_unique<LoginViewModel>(m_session, m_stores->library, m_stores->memory);
     }
 
     static void typeCredentials(LoginViewModel &model)
@@ -67,22 +66,12 @@ class TstLoginViewModel : public QObject {
     static void waitUntilDone(LoginViewModel &model) { QTRY_VERIFY(!model.isSubmitting()); }
 
 private slots:
-    void initTestCase()
-    {
-        m_english = Quorvel::AppLocalization::shared().catalogue(u":/i18n/kestrio"_s, u"en"_s);
-        QVERIFY(m_english && !m_english->isEmpty());
-        QCoreApplication::installTranslator(m_english.get());
-    }
-
-    void cleanupTestCase() { QCoreApplication::removeTranslator(m_english.get()); }
+    void initTestCase() { QVERIFY(m_texts.isInstalled()); }
 
     void init()
     {
-        m_folder = std::make_unique<QTemporaryDir>();
-        QVERIFY(m_folder->isValid());
-        m_settings = std::make_unique<QSettings>(m_folder->filePath(u"s.ini"_s), QSettings::IniFormat);
-        m_memory = std::make_unique<WorkspaceMemory>(*m_settings, u"kestrio.lastWorkspace"_s);
-        m_library = std::make_unique<ServerLibrary>(*m_settings);
+        m_stores = std::make_unique<AppTest::SignInStores>();
+        QVERIFY(m_stores->folder.isValid());
         m_session = std::make_shared<ScriptedSignInSession>();
     }
 
@@ -174,7 +163,7 @@ private slots:
         const auto &attempt = m_session->attempts().last();
         QCOMPARE(attempt.workspaceSlug, std::optional(u"lumen"_s));
         QCOMPARE(attempt.workspaceName, std::optional(u"Lumen Books"_s));
-        QCOMPARE(m_memory->current(), (WorkspaceChoice{u"lumen"_s, u"Lumen Books"_s}));
+        QCOMPARE(m_stores->memory.current(), (WorkspaceChoice{u"lumen"_s, u"Lumen Books"_s}));
     }
 
     void closingAnOldPickerKeepsANewerRequest()
@@ -223,17 +212,17 @@ private slots:
 
     void startsOnTheLastServerWhileItIsConnected()
     {
-        const ServerProfile stored = m_library->connect(helpServer());
-        m_memory->remember(u"harbor"_s, std::nullopt, stored);
+        const ServerProfile stored = m_stores->library.connect(helpServer());
+        m_stores->memory.remember(u"harbor"_s, std::nullopt, stored);
         QCOMPARE(makeModel()->flow().server().id(), stored.id());
 
-        m_library->remove(stored.id());
+        m_stores->library.remove(stored.id());
         QVERIFY(makeModel()->flow().server().isKestrio());
     }
 
     void aRemovedDomainFallsBackToTheBuiltInServer()
     {
-        const ServerProfile stored = m_library->connect(helpServer());
+        const ServerProfile stored = m_stores->library.connect(helpServer());
         auto model = makeModel();
         model->serverPicker()->select(stored.id());
         QCOMPARE(model->flow().server().id(), stored.id());
@@ -244,7 +233,7 @@ private slots:
         model->setWorkspaceSlug(u"harbor"_s);
         QVERIFY(!model->errorMessage().isEmpty());
 
-        m_library->remove(stored.id());
+        m_stores->library.remove(stored.id());
         QVERIFY(model->flow().server().isKestrio());
         QVERIFY(!model->needsWorkspaceSlug());
         QCOMPARE(model->workspaceSlug(), QString());
@@ -253,7 +242,7 @@ private slots:
 
     void theSignOutPrefillIsTakenOnlyByAnEmptyField()
     {
-        m_memory->setLoginEmailPrefill(u"mira@harbor.test"_s);
+        m_stores->memory.setLoginEmailPrefill(u"mira@harbor.test"_s);
         auto filled = makeModel();
         filled->setEmail(u"typed@harbor.test"_s);
         QVERIFY(!filled->takeEmailPrefill());

@@ -1,4 +1,6 @@
 #include "ScriptedSignInSession.h"
+#include "SessionFixture.h"
+#include "SignInStores.h"
 #include "TestRegistry.h"
 #include "WaitForTask.h"
 
@@ -57,15 +59,13 @@ Q_DECLARE_METATYPE(Outcome)
 class TstLoginWorkspaceFlow : public QObject {
     Q_OBJECT
 
-    std::shared_ptr<QTranslator> m_english;
-    std::unique_ptr<QTemporaryDir> m_folder;
-    std::unique_ptr<QSettings> m_settings;
-    std::unique_ptr<WorkspaceMemory> m_memory;
+    AppTest::EnglishTexts m_texts;
+    std::unique_ptr<AppTest::SignInStores> m_stores;
     std::shared_ptr<ScriptedSignInSession> m_session;
 
     [[nodiscard]] std::unique_ptr<LoginWorkspaceFlow> makeFlow(const ServerProfile &server = ServerProfile::product())
     {
-        return std::make_unique<LoginWorkspaceFlow>(server, m_session, m_memory.get());
+        return std::make_unique<LoginWorkspaceFlow>(server, m_session, &m_stores->memory);
     }
 
     static Outcome signIn(LoginWorkspaceFlow &flow, const QString &email = u"mira@harbor.test"_s,
@@ -89,21 +89,12 @@ class TstLoginWorkspaceFlow : public QObject {
     }
 
 private slots:
-    void initTestCase()
-    {
-        m_english = Quorvel::AppLocalization::shared().catalogue(u":/i18n/kestrio"_s, u"en"_s);
-        QVERIFY(m_english && !m_english->isEmpty());
-        QCoreApplication::installTranslator(m_english.get());
-    }
-
-    void cleanupTestCase() { QCoreApplication::removeTranslator(m_english.get()); }
+    void initTestCase() { QVERIFY(m_texts.isInstalled()); }
 
     void init()
     {
-        m_folder = std::make_unique<QTemporaryDir>();
-        QVERIFY(m_folder->isValid());
-        m_settings = std::make_unique<QSettings>(m_folder->filePath(u"s.ini"_s), QSettings::IniFormat);
-        m_memory = std::make_unique<WorkspaceMemory>(*m_settings, u"kestrio.lastWorkspace"_s);
+        m_stores = std::make_unique<AppTest::SignInStores>();
+        QVERIFY(m_stores->folder.isValid());
         m_session = std::make_shared<ScriptedSignInSession>();
     }
 
@@ -173,8 +164,8 @@ private slots:
         // The e-mail and password are handed on exactly as typed.
         QCOMPARE(m_session->attempts().first().email, u"  Mira@Harbor.test "_s);
         QCOMPARE(m_session->attempts().first().password, u" pw "_s);
-        QCOMPARE(m_memory->store().load(customServer()), (WorkspaceChoice{u"harbor"_s, u"harbor"_s}));
-        QCOMPARE(m_memory->current(), std::nullopt);
+        QCOMPARE(m_stores->memory.store().load(customServer()), (WorkspaceChoice{u"harbor"_s, u"harbor"_s}));
+        QCOMPARE(m_stores->memory.current(), std::nullopt);
     }
 
     void theWorkspaceIdIsSentOnlyWhileAskedFor_data()
@@ -214,14 +205,14 @@ private slots:
 
     void theWorkspaceIdFieldStartsWithTheRememberedWorkspace()
     {
-        m_memory->setCurrent(u"Lumen"_s, u"Lumen Books"_s);
+        m_stores->memory.setCurrent(u"Lumen"_s, u"Lumen Books"_s);
         auto flow = flowAskingForSlug();
         QCOMPARE(flow->workspaceSlug(), u"Lumen"_s);
     }
 
     void aListedChoiceOpensThePickerWithTheRememberedWorkspaceFirst()
     {
-        m_memory->remember(u"gamma"_s, std::nullopt, customServer());
+        m_stores->memory.remember(u"gamma"_s, std::nullopt, customServer());
         auto flow = makeFlow(customServer());
         QSignalSpy pickers(flow.get(), &LoginWorkspaceFlow::pickerChanged);
         m_session->fail(WorkspaceSelectionRequired(threeWorkspaces));
@@ -248,7 +239,7 @@ private slots:
         QCOMPARE(last.workspaceSlug, std::optional(u"Gamma"_s));
         QCOMPARE(last.workspaceName, std::optional(u"Gamma Co"_s));
         QCOMPARE(last.password, u"secret"_s);
-        QCOMPARE(m_memory->store().load(customServer()), threeWorkspaces[2]);
+        QCOMPARE(m_stores->memory.store().load(customServer()), threeWorkspaces[2]);
     }
 
     void aFailedChoiceShowsItsMessageAndNeverAsksAgain()

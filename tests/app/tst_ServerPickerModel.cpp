@@ -1,4 +1,6 @@
 #include "ScriptedSignInSession.h"
+#include "SessionFixture.h"
+#include "SignInStores.h"
 #include "TestRegistry.h"
 
 #include "Localization/AppLocalization.h"
@@ -45,34 +47,21 @@ QStringList describe(const QVariantList &items)
 class TstServerPickerModel : public QObject {
     Q_OBJECT
 
-    std::shared_ptr<QTranslator> m_english;
-    std::unique_ptr<QTemporaryDir> m_folder;
-    std::unique_ptr<QSettings> m_settings;
-    std::unique_ptr<WorkspaceMemory> m_memory;
-    std::unique_ptr<ServerLibrary> m_library;
+    AppTest::EnglishTexts m_texts;
+    std::unique_ptr<AppTest::SignInStores> m_stores;
     std::unique_ptr<LoginWorkspaceFlow> m_flow;
     std::unique_ptr<ServerPickerModel> m_picker;
 
 private slots:
-    void initTestCase()
-    {
-        m_english = Quorvel::AppLocalization::shared().catalogue(u":/i18n/kestrio"_s, u"en"_s);
-        QVERIFY(m_english && !m_english->isEmpty());
-        QCoreApplication::installTranslator(m_english.get());
-    }
-
-    void cleanupTestCase() { QCoreApplication::removeTranslator(m_english.get()); }
+    void initTestCase() { QVERIFY(m_texts.isInstalled()); }
 
     void init()
     {
-        m_folder = std::make_unique<QTemporaryDir>();
-        QVERIFY(m_folder->isValid());
-        m_settings = std::make_unique<QSettings>(m_folder->filePath(u"s.ini"_s), QSettings::IniFormat);
-        m_memory = std::make_unique<WorkspaceMemory>(*m_settings, u"kestrio.lastWorkspace"_s);
-        m_library = std::make_unique<ServerLibrary>(*m_settings);
+        m_stores = std::make_unique<AppTest::SignInStores>();
+        QVERIFY(m_stores->folder.isValid());
         m_flow = std::make_unique<LoginWorkspaceFlow>(
-            ServerProfile::product(), std::make_shared<Kestrio::Testing::ScriptedSignInSession>(), m_memory.get());
-        m_picker = std::make_unique<ServerPickerModel>(*m_flow, *m_library);
+            ServerProfile::product(), std::make_shared<Kestrio::Testing::ScriptedSignInSession>(), &m_stores->memory);
+        m_picker = std::make_unique<ServerPickerModel>(*m_flow, m_stores->library);
     }
 
     void cleanup()
@@ -91,8 +80,8 @@ private slots:
 
     void connectedDomainsFollowAndTheChosenOneIsMarked()
     {
-        const ServerProfile first = m_library->connect(server(u"one.example.com"_s, u"One"_s));
-        const ServerProfile second = m_library->connect(server(u"two.example.com"_s, u"two.example.com"_s));
+        const ServerProfile first = m_stores->library.connect(server(u"one.example.com"_s, u"One"_s));
+        const ServerProfile second = m_stores->library.connect(server(u"two.example.com"_s, u"two.example.com"_s));
         QSignalSpy changes(m_picker.get(), &ServerPickerModel::itemsChanged);
         m_picker->select(second.id());
         QCOMPARE(changes.count(), 1);
@@ -118,10 +107,10 @@ private slots:
 
     void aChosenDomainNoLongerConnectedStaysListedLast()
     {
-        const ServerProfile kept = m_library->connect(server(u"one.example.com"_s, u"One"_s));
-        const ServerProfile gone = m_library->connect(server(u"gone.example.com"_s, u"Gone"_s));
+        const ServerProfile kept = m_stores->library.connect(server(u"one.example.com"_s, u"One"_s));
+        const ServerProfile gone = m_stores->library.connect(server(u"gone.example.com"_s, u"Gone"_s));
         m_picker->select(gone.id());
-        m_library->remove(gone.id());
+        m_stores->library.remove(gone.id());
         QCOMPARE(m_flow->server().id(), gone.id()); // the row itself never resets the choice
         QCOMPARE(describe(m_picker->items()),
                  (QStringList{u"Kestrio (Default)||"_s, u"One|one.example.com|"_s,

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "Accounts/RememberedWorkspaceStore.h"
+#include "Shell/ServerLibrary.h"
+#include "Shell/WorkspaceMemory.h"
+
+#include <QSettings>
+#include <QTemporaryDir>
+
+namespace AppTest {
+
+//! The stores the sign-in screens keep their state in, over settings in a temporary folder.
+struct SignInStores {
+    QTemporaryDir folder;
+    QSettings settings{folder.filePath(QStringLiteral("settings.ini")), QSettings::IniFormat};
+    Kestrio::WorkspaceMemory memory{settings, Quorvel::RememberedWorkspaceStore::defaultKey.toString()};
+    Kestrio::ServerLibrary library{settings};
+};
+
+} // namespace AppTest
