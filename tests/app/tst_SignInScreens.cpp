@@ -2,11 +2,15 @@
 #include "SessionFixture.h"
 #include "TestRegistry.h"
 
-#include "ScriptedHTTPTransport.h"
+#include "StandInFixture.h"
+
+#include "Networking/URLSessionTransport.h"
 #include "Shell/QuickStyle.h"
 #include "SignIn/ConnectDomainPresenter.h"
+#include "SignIn/ServerPickerModel.h"
 
 #include <QDir>
+#include <QNetworkAccessManager>
 #include <QQmlApplicationEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
@@ -55,6 +59,8 @@ class TstSignInScreens : public QObject {
     Q_OBJECT
 
     AppTest::EnglishTexts m_texts;
+    Kestrio::Testing::StandInFixture m_standIn;
+    QNetworkAccessManager m_network;
     std::unique_ptr<AppTest::SessionFixture> m_fixture;
     std::unique_ptr<QQmlApplicationEngine> m_engine;
     std::unique_ptr<Kestrio::Testing::QmlWarningGuard> m_guard;
@@ -98,8 +104,10 @@ private slots:
         QVERIFY(m_texts.isInstalled());
         QStandardPaths::setTestModeEnabled(true);
         Kestrio::chooseQuickStyle();
+        QString error;
+        QVERIFY2(m_standIn.start(error), qPrintable(error));
         m_fixture
-            = std::make_unique<AppTest::SessionFixture>(std::make_shared<Kestrio::Testing::ScriptedHTTPTransport>());
+            = std::make_unique<AppTest::SessionFixture>(std::make_shared<Quorvel::URLSessionTransport>(m_network));
         m_engine = std::make_unique<QQmlApplicationEngine>();
         m_guard = std::make_unique<Kestrio::Testing::QmlWarningGuard>(*m_engine);
         // The module's QML types are found through its qmldir at the root of the resources.
@@ -172,6 +180,40 @@ private slots:
         QCOMPARE(find(u"forgotPasswordEmail"_s)->property("text").toString(), u"mira@harbor.test"_s);
         QVERIFY(find(u"forgotPasswordSend"_s)->isEnabled());
         saveScreenshot(u"forgot-password.png"_s);
+        QMetaObject::invokeMethod(find(u"forgotPasswordDone"_s), "clicked");
+        QTRY_VERIFY(!find(u"forgotPasswordEmail"_s));
+    }
+
+    // The whole road of an add-server link: the sheet connects the stand-in, the notice names it,
+    // the domain is chosen in the Domain menu and the agent signs in to it.
+    void anAddServerLinkLeadsToASignIn()
+    {
+        const QString host = u"127.0.0.1:"_s + QString::number(m_standIn.baseUrl().port());
+        Kestrio::ConnectDomainPresenter::shared().presentConnectDomain(host, u"Harbor Desk"_s);
+        QTRY_VERIFY(find(u"connectDomainSubmit"_s) && find(u"connectDomainSubmit"_s)->isVisible());
+        QMetaObject::invokeMethod(find(u"connectDomainSubmit"_s), "clicked");
+        QTRY_VERIFY(find(u"domainConnectedToast"_s)->isVisible());
+        QCOMPARE(find(u"domainConnectedToast"_s)->property("message").toString(),
+                 u"Domain “Harbor Desk · "_s + host
+                     + u"” connected. To sign in to it, choose it from the Domain menu."_s);
+        QVERIFY(!find(u"connectDomainSubmit"_s));
+        QTRY_COMPARE(find(u"domainConnectedToast"_s)->opacity(), 1.0);
+        saveScreenshot(u"domain-connected.png"_s);
+
+        auto *picker = find(u"serverPicker"_s)->property("picker").value<Kestrio::ServerPickerModel *>();
+        QVERIFY(picker);
+        picker->select(m_standIn.baseUrl().toString());
+        QCOMPARE(picker->selectionTitle(), u"Harbor Desk · "_s + host);
+
+        auto *email = find(u"loginEmailField"_s);
+        email->setProperty("text", QString());
+        type(u"loginEmailField"_s, u"tomas@harbor.test"_s);
+        QMetaObject::invokeMethod(find(u"loginPasswordField"_s), "clear");
+        type(u"loginPasswordField"_s, u"harbor-demo-2026"_s);
+        QTest::keyClick(m_window, Qt::Key_Return);
+        QTRY_VERIFY(m_fixture->session->isAuthenticated());
+        QCOMPARE(m_fixture->session->activeAccount()->server.id(), m_standIn.baseUrl().toString());
+        Kestrio::ServerLibrary::shared().remove(m_standIn.baseUrl().toString());
     }
 };
 
