@@ -136,9 +136,16 @@ private slots:
 
         auto *submit = find(u"loginSubmitButton"_s);
         QVERIFY(!submit->isEnabled());
-        type(u"loginEmailField"_s, u"mira@harbor.test"_s);
-        QVERIFY(!submit->isEnabled());
+        // Return in the password field with no e-mail does nothing.
         type(u"loginPasswordField"_s, u"secret"_s);
+        QTest::keyClick(m_window, Qt::Key_Return);
+        QVERIFY(find(u"loginPasswordField"_s)->hasActiveFocus());
+        QVERIFY(!submit->isEnabled());
+        // Return in the e-mail field only moves on to the password.
+        type(u"loginEmailField"_s, u"mira@harbor.test"_s);
+        QVERIFY(submit->isEnabled());
+        QTest::keyClick(m_window, Qt::Key_Return);
+        QVERIFY(find(u"loginPasswordField"_s)->hasActiveFocus());
         QVERIFY(submit->isEnabled());
         // The password is never shown.
         auto *password = find(u"loginPasswordField"_s);
