@@ -146,7 +146,7 @@ QCoro::Task<> PushCoordinator::routeNotificationTap(QVariantMap userInfo)
 
 QString PushCoordinator::takePendingConversationId()
 {
-    const QString id = pendingConversationIdText();
+    QString id = pendingConversationIdText();
     if (m_pendingConversationId) {
         m_pendingConversationId.reset();
         emit pendingConversationIdChanged();

@@ -93,7 +93,7 @@ QString ServerLibrary::displayName(const ServerProfile &profile) const
 
 QString ServerLibrary::displayNameWithHost(const ServerProfile &profile) const
 {
-    const QString name = displayName(profile);
+    QString name = displayName(profile);
     if (profile.isKestrio())
         return name;
     const auto saved = savedServer(profile);
