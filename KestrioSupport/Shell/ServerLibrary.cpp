@@ -1,5 +1,7 @@
 #include "Shell/ServerLibrary.h"
 
+#include "Shell/SharedForQml.h"
+
 #include "Accounts/ServerDirectory.h"
 
 #include <QQmlEngine>
@@ -23,9 +25,7 @@ ServerLibrary &ServerLibrary::shared()
 
 ServerLibrary *ServerLibrary::create(QQmlEngine *, QJSEngine *)
 {
-    ServerLibrary *library = &shared();
-    QJSEngine::setObjectOwnership(library, QJSEngine::CppOwnership);
-    return library;
+    return sharedForQml(shared());
 }
 
 ServerLibrary::ServerLibrary(QSettings &settings, QObject *parent)
