@@ -12,6 +12,7 @@
 #include "Shell/AttachmentDownloadRegistry.h"
 #include "Shell/PushCoordinator.h"
 #include "Shell/ServerLibrary.h"
+#include "Shell/SharedForQml.h"
 #include "Shell/WorkspaceMemory.h"
 #include "Shell/WorkspaceNotices.h"
 
@@ -127,8 +128,7 @@ void AppSession::setQmlInstance(AppSession *session)
 AppSession *AppSession::create(QQmlEngine *, QJSEngine *)
 {
     Q_ASSERT_X(qmlInstance, "AppSession::create", "the program sets the session before loading QML");
-    QJSEngine::setObjectOwnership(qmlInstance, QJSEngine::CppOwnership);
-    return qmlInstance;
+    return sharedForQml(*qmlInstance);
 }
 
 AppSession::AppSession(Dependencies dependencies, QObject *parent)

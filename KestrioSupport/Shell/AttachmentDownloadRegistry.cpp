@@ -33,7 +33,7 @@ AttachmentDownloadRegistry::takeTicket(const std::optional<QString> &conversatio
 
 QString AttachmentDownloadRegistry::makeDestinationFolder() const
 {
-    const QString folder = m_root + QLatin1Char('/') + QUuid::createUuid().toString(QUuid::WithoutBraces);
+    QString folder = m_root + QLatin1Char('/') + QUuid::createUuid().toString(QUuid::WithoutBraces);
     QDir().mkpath(folder);
     // Downloads may be private to the agent: only the owner reads the folders.
     QFile::setPermissions(m_root, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
@@ -47,7 +47,7 @@ void AttachmentDownloadRegistry::track(const Ticket &ticket, Cancel cancel)
         cancel();
         return;
     }
-    m_tasks.insert(ticket.id, std::move(cancel));
+    m_tasks.emplace(ticket.id, std::move(cancel));
 }
 
 bool AttachmentDownloadRegistry::isCurrent(const Ticket &ticket) const

@@ -1,5 +1,7 @@
 #include "Shell/MacCommandCenter.h"
 
+#include "Shell/SharedForQml.h"
+
 #include "Async/Detach.h"
 
 #include <QQmlEngine>
@@ -24,9 +26,7 @@ MacCommandCenter &MacCommandCenter::shared()
 
 MacCommandCenter *MacCommandCenter::create(QQmlEngine *, QJSEngine *)
 {
-    MacCommandCenter *center = &shared();
-    QQmlEngine::setObjectOwnership(center, QQmlEngine::CppOwnership);
-    return center;
+    return sharedForQml(shared());
 }
 
 MacCommandCenter::MacCommandCenter(QObject *parent) : QObject(parent)

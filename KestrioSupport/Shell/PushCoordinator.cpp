@@ -1,5 +1,7 @@
 #include "Shell/PushCoordinator.h"
 
+#include "Shell/SharedForQml.h"
+
 #include "Accounts/PushEnvironment.h"
 #include "Accounts/URLComponents.h"
 #include "Networking/QuorvelError.h"
@@ -40,9 +42,7 @@ PushCoordinator &PushCoordinator::shared()
 
 PushCoordinator *PushCoordinator::create(QQmlEngine *, QJSEngine *)
 {
-    PushCoordinator *coordinator = &shared();
-    QJSEngine::setObjectOwnership(coordinator, QJSEngine::CppOwnership);
-    return coordinator;
+    return sharedForQml(shared());
 }
 
 PushCoordinator::PushCoordinator(QObject *parent) : QObject(parent)
@@ -146,7 +146,7 @@ QCoro::Task<> PushCoordinator::routeNotificationTap(QVariantMap userInfo)
 
 QString PushCoordinator::takePendingConversationId()
 {
-    const QString id = pendingConversationIdText();
+    QString id = pendingConversationIdText();
     if (m_pendingConversationId) {
         m_pendingConversationId.reset();
         emit pendingConversationIdChanged();

@@ -1,5 +1,7 @@
 #include "Shell/ServerLibrary.h"
 
+#include "Shell/SharedForQml.h"
+
 #include "Accounts/ServerDirectory.h"
 
 #include <QQmlEngine>
@@ -23,9 +25,7 @@ ServerLibrary &ServerLibrary::shared()
 
 ServerLibrary *ServerLibrary::create(QQmlEngine *, QJSEngine *)
 {
-    ServerLibrary *library = &shared();
-    QJSEngine::setObjectOwnership(library, QJSEngine::CppOwnership);
-    return library;
+    return sharedForQml(shared());
 }
 
 ServerLibrary::ServerLibrary(QSettings &settings, QObject *parent)
@@ -93,7 +93,7 @@ QString ServerLibrary::displayName(const ServerProfile &profile) const
 
 QString ServerLibrary::displayNameWithHost(const ServerProfile &profile) const
 {
-    const QString name = displayName(profile);
+    QString name = displayName(profile);
     if (profile.isKestrio())
         return name;
     const auto saved = savedServer(profile);

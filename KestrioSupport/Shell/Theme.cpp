@@ -1,5 +1,7 @@
 #include "Shell/Theme.h"
 
+#include "Shell/SharedForQml.h"
+
 #include <QDBusConnection>
 #include <QDBusMessage>
 #include <QDBusReply>
@@ -50,9 +52,7 @@ Theme &Theme::shared()
 
 Theme *Theme::create(QQmlEngine *, QJSEngine *)
 {
-    Theme *theme = &shared();
-    QQmlEngine::setObjectOwnership(theme, QQmlEngine::CppOwnership);
-    return theme;
+    return sharedForQml(shared());
 }
 
 Theme::Theme(bool dark, QObject *parent) : QObject(parent), m_dark(dark)

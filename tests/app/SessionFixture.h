@@ -75,7 +75,7 @@ private:
 class SessionFixture {
 public:
     explicit SessionFixture(std::shared_ptr<Quorvel::HTTPTransport> transport,
-                            std::shared_ptr<Quorvel::InMemoryAccountVault> vault
+                            std::shared_ptr<Quorvel::AccountVault> vault
                             = std::make_shared<Quorvel::InMemoryAccountVault>())
         : vault(std::move(vault)), m_transport(std::move(transport))
     {
@@ -105,7 +105,7 @@ public:
             .memory = &memory,
             .downloads = &downloads,
             .aiConsent = std::make_shared<Quorvel::FixedAIConsent>(true),
-            .now = [] { return QDateTime::currentDateTimeUtc(); },
+            .now = [this] { return QDateTime::currentDateTimeUtc().addSecs(secondsAhead); },
             .makeId = [this] { return QStringLiteral("account-%1").arg(++m_lastId); },
         });
         Kestrio::AppSession::setQmlInstance(session.get());
@@ -113,7 +113,7 @@ public:
 
     QTemporaryDir folder;
     QSettings settings{folder.filePath(QStringLiteral("settings.ini")), QSettings::IniFormat};
-    std::shared_ptr<Quorvel::InMemoryAccountVault> vault;
+    std::shared_ptr<Quorvel::AccountVault> vault;
     std::shared_ptr<MemoryKeychain> keychain = std::make_shared<MemoryKeychain>();
     Kestrio::PushCoordinator push;
     Kestrio::ServerLibrary servers{settings};
@@ -121,6 +121,8 @@ public:
     Kestrio::AttachmentDownloadRegistry downloads{folder.filePath(QStringLiteral("attachment-previews")),
                                                   [this] { return push.visibleConversationId(); }};
     std::unique_ptr<Kestrio::AppSession> session;
+    //! How far the session's clock runs ahead of the real one.
+    qint64 secondsAhead = 0;
 
 private:
     std::shared_ptr<Quorvel::HTTPTransport> m_transport;

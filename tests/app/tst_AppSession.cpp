@@ -1,4 +1,5 @@
 #include "AccountTestSupport.h"
+#include "FlakyKeychain.h"
 #include "MainWindowLoader.h"
 #include "QmlWarningGuard.h"
 #include "ScriptedHTTPTransport.h"
@@ -6,6 +7,7 @@
 #include "TestRegistry.h"
 #include "WaitForTask.h"
 
+#include "Accounts/KeychainAccountVault.h"
 #include "Shell/QuickStyle.h"
 
 #include <QDir>
@@ -24,11 +26,12 @@ using Kestrio::Testing::waitForTask;
 
 namespace {
 
-//! A vault holding one signed-in account with tokens that stay valid for a year.
-std::shared_ptr<Quorvel::InMemoryAccountVault> vaultWithOneAccount()
+//! Stores one signed-in account with tokens that stay valid for a year.
+template<typename Vault>
+std::shared_ptr<Vault> withOneAccount(std::shared_ptr<Vault> vault)
 {
     const Quorvel::AgentAccount account = AccountTest::account(u"a"_s, u"t-1"_s);
-    auto vault = std::make_shared<Quorvel::InMemoryAccountVault>(Quorvel::AccountRegistry({account}, account.id));
+    waitForTask(vault->saveRegistry(Quorvel::AccountRegistry({account}, account.id)));
     waitForTask(vault->tokenStore(account.id)
                     ->save({.accessToken = u"access-a"_s,
                             .refreshToken = u"refresh-a"_s,
@@ -62,7 +65,9 @@ private slots:
     {
         auto transport = std::make_shared<ScriptedHTTPTransport>();
         transport->enqueue(workspaceAnswer());
-        SessionFixture fixture(transport, vaultWithOneAccount());
+        // The accounts and tokens in the desktop's keyring, as the program keeps them.
+        const auto keychain = AppTest::FlakyKeychain::overSecretService();
+        SessionFixture fixture(transport, withOneAccount(std::make_shared<Kestrio::KeychainAccountVault>(keychain)));
         Kestrio::AppSession &session = *fixture.session;
         QVERIFY(session.isRestoring());
         QVERIFY(!session.isAuthenticated());
@@ -75,16 +80,17 @@ private slots:
         QVERIFY(!session.currentUser()); // profiles are not kept across runs
         QVERIFY(transport->requests().isEmpty());
 
-        QVERIFY(QTest::qWaitFor([&] { return session.capabilities().csatAgentCard == std::optional(true); }));
+        QVERIFY(QTest::qWaitFor([&] { return session.activeWorkspaceName() == u"Acme Support"_s; }));
+        QCOMPARE(session.capabilities().csatAgentCard, std::optional(true));
         QCOMPARE(transport->requests().size(), 1);
         const Quorvel::HTTPRequest &request = transport->requests().first();
         QVERIFY(request.url.path().endsWith(u"/api/v1/inbox/workspace"_s));
         QCOMPARE(request.headers.value(u"Authorization"_s), u"Bearer access-a"_s);
-        QCOMPARE(session.activeWorkspaceName(), u"Acme Support"_s);
 
         // A second restore waits for nothing and reads nothing again.
         waitForTask(session.restore());
         QCOMPARE(transport->requests().size(), 1);
+        waitForTask(keychain->removeWrittenItems());
     }
 
     void rootShowsProgressThenTheScreenOfTheRestoredState_data()
@@ -102,7 +108,8 @@ private slots:
         auto transport = std::make_shared<ScriptedHTTPTransport>();
         transport->enqueue(workspaceAnswer());
         SessionFixture fixture(transport,
-                               signedIn ? vaultWithOneAccount() : std::make_shared<Quorvel::InMemoryAccountVault>());
+                               signedIn ? withOneAccount(std::make_shared<Quorvel::InMemoryAccountVault>())
+                                        : std::make_shared<Quorvel::InMemoryAccountVault>());
         QQmlApplicationEngine engine;
         Kestrio::Testing::QmlWarningGuard guard(engine);
         engine.load(QUrl(u"qrc:/Kestrio/Shell/Main.qml"_s));
@@ -120,7 +127,7 @@ private slots:
     {
         auto transport = std::make_shared<ScriptedHTTPTransport>();
         transport->enqueue(workspaceAnswer());
-        SessionFixture fixture(transport, vaultWithOneAccount());
+        SessionFixture fixture(transport, withOneAccount(std::make_shared<Quorvel::InMemoryAccountVault>()));
         QQmlApplicationEngine engine;
         Kestrio::Testing::QmlWarningGuard guard(engine);
         QQuickWindow *window = Kestrio::Testing::loadMainWindow(engine);

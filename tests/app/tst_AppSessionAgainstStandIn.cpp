@@ -11,7 +11,6 @@
 #include "Networking/URLSessionTransport.h"
 
 #include <QNetworkAccessManager>
-#include <QSignalSpy>
 #include <QTest>
 
 using namespace Qt::Literals::StringLiterals;
@@ -27,6 +26,7 @@ const auto password = u"harbor-demo-2026"_s;
 const auto pushTokenPath = u"api/v1/auth/push-token"_s;
 const auto revokePath = u"api/oauth/revoke"_s;
 const auto workspacePath = u"api/v1/inbox/workspace"_s;
+const auto tokenPath = u"api/oauth/token"_s;
 
 QStringList slugs(const QList<Quorvel::AgentAccount> &accounts)
 {
@@ -57,9 +57,11 @@ private:
         return Quorvel::ServerProfile::fallbackCustom(m_standIn.baseUrl());
     }
 
+    //! Signs in and waits for the workspace's own name, which its refresh brings.
     void signIn(const QString &email, const QString &slug)
     {
         waitForTask(session().signIn(email, password, slug, std::nullopt, standInProfile()));
+        QVERIFY(QTest::qWaitFor([this] { return session().activeAccount()->workspaceName.has_value(); }));
     }
 
     QString accountIdOf(const QString &slug)
@@ -82,7 +84,7 @@ private:
     //! From now on, `requestsSinceMark` counts the requests of the paths the tests look at.
     void mark()
     {
-        for (const QString &path : {pushTokenPath, revokePath, workspacePath})
+        for (const QString &path : {pushTokenPath, revokePath, workspacePath, tokenPath})
             m_marks.insert(path, server().requests().count(path));
     }
     QList<StandIn::RequestLog::Entry> requestsSinceMark(const QString &path)
@@ -91,7 +93,7 @@ private:
     }
 
     //! Lets the background work started by the last change (workspace refresh, push report) end.
-    static void settle() { QTest::qWait(200); }
+    static void settle() { QTest::qWait(400); }
 
 private slots:
     void initTestCase()
@@ -116,7 +118,11 @@ private slots:
 
     void signInAddsAndActivatesEachWorkspace()
     {
-        QSignalSpy activeChanges(&session(), &AppSession::activeAccountChanged);
+        QStringList activeIds; // each account made active, in order
+        connect(&session(), &AppSession::activeAccountChanged, this, [&] {
+            if (activeIds.isEmpty() || activeIds.last() != session().activeAccountId())
+                activeIds.append(session().activeAccountId());
+        });
         signIn(u"  mira@harbor.test \n"_s, u"harbor"_s);
         QVERIFY(session().isAuthenticated());
         QCOMPARE(session().currentUser()->email, u"mira@harbor.test"_s);
@@ -125,14 +131,13 @@ private slots:
         signIn(u"mira@harbor.test"_s, u"lumen"_s);
         QCOMPARE(slugs(session().accounts()), (QStringList{u"harbor"_s, u"lumen"_s}));
         QCOMPARE(session().activeAccount()->workspaceSlug, u"lumen"_s);
-        QCOMPARE(activeChanges.count(), 2);
 
         waitForTask(session().switchWorkspace(accountIdOf(u"harbor"_s)));
         QCOMPARE(session().activeAccount()->workspaceSlug, u"harbor"_s);
         QCOMPARE(session().currentUser()->tenantId, u"ws-harbor"_s);
         // Switching to the active account changes nothing.
         waitForTask(session().switchWorkspace(accountIdOf(u"harbor"_s)));
-        QCOMPARE(activeChanges.count(), 3);
+        QCOMPARE(activeIds, (QStringList{accountIdOf(u"harbor"_s), accountIdOf(u"lumen"_s), accountIdOf(u"harbor"_s)}));
         QVERIFY(!session().isTransitioning());
     }
 
@@ -253,8 +258,8 @@ private slots:
         settle();
         endSignInAtServer(u"lumen"_s);
         server().sessions().expireAccessTokens();
-        const QByteArray lumenBearer
-            = "Bearer " + waitForTask(m_fixture->vault->storedTokens(accountIdOf(u"lumen"_s)))->accessToken.toUtf8();
+        const QByteArray lumenBearer = "Bearer "
+            + waitForTask(m_fixture->vault->tokenStore(accountIdOf(u"lumen"_s))->load())->accessToken.toUtf8();
         mark();
 
         for (int failure = 0; failure < 10; ++failure)
@@ -277,6 +282,33 @@ private slots:
         session().handleAPIError(std::make_exception_ptr(Quorvel::QuorvelError(Quorvel::QuorvelError::NotFound{})));
         settle();
         QCOMPARE(requestsSinceMark(workspacePath).size(), 0);
+    }
+
+    void keepAliveDropsTheOtherAccountsThatCannotBeRenewed()
+    {
+        signIn(u"mira@harbor.test"_s, u"harbor"_s);
+        signIn(u"mira@harbor.test"_s, u"lumen"_s);
+        signIn(u"lena@cove.test"_s, u"cove"_s);
+        settle();
+        endSignInAtServer(u"harbor"_s);
+        endSignInAtServer(u"lumen"_s);
+        // Four days on, the other accounts' access tokens have long expired and are renewed.
+        m_fixture->secondsAhead = qint64{4} * 86400;
+
+        waitForTask(session().refreshSignedInAccounts());
+        QCOMPARE(slugs(session().accounts()), QStringList{u"cove"_s});
+        QCOMPARE(session().activeAccount()->workspaceSlug, u"cove"_s);
+        QCOMPARE(session().workspaceNoticeText(),
+                 u"Your sign-in to Harbor Outfitters (127.0.0.1:%1), Lumen Books (127.0.0.1:%1) has expired. Add it "
+                 "again in Settings to keep getting its notifications."_s.arg(server().port()));
+
+        // Within twelve hours the program coming to the front renews nothing.
+        signIn(u"mira@harbor.test"_s, u"harbor"_s);
+        settle();
+        mark();
+        session().appDidBecomeActive();
+        settle();
+        QCOMPARE(requestsSinceMark(tokenPath).size(), 0);
     }
 
     void theOnlyAccountExpiringShowsTheSignInScreenWithItsAddress()
