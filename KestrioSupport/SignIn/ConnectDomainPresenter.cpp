@@ -2,8 +2,7 @@
 
 #include "Accounts/ServerName.h"
 #include "Shell/ServerLibrary.h"
-
-#include <QQmlEngine>
+#include "Shell/SharedForQml.h"
 
 using Quorvel::ServerProfile;
 
@@ -17,9 +16,7 @@ ConnectDomainPresenter &ConnectDomainPresenter::shared()
 
 ConnectDomainPresenter *ConnectDomainPresenter::create(QQmlEngine *, QJSEngine *)
 {
-    ConnectDomainPresenter *presenter = &shared();
-    QQmlEngine::setObjectOwnership(presenter, QQmlEngine::CppOwnership);
-    return presenter;
+    return sharedForQml(shared());
 }
 
 ConnectDomainPresenter::ConnectDomainPresenter(ServerLibrary &library, QObject *parent)
