@@ -30,6 +30,14 @@ void ConnectDomainPresenter::presentConnectDomain(const Quorvel::ServerImportLin
     emit linkPending();
 }
 
+bool ConnectDomainPresenter::presentLink(const QUrl &url)
+{
+    const std::optional<Quorvel::ServerImportLink> link = Quorvel::ServerImportLink::fromURL(url);
+    if (link)
+        presentConnectDomain(*link);
+    return link.has_value();
+}
+
 void ConnectDomainPresenter::presentConnectDomain(const QString &host, const QString &name)
 {
     presentConnectDomain(Quorvel::ServerImportLink{host, Quorvel::sanitizedServerName(name)});

@@ -4,6 +4,7 @@
 
 #include <QObject>
 #include <QString>
+#include <QUrl>
 #include <QtQml/qqmlregistration.h>
 
 #include <optional>
@@ -38,6 +39,8 @@ public:
 
     //! Asks for the sheet, prefilled with the link; a later link replaces one not yet shown.
     void presentConnectDomain(const Quorvel::ServerImportLink &link);
+    //! Asks for the sheet when the URL is an add-server link; any other URL is ignored (false).
+    Q_INVOKABLE bool presentLink(const QUrl &url);
     //! The same for a link's host and name (an empty name for none).
     Q_INVOKABLE void presentConnectDomain(const QString &host, const QString &name);
     [[nodiscard]] QString pendingHost() const;
