@@ -37,6 +37,7 @@ FormSheet {
                 }
                 Label {
                     Layout.fillWidth: true
+                    //: Title of the password reset sheet
                     //% "Forgot Password"
                     text: qsTrId("Forgot Password")
                     horizontalAlignment: Text.AlignHCenter
@@ -45,6 +46,7 @@ FormSheet {
                 }
                 ToolButton {
                     objectName: "forgotPasswordDone"
+                    //: Button that closes the password reset sheet
                     //% "Done"
                     text: qsTrId("Done")
                     onClicked: sheet.close()
@@ -71,6 +73,7 @@ FormSheet {
 
                     Label {
                         Layout.fillWidth: true
+                        //: Header of the password reset form
                         //% "Enter the email address you use to sign in. We’ll send you a link to set a new password."
                         text: qsTrId("Enter the email address you use to sign in. We’ll send you a link to set a new password.")
                         wrapMode: Text.Wrap
@@ -94,6 +97,7 @@ FormSheet {
                         Layout.fillWidth: true
                         padding: 14
                         text: reset.email
+                        //: Placeholder of an e-mail field
                         //% "Email"
                         placeholderText: qsTrId("Email")
                         inputMethodHints: Qt.ImhEmailCharactersOnly | Qt.ImhNoAutoUppercase | Qt.ImhNoPredictiveText
@@ -114,6 +118,7 @@ FormSheet {
                         objectName: "forgotPasswordSend"
                         Layout.fillWidth: true
                         enabled: reset.canSubmit
+                        //: Button that asks the server to mail a password reset link
                         //% "Send Reset Link"
                         Accessible.name: qsTrId("Send Reset Link")
                         onClicked: {
@@ -136,6 +141,7 @@ FormSheet {
                     spacing: 20
 
                     Label {
+                        //: Header after a password reset link was requested
                         //% "Check your email"
                         text: qsTrId("Check your email")
                         font.pixelSize: 18
@@ -162,16 +168,20 @@ FormSheet {
                             spacing: 14
 
                             Label {
+                                //: Title of the steps after a password reset link was requested
                                 //% "Next steps"
                                 text: qsTrId("Next steps")
                                 font.bold: true
                             }
                             Repeater {
                                 model: [
+                                    //: Password reset, step 1
                                     //% "Open the email and tap the reset link. It opens in your browser."
                                     qsTrId("Open the email and tap the reset link. It opens in your browser."),
+                                    //: Password reset, step 2
                                     //% "Choose a new password there."
                                     qsTrId("Choose a new password there."),
+                                    //: Password reset, step 3
                                     //% "Come back to this app and sign in with the new password."
                                     qsTrId("Come back to this app and sign in with the new password.")]
 
@@ -212,6 +222,7 @@ FormSheet {
                     }
                     Label {
                         Layout.fillWidth: true
+                        //: Note after a password reset link was requested
                         //% "If your email is used in more than one workspace, the email lists a separate link for each one. Use the link for the workspace you want to sign in to."
                         text: qsTrId("If your email is used in more than one workspace, the email lists a separate link for each one. Use the link for the workspace you want to sign in to.")
                         wrapMode: Text.Wrap
@@ -221,6 +232,7 @@ FormSheet {
                     Button {
                         objectName: "forgotPasswordUseDifferentEmail"
                         flat: true
+                        //: Button back to the password reset form
                         //% "Use a different email"
                         text: qsTrId("Use a different email")
                         onClicked: {
@@ -231,6 +243,7 @@ FormSheet {
                 }
                 Label {
                     Layout.fillWidth: true
+                    //: Note on the password reset sheet. Must not suggest Google sign-in: the app has none.
                     //% "If your account was created with Google, it doesn’t have a password yet. Send the link anyway — use it to set a password, then sign in here."
                     text: "ℹ " + qsTrId("If your account was created with Google, it doesn’t have a password yet. Send the link anyway — use it to set a password, then sign in here.")
                     wrapMode: Text.Wrap

@@ -66,6 +66,7 @@ FocusScope {
                 }
                 Label {
                     Layout.alignment: Qt.AlignHCenter
+                    //: Subtitle of the sign-in screen
                     //% "Sign in with your workspace account"
                     text: qsTrId("Sign in with your workspace account")
                     color: palette.placeholderText
@@ -100,6 +101,7 @@ FocusScope {
                     Layout.fillWidth: true
                     padding: 14
                     text: model.password
+                    //: Placeholder of the password field
                     //% "Password"
                     placeholderText: qsTrId("Password")
                     echoMode: TextInput.Password
@@ -148,6 +150,7 @@ FocusScope {
                 objectName: "loginSubmitButton"
                 Layout.fillWidth: true
                 enabled: model.canSubmit
+                //: Button that signs in
                 //% "Sign In"
                 Accessible.name: qsTrId("Sign In")
                 onClicked: loginView.submit()
@@ -164,6 +167,7 @@ FocusScope {
                 objectName: "loginForgotPasswordButton"
                 Layout.alignment: Qt.AlignHCenter
                 flat: true
+                //: Button that opens the password reset sheet
                 //% "Forgot password?"
                 text: qsTrId("Forgot password?")
                 font.pixelSize: 13

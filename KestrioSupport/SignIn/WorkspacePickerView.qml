@@ -30,6 +30,7 @@ FormSheet {
             }
             Label {
                 Layout.fillWidth: true
+                //: Title of the workspace picker
                 //% "Choose a Workspace"
                 text: qsTrId("auth.workspacePicker.title")
                 horizontalAlignment: Text.AlignHCenter
@@ -53,6 +54,7 @@ FormSheet {
             Label {
                 Layout.fillWidth: true
                 Layout.margins: 16
+                //: Header of the workspace picker
                 //% "This email belongs to more than one workspace. Choose the one you want to open."
                 text: qsTrId("auth.workspacePicker.message")
                 wrapMode: Text.Wrap

@@ -352,14 +352,17 @@
     </message>
     <message id="Sign in with your workspace account">
         <source>Sign in with your workspace account</source>
+        <extracomment>Subtitle of the sign-in screen</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message id="Email">
         <source>Email</source>
+        <extracomment>Placeholder of an e-mail field</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message id="Password">
         <source>Password</source>
+        <extracomment>Placeholder of the password field</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message id="auth.server.setPassword">
@@ -369,10 +372,12 @@
     </message>
     <message id="Sign In">
         <source>Sign In</source>
+        <extracomment>Button that signs in</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message id="Forgot password?">
         <source>Forgot password?</source>
+        <extracomment>Button that opens the password reset sheet</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message id="auth.workspaceField.placeholder">
@@ -387,10 +392,12 @@
     </message>
     <message id="auth.workspacePicker.title">
         <source>Choose a Workspace</source>
+        <extracomment>Title of the workspace picker</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message id="auth.workspacePicker.message">
         <source>This email belongs to more than one workspace. Choose the one you want to open.</source>
+        <extracomment>Header of the workspace picker</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message id="auth.workspacePicker.lastUsed">
@@ -450,50 +457,62 @@
     </message>
     <message id="Forgot Password">
         <source>Forgot Password</source>
+        <extracomment>Title of the password reset sheet</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message id="Done">
         <source>Done</source>
+        <extracomment>Button that closes the password reset sheet</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message id="Enter the email address you use to sign in. We’ll send you a link to set a new password.">
         <source>Enter the email address you use to sign in. We’ll send you a link to set a new password.</source>
+        <extracomment>Header of the password reset form</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message id="Send Reset Link">
         <source>Send Reset Link</source>
+        <extracomment>Button that asks the server to mail a password reset link</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message id="Check your email">
         <source>Check your email</source>
+        <extracomment>Header after a password reset link was requested</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message id="Next steps">
         <source>Next steps</source>
+        <extracomment>Title of the steps after a password reset link was requested</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message id="Open the email and tap the reset link. It opens in your browser.">
         <source>Open the email and tap the reset link. It opens in your browser.</source>
+        <extracomment>Password reset, step 1</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message id="Choose a new password there.">
         <source>Choose a new password there.</source>
+        <extracomment>Password reset, step 2</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message id="Come back to this app and sign in with the new password.">
         <source>Come back to this app and sign in with the new password.</source>
+        <extracomment>Password reset, step 3</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message id="If your email is used in more than one workspace, the email lists a separate link for each one. Use the link for the workspace you want to sign in to.">
         <source>If your email is used in more than one workspace, the email lists a separate link for each one. Use the link for the workspace you want to sign in to.</source>
+        <extracomment>Note after a password reset link was requested</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message id="Use a different email">
         <source>Use a different email</source>
+        <extracomment>Button back to the password reset form</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message id="If your account was created with Google, it doesn’t have a password yet. Send the link anyway — use it to set a password, then sign in here.">
         <source>If your account was created with Google, it doesn’t have a password yet. Send the link anyway — use it to set a password, then sign in here.</source>
+        <extracomment>Note on the password reset sheet. Must not suggest Google sign-in: the app has none.</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message id="login.legal.prefix">
