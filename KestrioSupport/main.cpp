@@ -4,6 +4,7 @@
 #include "Shell/LanguageSwitcher.h"
 #include "Shell/QuickStyle.h"
 #include "Shell/SingleInstance.h"
+#include "SignIn/ConnectDomainPresenter.h"
 
 #include <QGuiApplication>
 #include <QQmlApplicationEngine>
@@ -48,8 +49,12 @@ int main(int argc, char **argv)
     QObject::connect(
         &engine, &QQmlApplicationEngine::objectCreationFailed, &app, [] { QCoreApplication::exit(1); },
         Qt::QueuedConnection);
+    // An add-server link opens the connect-domain sheet, whether it came with this start or a later one.
+    for (const QUrl &link : Kestrio::SingleInstance::linksIn(QCoreApplication::arguments()))
+        Kestrio::ConnectDomainPresenter::shared().presentLink(link);
     engine.load(QUrl(QStringLiteral("qrc:/Kestrio/Shell/Main.qml")));
-    QObject::connect(&instance, &Kestrio::SingleInstance::linkReceived, &engine, [&engine] {
+    QObject::connect(&instance, &Kestrio::SingleInstance::linkReceived, &engine, [&engine](const QUrl &link) {
+        Kestrio::ConnectDomainPresenter::shared().presentLink(link);
         for (QObject *root : engine.rootObjects()) {
             if (auto *window = qobject_cast<QQuickWindow *>(root)) {
                 window->show();

@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Controls
 import Kestrio
+import "../SignIn"
 
 ApplicationWindow {
     id: window
@@ -28,5 +29,8 @@ ApplicationWindow {
 
     RootView {
         anchors.fill: parent
+    }
+    // The connect-domain sheet that an add-server link opens, over whatever is shown.
+    ConnectDomainHost {
     }
 }
