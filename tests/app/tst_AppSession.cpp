@@ -26,6 +26,9 @@ using Kestrio::Testing::waitForTask;
 
 namespace {
 
+// How long a wait may take on a slow, busy machine (sanitizers, two cores).
+constexpr int patience = 20000; // ms
+
 //! Stores one signed-in account with tokens that stay valid for a year.
 template<typename Vault>
 std::shared_ptr<Vault> withOneAccount(std::shared_ptr<Vault> vault)
@@ -80,7 +83,7 @@ private slots:
         QVERIFY(!session.currentUser()); // profiles are not kept across runs
         QVERIFY(transport->requests().isEmpty());
 
-        QVERIFY(QTest::qWaitFor([&] { return session.activeWorkspaceName() == u"Acme Support"_s; }));
+        QVERIFY(QTest::qWaitFor([&] { return session.activeWorkspaceName() == u"Acme Support"_s; }, patience));
         QCOMPARE(session.capabilities().csatAgentCard, std::optional(true));
         QCOMPARE(transport->requests().size(), 1);
         const Quorvel::HTTPRequest &request = transport->requests().first();
@@ -118,7 +121,7 @@ private slots:
         QVERIFY(window);
         QVERIFY(findByName(window, u"rootProgress"_s));
 
-        QVERIFY(QTest::qWaitFor([&] { return findByName(window, screen) != nullptr; }));
+        QVERIFY(QTest::qWaitFor([&] { return findByName(window, screen) != nullptr; }, patience));
         QVERIFY(!findByName(window, u"rootProgress"_s));
         QVERIFY2(guard.warnings().isEmpty(), qPrintable(guard.warnings().join(QLatin1Char('\n'))));
     }
@@ -132,7 +135,7 @@ private slots:
         Kestrio::Testing::QmlWarningGuard guard(engine);
         QQuickWindow *window = Kestrio::Testing::loadMainWindow(engine);
         QVERIFY(window);
-        QVERIFY(QTest::qWaitFor([&] { return findByName(window, u"inboxRoot"_s) != nullptr; }));
+        QVERIFY(QTest::qWaitFor([&] { return findByName(window, u"inboxRoot"_s) != nullptr; }, patience));
 
         // The session sets notices itself; the routing of a tap to an unknown workspace leaves none.
         QVERIFY(!waitForTask(fixture.session->routeToWorkspace(u"elsewhere"_s, std::nullopt)));

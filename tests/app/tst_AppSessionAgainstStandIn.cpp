@@ -22,6 +22,9 @@ using Kestrio::Testing::waitForTask;
 
 namespace {
 
+// How long a wait may take on a slow, busy machine (sanitizers, two cores).
+constexpr int patience = 20000; // ms
+
 const auto password = u"harbor-demo-2026"_s;
 const auto pushTokenPath = u"api/v1/auth/push-token"_s;
 const auto revokePath = u"api/oauth/revoke"_s;
@@ -61,7 +64,9 @@ private:
     void signIn(const QString &email, const QString &slug)
     {
         waitForTask(session().signIn(email, password, slug, std::nullopt, standInProfile()));
-        QVERIFY(QTest::qWaitFor([this] { return session().activeAccount()->workspaceName.has_value(); }));
+        QVERIFY(QTest::qWaitFor(
+            [this] { return session().activeAccount() && session().activeAccount()->workspaceName.has_value(); },
+            patience));
     }
 
     QString accountIdOf(const QString &slug)
@@ -265,7 +270,9 @@ private slots:
         for (int failure = 0; failure < 10; ++failure)
             session().handleAPIError(
                 std::make_exception_ptr(Quorvel::QuorvelError(Quorvel::QuorvelError::Unauthorized{})));
-        QVERIFY(QTest::qWaitFor([this] { return session().activeAccount()->workspaceSlug == u"harbor"_s; }));
+        QVERIFY(QTest::qWaitFor(
+            [this] { return session().activeAccount() && session().activeAccount()->workspaceSlug == u"harbor"_s; },
+            patience));
         settle();
         const auto workspaceRequests = requestsSinceMark(workspacePath);
         QCOMPARE(std::count_if(workspaceRequests.cbegin(), workspaceRequests.cend(),
@@ -320,7 +327,7 @@ private slots:
 
         session().handleAPIError(
             std::make_exception_ptr(Quorvel::QuorvelError(Quorvel::QuorvelError::SessionExpired{})));
-        QVERIFY(QTest::qWaitFor([this] { return !session().isAuthenticated(); }));
+        QVERIFY(QTest::qWaitFor([this] { return !session().isAuthenticated(); }, patience));
         QVERIFY(session().accounts().isEmpty());
         QCOMPARE(m_fixture->memory.takeLoginEmailPrefill(), std::optional(u"lena@cove.test"_s));
         QCOMPARE(session().workspaceNoticeText(), QString());
