@@ -78,9 +78,13 @@ AbstractButton {
                 checked: item.modelData.checked
                 text: item.modelData.subtitle === "" ? item.modelData.title : item.modelData.title + "\n" + item.modelData.subtitle
                 onTriggered: {
-                    item.chosen(item.modelData.id);
+                    const serverId = item.modelData.id;
                     // Choosing the item already on changes nothing, its mark included.
                     item.checked = Qt.binding(() => item.modelData.checked);
+                    // Closed first: the choice rebuilds the items, this one included, and a menu whose
+                    // triggered item is gone stays open over the form when chosen from the keyboard.
+                    menu.close();
+                    item.chosen(serverId);
                 }
             }
         }

@@ -16,6 +16,13 @@ FormSheet {
 
     objectName: "workspacePicker"
     padding: 0
+    // The keyboard starts on the first choice: arrows move, Return chooses.
+    function focusFirstChoice() {
+        if (sheet.opened && choices.count > 0)
+            choices.itemAt(0).forceActiveFocus(Qt.TabFocusReason);
+    }
+
+    onOpened: sheet.focusFirstChoice()
 
     header: ToolBar {
         RowLayout {
@@ -62,10 +69,16 @@ FormSheet {
                 color: palette.placeholderText
             }
             Repeater {
+                id: choices
+
                 model: sheet.rows
 
                 // The picker hears each row's tap through the Repeater.
-                onItemAdded: (index, item) => item.picked.connect(sheet.selected)
+                onItemAdded: (index, item) => {
+                    item.picked.connect(sheet.selected);
+                    if (index === 0)
+                        Qt.callLater(sheet.focusFirstChoice);
+                }
 
                 delegate: ItemDelegate {
                     id: choice
@@ -76,8 +89,14 @@ FormSheet {
 
                     objectName: "workspaceChoice-" + choice.modelData.slug
                     Layout.fillWidth: true
+                    focusPolicy: Qt.StrongFocus
+                    highlighted: choice.activeFocus
                     Accessible.name: choice.modelData.name
                     onClicked: choice.picked(choice.modelData.slug)
+                    Keys.onReturnPressed: choice.picked(choice.modelData.slug)
+                    Keys.onEnterPressed: choice.picked(choice.modelData.slug)
+                    Keys.onUpPressed: choice.nextItemInFocusChain(false).forceActiveFocus(Qt.BacktabFocusReason)
+                    Keys.onDownPressed: choice.nextItemInFocusChain(true).forceActiveFocus(Qt.TabFocusReason)
 
                     contentItem: RowLayout {
                         spacing: 12
