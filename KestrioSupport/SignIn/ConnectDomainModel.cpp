@@ -1,5 +1,7 @@
 #include "SignIn/ConnectDomainModel.h"
 
+#include "SignIn/FormField.h"
+
 #include "Accounts/ServerDiscovery.h"
 #include "Accounts/ServerImportLink.h"
 #include "Accounts/ServerName.h"
@@ -87,13 +89,7 @@ void ConnectDomainModel::setAddress(const QString &address)
             suggestedName = input->suggestedName;
         }
     }
-    if (absorbed != m_address) {
-        const bool could = canSubmit();
-        m_address = absorbed;
-        emit addressChanged();
-        if (could != canSubmit())
-            emit canSubmitChanged();
-    }
+    setFormField(*this, m_address, absorbed, &ConnectDomainModel::addressChanged);
     if (suggestedName && m_name.trimmed().isEmpty())
         setName(*suggestedName);
     setErrorMessage({});

@@ -1,5 +1,7 @@
 #include "SignIn/ForgotPasswordModel.h"
 
+#include "SignIn/FormField.h"
+
 #include "Accounts/PasswordResetAPI.h"
 #include "Async/Detach.h"
 #include "Localization/AppWebLinks.h"
@@ -75,13 +77,7 @@ void ForgotPasswordModel::setServerProfile(const ServerProfile &server)
 
 void ForgotPasswordModel::setEmail(const QString &email)
 {
-    if (email == m_email)
-        return;
-    const bool could = canSubmit();
-    m_email = email;
-    emit emailChanged();
-    if (could != canSubmit())
-        emit canSubmitChanged();
+    setFormField(*this, m_email, email, &ForgotPasswordModel::emailChanged);
 }
 
 bool ForgotPasswordModel::canSubmit() const

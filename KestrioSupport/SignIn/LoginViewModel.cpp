@@ -1,5 +1,7 @@
 #include "SignIn/LoginViewModel.h"
 
+#include "SignIn/FormField.h"
+
 #include "Async/Detach.h"
 #include "Shell/AppSession.h"
 #include "Shell/ServerLibrary.h"
@@ -65,24 +67,12 @@ void LoginViewModel::setSession(AppSession *session)
 
 void LoginViewModel::setEmail(const QString &email)
 {
-    if (email == m_email)
-        return;
-    const bool could = canSubmit();
-    m_email = email;
-    emit emailChanged();
-    if (could != canSubmit())
-        emit canSubmitChanged();
+    setFormField(*this, m_email, email, &LoginViewModel::emailChanged);
 }
 
 void LoginViewModel::setPassword(const QString &password)
 {
-    if (password == m_password)
-        return;
-    const bool could = canSubmit();
-    m_password = password;
-    emit passwordChanged();
-    if (could != canSubmit())
-        emit canSubmitChanged();
+    setFormField(*this, m_password, password, &LoginViewModel::passwordChanged);
 }
 
 bool LoginViewModel::canSubmit() const
@@ -197,13 +187,7 @@ void LoginViewModel::finish(const LoginWorkspaceFlow::Outcome &outcome)
 
 void LoginViewModel::setSubmitting(bool submitting)
 {
-    if (submitting == m_isSubmitting)
-        return;
-    const bool could = canSubmit();
-    m_isSubmitting = submitting;
-    emit isSubmittingChanged();
-    if (could != canSubmit())
-        emit canSubmitChanged();
+    setFormField(*this, m_isSubmitting, submitting, &LoginViewModel::isSubmittingChanged);
 }
 
 void LoginViewModel::setErrorMessage(const QString &message)
