@@ -10,7 +10,7 @@ Loader {
     id: root
 
     // A change rebuilds the content even when the same kind of screen stays.
-    readonly property string identity: [Qt.uiLanguage, AppSession.isRestoring, AppSession.isAuthenticated, AppSession.activeAccountId].join("\n")
+    readonly property string identity: Qt.uiLanguage + "\n" + AppSession.isRestoring + "\n" + AppSession.isAuthenticated + "\n" + AppSession.activeAccountId
 
     sourceComponent: AppSession.isRestoring ? progress : AppSession.isAuthenticated ? inbox : signIn
     onIdentityChanged: {
