@@ -4,23 +4,19 @@
 // push coordinator, server library, workspace memory and download registry, and a transport the
 // test chooses (scripted answers, or HTTPS to the stand-in).
 
+#include "EnglishTexts.h"
+#include "SignInStores.h"
+
 #include "Accounts/InMemoryAccountVault.h"
 #include "Accounts/InstallIdStore.h"
 #include "Accounts/Keychain.h"
-#include "Accounts/RememberedWorkspaceStore.h"
-#include "Localization/AppLocalization.h"
 #include "Networking/FixedAIConsent.h"
 #include "Shell/AppSession.h"
 #include "Shell/AttachmentDownloadRegistry.h"
 #include "Shell/PushCoordinator.h"
-#include "Shell/ServerLibrary.h"
-#include "Shell/WorkspaceMemory.h"
 
 #include <QHash>
-#include <QSettings>
-#include <QTemporaryDir>
 #include <QTest>
-#include <QTranslator>
 
 #include <memory>
 
@@ -48,31 +44,8 @@ private:
     QHash<QString, QByteArray> m_items;
 };
 
-//! The app's English texts, installed while it lives.
-class EnglishTexts {
-public:
-    EnglishTexts()
-        : m_catalogue(
-            Quorvel::AppLocalization::shared().catalogue(QStringLiteral(":/i18n/kestrio"), QStringLiteral("en")))
-    {
-        if (m_catalogue)
-            QCoreApplication::installTranslator(m_catalogue.get());
-    }
-    EnglishTexts(const EnglishTexts &) = delete;
-    EnglishTexts &operator=(const EnglishTexts &) = delete;
-    ~EnglishTexts()
-    {
-        if (m_catalogue)
-            QCoreApplication::removeTranslator(m_catalogue.get());
-    }
-
-    [[nodiscard]] bool isInstalled() const { return m_catalogue && !m_catalogue->isEmpty(); }
-
-private:
-    std::shared_ptr<QTranslator> m_catalogue;
-};
-
-class SessionFixture {
+//! The sign-in stores, a push coordinator, a download registry and the session over them.
+class SessionFixture : public SignInStores {
 public:
     explicit SessionFixture(std::shared_ptr<Quorvel::HTTPTransport> transport,
                             std::shared_ptr<Quorvel::AccountVault> vault
@@ -101,7 +74,7 @@ public:
             .installIds = std::make_shared<Kestrio::InstallIdStore>(keychain),
             .settings = &settings,
             .push = &push,
-            .servers = &servers,
+            .servers = &library,
             .memory = &memory,
             .downloads = &downloads,
             .aiConsent = std::make_shared<Quorvel::FixedAIConsent>(true),
@@ -111,13 +84,9 @@ public:
         Kestrio::AppSession::setQmlInstance(session.get());
     }
 
-    QTemporaryDir folder;
-    QSettings settings{folder.filePath(QStringLiteral("settings.ini")), QSettings::IniFormat};
     std::shared_ptr<Quorvel::AccountVault> vault;
     std::shared_ptr<MemoryKeychain> keychain = std::make_shared<MemoryKeychain>();
     Kestrio::PushCoordinator push;
-    Kestrio::ServerLibrary servers{settings};
-    Kestrio::WorkspaceMemory memory{settings, Quorvel::RememberedWorkspaceStore::defaultKey.toString()};
     Kestrio::AttachmentDownloadRegistry downloads{folder.filePath(QStringLiteral("attachment-previews")),
                                                   [this] { return push.visibleConversationId(); }};
     std::unique_ptr<Kestrio::AppSession> session;

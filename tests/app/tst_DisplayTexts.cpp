@@ -1,8 +1,8 @@
-#include "Localization/AppLocalization.h"
-#include "Shell/DisplayTexts.h"
+#include "EnglishTexts.h"
 #include "TestRegistry.h"
 
-#include <QCoreApplication>
+#include "Shell/DisplayTexts.h"
+
 #include <QTest>
 
 using Quorvel::ConversationStatus;
@@ -16,7 +16,7 @@ Q_DECLARE_METATYPE(std::optional<QString>)
 class TstDisplayTexts : public QObject {
     Q_OBJECT
 
-    std::shared_ptr<QTranslator> m_english;
+    AppTest::EnglishTexts m_texts;
 
     [[nodiscard]] static Message message(const QString &contentType, const QString &content)
     {
@@ -27,15 +27,7 @@ class TstDisplayTexts : public QObject {
     }
 
 private slots:
-    void initTestCase()
-    {
-        m_english
-            = Quorvel::AppLocalization::shared().catalogue(QStringLiteral(":/i18n/kestrio"), QStringLiteral("en"));
-        QVERIFY(m_english && !m_english->isEmpty());
-        QCoreApplication::installTranslator(m_english.get());
-    }
-
-    void cleanupTestCase() { QCoreApplication::removeTranslator(m_english.get()); }
+    void initTestCase() { QVERIFY(m_texts.isInstalled()); }
 
     void statusLabels()
     {

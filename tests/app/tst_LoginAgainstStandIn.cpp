@@ -63,10 +63,10 @@ private slots:
         m_fixture = std::make_unique<SessionFixture>(std::make_shared<Quorvel::URLSessionTransport>(m_network));
         Kestrio::Testing::waitForTask(session().restore());
         const Quorvel::ServerProfile standIn
-            = m_fixture->servers.connect(Quorvel::ServerProfile::fallbackCustom(m_standIn.baseUrl()));
+            = m_fixture->library.connect(Quorvel::ServerProfile::fallbackCustom(m_standIn.baseUrl()));
         m_model
             = std::make_unique<LoginViewModel>(std::make_shared<Kestrio::AppSessionSignIn>(m_fixture->session.get()),
-                                               m_fixture->servers, m_fixture->memory);
+                                               m_fixture->library, m_fixture->memory);
         m_model->serverPicker()->select(standIn.id());
     }
 

@@ -1,9 +1,9 @@
-#include "Localization/AppLocalization.h"
-#include "Networking/FeatureError.h"
-#include "Shell/UserFacingMessage.h"
+#include "EnglishTexts.h"
 #include "TestRegistry.h"
 
-#include <QCoreApplication>
+#include "Networking/FeatureError.h"
+#include "Shell/UserFacingMessage.h"
+
 #include <QTest>
 
 #include <cmath>
@@ -36,18 +36,10 @@ Q_DECLARE_METATYPE(std::optional<QString>)
 class TstUserFacingMessage : public QObject {
     Q_OBJECT
 
-    std::shared_ptr<QTranslator> m_english;
+    AppTest::EnglishTexts m_texts;
 
 private slots:
-    void initTestCase()
-    {
-        m_english
-            = Quorvel::AppLocalization::shared().catalogue(QStringLiteral(":/i18n/kestrio"), QStringLiteral("en"));
-        QVERIFY(m_english && !m_english->isEmpty());
-        QCoreApplication::installTranslator(m_english.get());
-    }
-
-    void cleanupTestCase() { QCoreApplication::removeTranslator(m_english.get()); }
+    void initTestCase() { QVERIFY(m_texts.isInstalled()); }
 
     void quorvelErrorTexts_data()
     {

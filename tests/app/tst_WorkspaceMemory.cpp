@@ -1,7 +1,8 @@
-#include "Localization/AppLocalization.h"
+#include "EnglishTexts.h"
+#include "TestRegistry.h"
+
 #include "Shell/WorkspaceMemory.h"
 #include "Shell/WorkspaceNotices.h"
-#include "TestRegistry.h"
 
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -92,9 +93,8 @@ private slots:
 
     void noticesNameTheirWorkspacesInOrder()
     {
-        const auto english
-            = Quorvel::AppLocalization::shared().catalogue(QStringLiteral(":/i18n/kestrio"), QStringLiteral("en"));
-        QCoreApplication::installTranslator(english.get());
+        const AppTest::EnglishTexts english;
+        QVERIFY(english.isInstalled());
         namespace Notices = Kestrio::WorkspaceNotices;
         QCOMPARE(Notices::expiredSwitchedText(QStringLiteral("A"), QStringLiteral("B")),
                  QStringLiteral("Your sign-in to A has expired, so you’ve been switched to B."));
@@ -102,7 +102,6 @@ private slots:
                  QStringLiteral("Your account in A was deleted. You’re now in B."));
         QCOMPARE(Notices::signOutOneTitleText(QStringLiteral("A (help.example.com)")),
                  QStringLiteral("Sign out of A (help.example.com)?"));
-        QCoreApplication::removeTranslator(english.get());
     }
 };
 
