@@ -1,6 +1,6 @@
 import QtQuick
 import QtQuick.Controls
-import Kestrio
+import Kestrio.Controls
 
 // The window's menu bar. Each command acts through the command center on the screen on display,
 // and is enabled only while a screen that handles it is shown.

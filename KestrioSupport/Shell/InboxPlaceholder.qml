@@ -1,6 +1,6 @@
 import QtQuick
 import QtQuick.Controls
-import Kestrio
+import Kestrio.Session
 
 // Stands in for the inbox of the active account until the inbox screen exists.
 Item {

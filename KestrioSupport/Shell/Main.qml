@@ -1,7 +1,7 @@
 import QtQuick
 import QtQuick.Controls
-import Kestrio
-import "../SignIn"
+import Kestrio.SignIn
+import Kestrio.Shell
 
 ApplicationWindow {
     id: window

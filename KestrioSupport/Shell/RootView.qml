@@ -1,7 +1,7 @@
 import QtQuick
 import QtQuick.Controls
-import Kestrio
-import "../SignIn"
+import Kestrio.Session
+import Kestrio.SignIn
 
 // What the window shows: progress while the session restores, then the inbox of the active
 // account or the sign-in screen. The inbox is built anew for each account, and everything is built

@@ -1,6 +1,6 @@
 import QtQuick
 import QtQuick.Controls
-import Kestrio
+import Kestrio.Session
 
 // Shows the session's notice about workspaces once; dismissing it clears the notice.
 Dialog {

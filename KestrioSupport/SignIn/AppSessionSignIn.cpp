@@ -1,6 +1,6 @@
 #include "SignIn/AppSessionSignIn.h"
 
-#include "Shell/AppSession.h"
+#include "Session/AppSession.h"
 
 #include <stdexcept>
 

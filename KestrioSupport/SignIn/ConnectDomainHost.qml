@@ -1,6 +1,6 @@
 import QtQuick
 import QtQuick.Controls
-import Kestrio
+import Kestrio.SignIn
 
 // Shows the connect-domain sheet for the add-server links handed to ConnectDomainPresenter, over
 // whatever screen is on display, and the notice once the domain is connected. One per window.

@@ -6,7 +6,7 @@
 #include "Accounts/ServerImportLink.h"
 #include "Accounts/ServerName.h"
 #include "Async/Detach.h"
-#include "Shell/ServerLibrary.h"
+#include "Session/ServerLibrary.h"
 #include "SignIn/SignInNetwork.h"
 
 #include <QPointer>

@@ -1,8 +1,8 @@
 #include "SignIn/ConnectDomainPresenter.h"
 
 #include "Accounts/ServerName.h"
-#include "Shell/ServerLibrary.h"
-#include "Shell/SharedForQml.h"
+#include "Controls/SharedForQml.h"
+#include "Session/ServerLibrary.h"
 
 using Quorvel::ServerProfile;
 

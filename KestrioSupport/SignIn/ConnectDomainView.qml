@@ -1,8 +1,8 @@
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
-import Kestrio
-import "../Shell"
+import Kestrio.Controls
+import Kestrio.SignIn
 
 // The sheet that connects a custom domain by its address or an add-server link. Each presentation
 // starts afresh; while the domain is checked the sheet cannot be closed.

@@ -4,12 +4,12 @@
 
 #include "Accounts/PasswordResetAPI.h"
 #include "Async/Detach.h"
+#include "Controls/AppLinks.h"
 #include "Localization/AppWebLinks.h"
 #include "Models/CharacterCount.h"
 #include "Networking/IsCancellationError.h"
-#include "Shell/AppLinks.h"
-#include "Shell/ServerLibrary.h"
-#include "Shell/UserFacingMessage.h"
+#include "Session/ServerLibrary.h"
+#include "Session/UserFacingMessage.h"
 #include "SignIn/SignInNetwork.h"
 
 #include <QPointer>

@@ -1,8 +1,8 @@
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
-import Kestrio
-import "../Shell"
+import Kestrio.Controls
+import Kestrio.SignIn
 
 // The sheet that asks the server to e-mail a link for setting a new password. Starts afresh from
 // the sign-in form's e-mail and server each time it opens; a request still running when it closes

@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Controls
-import Kestrio
+import Kestrio.Controls
+import Kestrio.SignIn
 
 // The sentence under the sign-in form: signing in means agreeing to the terms and the privacy
 // policy, both linked. Built from five translated parts, so each language orders the words itself.

@@ -1,6 +1,6 @@
 #include "SignIn/LoginLegalText.h"
 
-#include "Shell/AppLinks.h"
+#include "Controls/AppLinks.h"
 
 namespace Kestrio {
 

@@ -1,7 +1,9 @@
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
-import Kestrio
+import Kestrio.Controls
+import Kestrio.Session
+import Kestrio.SignIn
 
 // The screen shown while no account is signed in: the domain, e-mail and password, the workspace
 // ID when the workflow asks for one, the banner, Sign In, "Forgot password?" and the legal notice.

@@ -3,9 +3,9 @@
 #include "SignIn/FormField.h"
 
 #include "Async/Detach.h"
-#include "Shell/AppSession.h"
-#include "Shell/ServerLibrary.h"
-#include "Shell/WorkspaceMemory.h"
+#include "Session/AppSession.h"
+#include "Session/ServerLibrary.h"
+#include "Session/WorkspaceMemory.h"
 #include "SignIn/AppSessionSignIn.h"
 
 #include <QVariantMap>

@@ -11,7 +11,7 @@
 #include <QVariantList>
 #include <QtQml/qqmlregistration.h>
 
-Q_MOC_INCLUDE("Shell/AppSession.h")
+Q_MOC_INCLUDE("Session/AppSession.h")
 
 #include <memory>
 

@@ -4,8 +4,8 @@
 #include "Accounts/WorkspaceSelectionRequired.h"
 #include "Networking/IsCancellationError.h"
 #include "Networking/QuorvelError.h"
-#include "Shell/UserFacingMessage.h"
-#include "Shell/WorkspaceMemory.h"
+#include "Session/UserFacingMessage.h"
+#include "Session/WorkspaceMemory.h"
 
 #include <QPointer>
 

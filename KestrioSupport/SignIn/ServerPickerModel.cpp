@@ -1,6 +1,6 @@
 #include "SignIn/ServerPickerModel.h"
 
-#include "Shell/ServerLibrary.h"
+#include "Session/ServerLibrary.h"
 #include "SignIn/LoginWorkspaceFlow.h"
 
 #include <QVariantMap>

@@ -1,7 +1,7 @@
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
-import Kestrio
+import Kestrio.SignIn
 
 // The "Domain" menu of a sign-in form: the built-in domain, the connected ones and "Connect
 // Domain…", which opens the connect-domain sheet and chooses the domain connected there.

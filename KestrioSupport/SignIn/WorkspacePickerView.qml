@@ -1,8 +1,7 @@
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
-import Kestrio
-import "../Shell"
+import Kestrio.Controls
 
 // The sheet that asks which workspace an e-mail address should sign in to. It only shows the
 // choices and reports a tap; the host closes it by clearing its request.

@@ -3,9 +3,9 @@
 // A keychain for tests that wraps another one (usually the real Secret Service) and can stop
 // answering the way a locked or broken keyring does, recording what reached the keyring.
 
-#include "Accounts/Keychain.h"
-#include "Accounts/KeychainError.h"
-#include "Accounts/SecretServiceKeychain.h"
+#include "Session/Keychain.h"
+#include "Session/KeychainError.h"
+#include "Session/SecretServiceKeychain.h"
 
 #include <QStringList>
 #include <QUuid>

@@ -8,12 +8,12 @@
 #include "SignInStores.h"
 
 #include "Accounts/InMemoryAccountVault.h"
-#include "Accounts/InstallIdStore.h"
-#include "Accounts/Keychain.h"
 #include "Networking/FixedAIConsent.h"
-#include "Shell/AppSession.h"
-#include "Shell/AttachmentDownloadRegistry.h"
-#include "Shell/PushCoordinator.h"
+#include "Session/AppSession.h"
+#include "Session/AttachmentDownloadRegistry.h"
+#include "Session/InstallIdStore.h"
+#include "Session/Keychain.h"
+#include "Session/PushCoordinator.h"
 
 #include <QHash>
 #include <QTest>

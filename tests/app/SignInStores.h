@@ -1,8 +1,8 @@
 #pragma once
 
 #include "Accounts/RememberedWorkspaceStore.h"
-#include "Shell/ServerLibrary.h"
-#include "Shell/WorkspaceMemory.h"
+#include "Session/ServerLibrary.h"
+#include "Session/WorkspaceMemory.h"
 
 #include <QSettings>
 #include <QTemporaryDir>

@@ -1,4 +1,4 @@
-#include "Shell/AppLinks.h"
+#include "Controls/AppLinks.h"
 #include "TestRegistry.h"
 
 #include <QDesktopServices>

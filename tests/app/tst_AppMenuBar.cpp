@@ -1,8 +1,8 @@
+#include "Controls/MacCommandCenter.h"
 #include "MainWindowLoader.h"
 #include "QmlWarningGuard.h"
 #include "ScriptedHTTPTransport.h"
 #include "SessionFixture.h"
-#include "Shell/MacCommandCenter.h"
 #include "Shell/QuickStyle.h"
 #include "TestRegistry.h"
 

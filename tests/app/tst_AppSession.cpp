@@ -7,17 +7,15 @@
 #include "TestRegistry.h"
 #include "WaitForTask.h"
 
-#include "Accounts/KeychainAccountVault.h"
+#include "Session/KeychainAccountVault.h"
 #include "Shell/QuickStyle.h"
 
+#include "KestrioQmlModules.h"
 #include <QDir>
 #include <QQmlApplicationEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QTest>
-#include <QtQml/qqmlextensionplugin.h>
-
-Q_IMPORT_QML_PLUGIN(KestrioPlugin)
 
 using namespace Qt::Literals::StringLiterals;
 using AppTest::SessionFixture;
@@ -115,7 +113,7 @@ private slots:
                                         : std::make_shared<Quorvel::InMemoryAccountVault>());
         QQmlApplicationEngine engine;
         Kestrio::Testing::QmlWarningGuard guard(engine);
-        engine.load(QUrl(u"qrc:/Kestrio/Shell/Main.qml"_s));
+        engine.load(Kestrio::mainWindowUrl());
         QCOMPARE(engine.rootObjects().size(), 1);
         auto *window = qobject_cast<QQuickWindow *>(engine.rootObjects().first());
         QVERIFY(window);

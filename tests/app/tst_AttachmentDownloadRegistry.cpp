@@ -1,6 +1,6 @@
 #include "TestRegistry.h"
 
-#include "Shell/AttachmentDownloadRegistry.h"
+#include "Session/AttachmentDownloadRegistry.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,6 +1,6 @@
 #include "TestRegistry.h"
 
-#include "Accounts/CapabilityCache.h"
+#include "Session/CapabilityCache.h"
 
 #include <QSettings>
 #include <QTemporaryDir>

@@ -6,7 +6,7 @@
 #include "DiscoveryRoutes.h"
 #include "Localization/AppLocalization.h"
 #include "RequestLog.h"
-#include "Shell/ServerLibrary.h"
+#include "Session/ServerLibrary.h"
 #include "SignIn/ConnectDomainModel.h"
 #include "SignIn/SignInNetwork.h"
 

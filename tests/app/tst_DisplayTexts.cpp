@@ -1,7 +1,7 @@
 #include "EnglishTexts.h"
 #include "TestRegistry.h"
 
-#include "Shell/DisplayTexts.h"
+#include "Controls/DisplayTexts.h"
 
 #include <QTest>
 

@@ -5,12 +5,12 @@
 #include "WaitForTask.h"
 
 #include "Accounts/PasswordResetError.h"
+#include "Controls/AppLinks.h"
 #include "Localization/AppLocalization.h"
 #include "Localization/AppWebLinks.h"
 #include "Networking/QuorvelError.h"
-#include "Shell/AppLinks.h"
-#include "Shell/ServerLibrary.h"
-#include "Shell/UserFacingMessage.h"
+#include "Session/ServerLibrary.h"
+#include "Session/UserFacingMessage.h"
 #include "SignIn/ForgotPasswordModel.h"
 
 #include <QCoreApplication>

@@ -2,7 +2,7 @@
 #include "TestRegistry.h"
 #include "WaitForTask.h"
 
-#include "Accounts/InstallIdStore.h"
+#include "Session/InstallIdStore.h"
 
 #include <QRegularExpression>
 #include <QTest>

@@ -5,8 +5,8 @@
 #include "WaitForTask.h"
 
 #include "Accounts/AccountSessionStore.h"
-#include "Accounts/KeychainAccountVault.h"
 #include "Networking/AuthManager.h"
+#include "Session/KeychainAccountVault.h"
 
 #include <QTest>
 

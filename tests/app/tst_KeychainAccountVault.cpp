@@ -5,8 +5,8 @@
 
 #include "Accounts/AccountStorageError.h"
 #include "Accounts/InMemoryAccountVault.h"
-#include "Accounts/KeychainAccountVault.h"
 #include "Networking/QuorvelJSON.h"
+#include "Session/KeychainAccountVault.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>

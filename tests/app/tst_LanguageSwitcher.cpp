@@ -1,3 +1,4 @@
+#include "KestrioQmlModules.h"
 #include "Localization/AppLocalization.h"
 #include "QmlWarningGuard.h"
 #include "ScriptedHTTPTransport.h"
@@ -101,7 +102,7 @@ private slots:
         QQmlApplicationEngine engine;
         Kestrio::Testing::QmlWarningGuard guard(engine);
         LanguageSwitcher switcher(engine, AppLanguageStore(*m_settings));
-        engine.load(QUrl(QStringLiteral("qrc:/Kestrio/Shell/Main.qml")));
+        engine.load(Kestrio::mainWindowUrl());
         QCOMPARE(engine.rootObjects().size(), 1);
         // A new language builds the window's content anew (the old content goes only at the next turn of
         // the event loop): the indicator on display is looked up each time.

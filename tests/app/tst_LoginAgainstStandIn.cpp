@@ -7,7 +7,7 @@
 
 #include "Networking/QuorvelError.h"
 #include "Networking/URLSessionTransport.h"
-#include "Shell/UserFacingMessage.h"
+#include "Session/UserFacingMessage.h"
 #include "SignIn/AppSessionSignIn.h"
 #include "SignIn/LoginViewModel.h"
 

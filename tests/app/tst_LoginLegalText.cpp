@@ -1,6 +1,6 @@
 #include "TestRegistry.h"
 
-#include "Shell/AppLinks.h"
+#include "Controls/AppLinks.h"
 #include "SignIn/LoginLegalText.h"
 
 #include <QTest>

@@ -6,9 +6,9 @@
 #include "Accounts/WorkspaceSelectionRequired.h"
 #include "Localization/AppLocalization.h"
 #include "Networking/QuorvelError.h"
-#include "Shell/ServerLibrary.h"
-#include "Shell/UserFacingMessage.h"
-#include "Shell/WorkspaceMemory.h"
+#include "Session/ServerLibrary.h"
+#include "Session/UserFacingMessage.h"
+#include "Session/WorkspaceMemory.h"
 #include "SignIn/LoginViewModel.h"
 
 #include <QCoreApplication>

@@ -7,8 +7,8 @@
 #include "Accounts/WorkspaceSelectionRequired.h"
 #include "Localization/AppLocalization.h"
 #include "Networking/QuorvelError.h"
-#include "Shell/UserFacingMessage.h"
-#include "Shell/WorkspaceMemory.h"
+#include "Session/UserFacingMessage.h"
+#include "Session/WorkspaceMemory.h"
 #include "SignIn/LoginWorkspaceFlow.h"
 
 #include <QCoreApplication>

@@ -1,4 +1,4 @@
-#include "Shell/MacCommandCenter.h"
+#include "Controls/MacCommandCenter.h"
 #include "TestRegistry.h"
 
 #include <QSignalSpy>

@@ -5,13 +5,11 @@
 #include "Shell/QuickStyle.h"
 #include "TestRegistry.h"
 
+#include "KestrioQmlModules.h"
 #include <QDir>
 #include <QQmlApplicationEngine>
 #include <QQuickWindow>
 #include <QTest>
-#include <QtQml/qqmlextensionplugin.h>
-
-Q_IMPORT_QML_PLUGIN(KestrioPlugin)
 
 class TstMainWindow : public QObject {
     Q_OBJECT

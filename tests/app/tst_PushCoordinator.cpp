@@ -7,7 +7,7 @@
 #include "Networking/FixedAuthSource.h"
 #include "Networking/InMemoryTokenStore.h"
 #include "Networking/QuorvelError.h"
-#include "Shell/PushCoordinator.h"
+#include "Session/PushCoordinator.h"
 
 #include <QTest>
 

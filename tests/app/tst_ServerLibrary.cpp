@@ -3,7 +3,7 @@
 
 #include "Accounts/ServerDirectory.h"
 #include "Accounts/ServerProfile.h"
-#include "Shell/ServerLibrary.h"
+#include "Session/ServerLibrary.h"
 
 #include <QSettings>
 #include <QTemporaryDir>

@@ -4,8 +4,8 @@
 #include "TestRegistry.h"
 
 #include "Localization/AppLocalization.h"
-#include "Shell/ServerLibrary.h"
-#include "Shell/WorkspaceMemory.h"
+#include "Session/ServerLibrary.h"
+#include "Session/WorkspaceMemory.h"
 #include "SignIn/LoginWorkspaceFlow.h"
 #include "SignIn/ServerPickerModel.h"
 

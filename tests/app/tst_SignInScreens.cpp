@@ -9,6 +9,7 @@
 #include "SignIn/ConnectDomainPresenter.h"
 #include "SignIn/ServerPickerModel.h"
 
+#include "KestrioQmlModules.h"
 #include <QDir>
 #include <QNetworkAccessManager>
 #include <QQmlApplicationEngine>
@@ -16,9 +17,6 @@
 #include <QQuickWindow>
 #include <QStandardPaths>
 #include <QTest>
-#include <QtQml/qqmlextensionplugin.h>
-
-Q_IMPORT_QML_PLUGIN(KestrioPlugin)
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -28,7 +26,7 @@ namespace {
 const QByteArray screens = R"(
 import QtQuick
 import QtQuick.Controls
-import Kestrio
+import Kestrio.SignIn
 
 ApplicationWindow {
     width: 900
@@ -110,8 +108,6 @@ private slots:
             = std::make_unique<AppTest::SessionFixture>(std::make_shared<Quorvel::URLSessionTransport>(m_network));
         m_engine = std::make_unique<QQmlApplicationEngine>();
         m_guard = std::make_unique<Kestrio::Testing::QmlWarningGuard>(*m_engine);
-        // The module's QML types are found through its qmldir at the root of the resources.
-        m_engine->addImportPath(u"qrc:/"_s);
         m_engine->loadData(screens);
         QVERIFY2(m_engine->rootObjects().size() == 1, qPrintable(m_guard->warnings().join(u'\n')));
         m_window = qobject_cast<QQuickWindow *>(m_engine->rootObjects().first());

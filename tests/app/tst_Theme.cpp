@@ -1,4 +1,4 @@
-#include "Shell/Theme.h"
+#include "Controls/Theme.h"
 #include "TestRegistry.h"
 
 #include <QSignalSpy>

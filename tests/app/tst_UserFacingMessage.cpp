@@ -2,7 +2,7 @@
 #include "TestRegistry.h"
 
 #include "Networking/FeatureError.h"
-#include "Shell/UserFacingMessage.h"
+#include "Session/UserFacingMessage.h"
 
 #include <QTest>
 

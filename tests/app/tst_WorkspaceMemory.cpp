@@ -1,8 +1,8 @@
 #include "EnglishTexts.h"
 #include "TestRegistry.h"
 
-#include "Shell/WorkspaceMemory.h"
-#include "Shell/WorkspaceNotices.h"
+#include "Session/WorkspaceMemory.h"
+#include "Session/WorkspaceNotices.h"
 
 #include <QSignalSpy>
 #include <QTemporaryDir>

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "KestrioQmlModules.h"
+
 #include <QQmlApplicationEngine>
 #include <QQuickWindow>
 #include <QTest>
@@ -9,7 +11,7 @@ namespace Kestrio::Testing {
 //! Loads the program's main window into engine and waits until it is shown; nothing when it cannot be.
 [[nodiscard]] inline QQuickWindow *loadMainWindow(QQmlApplicationEngine &engine)
 {
-    engine.load(QUrl(QStringLiteral("qrc:/Kestrio/Shell/Main.qml")));
+    engine.load(Kestrio::mainWindowUrl());
     if (engine.rootObjects().size() != 1)
         return nullptr;
     auto *window = qobject_cast<QQuickWindow *>(engine.rootObjects().first());

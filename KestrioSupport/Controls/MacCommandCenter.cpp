@@ -1,0 +1,155 @@
+#include "Controls/MacCommandCenter.h"
+
+#include "Controls/SharedForQml.h"
+
+#include "Async/Detach.h"
+
+#include <QQmlEngine>
+
+namespace Kestrio {
+
+namespace {
+
+template<typename List>
+void removeId(List &list, const QUuid &id)
+{
+    list.removeIf([&](const auto &entry) { return entry.id == id; });
+}
+
+} // namespace
+
+MacCommandCenter &MacCommandCenter::shared()
+{
+    static auto *center = new MacCommandCenter(nullptr); // lives as long as the process
+    return *center;
+}
+
+MacCommandCenter *MacCommandCenter::create(QQmlEngine *, QJSEngine *)
+{
+    return sharedForQml(shared());
+}
+
+MacCommandCenter::MacCommandCenter(QObject *parent) : QObject(parent)
+{
+}
+
+void MacCommandCenter::registerInbox(const QUuid &id, InboxHandler handler)
+{
+    removeId(m_inboxes, id);
+    removeId(m_refreshers, id);
+    Refresh refresh = handler.refresh;
+    m_inboxes.append({id, std::move(handler)});
+    // Inboxes refresh only when no other reloadable screen is registered.
+    m_refreshers.prepend({id, std::move(refresh)});
+    updateAvailability();
+}
+
+void MacCommandCenter::registerComposer(const QUuid &id, std::function<void()> focus, std::function<void()> send)
+{
+    removeId(m_composers, id);
+    m_composers.append({id, ComposerHandler{std::move(focus), std::move(send)}});
+    updateAvailability();
+}
+
+void MacCommandCenter::registerRefresher(const QUuid &id, Refresh refresh)
+{
+    removeId(m_refreshers, id);
+    m_refreshers.append({id, std::move(refresh)});
+}
+
+void MacCommandCenter::unregister(const QUuid &id)
+{
+    removeId(m_inboxes, id);
+    removeId(m_composers, id);
+    removeId(m_refreshers, id);
+    updateAvailability();
+}
+
+void MacCommandCenter::sheetOpened()
+{
+    if (++m_presentedSheets == 1)
+        emit isSheetPresentedChanged();
+}
+
+void MacCommandCenter::sheetClosed()
+{
+    if (m_presentedSheets == 0)
+        return;
+    if (--m_presentedSheets == 0)
+        emit isSheetPresentedChanged();
+}
+
+void MacCommandCenter::updateAvailability()
+{
+    if (const bool hasInbox = !m_inboxes.isEmpty(); hasInbox != m_hasInbox) {
+        m_hasInbox = hasInbox;
+        emit hasInboxChanged();
+    }
+    if (const bool hasComposer = !m_composers.isEmpty(); hasComposer != m_hasComposer) {
+        m_hasComposer = hasComposer;
+        emit hasComposerChanged();
+    }
+}
+
+void MacCommandCenter::openSettings()
+{
+    if (!m_inboxes.isEmpty() && !isSheetPresented())
+        m_inboxes.last().handler.openSettings();
+}
+
+void MacCommandCenter::focusSearchField()
+{
+    emit searchFieldFocusRequested();
+}
+
+void MacCommandCenter::refresh()
+{
+    // Not guarded by a sheet: a reloadable screen may itself be on display in one.
+    if (m_refreshers.isEmpty())
+        return;
+    Quorvel::detach(this, m_refreshers.last().handler);
+}
+
+void MacCommandCenter::reply()
+{
+    if (!m_composers.isEmpty() && !isSheetPresented())
+        m_composers.last().handler.focus();
+}
+
+void MacCommandCenter::sendReply()
+{
+    if (!m_composers.isEmpty() && !isSheetPresented())
+        m_composers.last().handler.send();
+}
+
+void MacCommandCenter::nextConversation()
+{
+    moveSelection(1);
+}
+
+void MacCommandCenter::previousConversation()
+{
+    moveSelection(-1);
+}
+
+void MacCommandCenter::moveSelection(int step)
+{
+    if (!m_inboxes.isEmpty() && !isSheetPresented())
+        m_inboxes.last().handler.move(step);
+}
+
+std::optional<QString> MacCommandCenter::neighborConversationId(const std::optional<QString> &current,
+                                                                const QStringList &ids, int step)
+{
+    if (ids.isEmpty() || step == 0)
+        return std::nullopt;
+    const qsizetype position = current ? ids.indexOf(*current) : -1;
+    if (position < 0)
+        return step > 0 ? ids.first() : ids.last();
+    const qsizetype target = position + step;
+    if (target < 0 || target >= ids.size())
+        return std::nullopt;
+    return ids.at(target);
+}
+
+} // namespace Kestrio

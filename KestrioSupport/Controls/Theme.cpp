@@ -1,0 +1,121 @@
+#include "Controls/Theme.h"
+
+#include "Controls/SharedForQml.h"
+
+#include <QDBusConnection>
+#include <QDBusMessage>
+#include <QDBusReply>
+#include <QDBusVariant>
+#include <QQmlEngine>
+
+namespace Kestrio {
+
+namespace {
+
+constexpr auto portalService = "org.freedesktop.portal.Desktop";
+constexpr auto portalPath = "/org/freedesktop/portal/desktop";
+constexpr auto settingsInterface = "org.freedesktop.portal.Settings";
+constexpr auto appearanceGroup = "org.freedesktop.appearance";
+constexpr auto colorSchemeKey = "color-scheme";
+
+// The portal's colour scheme: 1 asks for dark, 0 (no preference) and 2 (light) for light.
+bool isDarkScheme(const QVariant &value)
+{
+    QVariant inner = value;
+    while (inner.canConvert<QDBusVariant>() && inner.userType() == qMetaTypeId<QDBusVariant>())
+        inner = qvariant_cast<QDBusVariant>(inner).variant();
+    return inner.toUInt() == 1;
+}
+
+QColor grey(int white)
+{
+    return QColor(white, white, white);
+}
+
+QColor withOpacity(QColor colour, double opacity)
+{
+    colour.setAlphaF(static_cast<float>(opacity));
+    return colour;
+}
+
+} // namespace
+
+Theme &Theme::shared()
+{
+    static Theme *theme = [] {
+        auto *made = new Theme(false); // lives as long as the process
+        made->followDesktop();
+        return made;
+    }();
+    return *theme;
+}
+
+Theme *Theme::create(QQmlEngine *, QJSEngine *)
+{
+    return sharedForQml(shared());
+}
+
+Theme::Theme(bool dark, QObject *parent) : QObject(parent), m_dark(dark)
+{
+}
+
+void Theme::setDark(bool dark)
+{
+    if (m_dark == dark)
+        return;
+    m_dark = dark;
+    emit paletteChanged();
+}
+
+QColor Theme::primaryInk() const
+{
+    return m_dark ? grey(229) : grey(23);
+}
+
+QColor Theme::inkContrast() const
+{
+    return m_dark ? grey(23) : grey(250);
+}
+
+QColor Theme::inkContrastStrong() const
+{
+    return withOpacity(inkContrast(), 0.85);
+}
+
+QColor Theme::inkContrastSoft() const
+{
+    return withOpacity(inkContrast(), 0.7);
+}
+
+QColor Theme::link() const
+{
+    return m_dark ? QColor(QStringLiteral("#0a84ff")) : QColor(QStringLiteral("#007aff"));
+}
+
+QColor Theme::amberAccent()
+{
+    return QColor::fromRgbF(0.984F, 0.749F, 0.141F);
+}
+
+void Theme::followDesktop()
+{
+    QDBusConnection bus = QDBusConnection::sessionBus();
+    if (!bus.isConnected())
+        return;
+    QDBusMessage read = QDBusMessage::createMethodCall(QLatin1String(portalService), QLatin1String(portalPath),
+                                                       QLatin1String(settingsInterface), QStringLiteral("Read"));
+    read << QLatin1String(appearanceGroup) << QLatin1String(colorSchemeKey);
+    const QDBusReply<QVariant> reply = bus.call(read, QDBus::Block, 1000);
+    if (reply.isValid())
+        setDark(isDarkScheme(reply.value()));
+    bus.connect(QLatin1String(portalService), QLatin1String(portalPath), QLatin1String(settingsInterface),
+                QStringLiteral("SettingChanged"), this, SLOT(onDesktopSettingChanged(QString, QString, QDBusVariant)));
+}
+
+void Theme::onDesktopSettingChanged(const QString &group, const QString &key, const QDBusVariant &value)
+{
+    if (group == QLatin1String(appearanceGroup) && key == QLatin1String(colorSchemeKey))
+        setDark(isDarkScheme(value.variant()));
+}
+
+} // namespace Kestrio

@@ -1,0 +1,131 @@
+#include "Session/AppSession.h"
+
+#include "Async/Detach.h"
+#include "Networking/QuorvelError.h"
+#include "Session/WorkspaceMemory.h"
+#include "Session/WorkspaceNotices.h"
+
+namespace Kestrio {
+
+using Quorvel::AccountRegistry;
+using Quorvel::AccountSessionStore;
+using Quorvel::AgentAccount;
+using Quorvel::AgentCapabilities;
+using Quorvel::APIClient;
+using Quorvel::QuorvelError;
+
+namespace {
+
+// The keep-alive of the other accounts runs at most this often...
+constexpr qint64 keepAliveSpacingSeconds = 43200;
+// ...and renews the sign-ins that expire within this interval.
+constexpr double renewalWindowSeconds = 259200;
+
+} // namespace
+
+// MARK: Restore, workspace refresh, keep-alive
+
+QCoro::Task<> AppSession::restore()
+{
+    if (!m_restoreTask)
+        m_restoreTask.emplace(restoreBody());
+    // A copy: the session may go while this caller waits.
+    const Quorvel::SharedTask<void> task = *m_restoreTask;
+    co_await task.result();
+}
+
+void AppSession::startRestore()
+{
+    Quorvel::detach(this, [this] { return restore(); });
+}
+
+QCoro::Task<> AppSession::restoreBody()
+{
+    const QPointer<AppSession> self(this);
+    const Transition transition = co_await beginTransition();
+    if (!self)
+        co_return;
+    const AccountSessionStore::RestoreResult restored = co_await m_accountStore->restore();
+    if (!self)
+        co_return;
+    if (restored.storageProblem)
+        qWarning("[Kestrio] 無法讀取已儲存的帳號：%s", qUtf8Printable(*restored.storageProblem));
+    publishAccountState();
+    setCurrentUser(std::nullopt);
+    if (restored.activeAccount) {
+        setCapabilities(m_capabilityCache.restored(restored.activeAccount->id, m_accounts.size()));
+        setAuthenticated(true);
+        Quorvel::detach(this, [this] { return refreshActiveWorkspace(); });
+        Quorvel::detach(this, [this] { return refreshSignedInAccounts(); });
+    } else {
+        setCapabilities(m_capabilityCache.restored(std::nullopt, m_accounts.size()));
+        setAuthenticated(false);
+    }
+    m_isRestoring = false;
+    emit isRestoringChanged();
+}
+
+QCoro::Task<> AppSession::refreshActiveWorkspace()
+{
+    if (!m_activeAccount)
+        co_return;
+    const QString target = m_activeAccount->id;
+    const QPointer<AppSession> self(this);
+    std::optional<Quorvel::WorkspaceInfo> info;
+    try {
+        info = co_await m_clients.workspace.fetchWorkspace();
+    } catch (...) {
+        co_return; // the cached capabilities and names stay
+    }
+    if (!self || !m_activeAccount || m_activeAccount->id != target)
+        co_return;
+    const auto &workspace = info->workspace;
+    if (m_activeAccount->tenantId && workspace && workspace->id && *workspace->id != *m_activeAccount->tenantId)
+        co_return;
+    setCapabilities(info->capabilities);
+    m_capabilityCache.store(info->capabilities, target);
+    if (workspace)
+        m_memory->record(workspace->slug, workspace->name, m_activeAccount->server);
+    co_await m_accountStore->updateAccountDetails(target, workspace);
+    if (self)
+        publishAccountState();
+}
+
+QCoro::Task<> AppSession::refreshSignedInAccounts()
+{
+    if (!m_isAuthenticated || m_isRestoring || m_accounts.size() < 2)
+        co_return;
+    const QDateTime now = m_now();
+    if (m_lastKeepAliveAt && m_lastKeepAliveAt->secsTo(now) < keepAliveSpacingSeconds)
+        co_return;
+    m_lastKeepAliveAt = now;
+    const QPointer<AppSession> self(this);
+    const QList<AgentAccount> expired = co_await m_accountStore->refreshExpiringSessions(renewalWindowSeconds);
+    if (!self)
+        co_return;
+    QList<AgentAccount> dropped;
+    for (const AgentAccount &account : expired) {
+        if (!m_activeAccount || account.id != m_activeAccount->id)
+            dropped.append(account);
+    }
+    if (dropped.isEmpty())
+        co_return;
+    for (const AgentAccount &account : std::as_const(dropped)) {
+        co_await m_accountStore->removeAccount(account.id);
+        if (!self)
+            co_return;
+        forgetAccountTraces(account.id);
+    }
+    publishAccountState();
+    QStringList labels;
+    for (const AgentAccount &account : std::as_const(dropped))
+        labels.append(workspaceLabel(account));
+    setWorkspaceNotice(WorkspaceNotices::signedOutInactiveText(labels.join(QStringLiteral(", "))));
+}
+
+void AppSession::appDidBecomeActive()
+{
+    Quorvel::detach(this, [this] { return refreshSignedInAccounts(); });
+}
+
+} // namespace Kestrio

@@ -1,0 +1,65 @@
+#include "Localization/AppLanguageStore.h"
+#include "Session/AppSession.h"
+#include "Shell/ExtraCaCertificates.h"
+#include "Shell/LanguageSwitcher.h"
+#include "Shell/QuickStyle.h"
+#include "Shell/SingleInstance.h"
+#include "SignIn/ConnectDomainPresenter.h"
+
+#include "KestrioQmlModules.h"
+#include <QGuiApplication>
+#include <QQmlApplicationEngine>
+#include <QQuickWindow>
+#include <QSettings>
+
+int main(int argc, char **argv)
+{
+    QGuiApplication app(argc, argv);
+    QGuiApplication::setOrganizationName(QStringLiteral("Kestrio"));
+    QGuiApplication::setApplicationName(QStringLiteral("KestrioSupport"));
+    QGuiApplication::setDesktopFileName(QStringLiteral("kestrio-support"));
+
+    // One program per agent: a later start, such as one opened by an add-server link, hands its links
+    // to the running program and ends.
+    Kestrio::SingleInstance instance;
+    if (!instance.listen()) {
+        if (instance.forward(Kestrio::SingleInstance::linksIn(QCoreApplication::arguments())))
+            return 0;
+        qWarning("[Kestrio] The running program did not answer; starting another one.");
+    }
+
+    QString error;
+    if (!Kestrio::installExtraCaCertificates(error))
+        qWarning("[Kestrio] %s", qPrintable(error));
+
+    Kestrio::chooseQuickStyle();
+    QSettings settings;
+    // The session lives as long as the window; QML reaches it as the AppSession singleton.
+    Kestrio::AppSession session(Kestrio::AppSession::defaultDependencies());
+    Kestrio::AppSession::setQmlInstance(&session);
+    QObject::connect(&app, &QGuiApplication::applicationStateChanged, &session, [&session](Qt::ApplicationState state) {
+        if (state == Qt::ApplicationActive)
+            session.appDidBecomeActive();
+    });
+    QQmlApplicationEngine engine;
+    // The stored language is in force, with its texts and layout direction, before any QML is loaded.
+    Kestrio::LanguageSwitcher languageSwitcher(engine, Quorvel::AppLanguageStore(settings));
+    QObject::connect(
+        &engine, &QQmlApplicationEngine::objectCreationFailed, &app, [] { QCoreApplication::exit(1); },
+        Qt::QueuedConnection);
+    // An add-server link opens the connect-domain sheet, whether it came with this start or a later one.
+    for (const QUrl &link : Kestrio::SingleInstance::linksIn(QCoreApplication::arguments()))
+        Kestrio::ConnectDomainPresenter::shared().presentLink(link);
+    engine.load(Kestrio::mainWindowUrl());
+    QObject::connect(&instance, &Kestrio::SingleInstance::linkReceived, &engine, [&engine](const QUrl &link) {
+        Kestrio::ConnectDomainPresenter::shared().presentLink(link);
+        for (QObject *root : engine.rootObjects()) {
+            if (auto *window = qobject_cast<QQuickWindow *>(root)) {
+                window->show();
+                window->raise();
+                window->requestActivate();
+            }
+        }
+    });
+    return QGuiApplication::exec();
+}
