@@ -1,6 +1,7 @@
 # Shared settings of every target the project builds itself.
 
-# Headers that nearly every translation unit pulls in; precompiled once per target.
+# Headers that nearly every translation unit pulls in; precompiled once for the whole build (by
+# KestrioPrecompiledHeaders, below) and reused by every target.
 set(KESTRIO_PCH_HEADERS
     <QtCore/QByteArray>
     <QtCore/QDateTime>
@@ -21,7 +22,7 @@ set(KESTRIO_PCH_HEADERS
     <stop_token>
 )
 
-function(kestrio_configure_target target)
+function(_kestrio_compile_settings target)
     target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic -Werror)
     target_compile_definitions(${target} PRIVATE
         QT_NO_CAST_TO_ASCII QT_NO_URL_CAST_FROM_STRING QT_NO_NARROWING_CONVERSIONS_IN_CONNECT)
@@ -30,6 +31,17 @@ function(kestrio_configure_target target)
             -fno-sanitize-recover=undefined)
         target_link_options(${target} PRIVATE -fsanitize=address,undefined)
     endif()
-    target_precompile_headers(${target} PRIVATE ${KESTRIO_PCH_HEADERS})
+endfunction()
+
+# The one precompiled header. A target can reuse it only when it compiles with the same options, so
+# this target takes the same settings; -Winvalid-pch (with -Werror) stops the build if one differs.
+add_library(KestrioPrecompiledHeaders STATIC "${CMAKE_CURRENT_LIST_DIR}/PrecompiledHeaders.cpp")
+_kestrio_compile_settings(KestrioPrecompiledHeaders)
+target_link_libraries(KestrioPrecompiledHeaders PRIVATE Qt6::Core)
+target_precompile_headers(KestrioPrecompiledHeaders PRIVATE ${KESTRIO_PCH_HEADERS})
+
+function(kestrio_configure_target target)
+    _kestrio_compile_settings(${target})
+    target_precompile_headers(${target} REUSE_FROM KestrioPrecompiledHeaders)
 endfunction()
 
