@@ -3,9 +3,9 @@
 #include "SignInStores.h"
 #include "TestRegistry.h"
 
-#include "Accounts/WorkspaceSelectionRequired.h"
 #include "Localization/AppLocalization.h"
 #include "Networking/QuorvelError.h"
+#include "Networking/WorkspaceSelectionRequired.h"
 #include "Shell/ServerLibrary.h"
 #include "Shell/UserFacingMessage.h"
 #include "Shell/WorkspaceMemory.h"

@@ -4,9 +4,9 @@
 #include "TestRegistry.h"
 #include "WaitForTask.h"
 
-#include "Accounts/WorkspaceSelectionRequired.h"
 #include "Localization/AppLocalization.h"
 #include "Networking/QuorvelError.h"
+#include "Networking/WorkspaceSelectionRequired.h"
 #include "Shell/UserFacingMessage.h"
 #include "Shell/WorkspaceMemory.h"
 #include "SignIn/LoginWorkspaceFlow.h"
