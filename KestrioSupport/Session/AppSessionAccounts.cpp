@@ -1,8 +1,8 @@
 #include "Session/AppSession.h"
 
-#include "Accounts/WorkspaceChoice.h"
 #include "Async/Detach.h"
 #include "Networking/QuorvelError.h"
+#include "Networking/WorkspaceChoice.h"
 #include "Session/AttachmentDownloadRegistry.h"
 #include "Session/PushCoordinator.h"
 #include "Session/WorkspaceMemory.h"

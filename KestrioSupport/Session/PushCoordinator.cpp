@@ -3,9 +3,9 @@
 #include "Controls/SharedForQml.h"
 
 #include "Accounts/PushEnvironment.h"
-#include "Accounts/URLComponents.h"
 #include "Controls/NonEmptyTrimmed.h"
 #include "Networking/QuorvelError.h"
+#include "Networking/URLComponents.h"
 #include "Session/UserFacingMessage.h"
 
 #include "Async/Detach.h"

@@ -2,8 +2,8 @@
 
 #include "Accounts/SavedServer.h"
 #include "Accounts/SavedServerStore.h"
-#include "Accounts/ServerAddressError.h"
-#include "Accounts/ServerProfile.h"
+#include "Networking/ServerAddressError.h"
+#include "Networking/ServerProfile.h"
 
 #include <QList>
 #include <QObject>

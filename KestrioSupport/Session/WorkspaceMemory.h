@@ -1,8 +1,8 @@
 #pragma once
 
 #include "Accounts/RememberedWorkspaceStore.h"
-#include "Accounts/ServerProfile.h"
-#include "Accounts/WorkspaceChoice.h"
+#include "Networking/ServerProfile.h"
+#include "Networking/WorkspaceChoice.h"
 
 #include <QObject>
 #include <QSettings>

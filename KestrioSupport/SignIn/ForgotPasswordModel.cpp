@@ -4,10 +4,10 @@
 
 #include "Accounts/PasswordResetAPI.h"
 #include "Async/Detach.h"
+#include "Async/IsCancellationError.h"
 #include "Controls/AppLinks.h"
 #include "Localization/AppWebLinks.h"
 #include "Models/CharacterCount.h"
-#include "Networking/IsCancellationError.h"
 #include "Session/ServerLibrary.h"
 #include "Session/UserFacingMessage.h"
 #include "SignIn/SignInNetwork.h"

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Accounts/ServerProfile.h"
 #include "Networking/HTTPTransport.h"
+#include "Networking/ServerProfile.h"
 
 #include <QCoroTask>
 #include <QObject>

@@ -1,9 +1,9 @@
 #include "SignIn/LoginWorkspaceFlow.h"
 
-#include "Accounts/LoginWorkspaceResolver.h"
-#include "Accounts/WorkspaceSelectionRequired.h"
-#include "Networking/IsCancellationError.h"
+#include "Async/IsCancellationError.h"
+#include "Networking/LoginWorkspaceResolver.h"
 #include "Networking/QuorvelError.h"
+#include "Networking/WorkspaceSelectionRequired.h"
 #include "Session/UserFacingMessage.h"
 #include "Session/WorkspaceMemory.h"
 

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "Accounts/AgentAccount.h"
-#include "Accounts/ServerDirectory.h"
 #include "Networking/AgentUser.h"
+#include "Networking/ServerDirectory.h"
 
 #include <QByteArray>
 #include <QDateTime>

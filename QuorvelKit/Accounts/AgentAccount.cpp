@@ -1,7 +1,7 @@
 #include "Accounts/AgentAccount.h"
 
-#include "Accounts/ServerDirectory.h"
 #include "Networking/JSONWriter.h"
+#include "Networking/ServerDirectory.h"
 
 #include <cmath>
 

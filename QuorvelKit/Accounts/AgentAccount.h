@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Accounts/ServerProfile.h"
 #include "Networking/JSONReader.h"
+#include "Networking/ServerProfile.h"
 
 #include <QDateTime>
 #include <QJsonObject>

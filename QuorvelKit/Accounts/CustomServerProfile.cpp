@@ -1,12 +1,12 @@
 // ServerProfile::custom and ServerProfile::withDisplayName: the one way a server the agent
 // connected becomes a profile.
 
-#include "Accounts/ServerProfile.h"
+#include "Networking/ServerProfile.h"
 
 #include "Accounts/RelatedHostKey.h"
-#include "Accounts/ServerHostKey.h"
 #include "Accounts/ServerName.h"
-#include "Accounts/URLComponents.h"
+#include "Networking/ServerHostKey.h"
+#include "Networking/URLComponents.h"
 
 using namespace Qt::Literals::StringLiterals;
 

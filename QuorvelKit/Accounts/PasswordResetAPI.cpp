@@ -1,9 +1,9 @@
 #include "Accounts/PasswordResetAPI.h"
 
 #include "Accounts/PasswordResetRules.h"
-#include "Accounts/ServerProfile.h"
 #include "Networking/JSONWriter.h"
 #include "Networking/QuorvelJSON.h"
+#include "Networking/ServerProfile.h"
 #include "Networking/URLPath.h"
 
 using namespace Qt::Literals::StringLiterals;

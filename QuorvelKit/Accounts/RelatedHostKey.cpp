@@ -1,7 +1,7 @@
 #include "Accounts/RelatedHostKey.h"
 
-#include "Accounts/ServerHostKey.h"
-#include "Accounts/ServerProfile.h"
+#include "Networking/ServerHostKey.h"
+#include "Networking/ServerProfile.h"
 
 using namespace Qt::Literals::StringLiterals;
 

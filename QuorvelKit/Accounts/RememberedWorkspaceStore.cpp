@@ -1,7 +1,7 @@
 #include "Accounts/RememberedWorkspaceStore.h"
 
-#include "Accounts/ServerDirectory.h"
 #include "Networking/QuorvelJSON.h"
+#include "Networking/ServerDirectory.h"
 
 #include <QSettings>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Accounts/ServerProfile.h"
-#include "Accounts/WorkspaceChoice.h"
+#include "Networking/ServerProfile.h"
+#include "Networking/WorkspaceChoice.h"
 
 #include <QString>
 #include <QStringList>

@@ -1,9 +1,9 @@
 #include "Accounts/SavedServer.h"
 
-#include "Accounts/ServerHostKey.h"
 #include "Accounts/ServerName.h"
-#include "Accounts/ServerProfile.h"
 #include "Networking/JSONWriter.h"
+#include "Networking/ServerHostKey.h"
+#include "Networking/ServerProfile.h"
 
 #include <algorithm>
 

@@ -1,8 +1,8 @@
 #include "Accounts/SavedServerStore.h"
 
 #include "Accounts/ServerName.h"
-#include "Accounts/ServerProfile.h"
 #include "Networking/QuorvelJSON.h"
+#include "Networking/ServerProfile.h"
 
 #include <QSettings>
 

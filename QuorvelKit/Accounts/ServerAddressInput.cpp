@@ -1,9 +1,9 @@
 #include "Accounts/ServerAddressInput.h"
 
-#include "Accounts/ServerHostKey.h"
 #include "Accounts/ServerImportLink.h"
-#include "Accounts/ServerProfile.h"
-#include "Accounts/URLComponents.h"
+#include "Networking/ServerHostKey.h"
+#include "Networking/ServerProfile.h"
+#include "Networking/URLComponents.h"
 
 using namespace Qt::Literals::StringLiterals;
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Accounts/ServerAddressError.h"
+#include "Networking/ServerAddressError.h"
 
 #include <QString>
 

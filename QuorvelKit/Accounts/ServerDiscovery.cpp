@@ -2,9 +2,9 @@
 
 #include "Accounts/RegistrableDomain.h"
 #include "Accounts/RelatedHostKey.h"
-#include "Accounts/ServerHostKey.h"
-#include "Accounts/URLComponents.h"
 #include "Networking/QuorvelJSON.h"
+#include "Networking/ServerHostKey.h"
+#include "Networking/URLComponents.h"
 #include "Networking/URLPath.h"
 
 #include <algorithm>

@@ -2,8 +2,8 @@
 
 #include "Accounts/ServerAddressInput.h"
 #include "Accounts/ServerInfo.h"
-#include "Accounts/ServerProfile.h"
 #include "Networking/HTTPTransport.h"
+#include "Networking/ServerProfile.h"
 
 #include <QCoroTask>
 

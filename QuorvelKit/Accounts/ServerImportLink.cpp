@@ -1,7 +1,7 @@
 #include "Accounts/ServerImportLink.h"
 
 #include "Accounts/ServerAddressInput.h"
-#include "Accounts/URLComponents.h"
+#include "Networking/URLComponents.h"
 
 #include <algorithm>
 

@@ -1,6 +1,6 @@
 #include "Async/Detach.h"
 
-#include "Networking/IsCancellationError.h"
+#include "Async/IsCancellationError.h"
 
 #include <QCoroTimer>
 #include <QLoggingCategory>

@@ -1,7 +1,7 @@
 #include "AppWebLinks.h"
 
-#include "Accounts/ServerProfile.h"
 #include "Networking/APIConfiguration.h"
+#include "Networking/ServerProfile.h"
 
 #include <QStringList>
 

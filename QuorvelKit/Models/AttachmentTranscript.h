@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Models/UnknownTolerantEnum.h"
 #include "Networking/JSONReader.h"
+#include "Networking/UnknownTolerantEnum.h"
 
 #include <QJsonObject>
 #include <QMap>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Models/UnknownTolerantEnum.h"
+#include "Networking/UnknownTolerantEnum.h"
 
 #include <array>
 #include <string_view>

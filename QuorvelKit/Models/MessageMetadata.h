@@ -1,7 +1,7 @@
 #pragma once
 
-#include "AI/AIReplyTrace.h"
-#include "AI/AISkipRecord.h"
+#include "Models/AIReplyTrace.h"
+#include "Models/AISkipRecord.h"
 #include "Models/MessageSenderType.h"
 #include "Networking/JSONCoder.h"
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "Models/UnknownTolerantEnum.h"
 #include "Networking/JSONReader.h"
 #include "Networking/JSONValue.h"
+#include "Networking/UnknownTolerantEnum.h"
 
 #include <QJsonObject>
 #include <QString>

@@ -1,12 +1,12 @@
 #pragma once
 
-#include "Accounts/ServerProfile.h"
 #include "Networking/AIConsentChecking.h"
 #include "Networking/AuthManagerSource.h"
 #include "Networking/Endpoint.h"
 #include "Networking/HTTPTransport.h"
 #include "Networking/QuorvelError.h"
 #include "Networking/QuorvelJSON.h"
+#include "Networking/ServerProfile.h"
 
 #include <QUrl>
 

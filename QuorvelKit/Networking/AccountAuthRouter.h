@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Accounts/ServerProfile.h"
 #include "Networking/AuthManager.h"
+#include "Networking/ServerProfile.h"
 
 #include <QHash>
 #include <QString>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Models/AgentRole.h"
+#include "Networking/AgentRole.h"
 #include "Networking/JSONReader.h"
 
 #include <QJsonObject>

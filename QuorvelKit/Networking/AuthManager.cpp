@@ -1,9 +1,9 @@
 #include "Networking/AuthManager.h"
 
-#include "Accounts/LoginWorkspaceResolver.h"
 #include "Networking/AgentLoginRequest.h"
 #include "Networking/ForeignServerError.h"
 #include "Networking/FormEncoding.h"
+#include "Networking/LoginWorkspaceResolver.h"
 #include "Networking/OAuthTokenResponse.h"
 #include "Networking/QuorvelJSON.h"
 #include "Networking/URLPath.h"

@@ -1,11 +1,11 @@
 #pragma once
 
-#include "Accounts/ServerProfile.h"
 #include "Async/SharedTask.h"
 #include "Networking/AgentLoginResponse.h"
 #include "Networking/AuthManagerSource.h"
 #include "Networking/DeviceInfo.h"
 #include "Networking/HTTPTransport.h"
+#include "Networking/ServerProfile.h"
 #include "Networking/TokenStore.h"
 
 #include <QDateTime>

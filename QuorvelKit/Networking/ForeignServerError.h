@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Accounts/ServerProfile.h"
 #include "Networking/QuorvelError.h"
+#include "Networking/ServerProfile.h"
 
 #include <QUrl>
 

@@ -1,6 +1,6 @@
 #include "Networking/ListLoadFailurePresentation.h"
 
-#include "Networking/IsCancellationError.h"
+#include "Async/IsCancellationError.h"
 
 namespace Quorvel {
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Async/ReportsCancellation.h"
 #include "Networking/CaseValue.h"
 #include "Networking/HTTPResponse.h"
 #include "Networking/URLErrorCode.h"
@@ -92,7 +93,10 @@ struct QuorvelErrorCases {
 
 //! The one error of every kit API client: transport failures, undecodable bodies, HTTP error
 //! statuses, the server's sign-in refusals, an expired session and a missing AI consent.
-class QuorvelError final : public std::exception, public QuorvelErrorCases, public CaseValue<QuorvelErrorCases::Case> {
+class QuorvelError final : public std::exception,
+                           public ReportsCancellation,
+                           public QuorvelErrorCases,
+                           public CaseValue<QuorvelErrorCases::Case> {
 public:
     explicit QuorvelError(Case value);
 
@@ -115,7 +119,7 @@ public:
     //! The delay carried by `accountLocked` and `ipRateLimited`.
     [[nodiscard]] std::optional<double> retryAfter() const;
     //! True exactly for a transport failure with the cancelled code.
-    [[nodiscard]] bool isCancellation() const;
+    [[nodiscard]] bool isCancellation() const override;
 
     //! The case and its payload, for logs; holds server messages but never request data.
     [[nodiscard]] const char *what() const noexcept override { return m_description.constData(); }

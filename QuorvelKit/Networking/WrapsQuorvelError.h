@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Async/ReportsCancellation.h"
 #include "Networking/QuorvelError.h"
 
 #include <exception>
@@ -9,7 +10,7 @@ namespace Quorvel {
 
 //! The base of feature errors that refine the kit's errors and keep the underlying QuorvelError
 //! in their case `other`; generic code (the cancellation check, user texts) reaches it here.
-class WrapsQuorvelError : public std::exception {
+class WrapsQuorvelError : public std::exception, public ReportsCancellation {
 public:
     //! The `other` case shared by every feature error: a failure the feature does not refine.
     struct Other {
@@ -19,6 +20,13 @@ public:
 
     //! The QuorvelError the error carries; none for every case but `other`.
     [[nodiscard]] virtual std::optional<QuorvelError> wrappedError() const = 0;
+
+    //! True when the wrapped QuorvelError is a cancellation.
+    [[nodiscard]] bool isCancellation() const override
+    {
+        const std::optional<QuorvelError> wrapped = wrappedError();
+        return wrapped && wrapped->isCancellation();
+    }
 };
 
 } // namespace Quorvel

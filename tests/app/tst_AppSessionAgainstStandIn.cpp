@@ -6,8 +6,8 @@
 #include "AgentSessions.h"
 #include "RequestLog.h"
 
-#include "Accounts/ServerProfile.h"
 #include "Networking/QuorvelError.h"
+#include "Networking/ServerProfile.h"
 #include "Networking/URLSessionTransport.h"
 
 #include <QNetworkAccessManager>

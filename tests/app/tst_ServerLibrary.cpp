@@ -1,8 +1,8 @@
 #include "SessionFixture.h"
 #include "TestRegistry.h"
 
-#include "Accounts/ServerDirectory.h"
-#include "Accounts/ServerProfile.h"
+#include "Networking/ServerDirectory.h"
+#include "Networking/ServerProfile.h"
 #include "Session/ServerLibrary.h"
 
 #include <QSettings>

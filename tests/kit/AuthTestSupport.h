@@ -5,9 +5,9 @@
 #include "KitTestValues.h"
 #include "TaskWaiting.h"
 
-#include "Accounts/ServerProfile.h"
 #include "Networking/HTTPResponse.h"
 #include "Networking/InMemoryTokenStore.h"
+#include "Networking/ServerProfile.h"
 
 #include <QCoroTask>
 #include <QUrlQuery>

@@ -1,5 +1,5 @@
-#include "Accounts/ServerProfile.h"
 #include "Localization/AppWebLinks.h"
+#include "Networking/ServerProfile.h"
 #include "TestRegistry.h"
 
 #include <QTest>

@@ -3,8 +3,8 @@
 
 #include "Accounts/AccountDeletionError.h"
 #include "Async/CancellationError.h"
+#include "Async/IsCancellationError.h"
 #include "Inbox/RatingCardError.h"
-#include "Networking/IsCancellationError.h"
 #include "Networking/ListLoadFailurePresentation.h"
 #include "Translation/MessageTranslationError.h"
 

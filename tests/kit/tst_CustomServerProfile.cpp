@@ -1,6 +1,6 @@
 #include "TestRegistry.h"
 
-#include "Accounts/ServerProfile.h"
+#include "Networking/ServerProfile.h"
 
 #include <QTest>
 

@@ -1,7 +1,7 @@
 #include "KitTestValues.h"
 #include "TestRegistry.h"
 
-#include "Accounts/LoginWorkspaceResolver.h"
+#include "Networking/LoginWorkspaceResolver.h"
 #include "Networking/QuorvelJSON.h"
 
 #include <QTest>

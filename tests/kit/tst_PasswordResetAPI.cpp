@@ -5,7 +5,7 @@
 
 #include "Accounts/PasswordResetAPI.h"
 #include "Accounts/PasswordResetRules.h"
-#include "Networking/IsCancellationError.h"
+#include "Async/IsCancellationError.h"
 #include "Networking/URLSessionTransport.h"
 #include "PasswordResetRoutes.h"
 

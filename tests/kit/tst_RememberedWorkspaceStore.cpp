@@ -1,7 +1,7 @@
 #include "TestRegistry.h"
 
 #include "Accounts/RememberedWorkspaceStore.h"
-#include "Accounts/ServerDirectory.h"
+#include "Networking/ServerDirectory.h"
 
 #include <QSettings>
 #include <QTemporaryDir>

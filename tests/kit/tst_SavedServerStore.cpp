@@ -1,7 +1,7 @@
 #include "TestRegistry.h"
 
 #include "Accounts/SavedServerStore.h"
-#include "Accounts/ServerProfile.h"
+#include "Networking/ServerProfile.h"
 
 #include <QJsonDocument>
 #include <QSettings>

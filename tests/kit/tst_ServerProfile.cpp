@@ -1,9 +1,9 @@
 #include "TestRegistry.h"
 
-#include "Accounts/ServerDirectory.h"
-#include "Accounts/ServerHostKey.h"
-#include "Accounts/ServerProfile.h"
 #include "Networking/APIConfiguration.h"
+#include "Networking/ServerDirectory.h"
+#include "Networking/ServerHostKey.h"
+#include "Networking/ServerProfile.h"
 
 #include <QTest>
 

@@ -6,11 +6,11 @@
 #include "AuthRoutes.h"
 #include "RequestLog.h"
 
-#include "Accounts/WorkspaceSelectionRequired.h"
 #include "Networking/APIClient.h"
 #include "Networking/AuthManager.h"
 #include "Networking/FixedAIConsent.h"
 #include "Networking/URLSessionTransport.h"
+#include "Networking/WorkspaceSelectionRequired.h"
 
 #include <QNetworkAccessManager>
 #include <QTest>

@@ -4,7 +4,7 @@
 #include "Attachments/AttachmentMedia.h"
 #include "Attachments/AttachmentPresentation.h"
 #include "Models/Message.h"
-#include "Models/TranscriptOverlay.h"
+#include "Realtime/TranscriptOverlay.h"
 #include "Realtime/TranscriptUpdatedData.h"
 
 #include <QTest>

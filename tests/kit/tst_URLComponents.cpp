@@ -1,6 +1,6 @@
 #include "TestRegistry.h"
 
-#include "Accounts/URLComponents.h"
+#include "Networking/URLComponents.h"
 
 #include <QTest>
 

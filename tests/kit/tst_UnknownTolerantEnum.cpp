@@ -1,10 +1,10 @@
 #include "TestRegistry.h"
 
-#include "Models/AgentRole.h"
 #include "Models/ConversationAssignmentFilter.h"
 #include "Models/ConversationStatus.h"
 #include "Models/MessageContentType.h"
 #include "Models/MessageSenderType.h"
+#include "Networking/AgentRole.h"
 #include "Networking/JSONWriter.h"
 #include "Networking/QuorvelJSON.h"
 

@@ -5,8 +5,8 @@
 
 #include "Accounts/AccountRegistry.h"
 #include "Accounts/AgentAccount.h"
-#include "Accounts/ServerProfile.h"
 #include "Networking/AgentUser.h"
+#include "Networking/ServerProfile.h"
 
 #include <QDateTime>
 #include <QString>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Accounts/WorkspaceChoice.h"
+#include "Networking/WorkspaceChoice.h"
 
 #include <QList>
 

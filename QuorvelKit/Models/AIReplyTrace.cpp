@@ -1,4 +1,4 @@
-#include "AI/AIReplyTrace.h"
+#include "Models/AIReplyTrace.h"
 
 namespace Quorvel {
 

@@ -1,4 +1,4 @@
-#include "AI/AISkipRecord.h"
+#include "Models/AISkipRecord.h"
 
 namespace Quorvel {
 

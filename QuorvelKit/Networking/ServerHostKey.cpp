@@ -1,4 +1,4 @@
-#include "Accounts/ServerHostKey.h"
+#include "Networking/ServerHostKey.h"
 
 using namespace Qt::Literals::StringLiterals;
 

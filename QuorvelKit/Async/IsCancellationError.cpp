@@ -1,7 +1,7 @@
-#include "Networking/IsCancellationError.h"
+#include "Async/IsCancellationError.h"
 
 #include "Async/CancellationError.h"
-#include "Networking/WrapsQuorvelError.h"
+#include "Async/ReportsCancellation.h"
 
 namespace Quorvel {
 
@@ -9,12 +9,8 @@ bool isCancellationError(const std::exception &error)
 {
     if (dynamic_cast<const CancellationError *>(&error))
         return true;
-    if (const auto *kitError = dynamic_cast<const QuorvelError *>(&error))
-        return kitError->isCancellation();
-    if (const auto *featureError = dynamic_cast<const WrapsQuorvelError *>(&error)) {
-        const std::optional<QuorvelError> wrapped = featureError->wrappedError();
-        return wrapped && wrapped->isCancellation();
-    }
+    if (const auto *reporting = dynamic_cast<const ReportsCancellation *>(&error))
+        return reporting->isCancellation();
     return false;
 }
 

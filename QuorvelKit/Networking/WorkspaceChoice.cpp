@@ -1,4 +1,4 @@
-#include "Accounts/WorkspaceChoice.h"
+#include "Networking/WorkspaceChoice.h"
 
 #include "Networking/JSONWriter.h"
 

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "Accounts/LoginNextStep.h"
-#include "Accounts/WorkspaceChoice.h"
-#include "Accounts/WorkspaceSelectionRequired.h"
 #include "Networking/HTTPResponse.h"
+#include "Networking/LoginNextStep.h"
 #include "Networking/QuorvelError.h"
+#include "Networking/WorkspaceChoice.h"
+#include "Networking/WorkspaceSelectionRequired.h"
 
 #include <QByteArray>
 #include <QList>

@@ -1,4 +1,4 @@
-#include "Accounts/ServerDirectory.h"
+#include "Networking/ServerDirectory.h"
 
 #include <QMutexLocker>
 

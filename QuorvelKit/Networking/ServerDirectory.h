@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Accounts/ServerProfile.h"
+#include "Networking/ServerProfile.h"
 
 #include <QHash>
 #include <QList>

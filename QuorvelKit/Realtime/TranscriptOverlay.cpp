@@ -1,4 +1,4 @@
-#include "Models/TranscriptOverlay.h"
+#include "Realtime/TranscriptOverlay.h"
 
 #include "Attachments/AttachmentPresentation.h"
 #include "Models/Message.h"

@@ -1,4 +1,4 @@
-#include "Accounts/LoginWorkspaceResolver.h"
+#include "Networking/LoginWorkspaceResolver.h"
 
 #include "Networking/QuorvelJSON.h"
 

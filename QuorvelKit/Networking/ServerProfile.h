@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Accounts/ServerAddressError.h"
+#include "Networking/ServerAddressError.h"
 
 #include <QHashFunctions>
 #include <QList>
@@ -62,10 +62,10 @@ public:
     //! forBaseURL with the shared directory, else the bare custom profile of the URL.
     [[nodiscard]] static ServerProfile forAPIBaseURL(const QUrl &url);
 
-    //! The one way a connected server becomes a profile (CustomServerProfile.cpp): the address
-    //! normalised (a platform host takes the platform's addresses), only https hosts, storage bases
-    //! and site kept, the name sanitised or else the host label. None for a refused address or one
-    //! on the product's own server.
+    //! The one way a connected server becomes a profile (defined in Accounts/CustomServerProfile.cpp,
+    //! beside the name rules it uses): the address normalised (a platform host takes the platform's
+    //! addresses), only https hosts, storage bases and site kept, the name sanitised or else the host
+    //! label. None for a refused address or one on the product's own server.
     [[nodiscard]] static std::optional<ServerProfile> custom(const QUrl &apiBaseURL, const QStringList &relatedHosts,
                                                              const QStringList &storagePublicBases,
                                                              const std::optional<QUrl> &siteURL,

@@ -1,9 +1,9 @@
-#include "Accounts/ServerProfile.h"
+#include "Networking/ServerProfile.h"
 
-#include "Accounts/ServerDirectory.h"
-#include "Accounts/ServerHostKey.h"
-#include "Accounts/URLComponents.h"
 #include "Networking/APIConfiguration.h"
+#include "Networking/ServerDirectory.h"
+#include "Networking/ServerHostKey.h"
+#include "Networking/URLComponents.h"
 #include "Networking/URLPath.h"
 
 #include <QDebug>

@@ -1,4 +1,4 @@
-#include "Accounts/URLComponents.h"
+#include "Networking/URLComponents.h"
 
 #include <QByteArray>
 #include <QStringDecoder>
