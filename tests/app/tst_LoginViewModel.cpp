@@ -12,9 +12,9 @@
     == == ==
     =
 #include "Networking/WorkspaceSelectionRequired.h"
-#include "Shell/ServerLibrary.h"
-#include "Shell/UserFacingMessage.h"
-#include "Shell/WorkspaceMemory.h"
+#include "Session/ServerLibrary.h"
+#include "Session/UserFacingMessage.h"
+#include "Session/WorkspaceMemory.h"
         >>>>>>> kit
         - layering
 #include "SignIn/LoginViewModel.h"

@@ -12,8 +12,8 @@
     == == ==
     =
 #include "Networking/WorkspaceSelectionRequired.h"
-#include "Shell/UserFacingMessage.h"
-#include "Shell/WorkspaceMemory.h"
+#include "Session/UserFacingMessage.h"
+#include "Session/WorkspaceMemory.h"
         >>>>>>> kit
         - layering
 #include "SignIn/LoginWorkspaceFlow.h"
