@@ -1,4 +1,4 @@
-#!/ usr / bin / env python3
+#!/usr/bin/env python3
 """Runs scripts/check-layering.py on small trees written to a temporary folder."""
 import subprocess
 import sys
@@ -9,7 +9,7 @@ from pathlib import Path
 
 SCRIPT = Path(__file__).resolve().parents[2] / "scripts" / "check-layering.py"
 
-#A kit whose folders include only downwards, and feature folders that include each other without a cycle.
+# A kit whose folders include only downwards, and feature folders that include each other without a cycle.
 CLEAN_KIT = {
     "QuorvelKit/Async/Detach.cpp": '#include "Async/Detach.h"\n#include <QObject>\n',
     "QuorvelKit/Async/Detach.h": "#pragma once\n",
@@ -22,7 +22,7 @@ CLEAN_KIT = {
     "QuorvelKit/Realtime/Frame.h": '#include "Models/Message.h"\n',
 }
 
-#An app whose modules declare their dependencies; Inbox reaches Controls only through Session.
+# An app whose modules declare their dependencies; Inbox reaches Controls only through Session.
 MODULAR_APP = {
     "KestrioSupport/Controls/CMakeLists.txt": "kestrio_add_app_module(Controls SOURCES Theme.h QML_FILES Banner.qml)\n",
     "KestrioSupport/Controls/Theme.h": "#pragma once\n",
@@ -34,7 +34,7 @@ MODULAR_APP = {
             DEPENDS Controls)
         """
     ),
-#The kit's Inbox, not the app module of that name.
+    # The kit's Inbox, not the app module of that name.
     "KestrioSupport/Session/AppSession.h": '#include "Controls/Theme.h"\n#include "Inbox/InboxPage.h"\n',
     "KestrioSupport/AI/CMakeLists.txt": "kestrio_add_app_module(AI SOURCES Assist.h)\n",
     "KestrioSupport/AI/Assist.h": "#pragma once\n",
@@ -95,7 +95,7 @@ class CheckLayeringTest(unittest.TestCase):
             "Async/Sleep.cpp": ("Networking/APIClient.h", "Async may not include Networking"),
             "Networking/Router.h": ("Accounts/AgentAccount.h", "Networking may not include Accounts"),
             "Models/Reply.h": ("Realtime/Frame.h", "Models may not include Realtime"),
-#An unknown folder counts as a feature subsystem.
+            # An unknown folder counts as a feature subsystem.
             "Localization/Links.cpp": ("Drafts/Draft.h", "Localization may not include Drafts"),
         }
         for file, (include, words) in cases.items():
@@ -136,7 +136,7 @@ class CheckLayeringTest(unittest.TestCase):
     def test_app_without_declared_modules_is_not_checked(self):
         unchecked = {
             "KestrioSupport/CMakeLists.txt": "qt_add_qml_module(App URI Kestrio)\n",
-            "KestrioSupport/SignIn/LoginModel.h": '#include "Controls/Theme.h"\n',
+            "KestrioSupport/SignIn/LoginModel.h": '#include "Shell/Theme.h"\n',
             "KestrioSupport/SignIn/LoginView.qml": 'import "../Shell"\n',
             "KestrioSupport/Shell/Theme.h": "#pragma once\n",
         }
