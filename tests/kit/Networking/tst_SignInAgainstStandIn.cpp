@@ -84,8 +84,7 @@ private:
 private slots:
     void initTestCase()
     {
-        QString error;
-        QVERIFY2(m_standIn.start(error), qPrintable(error));
+        QVERIFY(m_standIn.start());
         m_transport = std::make_shared<URLSessionTransport>(m_network);
     }
 
