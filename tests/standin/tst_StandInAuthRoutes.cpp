@@ -60,11 +60,7 @@ private:
     }
 
 private slots:
-    void initTestCase()
-    {
-        QString error;
-        QVERIFY2(m_standIn.start(error), qPrintable(error));
-    }
+    void initTestCase() { QVERIFY(m_standIn.start()); }
 
     void refusesSignIns_data()
     {

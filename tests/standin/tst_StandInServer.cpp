@@ -5,6 +5,7 @@
 #include <QJsonObject>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTest>
 #include <QWebSocket>
@@ -28,11 +29,7 @@ private:
     }
 
 private slots:
-    void initTestCase()
-    {
-        QString error;
-        QVERIFY2(m_standIn.start(error), qPrintable(error));
-    }
+    void initTestCase() { QVERIFY(m_standIn.start()); }
 
     void cleanup() { m_standIn.setCaTrusted(true); }
 
@@ -87,12 +84,12 @@ private slots:
 
     void refusesABrokenSeed()
     {
-        StandIn::StandInServer server;
+        StandInFixture broken;
         StandIn::StandInServer::Options options;
         options.seedPath = QStringLiteral(":/no/such/seed.json");
-        QString error;
-        QVERIFY(!server.start(options, error));
-        QVERIFY(error.contains(QStringLiteral("seed")));
+        // The reason the stand-in gives must name the seed.
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("did not start: .*seed")));
+        QVERIFY(!broken.start(options));
     }
 };
 

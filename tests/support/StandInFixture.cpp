@@ -11,10 +11,13 @@ StandInFixture::~StandInFixture()
     stop();
 }
 
-bool StandInFixture::start(QString &error, const StandIn::StandInServer::Options &options)
+bool StandInFixture::start(const StandIn::StandInServer::Options &options)
 {
-    if (!m_server.start(options, error))
+    QString error;
+    if (!m_server.start(options, error)) {
+        qWarning("The stand-in did not start: %s", qUtf8Printable(error));
         return false;
+    }
     setCaTrusted(true);
     return true;
 }

@@ -15,8 +15,9 @@ public:
     StandInFixture(const StandInFixture &) = delete;
     StandInFixture &operator=(const StandInFixture &) = delete;
 
-    //! Starts the stand-in and trusts its CA; on failure returns false and sets error.
-    [[nodiscard]] bool start(QString &error, const StandIn::StandInServer::Options &options = {});
+    //! Starts the stand-in and trusts its CA; when it cannot, says why in a warning and returns
+    //! false, so that a test needs only `QVERIFY(m_standIn.start());`.
+    [[nodiscard]] bool start(const StandIn::StandInServer::Options &options = {});
     void stop();
 
     //! Adds the stand-in's CA to (or removes it from) the default TLS configuration of the process.

@@ -1,3 +1,4 @@
+#include "RequestTrackingTransport.h"
 #include "ScriptedHTTPTransport.h"
 #include "TestRegistry.h"
 #include "WaitForTask.h"
@@ -13,6 +14,7 @@
 
 using namespace Qt::Literals::StringLiterals;
 using Kestrio::PushCoordinator;
+using Kestrio::Testing::RequestTrackingTransport;
 using Kestrio::Testing::ScriptedHTTPTransport;
 using Kestrio::Testing::waitForTask;
 
@@ -43,6 +45,8 @@ class TstPushCoordinator : public QObject {
 
 private:
     std::shared_ptr<ScriptedHTTPTransport> m_transport;
+    //! The coordinator's requests go through this one to m_transport.
+    std::shared_ptr<RequestTrackingTransport> m_requests;
     std::unique_ptr<PushCoordinator> m_push;
     QStringList m_accounts;
 
@@ -59,12 +63,12 @@ private:
                                       .refreshEndpoint = std::nullopt}));
             m_signIns.insert(accountId,
                              std::make_shared<Quorvel::FixedAuthSource>(
-                                 Quorvel::AuthManager::create(m_transport, tokens, Quorvel::ServerProfile::product())));
+                                 Quorvel::AuthManager::create(m_requests, tokens, Quorvel::ServerProfile::product())));
         }
         m_push->configure(
             installId, [this] { return m_accounts; },
             [this](const QString &accountId) {
-                return Quorvel::PushAPI(Quorvel::APIClient(m_transport, m_signIns.value(accountId), std::nullopt,
+                return Quorvel::PushAPI(Quorvel::APIClient(m_requests, m_signIns.value(accountId), std::nullopt,
                                                            std::make_shared<Quorvel::FixedAIConsent>(false)));
             });
     }
@@ -73,6 +77,7 @@ private slots:
     void init()
     {
         m_transport = std::make_shared<ScriptedHTTPTransport>();
+        m_requests = std::make_shared<RequestTrackingTransport>(m_transport);
         m_push = std::make_unique<PushCoordinator>();
         m_accounts = {u"a"_s, u"b"_s};
     }
@@ -144,8 +149,8 @@ private slots:
         m_transport->enqueue(ok());
         m_transport->enqueue(Quorvel::HTTPResponse{.statusCode = 404, .headers = {}, .body = {}});
         m_push->setDeviceToken(QByteArray::fromHex("0aff"));
-        QVERIFY(QTest::qWaitFor([this] { return m_transport->requests().size() == 2; }));
-        QTest::qWait(20);
+        QVERIFY(m_requests->waitUntilQuiet());
+        QCOMPARE(m_transport->requests().size(), 2);
         QCOMPARE(m_push->deviceToken(), std::optional(u"0aff"_s));
         QCOMPARE(m_push->reportedTokenByAccount(), (QHash<QString, QString>{{u"a"_s, u"0aff"_s}}));
         QCOMPARE(m_transport->requests().first().headers.value(u"Authorization"_s), u"Bearer token-a"_s);

@@ -71,11 +71,7 @@ private:
     StandIn::PasswordResetRoutes &routes() { return m_standIn.server().passwordReset(); }
 
 private slots:
-    void initTestCase()
-    {
-        QString error;
-        QVERIFY2(m_standIn.start(error), qPrintable(error));
-    }
+    void initTestCase() { QVERIFY(m_standIn.start()); }
 
     void init()
     {

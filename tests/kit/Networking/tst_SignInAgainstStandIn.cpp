@@ -76,16 +76,15 @@ private:
 
     void signIn(const QString &email, const std::optional<QString> &slug = std::nullopt)
     {
-        runToEnd(m_manager->login(email, password, slug, device));
+        waitForTask(m_manager->login(email, password, slug, device));
     }
 
-    [[nodiscard]] QString storedRefreshToken() { return runToEnd(m_store->load())->refreshToken; }
+    [[nodiscard]] QString storedRefreshToken() { return waitForTask(m_store->load())->refreshToken; }
 
 private slots:
     void initTestCase()
     {
-        QString error;
-        QVERIFY2(m_standIn.start(error), qPrintable(error));
+        QVERIFY(m_standIn.start());
         m_transport = std::make_shared<URLSessionTransport>(m_network);
     }
 
@@ -101,9 +100,9 @@ private slots:
     {
         signIn(tomas);
         QCOMPARE(m_manager->currentUser()->tenantSlug, u"harbor"_s);
-        QCOMPARE(runToEnd(m_store->load())->refreshEndpoint, m_standIn.url(u"api/oauth/token"_s));
+        QCOMPARE(waitForTask(m_store->load())->refreshEndpoint, m_standIn.url(u"api/oauth/token"_s));
 
-        const TeamMembers team = runToEnd(client().sendDecoding<TeamMembers>(teamMembers()));
+        const TeamMembers team = waitForTask(client().sendDecoding<TeamMembers>(teamMembers()));
         QCOMPARE(team.members.size(), 3);
         for (const TeamMembers::Member &member : team.members)
             QCOMPARE(member.isCurrentUser, member.id == u"agent-tomas"_s);
@@ -136,9 +135,9 @@ private slots:
         auto first = client().sendDecoding<TeamMembers>(teamMembers());
         auto second = client().sendDecoding<TeamMembers>(teamMembers());
         auto third = client().sendDecoding<TeamMembers>(teamMembers());
-        QCOMPARE(runToEnd(std::move(first)).members.size(), 3);
-        QCOMPARE(runToEnd(std::move(second)).members.size(), 3);
-        QCOMPARE(runToEnd(std::move(third)).members.size(), 3);
+        QCOMPARE(waitForTask(std::move(first)).members.size(), 3);
+        QCOMPARE(waitForTask(std::move(second)).members.size(), 3);
+        QCOMPARE(waitForTask(std::move(third)).members.size(), 3);
 
         const QList<StandIn::RequestLog::Entry> posts = server().requests().entries(u"api/oauth/token"_s);
         QCOMPARE(posts.size(), tokenPosts + 1);
@@ -155,7 +154,7 @@ private slots:
         server().sessions().revoke(storedRefreshToken());
         server().sessions().expireAccessTokens();
         QCOMPARE(quorvelErrorOf(client().send(teamMembers())), QuorvelError(QuorvelError::SessionExpired{}));
-        QCOMPARE(runToEnd(m_store->load()), std::nullopt);
+        QCOMPARE(waitForTask(m_store->load()), std::nullopt);
     }
 
     void keepsTheSessionWhenTheTokenEndpointFails()
@@ -165,11 +164,11 @@ private slots:
         server().auth().setBehaviour({.tokenStatus = 503, .tokenRetryAfter = u"5"_s});
         const QuorvelError error = quorvelErrorOf(client().send(teamMembers()));
         QCOMPARE(error.as<QuorvelError::Server>()->status, 503);
-        QVERIFY(runToEnd(m_store->load()).has_value());
+        QVERIFY(waitForTask(m_store->load()).has_value());
 
         server().auth().setBehaviour({.tokenStatus = 429, .tokenRetryAfter = u"5"_s});
         QCOMPARE(quorvelErrorOf(client().send(teamMembers())), QuorvelError(QuorvelError::IPRateLimited{5.0}));
-        QVERIFY(runToEnd(m_store->load()).has_value());
+        QVERIFY(waitForTask(m_store->load()).has_value());
     }
 
     void revokesWithItsForm()
@@ -177,7 +176,7 @@ private slots:
         signIn(tomas);
         const QString refreshToken = storedRefreshToken();
         const qsizetype sessions = server().sessions().count();
-        runToEnd(m_manager->revoke());
+        waitForTask(m_manager->revoke());
         const QList<StandIn::RequestLog::Entry> revocations = server().requests().entries(u"api/oauth/revoke"_s);
         QCOMPARE(revocations.constLast().body,
                  "client_id=quorvel-agent-app&token=" + QUrl::toPercentEncoding(refreshToken)
@@ -201,7 +200,7 @@ private slots:
 
         translate.method = u"GET"_s;
         translate.body.reset();
-        QCOMPARE(runToEnd(client(false).send(translate)).response.statusCode, 404);
+        QCOMPARE(waitForTask(client(false).send(translate)).response.statusCode, 404);
         QCOMPARE(server().requests().count(path), 1);
     }
 };

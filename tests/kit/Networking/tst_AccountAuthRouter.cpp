@@ -32,7 +32,7 @@ private slots:
     {
         QCOMPARE(quorvelErrorOf(m_router->authManager()), QuorvelError(QuorvelError::SessionExpired{}));
         m_router->setActiveAccount(u"a"_s);
-        const std::shared_ptr<AuthManager> manager = runToEnd(m_router->authManager());
+        const std::shared_ptr<AuthManager> manager = waitForTask(m_router->authManager());
         QCOMPARE(manager, m_router->manager(u"a"_s));
         QVERIFY(m_router->manager(u"b"_s) != manager);
         m_router->reset();
@@ -90,9 +90,9 @@ private slots:
     {
         m_router->setActiveAccount(u"a"_s);
         AccountBoundAuthSource bound(m_router, u"b"_s);
-        QCOMPARE(runToEnd(bound.authManager()), m_router->manager(u"b"_s));
+        QCOMPARE(waitForTask(bound.authManager()), m_router->manager(u"b"_s));
         AccountBoundAuthSource unseen(m_router, u"never-seen"_s);
-        QVERIFY(runToEnd(unseen.authManager()) != nullptr);
+        QVERIFY(waitForTask(unseen.authManager()) != nullptr);
     }
 };
 

@@ -40,11 +40,7 @@ private:
     static QJsonObject echoed(const HTTPResponse &response) { return QJsonDocument::fromJson(response.body).object(); }
 
 private slots:
-    void initTestCase()
-    {
-        QString error;
-        QVERIFY2(m_standIn.start(error), qPrintable(error));
-    }
+    void initTestCase() { QVERIFY(m_standIn.start()); }
 
     void cleanup() { m_standIn.setCaTrusted(true); }
 

@@ -57,7 +57,7 @@ private:
     std::shared_ptr<InMemoryTokenStore> m_store;
     std::shared_ptr<AuthManager> m_manager;
 
-    std::optional<TokenPair> stored() { return runToEnd(m_store->load()); }
+    std::optional<TokenPair> stored() { return waitForTask(m_store->load()); }
 
 private slots:
     void init()
@@ -69,10 +69,10 @@ private slots:
 
     void signsIn()
     {
-        runToEnd(m_store->clear());
+        waitForTask(m_store->clear());
         m_transport->enqueue(answer(201, loginAnswerWith(u" https://help.example.com/api/oauth/token "_s)));
         const AgentLoginResponse response
-            = runToEnd(m_manager->login(u"mira@harbor.test"_s, u"pw+ word"_s, u"Harbor"_s, device));
+            = waitForTask(m_manager->login(u"mira@harbor.test"_s, u"pw+ word"_s, u"Harbor"_s, device));
 
         QCOMPARE(response.user.tenantSlug, u"harbor"_s);
         QCOMPARE(m_manager->currentUser()->id, u"u1"_s);
@@ -103,7 +103,7 @@ private slots:
     {
         QFETCH(QString, endpoint);
         m_transport->enqueue(answer(200, loginAnswerWith(endpoint)));
-        runToEnd(m_manager->login(u"a"_s, u"b"_s, std::nullopt, device));
+        waitForTask(m_manager->login(u"a"_s, u"b"_s, std::nullopt, device));
         QCOMPARE(stored()->refreshEndpoint, std::nullopt);
         QCOMPARE(m_manager->tokenEndpoint(*stored()), QUrl(u"https://help.example.com/api/oauth/token"_s));
     }
@@ -137,7 +137,7 @@ private slots:
             answer(409, R"({"error":{"code":"c","message":"m","details":{"reason":"workspace_ambiguous",
             "workspaces":[{"slug":"harbor","name":"Harbor"},{"slug":"lumen","name":"Lumen"}]}}})"));
         try {
-            runToEnd(m_manager->login(u"a"_s, u"b"_s, std::nullopt, device));
+            waitForTask(m_manager->login(u"a"_s, u"b"_s, std::nullopt, device));
             QFAIL("signed in");
         } catch (const WorkspaceSelectionRequired &selection) {
             QCOMPARE(selection.workspaces(),
@@ -180,13 +180,13 @@ private slots:
 
     void handsOutTheStoredToken()
     {
-        QCOMPARE(runToEnd(m_manager->accessToken()), u"access-0"_s);
-        QVERIFY(runToEnd(m_manager->hasStoredTokens()));
-        runToEnd(m_store->save(tokens(u"expired"_s, u"r"_s, fixedNow().addDays(-1))));
-        QCOMPARE(runToEnd(m_manager->accessToken()), u"expired"_s);
-        runToEnd(m_manager->signOutLocally());
+        QCOMPARE(waitForTask(m_manager->accessToken()), u"access-0"_s);
+        QVERIFY(waitForTask(m_manager->hasStoredTokens()));
+        waitForTask(m_store->save(tokens(u"expired"_s, u"r"_s, fixedNow().addDays(-1))));
+        QCOMPARE(waitForTask(m_manager->accessToken()), u"expired"_s);
+        waitForTask(m_manager->signOutLocally());
         QCOMPARE(quorvelErrorOf(m_manager->accessToken()), QuorvelError(QuorvelError::SessionExpired{}));
-        QVERIFY(!runToEnd(m_manager->hasStoredTokens()));
+        QVERIFY(!waitForTask(m_manager->hasStoredTokens()));
         QVERIFY(m_transport->requests().isEmpty());
     }
 
@@ -197,14 +197,14 @@ private slots:
         auto first = m_manager->refreshAfterUnauthorized(u"access-0"_s);
         auto second = m_manager->refreshAfterUnauthorized(u"access-0"_s);
         auto third = m_manager->refreshAfterUnauthorized(u"access-0"_s);
-        QCOMPARE(runToEnd(std::move(first)), u"access-1"_s);
-        QCOMPARE(runToEnd(std::move(second)), u"access-1"_s);
-        QCOMPARE(runToEnd(std::move(third)), u"access-1"_s);
+        QCOMPARE(waitForTask(std::move(first)), u"access-1"_s);
+        QCOMPARE(waitForTask(std::move(second)), u"access-1"_s);
+        QCOMPARE(waitForTask(std::move(third)), u"access-1"_s);
         QCOMPARE(m_transport->requests().size(), 1);
         QCOMPARE(m_manager->refreshGeneration(), generation + 1);
 
         // A 401 for a token that was replaced meanwhile takes the stored one without a request.
-        QCOMPARE(runToEnd(m_manager->refreshAfterUnauthorized(u"access-0"_s)), u"access-1"_s);
+        QCOMPARE(waitForTask(m_manager->refreshAfterUnauthorized(u"access-0"_s)), u"access-1"_s);
         QCOMPARE(m_transport->requests().size(), 1);
 
         const HTTPRequest sent = m_transport->requests().constFirst();
@@ -226,7 +226,7 @@ private slots:
         QCOMPARE(m_manager->refreshGeneration(), 1);
 
         m_transport->enqueue(answer(200, tokenAnswer(u"access-1"_s, u"refresh-1"_s)));
-        QCOMPARE(runToEnd(m_manager->refreshAfterUnauthorized(u"access-0"_s)), u"access-1"_s);
+        QCOMPARE(waitForTask(m_manager->refreshAfterUnauthorized(u"access-0"_s)), u"access-1"_s);
         QCOMPARE(m_manager->refreshGeneration(), 2);
     }
 
@@ -273,9 +273,9 @@ private slots:
 
     void encodesTheRefreshForm()
     {
-        runToEnd(m_store->save(tokens(u"a"_s, u"a+b/c d=é"_s)));
+        waitForTask(m_store->save(tokens(u"a"_s, u"a+b/c d=é"_s)));
         m_transport->enqueue(answer(200, tokenAnswer(u"x"_s, u"y"_s)));
-        runToEnd(m_manager->refresh());
+        waitForTask(m_manager->refresh());
         QCOMPARE(*m_transport->requests().constFirst().body,
                  "client_id=quorvel-agent-app&grant_type=refresh_token&refresh_token=a%2Bb%2Fc%20d%3D\xC3\xA9");
     }
@@ -322,9 +322,9 @@ private slots:
     {
         QFETCH(int, secondsLeft);
         QFETCH(bool, refreshes);
-        runToEnd(m_store->save(tokens(u"a"_s, u"r"_s, fixedNow().addSecs(secondsLeft))));
+        waitForTask(m_store->save(tokens(u"a"_s, u"r"_s, fixedNow().addSecs(secondsLeft))));
         m_transport->enqueue(answer(200, tokenAnswer(u"x"_s, u"y"_s)));
-        runToEnd(m_manager->refreshIfExpiringSoon(fixedNow()));
+        waitForTask(m_manager->refreshIfExpiringSoon(fixedNow()));
         QCOMPARE(m_transport->requests().size(), refreshes ? 1 : 0);
     }
 
@@ -340,12 +340,12 @@ private slots:
     {
         QFETCH(qint64, expiredSecondsAgo);
         QFETCH(bool, refreshes);
-        runToEnd(m_store->save(tokens(u"a"_s, u"r"_s, fixedNow().addSecs(-expiredSecondsAgo))));
+        waitForTask(m_store->save(tokens(u"a"_s, u"r"_s, fixedNow().addSecs(-expiredSecondsAgo))));
         m_transport->enqueue(answer(200, tokenAnswer(u"x"_s, u"y"_s)));
-        QCOMPARE(runToEnd(m_manager->refreshIfStale(fixedNow(), 259200)), refreshes);
+        QCOMPARE(waitForTask(m_manager->refreshIfStale(fixedNow(), 259200)), refreshes);
         QCOMPARE(m_transport->requests().size(), refreshes ? 1 : 0);
 
-        runToEnd(m_store->clear());
+        waitForTask(m_store->clear());
         QCOMPARE(quorvelErrorOf(m_manager->refreshIfStale(fixedNow(), 259200)),
                  QuorvelError(QuorvelError::SessionExpired{}));
     }
@@ -353,17 +353,17 @@ private slots:
     void revokesAsABestEffort()
     {
         m_transport->enqueue(answer(500));
-        runToEnd(m_manager->revoke());
+        waitForTask(m_manager->revoke());
         m_transport->enqueue(QuorvelError(QuorvelError::Transport{URLErrorCode::timedOut, u"slow"_s}));
-        runToEnd(m_manager->revoke());
+        waitForTask(m_manager->revoke());
         QCOMPARE(m_transport->requests().size(), 2);
         const HTTPRequest sent = m_transport->requests().constFirst();
         QCOMPARE(sent.url, QUrl(u"https://help.example.com/api/oauth/revoke"_s));
         QCOMPARE(*sent.body, "client_id=quorvel-agent-app&token=refresh-0&token_type_hint=refresh_token");
         QCOMPARE(stored(), tokens(u"access-0"_s, u"refresh-0"_s));
 
-        runToEnd(m_store->clear());
-        runToEnd(m_manager->revoke());
+        waitForTask(m_store->clear());
+        waitForTask(m_manager->revoke());
         QCOMPARE(m_transport->requests().size(), 2);
     }
 
@@ -373,7 +373,7 @@ private slots:
         m_transport->enqueue(answer(200, tokenAnswer(u"late-access"_s, u"late-refresh"_s)));
         m_transport->enqueue(answer(200));
         auto refreshing = m_manager->refresh();
-        runToEnd(m_manager->signOutLocally());
+        waitForTask(m_manager->signOutLocally());
         QCOMPARE(quorvelErrorOf(std::move(refreshing)), QuorvelError(QuorvelError::SessionExpired{}));
         QCOMPARE(stored(), std::nullopt);
         QCOMPARE(m_manager->currentUser(), std::nullopt);
@@ -396,7 +396,7 @@ private slots:
         m_transport->enqueue(answer(200));
         auto signingIn = m_manager->login(u"a"_s, u"b"_s, std::nullopt, device);
         auto refreshing = m_manager->refresh();
-        runToEnd(std::move(signingIn));
+        waitForTask(std::move(signingIn));
         QCOMPARE(quorvelErrorOf(std::move(refreshing)), QuorvelError(QuorvelError::SessionExpired{}));
         QCOMPARE(stored(), tokens(u"access-1"_s, u"refresh-1"_s, fixedNow().addSecs(900)));
     }

@@ -3,7 +3,7 @@
 // Values and helpers shared by the tests of sign-in, tokens and the request pipeline.
 
 #include "KitTestValues.h"
-#include "TaskWaiting.h"
+#include "TaskFailure.h"
 
 #include "Networking/HTTPResponse.h"
 #include "Networking/InMemoryTokenStore.h"
@@ -11,8 +11,6 @@
 
 #include <QCoroTask>
 #include <QUrlQuery>
-
-#include <exception>
 
 namespace AuthTest {
 
@@ -54,29 +52,15 @@ inline QByteArray tokenAnswer(const QString &access, const QString &refresh, int
 }
 
 using Kestrio::Testing::failureOf;
-using Kestrio::Testing::runToEnd;
+using Kestrio::Testing::waitForTask;
 
-//! The QuorvelError of a failure; a transport error naming what happened otherwise.
-inline Quorvel::QuorvelError quorvelErrorIn(const std::exception_ptr &failure)
-{
-    try {
-        if (failure)
-            std::rethrow_exception(failure);
-    } catch (const Quorvel::QuorvelError &error) {
-        return error;
-    } catch (const std::exception &error) {
-        return Quorvel::QuorvelError(Quorvel::QuorvelError::Transport{
-            Quorvel::URLErrorCode::unknown, u"another error: "_s + QString::fromUtf8(error.what())});
-    }
-    return Quorvel::QuorvelError(
-        Quorvel::QuorvelError::Transport{Quorvel::URLErrorCode::unknown, u"no error at all"_s});
-}
-
-//! The QuorvelError a task ends with.
+//! The QuorvelError a task ends with; when it succeeds, a transport error that says so.
 template<typename T>
 Quorvel::QuorvelError quorvelErrorOf(QCoro::Task<T> task)
 {
-    return quorvelErrorIn(failureOf(std::move(task)));
+    return failureOf<Quorvel::QuorvelError>(std::move(task))
+        .value_or(Quorvel::QuorvelError(
+            Quorvel::QuorvelError::Transport{Quorvel::URLErrorCode::unknown, u"no error at all"_s}));
 }
 
 //! The fields of a form body, decoded as a server decodes them.

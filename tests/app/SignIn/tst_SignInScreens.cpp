@@ -102,8 +102,7 @@ private slots:
         QVERIFY(m_texts.isInstalled());
         QStandardPaths::setTestModeEnabled(true);
         Kestrio::chooseQuickStyle();
-        QString error;
-        QVERIFY2(m_standIn.start(error), qPrintable(error));
+        QVERIFY(m_standIn.start());
         m_fixture
             = std::make_unique<AppTest::SessionFixture>(std::make_shared<Quorvel::URLSessionTransport>(m_network));
         m_engine = std::make_unique<QQmlApplicationEngine>();

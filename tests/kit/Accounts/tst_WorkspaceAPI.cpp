@@ -49,11 +49,7 @@ private:
     QNetworkAccessManager m_network;
 
 private slots:
-    void initTestCase()
-    {
-        QString error;
-        QVERIFY2(m_standIn.start(error), qPrintable(error));
-    }
+    void initTestCase() { QVERIFY(m_standIn.start()); }
 
     void init()
     {

@@ -1,12 +1,13 @@
 #include "TestRegistry.h"
+#include "WaitForTask.h"
 
 #include "Networking/InMemoryTokenStore.h"
 
-#include <QCoroTask>
 #include <QTest>
 
 using namespace Quorvel;
 using namespace Qt::Literals::StringLiterals;
+using Kestrio::Testing::waitForTask;
 
 namespace {
 
@@ -26,22 +27,22 @@ private slots:
     void startsWithWhatItIsGiven()
     {
         InMemoryTokenStore empty;
-        QCOMPARE(QCoro::waitFor(empty.load()), std::nullopt);
+        QCOMPARE(waitForTask(empty.load()), std::nullopt);
         InMemoryTokenStore holding(pair(u"a"_s));
-        QCOMPARE(QCoro::waitFor(holding.load()), pair(u"a"_s));
-        QCOMPARE(QCoro::waitFor(holding.load()), pair(u"a"_s)); // loading leaves the pair in place
+        QCOMPARE(waitForTask(holding.load()), pair(u"a"_s));
+        QCOMPARE(waitForTask(holding.load()), pair(u"a"_s)); // loading leaves the pair in place
     }
 
     void keepsTheLastSavedPairUntilCleared()
     {
         InMemoryTokenStore store;
-        QCoro::waitFor(store.clear());
-        QCOMPARE(QCoro::waitFor(store.load()), std::nullopt);
-        QCoro::waitFor(store.save(pair(u"a"_s)));
-        QCoro::waitFor(store.save(pair(u"b"_s)));
-        QCOMPARE(QCoro::waitFor(store.load()), pair(u"b"_s));
-        QCoro::waitFor(store.clear());
-        QCOMPARE(QCoro::waitFor(store.load()), std::nullopt);
+        waitForTask(store.clear());
+        QCOMPARE(waitForTask(store.load()), std::nullopt);
+        waitForTask(store.save(pair(u"a"_s)));
+        waitForTask(store.save(pair(u"b"_s)));
+        QCOMPARE(waitForTask(store.load()), pair(u"b"_s));
+        waitForTask(store.clear());
+        QCOMPARE(waitForTask(store.load()), std::nullopt);
     }
 };
 

@@ -1,4 +1,5 @@
 #include "TestRegistry.h"
+#include "WaitForTask.h"
 
 #include "Async/CancellationError.h"
 #include "Async/Detach.h"
@@ -22,10 +23,12 @@ QCoro::Task<> markRan(bool *ran)
     co_return;
 }
 
-QCoro::Task<> failAfterRunning(bool *ran, std::exception_ptr failure)
+// Sets `failing` as it throws: detach's wrapper catches the failure in the same resumption, so once
+// the flag is up the wrapper has dealt with it.
+QCoro::Task<> failAfterATurn(bool *failing, std::exception_ptr failure)
 {
-    *ran = true;
     co_await QCoro::sleepFor(0ms);
+    *failing = true;
     std::rethrow_exception(failure);
 }
 
@@ -47,22 +50,20 @@ private slots:
     void logsWhatTheTaskThrows()
     {
         QObject context;
-        bool ran = false;
+        bool failing = false;
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression(u"A detached task failed: QuorvelError.notFound"_s));
         const auto failure = std::make_exception_ptr(QuorvelError(QuorvelError::NotFound{u"gone"_s}));
-        detach(&context, [&ran, failure] { return failAfterRunning(&ran, failure); });
-        QTRY_VERIFY(ran);
-        QTest::qWait(10);
+        detach(&context, [&failing, failure] { return failAfterATurn(&failing, failure); });
+        QTRY_VERIFY(failing);
     }
 
     void keepsCancellationsQuiet()
     {
         QObject context;
-        bool ran = false;
+        bool failing = false;
         QTest::failOnWarning(QRegularExpression(u"detached task"_s));
-        detach(&context, [&ran] { return failAfterRunning(&ran, std::make_exception_ptr(CancellationError())); });
-        QTRY_VERIFY(ran);
-        QTest::qWait(10);
+        detach(&context, [&failing] { return failAfterATurn(&failing, std::make_exception_ptr(CancellationError())); });
+        QTRY_VERIFY(failing);
     }
 
     void startsNothingWhenItsContextIsGone()
@@ -71,7 +72,8 @@ private slots:
         bool ran = false;
         detach(context.get(), [&ran] { return markRan(&ran); });
         context.reset();
-        QTest::qWait(10);
+        // A zero timer started after detach's own fires after it: the start's turn has passed.
+        Kestrio::Testing::waitForTask(QCoro::sleepFor(0ms));
         QVERIFY(!ran);
     }
 };

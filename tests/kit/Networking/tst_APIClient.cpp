@@ -84,16 +84,17 @@ private slots:
 
         m_transport->enqueue(answer(200));
         m_transport->enqueue(answer(200));
-        QCOMPARE(runToEnd(client(true).send(transcribe)).response.statusCode, 200);
-        QCOMPARE(runToEnd(client(false).send(get(u"api/v1/inbox/conversations/c1/transcribe"_s))).response.statusCode,
-                 200);
+        QCOMPARE(waitForTask(client(true).send(transcribe)).response.statusCode, 200);
+        QCOMPARE(
+            waitForTask(client(false).send(get(u"api/v1/inbox/conversations/c1/transcribe"_s))).response.statusCode,
+            200);
         QCOMPARE(m_transport->requests().size(), 2);
     }
 
     void sendsWithTheAccountsToken()
     {
         m_transport->enqueue(answer(200, "{}"));
-        const APIClient::Reply reply = runToEnd(client().send(post(u"api/v1/inbox/conversations/c1/read"_s)));
+        const APIClient::Reply reply = waitForTask(client().send(post(u"api/v1/inbox/conversations/c1/read"_s)));
         QCOMPARE(reply.server, helpDesk());
         const HTTPRequest sent = m_transport->requests().constFirst();
         QCOMPARE(sent.method, u"POST"_s);
@@ -119,7 +120,7 @@ private slots:
         patch.method = u"PATCH"_s;
         if (!contentType.isEmpty())
             patch.contentType = contentType;
-        runToEnd(client().send(patch));
+        waitForTask(client().send(patch));
         QCOMPARE(m_transport->requests().constFirst().headers.value(u"Content-Type"_s), expected);
     }
 
@@ -148,7 +149,7 @@ private slots:
         QFETCH(QList<Endpoint::QueryItem>, query);
         QFETCH(QString, expected);
         m_transport->enqueue(answer(200));
-        runToEnd(client().send(get(path, query)));
+        waitForTask(client().send(get(path, query)));
         QCOMPARE(QString::fromLatin1(lastURL().toEncoded()), expected);
     }
 
@@ -172,16 +173,17 @@ private slots:
         QFETCH(QString, base);
         QFETCH(bool, sent);
         m_transport->enqueue(answer(200));
-        const std::exception_ptr failure = failureOf(client(false, QUrl(base)).send(get(u"api/v1/x"_s)));
+        const std::optional<QuorvelError> failure
+            = failureOf<QuorvelError>(client(false, QUrl(base)).send(get(u"api/v1/x"_s)));
         QCOMPARE(m_transport->requests().size(), sent ? 1 : 0);
         if (sent) {
             QVERIFY(!failure);
             QCOMPARE(lastURL(), QUrl(base + u"/api/v1/x"_s));
         } else {
-            QCOMPARE(quorvelErrorIn(failure),
-                     QuorvelError(QuorvelError::Transport{
+            QCOMPARE(failure,
+                     std::optional(QuorvelError(QuorvelError::Transport{
                          URLErrorCode::badURL,
-                         u"请求地址 "_s + base + u" 不属于这个账号的服务器 https://help.example.com"_s}));
+                         u"请求地址 "_s + base + u" 不属于这个账号的服务器 https://help.example.com"_s})));
         }
     }
 
@@ -204,14 +206,14 @@ private slots:
         if (expectedStatus == 0)
             QCOMPARE(quorvelErrorOf(std::move(sending)), QuorvelError(QuorvelError::SessionExpired{}));
         else
-            QCOMPARE(runToEnd(std::move(sending)).response.statusCode, expectedStatus);
+            QCOMPARE(waitForTask(std::move(sending)).response.statusCode, expectedStatus);
         QCOMPARE(m_transport->requests().size(), 3);
         QCOMPARE(m_transport->requests().at(2).headers.value(u"Authorization"_s), u"Bearer access-1"_s);
     }
 
     void failsWithoutTokensOrAccount()
     {
-        runToEnd(m_store->clear());
+        waitForTask(m_store->clear());
         QCOMPARE(quorvelErrorOf(client().send(get(u"api/v1/x"_s))), QuorvelError(QuorvelError::SessionExpired{}));
         QVERIFY(m_transport->requests().isEmpty());
     }
@@ -236,14 +238,11 @@ private slots:
         QFETCH(HTTPResponse, response);
         QFETCH(std::optional<QuorvelError>, expected);
         m_transport->enqueue(response);
-        const std::exception_ptr failure
-            = failureOf(client().sendDecoding<MemberIds>(get(u"api/v1/inbox/team-members"_s)));
+        const std::optional<QuorvelError> failure
+            = failureOf<QuorvelError>(client().sendDecoding<MemberIds>(get(u"api/v1/inbox/team-members"_s)));
         QCOMPARE(m_transport->requests().constFirst().method, u"GET"_s);
         QCOMPARE(lastURL(), QUrl(u"https://help.example.com/api/v1/inbox/team-members"_s));
-        if (expected)
-            QCOMPARE(quorvelErrorIn(failure), *expected);
-        else
-            QVERIFY(!failure);
+        QCOMPARE(failure, expected);
     }
 
     void namesTheRequestWhenASuccessDoesNotRead_data()

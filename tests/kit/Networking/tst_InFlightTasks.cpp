@@ -1,5 +1,5 @@
-#include "TaskWaiting.h"
 #include "TestRegistry.h"
+#include "WaitForTask.h"
 
 #include "Networking/InFlightTasks.h"
 
@@ -8,7 +8,7 @@
 #include <QTest>
 
 using namespace Quorvel;
-using Kestrio::Testing::runToEnd;
+using Kestrio::Testing::waitForTask;
 
 namespace {
 
@@ -53,8 +53,8 @@ private slots:
         QVERIFY(tasks.isRunning(Fetch::firstPage));
         QVERIFY(!second.isReady());
         gate.open();
-        QCOMPARE(runToEnd(std::move(first)), Tasks::Outcome::started);
-        QCOMPARE(runToEnd(std::move(second)), Tasks::Outcome::joined);
+        QCOMPARE(waitForTask(std::move(first)), Tasks::Outcome::started);
+        QCOMPARE(waitForTask(std::move(second)), Tasks::Outcome::joined);
         QCOMPARE(gate.runs(), 1);
         QCOMPARE(unused.runs(), 0);
         QVERIFY(tasks.isEmpty());
@@ -68,17 +68,17 @@ private slots:
         auto first = tasks.run(Fetch::firstPage, true, older.operation());
         auto second = tasks.run(Fetch::firstPage, false, newer.operation());
         older.open();
-        QCOMPARE(runToEnd(std::move(first)), Tasks::Outcome::started);
+        QCOMPARE(waitForTask(std::move(first)), Tasks::Outcome::started);
         QVERIFY(tasks.isRunning(Fetch::firstPage));
         newer.open();
-        QCOMPARE(runToEnd(std::move(second)), Tasks::Outcome::started);
+        QCOMPARE(waitForTask(std::move(second)), Tasks::Outcome::started);
         QCOMPARE(older.runs() + newer.runs(), 2);
         QVERIFY(tasks.isEmpty());
 
         // After a run has ended, the next call starts a new one whatever its flag.
         Gate later;
         later.open();
-        QCOMPARE(runToEnd(tasks.run(Fetch::firstPage, true, later.operation())), Tasks::Outcome::started);
+        QCOMPARE(waitForTask(tasks.run(Fetch::firstPage, true, later.operation())), Tasks::Outcome::started);
     }
 
     void neverJoinsAcrossKeys()
@@ -90,8 +90,8 @@ private slots:
         auto nextPage = tasks.run(Fetch::nextPage, true, next.operation());
         first.open();
         next.open();
-        QCOMPARE(runToEnd(std::move(firstPage)), Tasks::Outcome::started);
-        QCOMPARE(runToEnd(std::move(nextPage)), Tasks::Outcome::started);
+        QCOMPARE(waitForTask(std::move(firstPage)), Tasks::Outcome::started);
+        QCOMPARE(waitForTask(std::move(nextPage)), Tasks::Outcome::started);
         QCOMPARE(first.runs() + next.runs(), 2);
     }
 
@@ -100,7 +100,7 @@ private slots:
         Tasks tasks;
         Gate open;
         open.open();
-        QCOMPARE(runToEnd(tasks.run(Fetch::firstPage, true, open.operation())), Tasks::Outcome::started);
+        QCOMPARE(waitForTask(tasks.run(Fetch::firstPage, true, open.operation())), Tasks::Outcome::started);
         QVERIFY(tasks.isEmpty());
     }
 };

@@ -97,15 +97,11 @@ private:
         return server().requests().entries(path).mid(m_marks.value(path));
     }
 
-    //! Lets the background work started by the last change (workspace refresh, push report) end.
-    static void settle() { QTest::qWait(400); }
-
 private slots:
     void initTestCase()
     {
         QVERIFY(m_texts.isInstalled());
-        QString error;
-        QVERIFY2(m_standIn.start(error), qPrintable(error));
+        QVERIFY(m_standIn.start());
     }
 
     void init()
@@ -116,7 +112,6 @@ private slots:
 
     void cleanup()
     {
-        settle();
         m_fixture.reset();
         server().sessions().setAccessTokenLifetime(StandIn::AgentSessions::defaultAccessTokenLifetime);
     }
@@ -149,7 +144,7 @@ private slots:
     void failedSignInChangesNothing()
     {
         signIn(u"mira@harbor.test"_s, u"harbor"_s);
-        settle();
+        QVERIFY(m_fixture->settle());
         const auto before = session().accounts();
         QVERIFY_THROWS_EXCEPTION(Quorvel::QuorvelError,
                                  waitForTask(session().signIn(u"mira@harbor.test"_s, u"wrong"_s, u"lumen"_s,
@@ -201,7 +196,7 @@ private slots:
         signIn(u"mira@harbor.test"_s, u"lumen"_s);
         signIn(u"lena@cove.test"_s, u"cove"_s);
         waitForTask(session().switchWorkspace(accountIdOf(u"lumen"_s)));
-        settle();
+        QVERIFY(m_fixture->settle());
         mark();
 
         waitForTask(session().signOut(accountIdOf(u"lumen"_s)));
@@ -225,7 +220,7 @@ private slots:
     {
         signIn(u"mira@harbor.test"_s, u"harbor"_s);
         const QString mira = session().activeAccount()->id;
-        settle();
+        QVERIFY(m_fixture->settle());
         mark();
 
         signIn(u"tomas@harbor.test"_s, u"harbor"_s);
@@ -243,7 +238,7 @@ private slots:
     {
         signIn(u"mira@harbor.test"_s, u"harbor"_s);
         signIn(u"mira@harbor.test"_s, u"lumen"_s);
-        settle();
+        QVERIFY(m_fixture->settle());
         mark();
 
         waitForTask(session().signOutAll());
@@ -260,7 +255,7 @@ private slots:
     {
         signIn(u"mira@harbor.test"_s, u"harbor"_s);
         signIn(u"mira@harbor.test"_s, u"lumen"_s);
-        settle();
+        QVERIFY(m_fixture->settle());
         endSignInAtServer(u"lumen"_s);
         server().sessions().expireAccessTokens();
         const QByteArray lumenBearer = "Bearer "
@@ -273,7 +268,7 @@ private slots:
         QVERIFY(QTest::qWaitFor(
             [this] { return session().activeAccount() && session().activeAccount()->workspaceSlug == u"harbor"_s; },
             patience));
-        settle();
+        QVERIFY(m_fixture->settle());
         const auto workspaceRequests = requestsSinceMark(workspacePath);
         QCOMPARE(std::count_if(workspaceRequests.cbegin(), workspaceRequests.cend(),
                                [&](const auto &request) { return request.header("Authorization") == lumenBearer; }),
@@ -287,7 +282,7 @@ private slots:
         // Errors that say nothing about the sign-in start no check.
         mark();
         session().handleAPIError(std::make_exception_ptr(Quorvel::QuorvelError(Quorvel::QuorvelError::NotFound{})));
-        settle();
+        QVERIFY(m_fixture->settle());
         QCOMPARE(requestsSinceMark(workspacePath).size(), 0);
     }
 
@@ -296,7 +291,7 @@ private slots:
         signIn(u"mira@harbor.test"_s, u"harbor"_s);
         signIn(u"mira@harbor.test"_s, u"lumen"_s);
         signIn(u"lena@cove.test"_s, u"cove"_s);
-        settle();
+        QVERIFY(m_fixture->settle());
         endSignInAtServer(u"harbor"_s);
         endSignInAtServer(u"lumen"_s);
         // Four days on, the other accounts' access tokens have long expired and are renewed.
@@ -311,17 +306,17 @@ private slots:
 
         // Within twelve hours the program coming to the front renews nothing.
         signIn(u"mira@harbor.test"_s, u"harbor"_s);
-        settle();
+        QVERIFY(m_fixture->settle());
         mark();
         session().appDidBecomeActive();
-        settle();
+        QVERIFY(m_fixture->settle());
         QCOMPARE(requestsSinceMark(tokenPath).size(), 0);
     }
 
     void theOnlyAccountExpiringShowsTheSignInScreenWithItsAddress()
     {
         signIn(u"lena@cove.test"_s, u"cove"_s);
-        settle();
+        QVERIFY(m_fixture->settle());
         endSignInAtServer(u"cove"_s);
         server().sessions().expireAccessTokens();
 

@@ -5,6 +5,7 @@
 // test chooses (scripted answers, or HTTPS to the stand-in).
 
 #include "EnglishTexts.h"
+#include "RequestTrackingTransport.h"
 #include "SignInStores.h"
 
 #include "Accounts/InMemoryAccountVault.h"
@@ -16,7 +17,6 @@
 #include "Session/PushCoordinator.h"
 
 #include <QHash>
-#include <QTest>
 
 #include <memory>
 
@@ -50,7 +50,8 @@ public:
     explicit SessionFixture(std::shared_ptr<Quorvel::HTTPTransport> transport,
                             std::shared_ptr<Quorvel::AccountVault> vault
                             = std::make_shared<Quorvel::InMemoryAccountVault>())
-        : vault(std::move(vault)), m_transport(std::move(transport))
+        : vault(std::move(vault)),
+          m_transport(std::make_shared<Kestrio::Testing::RequestTrackingTransport>(std::move(transport)))
     {
         restart();
     }
@@ -59,10 +60,15 @@ public:
     SessionFixture &operator=(const SessionFixture &) = delete;
     ~SessionFixture()
     {
-        // Work the session started for the next turn of the event loop runs before the stores go.
-        QTest::qWait(50);
+        // The session's background work ends before the session and the stores it uses go.
+        if (!settle())
+            qWarning("The session's background requests did not end");
         session.reset();
     }
+
+    //! Waits until the work the session set off in the background (a workspace refresh, a push
+    //! report, a check of a sign-in) has had its answers; false when that takes too long.
+    [[nodiscard]] bool settle() { return m_transport->waitUntilQuiet(); }
 
     //! A new session over the same stores, as after a restart of the program.
     void restart()
@@ -94,7 +100,7 @@ public:
     qint64 secondsAhead = 0;
 
 private:
-    std::shared_ptr<Quorvel::HTTPTransport> m_transport;
+    std::shared_ptr<Kestrio::Testing::RequestTrackingTransport> m_transport;
     int m_lastId = 0;
 };
 

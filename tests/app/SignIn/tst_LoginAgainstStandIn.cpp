@@ -54,8 +54,7 @@ private slots:
     void initTestCase()
     {
         QVERIFY(m_texts.isInstalled());
-        QString error;
-        QVERIFY2(m_standIn.start(error), qPrintable(error));
+        QVERIFY(m_standIn.start());
     }
 
     void init()

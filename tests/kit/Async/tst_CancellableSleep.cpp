@@ -7,6 +7,7 @@
 #include <QTest>
 #include <QTimer>
 
+#include <future>
 #include <thread>
 
 using namespace Quorvel;
@@ -36,8 +37,11 @@ private slots:
     void wakesAtOnceOnAStopFromAnotherThread()
     {
         std::stop_source stop;
-        const std::jthread stopper([&stop] {
-            std::this_thread::sleep_for(10ms);
+        std::promise<void> asleep;
+        // Runs on the first turn of waitForTask's loop, when the sleep below already waits.
+        QTimer::singleShot(0, [&asleep] { asleep.set_value(); });
+        const std::jthread stopper([&stop, waiting = asleep.get_future()] {
+            waiting.wait();
             stop.request_stop();
         });
         QVERIFY_THROWS_EXCEPTION(CancellationError, waitForTask(sleepFor(60s, stop.get_token())));
