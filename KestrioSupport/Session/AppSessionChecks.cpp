@@ -1,6 +1,7 @@
 #include "Session/AppSession.h"
 
 #include "Async/Detach.h"
+#include "Async/ErrorAs.h"
 #include "Networking/QuorvelError.h"
 #include "Session/PushCoordinator.h"
 #include "Session/WorkspaceNotices.h"
@@ -18,14 +19,10 @@ using Quorvel::QuorvelError;
 
 void AppSession::handleAPIError(const std::exception_ptr &error)
 {
-    try {
-        std::rethrow_exception(error);
-    } catch (const QuorvelError &quorvelError) {
-        if (!quorvelError.isAuthenticationFailure())
-            return;
-    } catch (...) {
-        return; // feature errors are not unwrapped; cancellations and the rest say nothing of the sign-in
-    }
+    // Feature errors are not unwrapped; cancellations and the rest say nothing of the sign-in.
+    const auto quorvelError = Quorvel::errorAs<QuorvelError>(error);
+    if (!quorvelError || !quorvelError->isAuthenticationFailure())
+        return;
     if (isTransitioning() || m_isVerifyingSession || !m_activeAccount)
         return;
     m_isVerifyingSession = true;
