@@ -2,6 +2,7 @@
 
 #include "Async/Detach.h"
 #include "Networking/QuorvelError.h"
+#include "Session/AppLog.h"
 #include "Session/WorkspaceMemory.h"
 #include "Session/WorkspaceNotices.h"
 
@@ -49,7 +50,7 @@ QCoro::Task<> AppSession::restoreBody()
     if (!self)
         co_return;
     if (restored.storageProblem)
-        qWarning("[Kestrio] 無法讀取已儲存的帳號：%s", qUtf8Printable(*restored.storageProblem));
+        AppLog::general.warning(QStringLiteral("無法讀取已儲存的帳號：") + *restored.storageProblem);
     publishAccountState();
     setCurrentUser(std::nullopt);
     if (restored.activeAccount) {
