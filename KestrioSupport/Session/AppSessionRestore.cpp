@@ -1,5 +1,6 @@
 #include "Session/AppSession.h"
 
+#include "Async/AliveAfter.h"
 #include "Async/Detach.h"
 #include "Networking/QuorvelError.h"
 #include "Session/AppLog.h"
@@ -112,8 +113,7 @@ QCoro::Task<> AppSession::refreshSignedInAccounts()
     if (dropped.isEmpty())
         co_return;
     for (const AgentAccount &account : std::as_const(dropped)) {
-        co_await m_accountStore->removeAccount(account.id);
-        if (!self)
+        if (!co_await Quorvel::aliveAfter(self, m_accountStore->removeAccount(account.id)))
             co_return;
         forgetAccountTraces(account.id);
     }

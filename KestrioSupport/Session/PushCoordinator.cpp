@@ -9,6 +9,7 @@
 #include "Session/AppLog.h"
 #include "Session/UserFacingMessage.h"
 
+#include "Async/AliveAfter.h"
 #include "Async/Detach.h"
 
 #include <QPointer>
@@ -77,8 +78,8 @@ QCoro::Task<> PushCoordinator::reportToken()
         m_reportingAccountIds.insert(accountId);
         const Quorvel::PushAPI api = m_pushAPIForAccount(accountId);
         try {
-            co_await api.registerToken(installId, token, Quorvel::PushEnvironment::production, pushPlatform);
-            if (!self)
+            if (!co_await Quorvel::aliveAfter(
+                    self, api.registerToken(installId, token, Quorvel::PushEnvironment::production, pushPlatform)))
                 co_return;
             m_reportedTokenByAccount.insert(accountId, token);
             AppLog::push.info(QStringLiteral("token 已上報（environment=production）"));
