@@ -36,7 +36,7 @@ QCoro::Task<int> failAfterAWait()
 //! Deletes the object before the awaited work ends.
 void deleteDuringTheWait(QObject *object)
 {
-    QTimer::singleShot(0, object, [object] { delete object; });
+    QTimer::singleShot(0, [object] { delete object; });
 }
 
 } // namespace
