@@ -1,5 +1,6 @@
 #include "Session/AppSession.h"
 
+#include "Async/AliveAfter.h"
 #include "Async/Detach.h"
 #include "Networking/QuorvelError.h"
 #include "Networking/WorkspaceChoice.h"
@@ -58,17 +59,14 @@ QCoro::Task<> AppSession::signIn(QString email, QString password, std::optional<
     if (const auto &old = result.replaced) {
         if (result.replacedDifferentUser) {
             // Another agent's device registration and sign-in end with that agent's own credentials.
-            co_await m_push->unregister(old->id);
-            if (!self)
+            if (!co_await Quorvel::aliveAfter(self, m_push->unregister(old->id)))
                 co_return;
-            co_await m_accountStore->authManager(old->id)->revoke();
-            if (!self)
+            if (!co_await Quorvel::aliveAfter(self, m_accountStore->authManager(old->id)->revoke()))
                 co_return;
         } else {
             m_push->forgetReportedToken(old->id);
         }
-        co_await m_accountStore->discardCredentials(old->id);
-        if (!self)
+        if (!co_await Quorvel::aliveAfter(self, m_accountStore->discardCredentials(old->id)))
             co_return;
         m_usersByAccount.remove(old->id);
         m_capabilityCache.remove(old->id);
@@ -186,16 +184,13 @@ QCoro::Task<> AppSession::signOut(QString accountId)
         co_return;
     }
     const bool wasActive = m_activeAccount && m_activeAccount->id == accountId;
-    co_await m_push->unregister(accountId);
-    if (!self)
+    if (!co_await Quorvel::aliveAfter(self, m_push->unregister(accountId)))
         co_return;
-    co_await m_accountStore->authManager(accountId)->revoke();
-    if (!self)
+    if (!co_await Quorvel::aliveAfter(self, m_accountStore->authManager(accountId)->revoke()))
         co_return;
     if (wasActive)
         resetWorkspaceServices();
-    co_await m_accountStore->removeAccount(accountId);
-    if (!self)
+    if (!co_await Quorvel::aliveAfter(self, m_accountStore->removeAccount(accountId)))
         co_return;
     forgetAccountTraces(accountId);
     if (wasActive)
@@ -218,8 +213,7 @@ QCoro::Task<> AppSession::performSignOutAll()
     resetWorkspaceServices();
     const QStringList ids = accountIds(m_accountStore->registry().accounts());
     for (const QString &id : ids) {
-        co_await m_push->unregister(id);
-        if (!self)
+        if (!co_await Quorvel::aliveAfter(self, m_push->unregister(id)))
             co_return;
     }
     // Every account's sign-in ends at its server at the same time.
@@ -231,8 +225,7 @@ QCoro::Task<> AppSession::performSignOutAll()
         co_await std::move(revocation);
     if (!self)
         co_return;
-    co_await m_accountStore->removeAll();
-    if (!self)
+    if (!co_await Quorvel::aliveAfter(self, m_accountStore->removeAll()))
         co_return;
     m_push->forgetReportedTokens();
     m_capabilityCache.clear(ids);
@@ -255,14 +248,12 @@ QCoro::Task<> AppSession::handleAccountDeleted(std::optional<QString> accountId)
     }
     const bool wasActive = m_activeAccount && m_activeAccount->id == account->id;
     m_downloads->cancelAll();
-    co_await m_push->unregister(account->id);
-    if (!self)
+    if (!co_await Quorvel::aliveAfter(self, m_push->unregister(account->id)))
         co_return;
     if (wasActive)
         resetWorkspaceServices();
     // Nothing to revoke: the account no longer exists on the server.
-    co_await m_accountStore->removeAccount(account->id);
-    if (!self)
+    if (!co_await Quorvel::aliveAfter(self, m_accountStore->removeAccount(account->id)))
         co_return;
     forgetAccountTraces(account->id);
     if (!wasActive) {

@@ -1,6 +1,8 @@
 #include "Session/AppSession.h"
 
+#include "Async/AliveAfter.h"
 #include "Async/Detach.h"
+#include "Async/ErrorAs.h"
 #include "Networking/QuorvelError.h"
 #include "Session/PushCoordinator.h"
 #include "Session/WorkspaceNotices.h"
@@ -18,14 +20,10 @@ using Quorvel::QuorvelError;
 
 void AppSession::handleAPIError(const std::exception_ptr &error)
 {
-    try {
-        std::rethrow_exception(error);
-    } catch (const QuorvelError &quorvelError) {
-        if (!quorvelError.isAuthenticationFailure())
-            return;
-    } catch (...) {
-        return; // feature errors are not unwrapped; cancellations and the rest say nothing of the sign-in
-    }
+    // Feature errors are not unwrapped; cancellations and the rest say nothing of the sign-in.
+    const auto quorvelError = Quorvel::errorAs<QuorvelError>(error);
+    if (!quorvelError || !quorvelError->isAuthenticationFailure())
+        return;
     if (isTransitioning() || m_isVerifyingSession || !m_activeAccount)
         return;
     m_isVerifyingSession = true;
@@ -66,13 +64,11 @@ QCoro::Task<> AppSession::handOverExpired(AgentAccount account)
     const Transition transition = co_await beginTransition();
     if (!self || !m_activeAccount || m_activeAccount->id != account.id)
         co_return;
-    co_await m_push->unregister(account.id);
-    if (!self)
+    if (!co_await Quorvel::aliveAfter(self, m_push->unregister(account.id)))
         co_return;
     resetWorkspaceServices();
     // The drafts stay, and nothing is revoked: the server has already ended the sign-in.
-    co_await m_accountStore->removeAccount(account.id);
-    if (!self)
+    if (!co_await Quorvel::aliveAfter(self, m_accountStore->removeAccount(account.id)))
         co_return;
     forgetAccountTraces(account.id);
     const std::optional<AgentAccount> next = co_await activateNextAccount(account.email);
@@ -86,8 +82,7 @@ QCoro::Task<bool> AppSession::routeToWorkspace(QString tenantId, std::optional<Q
 {
     const QPointer<AppSession> self(this);
     if (m_isRestoring) {
-        co_await restore();
-        if (!self)
+        if (!co_await Quorvel::aliveAfter(self, restore()))
             co_return false;
     }
     if (!m_isAuthenticated)

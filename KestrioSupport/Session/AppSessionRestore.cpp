@@ -1,7 +1,9 @@
 #include "Session/AppSession.h"
 
+#include "Async/AliveAfter.h"
 #include "Async/Detach.h"
 #include "Networking/QuorvelError.h"
+#include "Session/AppLog.h"
 #include "Session/WorkspaceMemory.h"
 #include "Session/WorkspaceNotices.h"
 
@@ -49,7 +51,7 @@ QCoro::Task<> AppSession::restoreBody()
     if (!self)
         co_return;
     if (restored.storageProblem)
-        qWarning("[Kestrio] 無法讀取已儲存的帳號：%s", qUtf8Printable(*restored.storageProblem));
+        AppLog::general.warning(QStringLiteral("無法讀取已儲存的帳號：") + *restored.storageProblem);
     publishAccountState();
     setCurrentUser(std::nullopt);
     if (restored.activeAccount) {
@@ -111,8 +113,7 @@ QCoro::Task<> AppSession::refreshSignedInAccounts()
     if (dropped.isEmpty())
         co_return;
     for (const AgentAccount &account : std::as_const(dropped)) {
-        co_await m_accountStore->removeAccount(account.id);
-        if (!self)
+        if (!co_await Quorvel::aliveAfter(self, m_accountStore->removeAccount(account.id)))
             co_return;
         forgetAccountTraces(account.id);
     }

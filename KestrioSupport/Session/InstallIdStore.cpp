@@ -1,5 +1,7 @@
 #include "Session/InstallIdStore.h"
 
+#include "Session/AppLog.h"
+
 #include <QStringDecoder>
 #include <QUuid>
 
@@ -41,7 +43,7 @@ QCoro::Task<QString> InstallIdStore::installId()
         }
     } catch (const std::exception &error) {
         storedIdReadable = false;
-        qWarning("[Kestrio] installId 無法從 Keychain 讀取：%s", error.what());
+        AppLog::general.warning(QStringLiteral("installId 無法從 Keychain 讀取：") + QString::fromUtf8(error.what()));
     }
     if (m_installId)
         co_return QString(*m_installId);
@@ -49,13 +51,13 @@ QCoro::Task<QString> InstallIdStore::installId()
     m_installId = newInstallId();
     if (!storedIdReadable) {
         // The stored id may come back with the keyring; it is not replaced by one for this run only.
-        qWarning("[Kestrio] installId 本次執行暫用新的識別碼，不覆寫 Keychain 裡的");
+        AppLog::general.warning(QStringLiteral("installId 本次執行暫用新的識別碼，不覆寫 Keychain 裡的"));
         co_return QString(*m_installId);
     }
     try {
         co_await m_keychain->write(key, m_installId->toUtf8());
     } catch (const std::exception &error) {
-        qWarning("[Kestrio] installId 無法寫入 Keychain：%s", error.what());
+        AppLog::general.warning(QStringLiteral("installId 無法寫入 Keychain：") + QString::fromUtf8(error.what()));
     }
     co_return QString(*m_installId);
 }

@@ -3,6 +3,7 @@
 #include "Accounts/AccountStorageError.h"
 #include "Networking/QuorvelJSON.h"
 #include "Session/AgentIdentity.h"
+#include "Session/AppLog.h"
 #include "Session/KeychainTokenIndex.h"
 #include "Session/KeychainTokenStore.h"
 
@@ -23,7 +24,8 @@ QCoro::Task<> removeLogged(std::shared_ptr<Keychain> keychain, QString key)
     try {
         co_await keychain->remove(key);
     } catch (const std::exception &error) {
-        qWarning("[Kestrio] 無法從 Keychain 刪除 %s：%s", qPrintable(key), error.what());
+        AppLog::general.warning(
+            QStringLiteral("無法從 Keychain 刪除 %1：%2").arg(key, QString::fromUtf8(error.what())));
     }
 }
 
@@ -76,7 +78,8 @@ QCoro::Task<> KeychainAccountVault::removeTokens(QString accountId)
         co_await store.clear();
     } catch (const std::exception &error) {
         // Still listed in the index, so the next restore sweeps it again.
-        qWarning("[Kestrio] 無法從 Keychain 刪除 %s：%s", qPrintable(store.account()), error.what());
+        AppLog::general.warning(
+            QStringLiteral("無法從 Keychain 刪除 %1：%2").arg(store.account(), QString::fromUtf8(error.what())));
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include "Accounts/AccountStorageError.h"
 #include "Networking/QuorvelJSON.h"
+#include "Session/AppLog.h"
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -25,7 +26,7 @@ QCoro::Task<> KeychainTokenIndex::add(QString accountId)
     try {
         listed = co_await ids();
     } catch (const Quorvel::AccountStorageError &error) {
-        qWarning("[Kestrio] %s，重新建立", error.what());
+        AppLog::general.warning(QString::fromUtf8(error.what()) + QStringLiteral("，重新建立"));
     }
     if (listed.contains(accountId))
         co_return;

@@ -6,8 +6,10 @@
 #include "Controls/NonEmptyTrimmed.h"
 #include "Networking/QuorvelError.h"
 #include "Networking/URLComponents.h"
+#include "Session/AppLog.h"
 #include "Session/UserFacingMessage.h"
 
+#include "Async/AliveAfter.h"
 #include "Async/Detach.h"
 
 #include <QPointer>
@@ -26,11 +28,6 @@ const QString tenantIdKey = QStringLiteral("tenantId");
 const QString serverHostKey = QStringLiteral("serverHost");
 // The device kind the push service of the server knows tokens of.
 const QString pushPlatform = QStringLiteral("ios");
-
-void logPush(const QString &line)
-{
-    qInfo("[Kestrio][push] %s", qUtf8Printable(line));
-}
 
 } // namespace
 
@@ -81,18 +78,18 @@ QCoro::Task<> PushCoordinator::reportToken()
         m_reportingAccountIds.insert(accountId);
         const Quorvel::PushAPI api = m_pushAPIForAccount(accountId);
         try {
-            co_await api.registerToken(installId, token, Quorvel::PushEnvironment::production, pushPlatform);
-            if (!self)
+            if (!co_await Quorvel::aliveAfter(
+                    self, api.registerToken(installId, token, Quorvel::PushEnvironment::production, pushPlatform)))
                 co_return;
             m_reportedTokenByAccount.insert(accountId, token);
-            logPush(QStringLiteral("token 已上報（environment=production）"));
+            AppLog::push.info(QStringLiteral("token 已上報（environment=production）"));
         } catch (const QuorvelError &error) {
             if (error.is<QuorvelError::NotFound>())
-                logPush(QStringLiteral("服務端查無此設備（404）：installId 與登入時不一致，需重新登入。"));
+                AppLog::push.info(QStringLiteral("服務端查無此設備（404）：installId 與登入時不一致，需重新登入。"));
             else
-                logPush(QStringLiteral("token 上報失敗：") + userFacingMessage(error));
+                AppLog::push.info(QStringLiteral("token 上報失敗：") + userFacingMessage(error));
         } catch (const std::exception &error) {
-            logPush(QStringLiteral("token 上報失敗：") + QString::fromUtf8(error.what()));
+            AppLog::push.info(QStringLiteral("token 上報失敗：") + QString::fromUtf8(error.what()));
         }
         if (!self)
             co_return;
@@ -109,7 +106,7 @@ QCoro::Task<> PushCoordinator::unregister(QString accountId)
             const QString installId = co_await m_installId();
             co_await api.unregister(installId);
         } catch (const std::exception &error) {
-            logPush(QStringLiteral("注銷 token 失敗（不影響登出）：") + QString::fromUtf8(error.what()));
+            AppLog::push.info(QStringLiteral("注銷 token 失敗（不影響登出）：") + QString::fromUtf8(error.what()));
         }
     }
     if (self)
@@ -126,7 +123,7 @@ QCoro::Task<> PushCoordinator::routeNotificationTap(QVariantMap userInfo)
 {
     const auto conversationId = userInfoString(userInfo, conversationIdKey);
     if (!conversationId) {
-        logPush(QStringLiteral("通知裡沒有 conversationId，不做跳轉。"));
+        AppLog::push.info(QStringLiteral("通知裡沒有 conversationId，不做跳轉。"));
         co_return;
     }
     const auto tenantId = userInfoString(userInfo, tenantIdKey);
@@ -136,11 +133,11 @@ QCoro::Task<> PushCoordinator::routeNotificationTap(QVariantMap userInfo)
         if (!self)
             co_return;
         if (!routed) {
-            logPush(QStringLiteral("通知屬於本機未登入的工作區，不做跳轉。"));
+            AppLog::push.info(QStringLiteral("通知屬於本機未登入的工作區，不做跳轉。"));
             co_return;
         }
     }
-    logPush(QStringLiteral("點擊通知，準備跳轉 conversationId=") + *conversationId);
+    AppLog::push.info(QStringLiteral("點擊通知，準備跳轉 conversationId=") + *conversationId);
     setPendingConversationId(*conversationId);
 }
 

@@ -1,4 +1,5 @@
 #include "Localization/AppLanguageStore.h"
+#include "Session/AppLog.h"
 #include "Session/AppSession.h"
 #include "Shell/ExtraCaCertificates.h"
 #include "Shell/LanguageSwitcher.h"
@@ -25,12 +26,12 @@ int main(int argc, char **argv)
     if (!instance.listen()) {
         if (instance.forward(Kestrio::SingleInstance::linksIn(QCoreApplication::arguments())))
             return 0;
-        qWarning("[Kestrio] The running program did not answer; starting another one.");
+        Kestrio::AppLog::general.warning(QStringLiteral("The running program did not answer; starting another one."));
     }
 
     QString error;
     if (!Kestrio::installExtraCaCertificates(error))
-        qWarning("[Kestrio] %s", qPrintable(error));
+        Kestrio::AppLog::general.warning(error);
 
     Kestrio::chooseQuickStyle();
     QSettings settings;

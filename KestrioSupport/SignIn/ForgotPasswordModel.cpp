@@ -4,6 +4,7 @@
 
 #include "Accounts/PasswordResetAPI.h"
 #include "Async/Detach.h"
+#include "Async/ErrorAs.h"
 #include "Async/IsCancellationError.h"
 #include "Controls/AppLinks.h"
 #include "Localization/AppWebLinks.h"
@@ -217,23 +218,20 @@ QString ForgotPasswordModel::rateLimitText(std::optional<double> retryAfter)
 
 QString ForgotPasswordModel::errorMessage(const std::exception_ptr &error)
 {
-    try {
-        std::rethrow_exception(error);
-    } catch (const PasswordResetError &reset) {
-        if (const auto *weak = reset.as<PasswordResetError::WeakPassword>())
+    if (const auto reset = Quorvel::errorAs<PasswordResetError>(error)) {
+        if (const auto *weak = reset->as<PasswordResetError::WeakPassword>())
             return weak->message.value_or(genericErrorText());
-        if (const auto *limited = reset.as<PasswordResetError::RateLimited>())
+        if (const auto *limited = reset->as<PasswordResetError::RateLimited>())
             return rateLimitText(limited->retryAfter);
-        if (const auto *other = reset.as<PasswordResetError::Other>())
+        if (const auto *other = reset->as<PasswordResetError::Other>())
             return userFacingMessage(other->error);
         //: Reset link invalid, expired or used
         //% "This reset link is no longer valid. Request a new one."
         return qtTrId("passwordReset.invalidToken");
-    } catch (const QuorvelError &quorvel) {
-        return userFacingMessage(quorvel);
-    } catch (...) {
-        return genericErrorText();
     }
+    if (const auto quorvel = Quorvel::errorAs<QuorvelError>(error))
+        return userFacingMessage(*quorvel);
+    return genericErrorText();
 }
 
 } // namespace Kestrio

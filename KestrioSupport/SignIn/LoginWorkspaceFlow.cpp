@@ -1,5 +1,6 @@
 #include "SignIn/LoginWorkspaceFlow.h"
 
+#include "Async/ErrorAs.h"
 #include "Async/IsCancellationError.h"
 #include "Networking/LoginWorkspaceResolver.h"
 #include "Networking/QuorvelError.h"
@@ -26,29 +27,6 @@ bool sameProfileValue(const ServerProfile &a, const ServerProfile &b)
     return a.id() == b.id() && a.kind() == b.kind() && a.apiBaseURL() == b.apiBaseURL()
         && a.relatedHosts() == b.relatedHosts() && a.storagePublicBases() == b.storagePublicBases()
         && a.webSiteURL() == b.webSiteURL() && a.displayName() == b.displayName();
-}
-
-// The QuorvelError held by the pointer; none for any other failure.
-std::optional<QuorvelError> quorvelErrorOf(const std::exception_ptr &error)
-{
-    try {
-        std::rethrow_exception(error);
-    } catch (const QuorvelError &quorvel) {
-        return quorvel;
-    } catch (...) {
-        return std::nullopt;
-    }
-}
-
-bool isWorkspaceSelection(const std::exception_ptr &error)
-{
-    try {
-        std::rethrow_exception(error);
-    } catch (const Quorvel::WorkspaceSelectionRequired &) {
-        return true;
-    } catch (...) {
-        return false;
-    }
 }
 
 } // namespace
@@ -172,20 +150,20 @@ QCoro::Task<LoginWorkspaceFlow::Outcome> LoginWorkspaceFlow::chooseWorkspace(Wor
 
 bool LoginWorkspaceFlow::isPasswordLoginUnavailable(const std::exception_ptr &error)
 {
-    return quorvelErrorOf(error) == QuorvelError(QuorvelError::PasswordLoginUnavailable{});
+    return Quorvel::errorAs<QuorvelError>(error) == QuorvelError(QuorvelError::PasswordLoginUnavailable{});
 }
 
 std::optional<QString> LoginWorkspaceFlow::failureMessage(const std::exception_ptr &error, bool slugWasSent)
 {
     if (Quorvel::isCancellationError(error))
         return std::nullopt;
-    if (slugWasSent && quorvelErrorOf(error) == QuorvelError(QuorvelError::InvalidCredentials{})) {
+    if (slugWasSent && Quorvel::errorAs<QuorvelError>(error) == QuorvelError(QuorvelError::InvalidCredentials{})) {
         //: Sign-in failed with a workspace ID filled in. Must not reveal which part is wrong.
         //% "Incorrect email, password, or workspace ID."
         return qtTrId("auth.invalidCredentialsOrWorkspace");
     }
     // An ambiguous address whose workspaces were not offered reads as the server's own refusal.
-    if (isWorkspaceSelection(error))
+    if (Quorvel::errorAs<Quorvel::WorkspaceSelectionRequired>(error))
         return userFacingMessage(QuorvelError(QuorvelError::WorkspaceAmbiguous{}));
     return userFacingMessage(error);
 }

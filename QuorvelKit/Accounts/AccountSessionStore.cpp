@@ -1,6 +1,7 @@
 #include "Accounts/AccountSessionStore.h"
 
 #include "Accounts/AccountStorageError.h"
+#include "Async/ErrorAs.h"
 #include "Networking/AuthManager.h"
 #include "Networking/QuorvelError.h"
 
@@ -26,13 +27,8 @@ QString describe(const std::exception_ptr &failure)
 
 bool isAuthenticationFailure(const std::exception_ptr &failure)
 {
-    try {
-        std::rethrow_exception(failure);
-    } catch (const QuorvelError &error) {
-        return error.isAuthenticationFailure();
-    } catch (...) {
-        return false;
-    }
+    const auto error = errorAs<QuorvelError>(failure);
+    return error && error->isAuthenticationFailure();
 }
 
 } // namespace

@@ -6,17 +6,6 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace Quorvel {
 
-namespace {
-
-QCoro::Task<> sendExpectingSuccess(APIClient client, Endpoint endpoint, std::stop_token stop)
-{
-    const APIClient::Reply reply = co_await client.send(std::move(endpoint), std::move(stop));
-    if (!reply.response.isSuccess())
-        throw QuorvelError::fromResponse(reply.response);
-}
-
-} // namespace
-
 PushAPI::PushAPI(APIClient client) : m_client(std::move(client))
 {
 }
@@ -30,30 +19,30 @@ QCoro::Task<> PushAPI::registerToken(QString installId, QString token, PushEnvir
         .platform = std::move(platform),
         .environment = environment,
     };
-    return sendExpectingSuccess(m_client,
-                                Endpoint{
-                                    .method = u"POST"_s,
-                                    .path = path.toString(),
-                                    .query = {},
-                                    .body = QuorvelJSON::encode(registration),
-                                    .expectedStatus = 200,
-                                    .contentType = std::nullopt,
-                                },
-                                std::move(stop));
+    return m_client.sendIgnoringBody(
+        Endpoint{
+            .method = u"POST"_s,
+            .path = path.toString(),
+            .query = {},
+            .body = QuorvelJSON::encode(registration),
+            .expectedStatus = 200,
+            .contentType = std::nullopt,
+        },
+        std::move(stop));
 }
 
 QCoro::Task<> PushAPI::unregister(QString installId, std::stop_token stop) const
 {
-    return sendExpectingSuccess(m_client,
-                                Endpoint{
-                                    .method = u"DELETE"_s,
-                                    .path = path.toString(),
-                                    .query = {{u"installId"_s, std::move(installId)}},
-                                    .body = std::nullopt,
-                                    .expectedStatus = 200,
-                                    .contentType = std::nullopt,
-                                },
-                                std::move(stop));
+    return m_client.sendIgnoringBody(
+        Endpoint{
+            .method = u"DELETE"_s,
+            .path = path.toString(),
+            .query = {{u"installId"_s, std::move(installId)}},
+            .body = std::nullopt,
+            .expectedStatus = 200,
+            .contentType = std::nullopt,
+        },
+        std::move(stop));
 }
 
 QString PushAPI::hexString(const QByteArray &token)

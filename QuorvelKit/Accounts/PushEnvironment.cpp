@@ -1,27 +1,26 @@
 #include "Accounts/PushEnvironment.h"
 
-using namespace Qt::Literals::StringLiterals;
+#include "Networking/WireEnum.h"
 
 namespace Quorvel {
 
+namespace {
+
+constexpr WireEnum<PushEnvironment, 2> environmentTexts({
+    {PushEnvironment::sandbox, u"sandbox"},
+    {PushEnvironment::production, u"production"},
+});
+
+} // namespace
+
 QString rawValue(PushEnvironment environment)
 {
-    switch (environment) {
-    case PushEnvironment::sandbox:
-        return u"sandbox"_s;
-    case PushEnvironment::production:
-        break;
-    }
-    return u"production"_s;
+    return environmentTexts.toWire(environment);
 }
 
 std::optional<PushEnvironment> pushEnvironmentFromRawValue(QStringView rawValue)
 {
-    for (const PushEnvironment environment : {PushEnvironment::sandbox, PushEnvironment::production}) {
-        if (Quorvel::rawValue(environment) == rawValue)
-            return environment;
-    }
-    return std::nullopt;
+    return environmentTexts.fromWire(rawValue);
 }
 
 } // namespace Quorvel

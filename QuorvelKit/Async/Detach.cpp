@@ -1,9 +1,9 @@
 #include "Async/Detach.h"
 
 #include "Async/IsCancellationError.h"
+#include "Async/LogArea.h"
 
 #include <QCoroTimer>
-#include <QLoggingCategory>
 #include <QPointer>
 
 using namespace std::chrono_literals;
@@ -11,8 +11,6 @@ using namespace std::chrono_literals;
 namespace Quorvel {
 
 namespace {
-
-Q_LOGGING_CATEGORY(lcDetached, "quorvel.async")
 
 // Takes the starter rather than its task, so that the start waits for the next turn and a
 // throwing starter is caught here too.
@@ -25,9 +23,9 @@ QCoro::Task<> runLogged(QPointer<QObject> context, std::function<QCoro::Task<>()
         co_await start();
     } catch (const std::exception &error) {
         if (!isCancellationError(error))
-            qCWarning(lcDetached) << "A detached task failed:" << error.what();
+            asyncLog.warning(QStringLiteral("A detached task failed: ") + QString::fromUtf8(error.what()));
     } catch (...) {
-        qCWarning(lcDetached) << "A detached task failed with an exception of unknown type";
+        asyncLog.warning(QStringLiteral("A detached task failed with an exception of unknown type"));
     }
 }
 

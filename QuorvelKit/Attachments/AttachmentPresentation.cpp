@@ -1,33 +1,29 @@
 #include "Attachments/AttachmentPresentation.h"
 
 #include "Attachments/AttachmentMedia.h"
-
-using namespace Qt::Literals::StringLiterals;
+#include "Networking/WireEnum.h"
 
 namespace Quorvel {
 
+namespace {
+
+constexpr WireEnum<AttachmentPresentation, 4> presentationTexts({
+    {AttachmentPresentation::image, u"image"},
+    {AttachmentPresentation::video, u"video"},
+    {AttachmentPresentation::audio, u"audio"},
+    {AttachmentPresentation::file, u"file"},
+});
+
+} // namespace
+
 QString rawValue(AttachmentPresentation presentation)
 {
-    switch (presentation) {
-    case AttachmentPresentation::image:
-        return u"image"_s;
-    case AttachmentPresentation::video:
-        return u"video"_s;
-    case AttachmentPresentation::audio:
-        return u"audio"_s;
-    case AttachmentPresentation::file:
-        break;
-    }
-    return u"file"_s;
+    return presentationTexts.toWire(presentation);
 }
 
 std::optional<AttachmentPresentation> attachmentPresentation(QStringView rawValue)
 {
-    for (const AttachmentPresentation presentation : allAttachmentPresentations()) {
-        if (rawValue == Quorvel::rawValue(presentation))
-            return presentation;
-    }
-    return std::nullopt;
+    return presentationTexts.fromWire(rawValue);
 }
 
 QList<AttachmentPresentation> allAttachmentPresentations()

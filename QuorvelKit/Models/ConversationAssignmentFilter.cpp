@@ -1,39 +1,27 @@
 #include "Models/ConversationAssignmentFilter.h"
 
-#include <array>
-
-using namespace Qt::Literals::StringLiterals;
+#include "Networking/WireEnum.h"
 
 namespace Quorvel {
 
 namespace {
 
-constexpr std::array filters{ConversationAssignmentFilter::all, ConversationAssignmentFilter::me,
-                             ConversationAssignmentFilter::unassigned};
+constexpr WireEnum<ConversationAssignmentFilter, 3> filterTexts({
+    {ConversationAssignmentFilter::all, u"all"},
+    {ConversationAssignmentFilter::me, u"me"},
+    {ConversationAssignmentFilter::unassigned, u"unassigned"},
+});
 
 } // namespace
 
 QString rawValue(ConversationAssignmentFilter filter)
 {
-    switch (filter) {
-    case ConversationAssignmentFilter::all:
-        return u"all"_s;
-    case ConversationAssignmentFilter::me:
-        return u"me"_s;
-    case ConversationAssignmentFilter::unassigned:
-        return u"unassigned"_s;
-    }
-    Q_UNREACHABLE();
-    return {};
+    return filterTexts.toWire(filter);
 }
 
 std::optional<ConversationAssignmentFilter> conversationAssignmentFilter(QStringView text)
 {
-    for (const ConversationAssignmentFilter filter : filters) {
-        if (text == rawValue(filter))
-            return filter;
-    }
-    return std::nullopt;
+    return filterTexts.fromWire(text);
 }
 
 } // namespace Quorvel

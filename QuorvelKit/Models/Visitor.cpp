@@ -1,6 +1,7 @@
 #include "Models/Visitor.h"
 
 #include "Networking/JSONWriter.h"
+#include "Networking/WireEnum.h"
 
 #include <QJsonArray>
 
@@ -8,18 +9,23 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace Quorvel {
 
+namespace {
+
+constexpr WireEnum<VisitorTimezoneSource, 2> timezoneSourceTexts({
+    {VisitorTimezoneSource::browser, u"browser"},
+    {VisitorTimezoneSource::ip, u"ip"},
+});
+
+} // namespace
+
 QString rawValue(VisitorTimezoneSource source)
 {
-    return source == VisitorTimezoneSource::browser ? u"browser"_s : u"ip"_s;
+    return timezoneSourceTexts.toWire(source);
 }
 
 std::optional<VisitorTimezoneSource> visitorTimezoneSource(QStringView rawValue)
 {
-    if (rawValue == u"browser")
-        return VisitorTimezoneSource::browser;
-    if (rawValue == u"ip")
-        return VisitorTimezoneSource::ip;
-    return std::nullopt;
+    return timezoneSourceTexts.fromWire(rawValue);
 }
 
 VisitorTimezoneSource JSONCoder<VisitorTimezoneSource>::decode(const QJsonValue &value, const JSONPath &path)

@@ -1,23 +1,28 @@
 #include "Networking/AIDataSharing.h"
 
-#include <QStringList>
+#include "Networking/WireEnum.h"
 
-using namespace Qt::Literals::StringLiterals;
+#include <QStringList>
 
 namespace Quorvel::AIDataSharing {
 
+namespace {
+
+constexpr WireEnum<Purpose, 2> purposeTexts({
+    {Purpose::dictation, u"dictation"},
+    {Purpose::translation, u"translation"},
+});
+
+} // namespace
+
 QString rawValue(Purpose purpose)
 {
-    return purpose == Purpose::dictation ? u"dictation"_s : u"translation"_s;
+    return purposeTexts.toWire(purpose);
 }
 
 std::optional<Purpose> purposeFromRawValue(QStringView rawValue)
 {
-    for (const Purpose purpose : allPurposes) {
-        if (AIDataSharing::rawValue(purpose) == rawValue)
-            return purpose;
-    }
-    return std::nullopt;
+    return purposeTexts.fromWire(rawValue);
 }
 
 std::optional<Purpose> purpose(const QString &method, const QString &path)

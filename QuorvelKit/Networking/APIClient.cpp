@@ -41,6 +41,18 @@ QCoro::Task<APIClient::Reply> APIClient::send(Endpoint endpoint, std::stop_token
     return sendWith(*this, std::move(endpoint), std::move(stop));
 }
 
+QCoro::Task<> APIClient::sendIgnoringBody(Endpoint endpoint, std::stop_token stop) const
+{
+    return requireSuccess(send(std::move(endpoint), std::move(stop)));
+}
+
+QCoro::Task<> APIClient::requireSuccess(QCoro::Task<Reply> sending)
+{
+    const Reply reply = co_await std::move(sending);
+    if (!reply.response.isSuccess())
+        throw QuorvelError::fromResponse(reply.response);
+}
+
 QCoro::Task<HTTPResponse> APIClient::perform(const Endpoint &endpoint, const QUrl &base, const QString &token,
                                              std::stop_token stop) const
 {

@@ -49,12 +49,16 @@ public:
         QCoro::Task<Reply> sending = send(endpoint, std::move(stop));
         return decodeReply<T>(std::move(sending), std::move(endpoint));
     }
+    //! `send`, then a status outside 2xx as its QuorvelError; for endpoints whose answer carries
+    //! nothing the caller needs, so any body is left unread.
+    [[nodiscard]] QCoro::Task<> sendIgnoringBody(Endpoint endpoint, std::stop_token stop = {}) const;
 
 private:
     [[nodiscard]] static QCoro::Task<Reply> sendWith(APIClient client, Endpoint endpoint, std::stop_token stop);
     [[nodiscard]] static QCoro::Task<HTTPResponse> performWith(std::shared_ptr<HTTPTransport> transport,
                                                                Endpoint endpoint, QUrl base, QString token,
                                                                std::stop_token stop);
+    [[nodiscard]] static QCoro::Task<> requireSuccess(QCoro::Task<Reply> sending);
     //! The message of a success body that does not read as the endpoint's type.
     [[nodiscard]] static QuorvelError decodingFailure(const Endpoint &endpoint, const DecodingError &error);
 

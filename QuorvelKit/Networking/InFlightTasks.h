@@ -1,9 +1,9 @@
 #pragma once
 
+#include "Async/LogArea.h"
 #include "Async/SharedTask.h"
 
 #include <QCoroTask>
-#include <QDebug>
 
 #include <functional>
 #include <memory>
@@ -64,9 +64,10 @@ private:
         try {
             co_await operation();
         } catch (const std::exception &error) {
-            qWarning("An in-flight operation failed, which it must not: %s", error.what());
+            networkingLog.warning(QStringLiteral("An in-flight operation failed, which it must not: ")
+                                  + QString::fromUtf8(error.what()));
         } catch (...) {
-            qWarning("An in-flight operation failed, which it must not");
+            networkingLog.warning(QStringLiteral("An in-flight operation failed, which it must not"));
         }
         const std::shared_ptr<State> state = weakState.lock();
         if (!state)

@@ -1,5 +1,6 @@
 #include "Networking/LoginWorkspaceResolver.h"
 
+#include "Async/ErrorAs.h"
 #include "Networking/QuorvelJSON.h"
 
 #include <QSet>
@@ -99,17 +100,13 @@ LoginNextStep nextStep(const std::exception_ptr &error, const std::optional<QStr
 {
     if (typedSlug)
         return LoginNextSteps::ShowError{};
-    try {
-        if (error)
-            std::rethrow_exception(error);
-    } catch (const WorkspaceSelectionRequired &selection) {
-        if (!selection.workspaces().isEmpty())
-            return LoginNextSteps::ChooseWorkspace{orderedChoices(selection.workspaces(), lastUsedSlug)};
-    } catch (const QuorvelError &failure) {
-        if (failure.is<QuorvelError::WorkspaceAmbiguous>())
-            return LoginNextSteps::EnterWorkspaceSlug{};
-    } catch (...) {
+    if (const auto selection = errorAs<WorkspaceSelectionRequired>(error)) {
+        if (selection->workspaces().isEmpty())
+            return LoginNextSteps::ShowError{};
+        return LoginNextSteps::ChooseWorkspace{orderedChoices(selection->workspaces(), lastUsedSlug)};
     }
+    if (const auto failure = errorAs<QuorvelError>(error); failure && failure->is<QuorvelError::WorkspaceAmbiguous>())
+        return LoginNextSteps::EnterWorkspaceSlug{};
     return LoginNextSteps::ShowError{};
 }
 

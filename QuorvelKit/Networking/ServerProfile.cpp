@@ -5,6 +5,7 @@
 #include "Networking/ServerHostKey.h"
 #include "Networking/URLComponents.h"
 #include "Networking/URLPath.h"
+#include "Networking/WireEnum.h"
 
 #include <QDebug>
 
@@ -46,28 +47,22 @@ QUrl httpsURL(const QString &host)
     return QUrl(u"https://"_s + host, QUrl::StrictMode);
 }
 
+constexpr WireEnum<ServerProfile::Kind, 3> kindTexts({
+    {ServerProfile::Kind::kestrio, u"kestrio"},
+    {ServerProfile::Kind::quorvel, u"quorvel"},
+    {ServerProfile::Kind::custom, u"custom"},
+});
+
 } // namespace
 
 QString ServerProfile::rawValue(Kind kind)
 {
-    switch (kind) {
-    case Kind::kestrio:
-        return u"kestrio"_s;
-    case Kind::quorvel:
-        return u"quorvel"_s;
-    case Kind::custom:
-        break;
-    }
-    return u"custom"_s;
+    return kindTexts.toWire(kind);
 }
 
 std::optional<ServerProfile::Kind> ServerProfile::kindFromRawValue(QStringView rawValue)
 {
-    for (const Kind kind : allKinds) {
-        if (ServerProfile::rawValue(kind) == rawValue)
-            return kind;
-    }
-    return std::nullopt;
+    return kindTexts.fromWire(rawValue);
 }
 
 ServerProfile::ServerProfile(Kind kind, QUrl apiBaseURL, QStringList relatedHosts, QStringList storagePublicBases,

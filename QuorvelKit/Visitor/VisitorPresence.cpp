@@ -2,37 +2,32 @@
 
 #include "Models/Contact.h"
 #include "Models/Visitor.h"
+#include "Networking/WireEnum.h"
 
 #include <QTimeZone>
 
 #include <algorithm>
 
-using namespace Qt::Literals::StringLiterals;
-
 namespace Quorvel {
+
+namespace {
+
+constexpr WireEnum<VisitorPresenceState, 3> stateTexts({
+    {VisitorPresenceState::online, u"online"},
+    {VisitorPresenceState::away, u"away"},
+    {VisitorPresenceState::offline, u"offline"},
+});
+
+} // namespace
 
 QString rawValue(VisitorPresenceState state)
 {
-    switch (state) {
-    case VisitorPresenceState::online:
-        return u"online"_s;
-    case VisitorPresenceState::away:
-        return u"away"_s;
-    case VisitorPresenceState::offline:
-        break;
-    }
-    return u"offline"_s;
+    return stateTexts.toWire(state);
 }
 
 std::optional<VisitorPresenceState> visitorPresenceState(QStringView rawValue)
 {
-    if (rawValue == u"online")
-        return VisitorPresenceState::online;
-    if (rawValue == u"away")
-        return VisitorPresenceState::away;
-    if (rawValue == u"offline")
-        return VisitorPresenceState::offline;
-    return std::nullopt;
+    return stateTexts.fromWire(rawValue);
 }
 
 const QDateTime &VisitorPresence::lastSeenFloor()

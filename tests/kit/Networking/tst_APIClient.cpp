@@ -245,6 +245,29 @@ private slots:
         QCOMPARE(failure, expected);
     }
 
+    void judgesAnswersWithoutReadingTheirBodies_data()
+    {
+        QTest::addColumn<HTTPResponse>("response");
+        QTest::addColumn<std::optional<QuorvelError>>("expected"); // none: succeeded
+
+        QTest::newRow("204 without body") << answer(204, "") << std::optional<QuorvelError>();
+        QTest::newRow("200 with a body that is not JSON") << answer(200, "<html>") << std::optional<QuorvelError>();
+        QTest::newRow("404") << answer(404, "")
+                             << std::optional(QuorvelError(QuorvelError::NotFound{u"HTTP 404（响应体为空）"_s}));
+    }
+    void judgesAnswersWithoutReadingTheirBodies()
+    {
+        QFETCH(HTTPResponse, response);
+        QFETCH(std::optional<QuorvelError>, expected);
+        m_transport->enqueue(response);
+        const std::exception_ptr failure = failureOf(client().sendIgnoringBody(post(u"api/v1/auth/push-token"_s)));
+        QCOMPARE(m_transport->requests().constFirst().method, u"POST"_s);
+        if (expected)
+            QCOMPARE(quorvelErrorIn(failure), *expected);
+        else
+            QVERIFY(!failure);
+    }
+
     void namesTheRequestWhenASuccessDoesNotRead_data()
     {
         QTest::addColumn<HTTPResponse>("response");

@@ -1,0 +1,8 @@
+#include "Session/AppLog.h"
+
+namespace Kestrio {
+
+Q_LOGGING_CATEGORY(lcKestrio, "kestrio")
+Q_LOGGING_CATEGORY(lcKestrioPush, "kestrio.push")
+
+} // namespace Kestrio

@@ -1,0 +1,51 @@
+#include "ScriptedHTTPTransport.h"
+#include "SessionFixture.h"
+#include "TestRegistry.h"
+
+#include "Async/CancellationError.h"
+#include "Session/ScreenFailure.h"
+#include "Session/UserFacingMessage.h"
+
+#include <QTest>
+
+#include <stdexcept>
+
+using Quorvel::QuorvelError;
+
+Q_DECLARE_METATYPE(std::exception_ptr)
+Q_DECLARE_METATYPE(std::optional<QString>)
+
+class TstScreenFailure : public QObject {
+    Q_OBJECT
+
+    AppTest::EnglishTexts m_texts;
+
+private slots:
+    void showsNothingForACancellationAndTheMessageForTheRest_data()
+    {
+        QTest::addColumn<std::exception_ptr>("error");
+        QTest::addColumn<std::optional<QString>>("expected");
+
+        QTest::newRow("cancelled") << std::make_exception_ptr(Quorvel::CancellationError()) << std::optional<QString>();
+        const QuorvelError cancelledTransport(QuorvelError::Transport{Quorvel::URLErrorCode::cancelled, {}});
+        QTest::newRow("cancelled request") << std::make_exception_ptr(cancelledTransport) << std::optional<QString>();
+        const QuorvelError notFound(QuorvelError::NotFound{});
+        QTest::newRow("refused") << std::make_exception_ptr(notFound)
+                                 << std::optional(Kestrio::userFacingMessage(notFound));
+        QTest::newRow("sign-in ended") << std::make_exception_ptr(QuorvelError(QuorvelError::Unauthorized{}))
+                                       << std::optional(
+                                              Kestrio::userFacingMessage(QuorvelError(QuorvelError::Unauthorized{})));
+        QTest::newRow("anything else") << std::make_exception_ptr(std::runtime_error("boom"))
+                                       << std::optional(Kestrio::genericErrorText());
+    }
+    void showsNothingForACancellationAndTheMessageForTheRest()
+    {
+        QFETCH(std::exception_ptr, error);
+        QFETCH(std::optional<QString>, expected);
+        AppTest::SessionFixture fixture(std::make_shared<Kestrio::Testing::ScriptedHTTPTransport>());
+        QCOMPARE(Kestrio::screenFailureMessage(*fixture.session, error), expected);
+    }
+};
+
+static const Kestrio::Testing::Registration<TstScreenFailure> registration{"ScreenFailure"};
+#include "tst_ScreenFailure.moc"
