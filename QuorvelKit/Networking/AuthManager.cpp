@@ -125,14 +125,18 @@ QCoro::Task<QString> AuthManager::accessToken()
     co_return stored->accessToken;
 }
 
-QCoro::Task<bool> AuthManager::hasStoredTokens()
+QCoro::Task<AuthManager::StoredTokens> AuthManager::storedTokens()
 {
     const std::shared_ptr<AuthManager> self = shared_from_this();
+    std::optional<TokenPair> stored;
     try {
-        co_return (co_await m_store->load()).has_value();
+        stored = co_await m_store->load();
     } catch (...) {
-        co_return false;
+        co_return StoredTokens::unreadable;
     }
+    if (!stored)
+        co_return StoredTokens::absent;
+    co_return StoredTokens::stored;
 }
 
 QCoro::Task<QString> AuthManager::refreshAfterUnauthorized(QString refusedToken)

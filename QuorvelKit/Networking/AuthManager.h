@@ -73,8 +73,9 @@ public:
                                                         std::optional<QString> tenantSlug, DeviceInfo device);
     //! The stored access token, expired or not; sessionExpired when none is stored.
     [[nodiscard]] QCoro::Task<QString> accessToken();
-    //! False also when the store cannot be read.
-    [[nodiscard]] QCoro::Task<bool> hasStoredTokens();
+    //! Whether a pair is stored; a store that cannot be read is neither.
+    enum class StoredTokens { stored, absent, unreadable };
+    [[nodiscard]] QCoro::Task<StoredTokens> storedTokens();
 
     //! The token to retry a request with after the server refused `refusedToken` with 401: the
     //! stored one when a refresh has replaced it meanwhile, else the result of the shared refresh.

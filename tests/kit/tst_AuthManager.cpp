@@ -36,10 +36,17 @@ const DeviceInfo device{.installId = u"install-1"_s,
                         .platform = u"linux"_s,
                         .appVersion = std::nullopt};
 
-//! A token store whose next save fails once.
-class FailingSaveStore final : public TokenStore {
+//! A token store whose saves fail, and whose loads fail too when asked, as a locked keyring's do.
+class FailingStore final : public TokenStore {
 public:
-    QCoro::Task<std::optional<TokenPair>> load() override { return m_store.load(); }
+    bool failLoads = false;
+
+    QCoro::Task<std::optional<TokenPair>> load() override
+    {
+        if (failLoads)
+            throw QuorvelError(QuorvelError::Decoding{u"keyring locked"_s});
+        return m_store.load();
+    }
     QCoro::Task<> save(TokenPair) override { throw QuorvelError(QuorvelError::Decoding{u"keyring locked"_s}); }
     QCoro::Task<> clear() override { return m_store.clear(); }
 
@@ -158,7 +165,7 @@ private slots:
 
     void revokesWhenTheNewTokensCannotBeSaved()
     {
-        auto store = std::make_shared<FailingSaveStore>();
+        auto store = std::make_shared<FailingStore>();
         const auto manager = AuthManager::create(m_transport, store, helpDesk());
         m_transport->enqueue(answer(200, loginAnswerWith(u"https://help.example.com/api/oauth/token"_s)));
         m_transport->enqueue(answer(200));
@@ -181,13 +188,19 @@ private slots:
     void handsOutTheStoredToken()
     {
         QCOMPARE(runToEnd(m_manager->accessToken()), u"access-0"_s);
-        QVERIFY(runToEnd(m_manager->hasStoredTokens()));
+        QCOMPARE(runToEnd(m_manager->storedTokens()), AuthManager::StoredTokens::stored);
         runToEnd(m_store->save(tokens(u"expired"_s, u"r"_s, fixedNow().addDays(-1))));
         QCOMPARE(runToEnd(m_manager->accessToken()), u"expired"_s);
         runToEnd(m_manager->signOutLocally());
         QCOMPARE(quorvelErrorOf(m_manager->accessToken()), QuorvelError(QuorvelError::SessionExpired{}));
-        QVERIFY(!runToEnd(m_manager->hasStoredTokens()));
+        QCOMPARE(runToEnd(m_manager->storedTokens()), AuthManager::StoredTokens::absent);
         QVERIFY(m_transport->requests().isEmpty());
+
+        // A store that cannot be read is neither: the sign-in may well still be there.
+        auto locked = std::make_shared<FailingStore>();
+        locked->failLoads = true;
+        const auto manager = AuthManager::create(m_transport, locked, helpDesk(), [] { return fixedNow(); });
+        QCOMPARE(runToEnd(manager->storedTokens()), AuthManager::StoredTokens::unreadable);
     }
 
     void sharesOneRefreshAmongConcurrentCallers()
