@@ -100,7 +100,8 @@ QCoro::Task<AgentLoginResponse> AuthManager::login(QString email, QString passwo
                          .refreshToken = answer.refreshToken,
                          .accessTokenExpiresAt = expiryAfter(answer.expiresIn),
                          .refreshEndpoint = resolveEndpoint(answer.refresh.endpoint)};
-    beginSession();
+    // A refresh of the earlier session must not overwrite the new pair.
+    endSession();
     std::exception_ptr saveFailure;
     try {
         co_await m_store->save(pair);
@@ -192,6 +193,8 @@ QCoro::Task<bool> AuthManager::refreshIfStale(QDateTime date, double leewaySecon
 QCoro::Task<> AuthManager::revoke()
 {
     const std::shared_ptr<AuthManager> self = shared_from_this();
+    // A refresh in flight would otherwise store a pair the revocation below never sees.
+    endSession();
     std::optional<TokenPair> stored;
     try {
         stored = co_await m_store->load();
@@ -207,7 +210,7 @@ QCoro::Task<> AuthManager::revoke()
 QCoro::Task<> AuthManager::signOutLocally()
 {
     const std::shared_ptr<AuthManager> self = shared_from_this();
-    beginSession();
+    endSession();
     m_currentUser.reset();
     m_refreshConfiguration.reset();
     try {
@@ -352,7 +355,7 @@ QDateTime AuthManager::expiryAfter(qint64 seconds) const
     return m_now().addSecs(std::clamp(seconds, -longestLifetime, longestLifetime));
 }
 
-void AuthManager::beginSession()
+void AuthManager::endSession()
 {
     ++m_sessionEpoch;
     m_inFlightRefresh.reset();

@@ -380,18 +380,40 @@ private slots:
         QCOMPARE(m_transport->requests().size(), 2);
     }
 
+    void discardsARefreshOfAnEndedSession_data()
+    {
+        QTest::addColumn<QString>("ending");
+        QTest::addColumn<QStringList>("revokedTokens");
+        QTest::addColumn<bool>("keepsTokens");
+        QTest::newRow("local sign-out") << u"signOutLocally"_s << QStringList{u"late-refresh"_s} << false;
+        // The revocation ends the session first, so the pair the refresh brings is revoked as well.
+        QTest::newRow("revocation") << u"revoke"_s << QStringList{u"refresh-0"_s, u"late-refresh"_s} << true;
+        QTest::newRow("removal of the account") << u"endSession"_s << QStringList{u"late-refresh"_s} << true;
+    }
+
     // A refresh that outlives its session stores nothing and gives its new token back.
     void discardsARefreshOfAnEndedSession()
     {
+        QFETCH(QString, ending);
+        QFETCH(QStringList, revokedTokens);
+        QFETCH(bool, keepsTokens);
         m_transport->enqueue(answer(200, tokenAnswer(u"late-access"_s, u"late-refresh"_s)));
         m_transport->enqueue(answer(200));
+        m_transport->enqueue(answer(200));
         auto refreshing = m_manager->refresh();
-        runToEnd(m_manager->signOutLocally());
+        if (ending == u"signOutLocally")
+            runToEnd(m_manager->signOutLocally());
+        else if (ending == u"revoke")
+            runToEnd(m_manager->revoke());
+        else
+            m_manager->endSession();
         QCOMPARE(quorvelErrorOf(std::move(refreshing)), QuorvelError(QuorvelError::SessionExpired{}));
-        QCOMPARE(stored(), std::nullopt);
+        QCOMPARE(stored(), keepsTokens ? std::optional(tokens(u"access-0"_s, u"refresh-0"_s)) : std::nullopt);
         QCOMPARE(m_manager->currentUser(), std::nullopt);
-        QCOMPARE(m_transport->requests().size(), 2);
-        QCOMPARE(AuthTest::formFields(*m_transport->requests().at(1).body).value(u"token"_s), u"late-refresh"_s);
+        QStringList revoked;
+        for (const HTTPRequest &request : m_transport->requests().mid(1))
+            revoked.append(AuthTest::formFields(*request.body).value(u"token"_s));
+        QCOMPARE(revoked, revokedTokens);
     }
 
     void neitherOverwritesNorClearsANewerSignIn_data()
