@@ -111,8 +111,7 @@ QString genericErrorText()
 QString storedAccountsUnreadableText()
 {
     //: Sign-in screen, when the saved accounts cannot be read from the system keyring
-    //% "Your saved accounts can’t be read right now, so signing in isn’t possible. Make sure your keyring is unlocked,
-    //then try again."
+    //% "Your saved accounts can’t be read, so you can’t sign in. Unlock your keyring, then try again."
     return qtTrId("auth.storage.unreadable");
 }
 

@@ -44,7 +44,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message id="auth.storage.unreadable">
-        <source>Your saved accounts can’t be read right now, so signing in isn’t possible. Make sure your keyring is unlocked, then try again.</source>
+        <source>Your saved accounts can’t be read, so you can’t sign in. Unlock your keyring, then try again.</source>
         <extracomment>Sign-in screen, when the saved accounts cannot be read from the system keyring</extracomment>
         <translation type="unfinished"></translation>
     </message>
