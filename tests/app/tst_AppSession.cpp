@@ -175,7 +175,9 @@ private slots:
                 return isShown(alert) && alert->property("opened").toBool();
             },
             patience));
-        QCOMPARE(findByName(window, u"workspaceNoticeMessage"_s)->property("text").toString(), notice);
+        const QObject *message = findByName(window, u"workspaceNoticeMessage"_s);
+        QVERIFY(message);
+        QCOMPARE(message->property("text").toString(), notice);
 
         // Dismissing it is what the OK button does; the notice is gone and stays gone.
         QVERIFY(QMetaObject::invokeMethod(alert, "accept"));
