@@ -238,7 +238,8 @@ private slots:
         const auto withdrawals = requestsSinceMark(pushTokenPath);
         QCOMPARE(withdrawals.size(), 1);
         QCOMPARE(withdrawals.first().method, u"DELETE"_s);
-        QCOMPARE(withdrawals.first().header("Authorization"), "Bearer " + miraTokens->accessToken.toUtf8());
+        QCOMPARE(withdrawals.first().header("Authorization"),
+                 QByteArray("Bearer ").append(miraTokens->accessToken.toUtf8()));
         const auto revocations = requestsSinceMark(revokePath);
         QCOMPARE(revocations.size(), 1);
         const QUrlQuery revocation(QString::fromUtf8(revocations.first().body));
