@@ -201,6 +201,14 @@ void AppSession::setAuthenticated(bool authenticated)
     }
 }
 
+void AppSession::setStorageProblem(const QString &problem)
+{
+    if (m_storageProblem != problem) {
+        m_storageProblem = problem;
+        emit storageProblemChanged();
+    }
+}
+
 void AppSession::setCurrentUser(const std::optional<Quorvel::AgentUser> &user)
 {
     if (m_currentUser != user) {

@@ -79,6 +79,8 @@ class AppSession : public QObject {
     Q_PROPERTY(QString activeAccountId READ activeAccountId NOTIFY activeAccountChanged)
     Q_PROPERTY(QString activeWorkspaceName READ activeWorkspaceName NOTIFY activeAccountChanged)
     Q_PROPERTY(QString switchingAccountId READ switchingAccountIdText NOTIFY switchingAccountIdChanged)
+    //! Why the stored accounts could not be read, for the sign-in screen; empty when they were.
+    Q_PROPERTY(QString storageProblem READ storageProblem NOTIFY storageProblemChanged)
     //! Empty when there is none; the notice alert clears it.
     Q_PROPERTY(
         QString workspaceNotice READ workspaceNoticeText WRITE clearWorkspaceNotice NOTIFY workspaceNoticeChanged)
@@ -116,6 +118,7 @@ public:
 
     [[nodiscard]] bool isRestoring() const { return m_isRestoring; }
     [[nodiscard]] bool isAuthenticated() const { return m_isAuthenticated; }
+    [[nodiscard]] const QString &storageProblem() const { return m_storageProblem; }
     [[nodiscard]] const std::optional<Quorvel::AgentUser> &currentUser() const { return m_currentUser; }
     [[nodiscard]] const std::optional<AgentIdentity> &account() const { return m_account; }
     [[nodiscard]] const QList<Quorvel::AgentAccount> &accounts() const { return m_accounts; }
@@ -154,6 +157,9 @@ public:
     [[nodiscard]] QCoro::Task<> restore();
     //! `restore` from the next turn of the event loop, for the root view.
     Q_INVOKABLE void startRestore();
+    //! Reads the stored accounts again after a storage problem, once the first read has ended;
+    //! a retry already running is joined.
+    Q_INVOKABLE void retryRestore();
     //! Fetches the active workspace's facts and capabilities; a failure changes nothing.
     [[nodiscard]] QCoro::Task<> refreshActiveWorkspace();
     //! Renews the sign-ins of the other accounts that expire soon (at most every 12 hours) and
@@ -188,6 +194,7 @@ public:
 signals:
     void isRestoringChanged();
     void isAuthenticatedChanged();
+    void storageProblemChanged();
     void currentUserChanged();
     void accountChanged();
     void accountsChanged();
@@ -250,6 +257,7 @@ private:
     void forgetAccountTraces(const QString &accountId);
 
     void setAuthenticated(bool authenticated);
+    void setStorageProblem(const QString &problem);
     void setCurrentUser(const std::optional<Quorvel::AgentUser> &user);
     void setCapabilities(const Quorvel::AgentCapabilities &capabilities);
     void setSwitchingAccountId(const std::optional<QString> &id);
@@ -258,6 +266,7 @@ private:
     // Published state.
     bool m_isRestoring = true;
     bool m_isAuthenticated = false;
+    QString m_storageProblem;
     std::optional<Quorvel::AgentUser> m_currentUser;
     std::optional<AgentIdentity> m_account;
     QList<Quorvel::AgentAccount> m_accounts;

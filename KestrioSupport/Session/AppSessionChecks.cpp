@@ -3,6 +3,7 @@
 #include "Async/AliveAfter.h"
 #include "Async/Detach.h"
 #include "Async/ErrorAs.h"
+#include "Networking/AuthManager.h"
 #include "Networking/QuorvelError.h"
 #include "Session/PushCoordinator.h"
 #include "Session/WorkspaceNotices.h"
@@ -34,10 +35,15 @@ QCoro::Task<> AppSession::verifySession(AgentAccount account)
 {
     const QPointer<AppSession> self(this);
     bool ended = false;
-    const bool hasTokens = co_await m_accountStore->authManager(account.id)->hasStoredTokens();
+    const Quorvel::AuthManager::StoredTokens tokens = co_await m_accountStore->authManager(account.id)->storedTokens();
     if (!self)
         co_return;
-    if (!hasTokens) {
+    if (tokens == Quorvel::AuthManager::StoredTokens::unreadable) {
+        // The keyring is not answering: that says nothing of the sign-in, so nothing changes.
+        m_isVerifyingSession = false;
+        co_return;
+    }
+    if (tokens == Quorvel::AuthManager::StoredTokens::absent) {
         ended = true;
     } else {
         // Probes for this account even if another became active meanwhile.

@@ -4,6 +4,7 @@
 #include "Async/Detach.h"
 #include "Networking/QuorvelError.h"
 #include "Session/AppLog.h"
+#include "Session/UserFacingMessage.h"
 #include "Session/WorkspaceMemory.h"
 #include "Session/WorkspaceNotices.h"
 
@@ -41,6 +42,14 @@ void AppSession::startRestore()
     Quorvel::detach(this, [this] { return restore(); });
 }
 
+void AppSession::retryRestore()
+{
+    if (m_storageProblem.isEmpty() || !m_restoreTask || !m_restoreTask->isFinished())
+        return;
+    m_restoreTask.reset();
+    startRestore();
+}
+
 QCoro::Task<> AppSession::restoreBody()
 {
     const QPointer<AppSession> self(this);
@@ -52,6 +61,8 @@ QCoro::Task<> AppSession::restoreBody()
         co_return;
     if (restored.storageProblem)
         AppLog::general.warning(QStringLiteral("無法讀取已儲存的帳號：") + *restored.storageProblem);
+    // Only an unreadable account list keeps every sign-in out; the agent is told, and may retry.
+    setStorageProblem(m_accountStore->isStoredRegistryUnreadable() ? storedAccountsUnreadableText() : QString());
     publishAccountState();
     setCurrentUser(std::nullopt);
     if (restored.activeAccount) {
@@ -63,8 +74,10 @@ QCoro::Task<> AppSession::restoreBody()
         setCapabilities(m_capabilityCache.restored(std::nullopt, m_accounts.size()));
         setAuthenticated(false);
     }
-    m_isRestoring = false;
-    emit isRestoringChanged();
+    if (m_isRestoring) {
+        m_isRestoring = false;
+        emit isRestoringChanged();
+    }
 }
 
 QCoro::Task<> AppSession::refreshActiveWorkspace()

@@ -7,6 +7,8 @@
 #include "Session/KeychainTokenIndex.h"
 #include "Session/KeychainTokenStore.h"
 
+#include <QDateTime>
+
 using namespace Qt::Literals::StringLiterals;
 
 namespace Kestrio {
@@ -53,9 +55,17 @@ QCoro::Task<std::optional<Quorvel::AccountRegistry>> KeychainAccountVault::loadR
     const Quorvel::AsyncLock::Guard guard = co_await m_lock->lock();
     const std::optional<QByteArray> data = co_await keychain->read(registryKey.toString());
     std::optional<Quorvel::AccountRegistry> registry = Quorvel::AccountRegistry::decode(data);
-    if (!registry && data && !data->isEmpty())
-        throw undecodable(registryKey);
-    co_return registry;
+    if (registry || !data || data->isEmpty())
+        co_return registry;
+    // Kept for whoever can make sense of it, but out of the way: otherwise no sign-in could ever
+    // be saved again. Without the copy, the item stays and counts as unreadable.
+    const QString asideKey = registryKey.toString() + unreadableSuffix.toString()
+        + QDateTime::currentDateTimeUtc().toString(u"yyyyMMdd'T'HHmmsszzz'Z'");
+    co_await keychain->write(asideKey, *data);
+    co_await removeLogged(keychain, registryKey.toString());
+    qWarning("[Kestrio] %s could not be decoded; it was kept as %s", qPrintable(registryKey.toString()),
+             qPrintable(asideKey));
+    co_return std::nullopt;
 }
 
 QCoro::Task<> KeychainAccountVault::saveRegistry(Quorvel::AccountRegistry registry)

@@ -17,10 +17,13 @@ public:
     static constexpr QStringView registryKey = u"agent.accounts";
     static constexpr QStringView legacyTokensKey = u"agent.tokens";
     static constexpr QStringView legacyIdentityKey = u"agent.identity";
+    //! A registry item that does not decode is moved to registryKey + this + its UTC time.
+    static constexpr QStringView unreadableSuffix = u".unreadable-";
 
     explicit KeychainAccountVault(std::shared_ptr<Keychain> keychain);
 
-    //! Throws KeychainError, or AccountStorageError for a registry that does not decode.
+    //! Throws KeychainError. A registry that does not decode is moved aside (see
+    //! `unreadableSuffix`) and counts as none; when it cannot be moved, the KeychainError is thrown.
     [[nodiscard]] QCoro::Task<std::optional<Quorvel::AccountRegistry>> loadRegistry() override;
     [[nodiscard]] QCoro::Task<> saveRegistry(Quorvel::AccountRegistry registry) override;
     [[nodiscard]] std::shared_ptr<Quorvel::TokenStore> tokenStore(const QString &accountId) override;

@@ -108,6 +108,13 @@ QString genericErrorText()
     return qtTrId("error.generic");
 }
 
+QString storedAccountsUnreadableText()
+{
+    //: Sign-in screen, when the saved accounts cannot be read from the system keyring
+    //% "Your saved accounts can’t be read, so you can’t sign in. Unlock your keyring, then try again."
+    return qtTrId("auth.storage.unreadable");
+}
+
 bool containsBillingWording(const QString &text)
 {
     if (billingPattern().match(text).hasMatch())

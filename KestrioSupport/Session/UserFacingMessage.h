@@ -23,6 +23,8 @@ namespace Kestrio {
 [[nodiscard]] QString featureUnavailableNowText();
 [[nodiscard]] QString aiUnavailableText();
 [[nodiscard]] QString genericErrorText();
+//! Why nobody can sign in while the stored accounts cannot be read.
+[[nodiscard]] QString storedAccountsUnreadableText();
 
 //! Whether the text speaks of plans, prices, billing or trials, which the agent is never shown.
 [[nodiscard]] bool containsBillingWording(const QString &text);

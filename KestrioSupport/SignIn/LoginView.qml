@@ -5,8 +5,9 @@ import Kestrio.Controls
 import Kestrio.Session
 import Kestrio.SignIn
 
-// The screen shown while no account is signed in: the domain, e-mail and password, the workspace
-// ID when the workflow asks for one, the banner, Sign In, "Forgot password?" and the legal notice.
+// The screen shown while no account is signed in: the domain, why the saved accounts cannot be read
+// (with Retry) when they cannot, e-mail and password, the workspace ID when the workflow asks for
+// one, the banner, Sign In, "Forgot password?" and the legal notice.
 // The root replaces it with the inbox once a sign-in succeeds.
 FocusScope {
     id: loginView
@@ -78,6 +79,26 @@ FocusScope {
                     Layout.maximumWidth: form.width
                     picker: model.serverPicker
                     enabled: !model.isSubmitting
+                }
+            }
+            ColumnLayout {
+                visible: AppSession.storageProblem !== ""
+                Layout.fillWidth: true
+                spacing: 12
+
+                ErrorBanner {
+                    objectName: "loginStorageProblemBanner"
+                    Layout.fillWidth: true
+                    message: AppSession.storageProblem
+                }
+                Button {
+                    objectName: "loginStorageRetryButton"
+                    Layout.fillWidth: true
+                    Layout.minimumHeight: 44
+                    //: Button under the message that the saved accounts cannot be read; reads them again
+                    //% "Try Again"
+                    text: qsTrId("auth.storage.retry")
+                    onClicked: AppSession.retryRestore()
                 }
             }
             ColumnLayout {

@@ -43,6 +43,11 @@
         <extracomment>Generic error</extracomment>
         <translation type="unfinished"></translation>
     </message>
+    <message id="auth.storage.unreadable">
+        <source>Your saved accounts can’t be read, so you can’t sign in. Unlock your keyring, then try again.</source>
+        <extracomment>Sign-in screen, when the saved accounts cannot be read from the system keyring</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
     <message id="neutral.permissionDenied">
         <source>You don’t have permission to do that.</source>
         <extracomment>Generic 403 without a feature gate</extracomment>
@@ -353,6 +358,11 @@
     <message id="Sign in with your workspace account">
         <source>Sign in with your workspace account</source>
         <extracomment>Subtitle of the sign-in screen</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="auth.storage.retry">
+        <source>Try Again</source>
+        <extracomment>Button under the message that the saved accounts cannot be read; reads them again</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message id="Email">

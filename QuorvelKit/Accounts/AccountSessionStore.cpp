@@ -289,6 +289,8 @@ QCoro::Task<std::optional<AgentAccount>> AccountSessionStore::activate(QString a
 QCoro::Task<std::optional<AgentAccount>> AccountSessionStore::removeAccount(QString accountId)
 {
     const std::shared_ptr<AccountSessionStore> self = shared_from_this();
+    // Before anything waits: a refresh that ends meanwhile must not store tokens nobody revokes.
+    m_router->endSession(accountId);
     const AsyncLock::Guard guard = co_await m_lock.lock();
     std::optional<AgentAccount> removed = m_registry.remove(accountId);
     co_await saveCurrentRegistry();
@@ -305,10 +307,11 @@ QCoro::Task<> AccountSessionStore::removeAll()
     for (const AgentAccount &account : m_registry.accounts())
         ids.append(account.id);
     m_registry.removeAll();
+    // Before the save waits: a refresh that ends meanwhile must not store tokens nobody revokes.
+    m_router->reset();
     // Signing out of everything is the agent's choice to let an unreadable stored registry go.
     m_storedRegistryUnreadable = false;
     co_await saveCurrentRegistry();
-    m_router->reset();
     for (const QString &id : ids)
         co_await m_vault->removeTokens(id);
     co_await m_vault->clearLegacySession();

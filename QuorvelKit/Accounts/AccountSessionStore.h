@@ -73,6 +73,9 @@ public:
     [[nodiscard]] const std::shared_ptr<AccountAuthRouter> &router() const { return m_router; }
     [[nodiscard]] const AccountRegistry &registry() const { return m_registry; }
     [[nodiscard]] std::optional<AgentAccount> activeAccount() const;
+    //! True while the last restore could not read the stored registry: sign-ins are refused until
+    //! a restore reads it or `removeAll` lets it go.
+    [[nodiscard]] bool isStoredRegistryUnreadable() const { return m_storedRegistryUnreadable; }
     //! The account's manager: cached, or built for its recorded server (the product's when none).
     [[nodiscard]] std::shared_ptr<AuthManager> authManager(const QString &accountId);
 

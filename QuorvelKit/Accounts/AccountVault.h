@@ -24,7 +24,8 @@ public:
     virtual ~AccountVault() = default;
 
     //! The registry last saved; none when nothing (or empty data) is stored. Throws when the
-    //! stored registry cannot be read or decoded.
+    //! stored registry cannot be read or decoded, unless the vault has set an undecodable one
+    //! aside, where it cannot be lost, and then gives none.
     [[nodiscard]] virtual QCoro::Task<std::optional<AccountRegistry>> loadRegistry() = 0;
     //! Replaces the stored registry; a failed save leaves the earlier one in place. Throws.
     [[nodiscard]] virtual QCoro::Task<> saveRegistry(AccountRegistry registry) = 0;

@@ -53,8 +53,16 @@ void AccountAuthRouter::setActiveAccount(const std::optional<QString> &accountId
     m_activeAccountId = accountId;
 }
 
+void AccountAuthRouter::endSession(const QString &accountId)
+{
+    if (const auto cached = m_managers.constFind(accountId); cached != m_managers.cend())
+        (*cached)->endSession();
+}
+
 void AccountAuthRouter::removeAccount(const QString &accountId)
 {
+    // A refresh still running for the account must not write its tokens back after removal.
+    endSession(accountId);
     m_managers.remove(accountId);
     if (m_activeAccountId == accountId)
         m_activeAccountId.reset();
@@ -62,6 +70,8 @@ void AccountAuthRouter::removeAccount(const QString &accountId)
 
 void AccountAuthRouter::reset()
 {
+    for (const std::shared_ptr<AuthManager> &manager : std::as_const(m_managers))
+        manager->endSession();
     m_managers.clear();
     m_activeAccountId.reset();
 }

@@ -37,9 +37,12 @@ public:
     //! is recorded, without recording it).
     [[nodiscard]] std::shared_ptr<AuthManager> manager(const QString &accountId);
     void setActiveAccount(const std::optional<QString> &accountId);
-    //! Drops the account's manager and, when it is the active one, the active id; its server stays recorded.
+    //! Ends the session of the account's cached manager (see AuthManager::endSession), if any.
+    void endSession(const QString &accountId);
+    //! Ends the session of the account's manager and drops it and, when it is the active one, the
+    //! active id; its server stays recorded.
     void removeAccount(const QString &accountId);
-    //! Drops every manager and the active id; recorded servers stay.
+    //! Ends every manager's session and drops them and the active id; recorded servers stay.
     void reset();
 
     [[nodiscard]] QCoro::Task<std::shared_ptr<AuthManager>> authManager() override;

@@ -100,7 +100,8 @@ QCoro::Task<AgentLoginResponse> AuthManager::login(QString email, QString passwo
                          .refreshToken = answer.refreshToken,
                          .accessTokenExpiresAt = expiryAfter(answer.expiresIn),
                          .refreshEndpoint = resolveEndpoint(answer.refresh.endpoint)};
-    beginSession();
+    // A refresh of the earlier session must not overwrite the new pair.
+    endSession();
     std::exception_ptr saveFailure;
     try {
         co_await m_store->save(pair);
@@ -125,14 +126,18 @@ QCoro::Task<QString> AuthManager::accessToken()
     co_return stored->accessToken;
 }
 
-QCoro::Task<bool> AuthManager::hasStoredTokens()
+QCoro::Task<AuthManager::StoredTokens> AuthManager::storedTokens()
 {
     const std::shared_ptr<AuthManager> self = shared_from_this();
+    std::optional<TokenPair> stored;
     try {
-        co_return (co_await m_store->load()).has_value();
+        stored = co_await m_store->load();
     } catch (...) {
-        co_return false;
+        co_return StoredTokens::unreadable;
     }
+    if (!stored)
+        co_return StoredTokens::absent;
+    co_return StoredTokens::stored;
 }
 
 QCoro::Task<QString> AuthManager::refreshAfterUnauthorized(QString refusedToken)
@@ -188,6 +193,8 @@ QCoro::Task<bool> AuthManager::refreshIfStale(QDateTime date, double leewaySecon
 QCoro::Task<> AuthManager::revoke()
 {
     const std::shared_ptr<AuthManager> self = shared_from_this();
+    // A refresh in flight would otherwise store a pair the revocation below never sees.
+    endSession();
     std::optional<TokenPair> stored;
     try {
         stored = co_await m_store->load();
@@ -203,7 +210,7 @@ QCoro::Task<> AuthManager::revoke()
 QCoro::Task<> AuthManager::signOutLocally()
 {
     const std::shared_ptr<AuthManager> self = shared_from_this();
-    beginSession();
+    endSession();
     m_currentUser.reset();
     m_refreshConfiguration.reset();
     try {
@@ -348,7 +355,7 @@ QDateTime AuthManager::expiryAfter(qint64 seconds) const
     return m_now().addSecs(std::clamp(seconds, -longestLifetime, longestLifetime));
 }
 
-void AuthManager::beginSession()
+void AuthManager::endSession()
 {
     ++m_sessionEpoch;
     m_inFlightRefresh.reset();

@@ -26,10 +26,10 @@ namespace Quorvel {
 //! Confined to one thread; operations interleave only where they wait for the store or the
 //! network. Always held by std::shared_ptr (see `create`): a running operation keeps it alive.
 //!
-//! A session epoch, advanced by a sign-in and by the local sign-out, marks which session a refresh
-//! belongs to: a refresh that finishes after the session changed keeps nothing (it revokes the
-//! refresh token it got), so it can neither bring back a signed-out session nor overwrite or
-//! clear the tokens of a newer sign-in.
+//! A session epoch, advanced by a sign-in, a revocation, the local sign-out and `endSession`,
+//! marks which session a refresh belongs to: a refresh that finishes after the session changed
+//! keeps nothing (it revokes the refresh token it got), so it can neither bring back a signed-out
+//! or removed session nor overwrite or clear the tokens of a newer sign-in.
 class AuthManager final : public AuthManagerSource, public std::enable_shared_from_this<AuthManager> {
     struct Key {
         explicit Key() = default;
@@ -73,8 +73,9 @@ public:
                                                         std::optional<QString> tenantSlug, DeviceInfo device);
     //! The stored access token, expired or not; sessionExpired when none is stored.
     [[nodiscard]] QCoro::Task<QString> accessToken();
-    //! False also when the store cannot be read.
-    [[nodiscard]] QCoro::Task<bool> hasStoredTokens();
+    //! Whether a pair is stored; a store that cannot be read is neither.
+    enum class StoredTokens { stored, absent, unreadable };
+    [[nodiscard]] QCoro::Task<StoredTokens> storedTokens();
 
     //! The token to retry a request with after the server refused `refusedToken` with 401: the
     //! stored one when a refresh has replaced it meanwhile, else the result of the shared refresh.
@@ -86,8 +87,12 @@ public:
     [[nodiscard]] QCoro::Task<> refreshIfExpiringSoon(QDateTime now);
     //! Refreshes, and gives true, when the access token expired more than `leewaySeconds` before `date`.
     [[nodiscard]] QCoro::Task<bool> refreshIfStale(QDateTime date, double leewaySeconds);
-    //! Asks the server to forget the stored refresh token. Best effort: never fails, keeps the tokens.
+    //! Ends the session, then asks the server to forget the stored refresh token. Best effort:
+    //! never fails, keeps the tokens.
     [[nodiscard]] QCoro::Task<> revoke();
+    //! Ends the session without touching the store: a refresh still running keeps nothing and
+    //! revokes the refresh token it got. For an account that is being removed.
+    void endSession();
     //! Forgets the tokens, the agent and the refresh settings; a running refresh keeps nothing.
     [[nodiscard]] QCoro::Task<> signOutLocally();
 
@@ -110,8 +115,6 @@ private:
     [[nodiscard]] std::optional<QUrl> configuredTokenEndpoint(const TokenPair &pair) const;
     [[nodiscard]] QString clientId() const;
     [[nodiscard]] QDateTime expiryAfter(qint64 seconds) const;
-    //! Starts a new session: a refresh of the old one keeps nothing.
-    void beginSession();
 
     ServerProfile m_server;
     std::shared_ptr<HTTPTransport> m_transport;

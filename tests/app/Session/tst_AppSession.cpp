@@ -27,18 +27,41 @@ namespace {
 // How long a wait may take on a slow, busy machine (sanitizers, two cores).
 constexpr int patience = 20000; // ms
 
-//! Stores one signed-in account with tokens that stay valid for a year.
+//! Stores signed-in accounts ("a" in workspace "t-1", and "b" in "t-2" when asked), the first one
+//! active, with tokens that stay valid for a year.
 template<typename Vault>
-std::shared_ptr<Vault> withOneAccount(std::shared_ptr<Vault> vault)
+std::shared_ptr<Vault> withOneAccount(std::shared_ptr<Vault> vault, bool andAnother = false)
 {
-    const Quorvel::AgentAccount account = AccountTest::account(u"a"_s, u"t-1"_s);
-    waitForTask(vault->saveRegistry(Quorvel::AccountRegistry({account}, account.id)));
-    waitForTask(vault->tokenStore(account.id)
-                    ->save({.accessToken = u"access-a"_s,
-                            .refreshToken = u"refresh-a"_s,
-                            .accessTokenExpiresAt = QDateTime::currentDateTimeUtc().addYears(1),
-                            .refreshEndpoint = std::nullopt}));
+    QList<Quorvel::AgentAccount> accounts{AccountTest::account(u"a"_s, u"t-1"_s)};
+    if (andAnother)
+        accounts.append(AccountTest::account(u"b"_s, u"t-2"_s));
+    waitForTask(vault->saveRegistry(Quorvel::AccountRegistry(accounts, accounts.first().id)));
+    for (const Quorvel::AgentAccount &account : std::as_const(accounts))
+        waitForTask(vault->tokenStore(account.id)
+                        ->save({.accessToken = u"access-"_s + account.id,
+                                .refreshToken = u"refresh-"_s + account.id,
+                                .accessTokenExpiresAt = QDateTime::currentDateTimeUtc().addYears(1),
+                                .refreshEndpoint = std::nullopt}));
     return vault;
+}
+
+//! The keyring of the session's vault in memory, able to fail like a locked one.
+std::shared_ptr<AppTest::FlakyKeychain> memoryKeychain()
+{
+    return std::make_shared<AppTest::FlakyKeychain>(std::make_shared<AppTest::MemoryKeychain>());
+}
+
+//! Clicks the item in the middle.
+void click(QQuickWindow *window, QObject *object)
+{
+    auto *item = qobject_cast<QQuickItem *>(object);
+    QVERIFY(item);
+    QTest::mouseClick(window, Qt::LeftButton, {}, item->mapToScene(item->boundingRect().center()).toPoint());
+}
+
+bool isShown(QObject *object)
+{
+    return object && object->property("visible").toBool();
 }
 
 Quorvel::HTTPResponse workspaceAnswer()
@@ -128,18 +151,116 @@ private slots:
     {
         auto transport = std::make_shared<ScriptedHTTPTransport>();
         transport->enqueue(workspaceAnswer());
-        SessionFixture fixture(transport, withOneAccount(std::make_shared<Quorvel::InMemoryAccountVault>()));
+        transport->enqueue(workspaceAnswer());
+        SessionFixture fixture(transport, withOneAccount(std::make_shared<Quorvel::InMemoryAccountVault>(), true));
         QQmlApplicationEngine engine;
         Kestrio::Testing::QmlWarningGuard guard(engine);
         QQuickWindow *window = Kestrio::Testing::loadMainWindow(engine);
         QVERIFY(window);
         QVERIFY(QTest::qWaitFor([&] { return findByName(window, u"inboxRoot"_s) != nullptr; }, patience));
 
-        // The session sets notices itself; the routing of a tap to an unknown workspace leaves none.
+        // The routing of a tap to an unknown workspace leaves no notice; the active account's
+        // deletion moves to the other one and says so.
         QVERIFY(!waitForTask(fixture.session->routeToWorkspace(u"elsewhere"_s, std::nullopt)));
         QCOMPARE(fixture.session->workspaceNoticeText(), QString());
-        QVERIFY(waitForTask(fixture.session->routeToWorkspace(u"t-1"_s, std::nullopt)));
+        waitForTask(fixture.session->handleAccountDeleted(u"a"_s));
+        QCOMPARE(fixture.session->activeAccountId(), u"b"_s);
+        const QString notice = fixture.session->workspaceNoticeText();
+        QVERIFY(!notice.isEmpty());
+
+        QObject *alert = nullptr;
+        QVERIFY(QTest::qWaitFor(
+            [&] {
+                alert = findByName(window, u"workspaceNoticeAlert"_s);
+                return isShown(alert) && alert->property("opened").toBool();
+            },
+            patience));
+        const QObject *message = findByName(window, u"workspaceNoticeMessage"_s);
+        QVERIFY(message);
+        QCOMPARE(message->property("text").toString(), notice);
+
+        // Dismissing it is what the OK button does; the notice is gone and stays gone.
+        QVERIFY(QMetaObject::invokeMethod(alert, "accept"));
+        QVERIFY(QTest::qWaitFor([&] { return fixture.session->workspaceNoticeText().isEmpty(); }, patience));
+        QVERIFY(QTest::qWaitFor([&] { return !isShown(findByName(window, u"workspaceNoticeAlert"_s)); }, patience));
         QVERIFY2(guard.warnings().isEmpty(), qPrintable(guard.warnings().join(QLatin1Char('\n'))));
+    }
+
+    // An unreadable account list is shown on the sign-in screen with a Retry that reads it again;
+    // nothing stored is touched meanwhile.
+    void anUnreadableAccountListIsShownUntilARetryReadsIt()
+    {
+        auto transport = std::make_shared<ScriptedHTTPTransport>();
+        transport->enqueue(workspaceAnswer());
+        const auto keychain = memoryKeychain();
+        SessionFixture fixture(transport, withOneAccount(std::make_shared<Kestrio::KeychainAccountVault>(keychain)));
+        keychain->forgetChanges();
+        keychain->failReads = true;
+        QQmlApplicationEngine engine;
+        Kestrio::Testing::QmlWarningGuard guard(engine);
+        QQuickWindow *window = Kestrio::Testing::loadMainWindow(engine);
+        QVERIFY(window);
+        QVERIFY(QTest::qWaitFor([&] { return findByName(window, u"signInRoot"_s) != nullptr; }, patience));
+        QVERIFY(!fixture.session->storageProblem().isEmpty());
+        QObject *banner = findByName(window, u"loginStorageProblemBanner"_s);
+        QVERIFY(isShown(banner));
+        QCOMPARE(banner->property("message").toString(), fixture.session->storageProblem());
+        QVERIFY(keychain->changes().isEmpty());
+
+        // A retry while the keyring still refuses changes nothing; once it answers, the account is back.
+        click(window, findByName(window, u"loginStorageRetryButton"_s));
+        QTest::qWait(100);
+        QVERIFY(!fixture.session->isAuthenticated());
+        QVERIFY(!fixture.session->storageProblem().isEmpty());
+        keychain->heal();
+        click(window, findByName(window, u"loginStorageRetryButton"_s));
+        QVERIFY(QTest::qWaitFor([&] { return findByName(window, u"inboxRoot"_s) != nullptr; }, patience));
+        QCOMPARE(fixture.session->activeAccountId(), u"a"_s);
+        QCOMPARE(fixture.session->storageProblem(), QString());
+        QVERIFY(keychain->changes().isEmpty());
+        QVERIFY2(guard.warnings().isEmpty(), qPrintable(guard.warnings().join(QLatin1Char('\n'))));
+    }
+
+    // A list that reads but does not decode is set aside, and the agent can sign in again.
+    void anUndecodableAccountListLeavesSignInOpen()
+    {
+        auto transport = std::make_shared<ScriptedHTTPTransport>();
+        const auto keychain = memoryKeychain();
+        waitForTask(keychain->write(Kestrio::KeychainAccountVault::registryKey.toString(), "{\"accounts\": [oops"));
+        SessionFixture fixture(transport, std::make_shared<Kestrio::KeychainAccountVault>(keychain));
+        waitForTask(fixture.session->restore());
+        QVERIFY(!fixture.session->isAuthenticated());
+        QCOMPARE(fixture.session->storageProblem(), QString());
+        QVERIFY(!fixture.session->accountStore()->isStoredRegistryUnreadable());
+    }
+
+    // A session check that cannot read the stored tokens cannot tell the sign-in ended: it keeps it.
+    void aCheckThatCannotReadTheTokensChangesNothing()
+    {
+        auto transport = std::make_shared<ScriptedHTTPTransport>();
+        transport->enqueue(workspaceAnswer());
+        const auto keychain = memoryKeychain();
+        SessionFixture fixture(transport, withOneAccount(std::make_shared<Kestrio::KeychainAccountVault>(keychain)));
+        Kestrio::AppSession &session = *fixture.session;
+        waitForTask(session.restore());
+        QVERIFY(QTest::qWaitFor([&] { return transport->pendingAnswers() == 0; }, patience));
+        QTest::qWait(50);
+        keychain->forgetChanges();
+        const qsizetype requestsBefore = transport->requests().size();
+
+        keychain->failReads = true;
+        session.handleAPIError(std::make_exception_ptr(Quorvel::QuorvelError(Quorvel::QuorvelError::Unauthorized{})));
+        QTest::qWait(200);
+        QCOMPARE(session.activeAccountId(), u"a"_s);
+        QVERIFY(session.isAuthenticated());
+        QCOMPARE(keychain->changes(), QStringList());
+        QCOMPARE(transport->requests().size(), requestsBefore);
+
+        // Once the keyring answers, a later refusal is checked again (the first check has ended).
+        keychain->heal();
+        transport->enqueue(Quorvel::QuorvelError(Quorvel::QuorvelError::Unauthorized{}));
+        session.handleAPIError(std::make_exception_ptr(Quorvel::QuorvelError(Quorvel::QuorvelError::Unauthorized{})));
+        QVERIFY(QTest::qWaitFor([&] { return transport->requests().size() > requestsBefore; }, patience));
     }
 };
 

@@ -12,6 +12,7 @@
 
 #include <QNetworkAccessManager>
 #include <QTest>
+#include <QUrlQuery>
 
 using namespace Qt::Literals::StringLiterals;
 using AppTest::SessionFixture;
@@ -221,6 +222,8 @@ private slots:
         signIn(u"mira@harbor.test"_s, u"harbor"_s);
         const QString mira = session().activeAccount()->id;
         QVERIFY(m_fixture->settle());
+        const std::optional<Quorvel::TokenPair> miraTokens = waitForTask(m_fixture->vault->tokenStore(mira)->load());
+        QVERIFY(miraTokens);
         mark();
 
         signIn(u"tomas@harbor.test"_s, u"harbor"_s);
@@ -230,7 +233,12 @@ private slots:
         const auto withdrawals = requestsSinceMark(pushTokenPath);
         QCOMPARE(withdrawals.size(), 1);
         QCOMPARE(withdrawals.first().method, u"DELETE"_s);
-        QCOMPARE(requestsSinceMark(revokePath).size(), 1);
+        QCOMPARE(withdrawals.first().header("Authorization"),
+                 QByteArray("Bearer ").append(miraTokens->accessToken.toUtf8()));
+        const auto revocations = requestsSinceMark(revokePath);
+        QCOMPARE(revocations.size(), 1);
+        const QUrlQuery revocation(QString::fromUtf8(revocations.first().body));
+        QCOMPARE(revocation.queryItemValue(u"token"_s, QUrl::FullyDecoded), miraTokens->refreshToken);
         QVERIFY(!waitForTask(m_fixture->vault->tokenStore(mira)->load()).has_value());
     }
 

@@ -87,7 +87,7 @@ private:
         QCOMPARE(restored.storageProblem, std::nullopt);
         QCOMPARE(ids(m_store->registry()), (QStringList{u"id-1"_s, u"id-2"_s}));
         for (const QString &id : {u"id-1"_s, u"id-2"_s})
-            QVERIFY(waitForTask(m_store->authManager(id)->hasStoredTokens()));
+            QCOMPARE(waitForTask(m_store->authManager(id)->storedTokens()), Quorvel::AuthManager::StoredTokens::stored);
     }
 
 private slots:

@@ -111,12 +111,33 @@ private slots:
         QCOMPARE(waitForTask(m_vault->loadRegistry()), registryOf({u"c"_s}));
     }
 
-    void undecodableRegistryIsNoEmptyOne_data() { addKinds(); }
     void undecodableRegistryIsNoEmptyOne()
     {
-        QFETCH(QString, kind);
-        useVault(kind, QByteArray("{\"accounts\": [oops"));
+        useVault(u"in-memory"_s, QByteArray("{\"accounts\": [oops"));
         QVERIFY(failureOf<AccountStorageError>(m_vault->loadRegistry()));
+    }
+
+    // The keyring's undecodable list moves out of the way, so that sign-ins can be saved again,
+    // and nothing of it is lost.
+    void undecodableRegistryIsSetAside()
+    {
+        const QByteArray undecodable("{\"accounts\": [oops");
+        useVault(u"keychain"_s, undecodable);
+        m_keychain->forgetChanges();
+
+        m_keychain->failWrites = true;
+        QVERIFY(failureOf<KeychainError>(m_vault->loadRegistry()));
+        QCOMPARE(read(KeychainAccountVault::registryKey.toString()), undecodable);
+        m_keychain->failWrites = false;
+
+        QCOMPARE(waitForTask(m_vault->loadRegistry()), std::nullopt);
+        QCOMPARE(read(KeychainAccountVault::registryKey.toString()), std::nullopt);
+        const QStringList changes = m_keychain->changes();
+        QCOMPARE(changes.size(), 2);
+        const QString asideKey = changes.first().sliced(qsizetype(6)); // after "write "
+        QVERIFY2(asideKey.startsWith(u"agent.accounts.unreadable-"), qPrintable(asideKey));
+        QCOMPARE(read(asideKey), undecodable);
+        QCOMPARE(changes.last(), u"remove agent.accounts"_s);
     }
 
     void tokenStoresOfOneAccountShareItsTokens_data() { addKinds(); }

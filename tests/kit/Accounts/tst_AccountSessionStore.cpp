@@ -420,6 +420,24 @@ private slots:
         QCOMPARE(waitForTask(m_memory->loadLegacySession()), std::nullopt);
     }
 
+    // A refresh that was running when its account was removed neither brings the account's
+    // tokens back nor leaves the server a sign-in nobody can end.
+    void removalEndsARefreshInFlight()
+    {
+        useAccounts({account(u"a"_s, u"t-1"_s, customServer()), account(u"b"_s, u"t-2"_s)});
+        m_transport->enqueue(answer(200, refreshAnswer));
+        m_transport->enqueue(answer(200));
+        auto refreshing = m_store->authManager(u"a"_s)->refresh();
+
+        waitForTask(m_store->removeAccount(u"a"_s));
+        QCOMPARE(failureOf<QuorvelError>(std::move(refreshing)), QuorvelError(QuorvelError::SessionExpired{}));
+        QCOMPARE(storedTokenIds(), QStringList{u"b"_s});
+        QCOMPARE(m_transport->requests().size(), 2);
+        const HTTPRequest &revocation = m_transport->requests().at(1);
+        QVERIFY(revocation.url.path().endsWith(u"/revoke"_s));
+        QVERIFY(revocation.body->contains("&token=refresh-2&"));
+    }
+
     void validateSession_data()
     {
         QTest::addColumn<std::optional<HTTPResponse>>("refreshAnswer");

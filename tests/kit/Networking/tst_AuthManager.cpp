@@ -36,10 +36,17 @@ const DeviceInfo device{.installId = u"install-1"_s,
                         .platform = u"linux"_s,
                         .appVersion = std::nullopt};
 
-//! A token store whose next save fails once.
-class FailingSaveStore final : public TokenStore {
+//! A token store whose saves fail, and whose loads fail too when asked, as a locked keyring's do.
+class FailingStore final : public TokenStore {
 public:
-    QCoro::Task<std::optional<TokenPair>> load() override { return m_store.load(); }
+    bool failLoads = false;
+
+    QCoro::Task<std::optional<TokenPair>> load() override
+    {
+        if (failLoads)
+            throw QuorvelError(QuorvelError::Decoding{u"keyring locked"_s});
+        return m_store.load();
+    }
     QCoro::Task<> save(TokenPair) override { throw QuorvelError(QuorvelError::Decoding{u"keyring locked"_s}); }
     QCoro::Task<> clear() override { return m_store.clear(); }
 
@@ -158,7 +165,7 @@ private slots:
 
     void revokesWhenTheNewTokensCannotBeSaved()
     {
-        auto store = std::make_shared<FailingSaveStore>();
+        auto store = std::make_shared<FailingStore>();
         const auto manager = AuthManager::create(m_transport, store, helpDesk());
         m_transport->enqueue(answer(200, loginAnswerWith(u"https://help.example.com/api/oauth/token"_s)));
         m_transport->enqueue(answer(200));
@@ -181,13 +188,19 @@ private slots:
     void handsOutTheStoredToken()
     {
         QCOMPARE(waitForTask(m_manager->accessToken()), u"access-0"_s);
-        QVERIFY(waitForTask(m_manager->hasStoredTokens()));
+        QCOMPARE(waitForTask(m_manager->storedTokens()), AuthManager::StoredTokens::stored);
         waitForTask(m_store->save(tokens(u"expired"_s, u"r"_s, fixedNow().addDays(-1))));
         QCOMPARE(waitForTask(m_manager->accessToken()), u"expired"_s);
         waitForTask(m_manager->signOutLocally());
         QCOMPARE(quorvelErrorOf(m_manager->accessToken()), QuorvelError(QuorvelError::SessionExpired{}));
-        QVERIFY(!waitForTask(m_manager->hasStoredTokens()));
+        QCOMPARE(waitForTask(m_manager->storedTokens()), AuthManager::StoredTokens::absent);
         QVERIFY(m_transport->requests().isEmpty());
+
+        // A store that cannot be read is neither: the sign-in may well still be there.
+        auto locked = std::make_shared<FailingStore>();
+        locked->failLoads = true;
+        const auto manager = AuthManager::create(m_transport, locked, helpDesk(), [] { return fixedNow(); });
+        QCOMPARE(waitForTask(manager->storedTokens()), AuthManager::StoredTokens::unreadable);
     }
 
     void sharesOneRefreshAmongConcurrentCallers()
@@ -367,18 +380,40 @@ private slots:
         QCOMPARE(m_transport->requests().size(), 2);
     }
 
+    void discardsARefreshOfAnEndedSession_data()
+    {
+        QTest::addColumn<QString>("ending");
+        QTest::addColumn<QStringList>("revokedTokens");
+        QTest::addColumn<bool>("keepsTokens");
+        QTest::newRow("local sign-out") << u"signOutLocally"_s << QStringList{u"late-refresh"_s} << false;
+        // The revocation ends the session first, so the pair the refresh brings is revoked as well.
+        QTest::newRow("revocation") << u"revoke"_s << QStringList{u"refresh-0"_s, u"late-refresh"_s} << true;
+        QTest::newRow("removal of the account") << u"endSession"_s << QStringList{u"late-refresh"_s} << true;
+    }
+
     // A refresh that outlives its session stores nothing and gives its new token back.
     void discardsARefreshOfAnEndedSession()
     {
+        QFETCH(QString, ending);
+        QFETCH(QStringList, revokedTokens);
+        QFETCH(bool, keepsTokens);
         m_transport->enqueue(answer(200, tokenAnswer(u"late-access"_s, u"late-refresh"_s)));
         m_transport->enqueue(answer(200));
+        m_transport->enqueue(answer(200));
         auto refreshing = m_manager->refresh();
-        waitForTask(m_manager->signOutLocally());
+        if (ending == u"signOutLocally")
+            waitForTask(m_manager->signOutLocally());
+        else if (ending == u"revoke")
+            waitForTask(m_manager->revoke());
+        else
+            m_manager->endSession();
         QCOMPARE(quorvelErrorOf(std::move(refreshing)), QuorvelError(QuorvelError::SessionExpired{}));
-        QCOMPARE(stored(), std::nullopt);
+        QCOMPARE(stored(), keepsTokens ? std::optional(tokens(u"access-0"_s, u"refresh-0"_s)) : std::nullopt);
         QCOMPARE(m_manager->currentUser(), std::nullopt);
-        QCOMPARE(m_transport->requests().size(), 2);
-        QCOMPARE(AuthTest::formFields(*m_transport->requests().at(1).body).value(u"token"_s), u"late-refresh"_s);
+        QStringList revoked;
+        for (const HTTPRequest &request : m_transport->requests().mid(1))
+            revoked.append(AuthTest::formFields(*request.body).value(u"token"_s));
+        QCOMPARE(revoked, revokedTokens);
     }
 
     void neitherOverwritesNorClearsANewerSignIn_data()
