@@ -5,18 +5,10 @@
 
 #include "Localization/AppLocalization.h"
 #include "Networking/QuorvelError.h"
-<<<<<<< HEAD
+#include "Networking/WorkspaceSelectionRequired.h"
 #include "Session/ServerLibrary.h"
 #include "Session/UserFacingMessage.h"
 #include "Session/WorkspaceMemory.h"
-    == == ==
-    =
-#include "Networking/WorkspaceSelectionRequired.h"
-#include "Shell/ServerLibrary.h"
-#include "Shell/UserFacingMessage.h"
-#include "Shell/WorkspaceMemory.h"
-        >>>>>>> kit
-        - layering
 #include "SignIn/LoginViewModel.h"
 
 #include <QCoreApplication>
@@ -25,7 +17,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-        using Kestrio::LoginViewModel;
+using Kestrio::LoginViewModel;
 using Kestrio::LoginWorkspaceFlow;
 using Kestrio::ServerLibrary;
 using Kestrio::WorkspaceMemory;
