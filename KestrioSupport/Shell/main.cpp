@@ -1,3 +1,4 @@
+#include "Controls/ReturnKeyClicks.h"
 #include "Localization/AppLanguageStore.h"
 #include "Session/AppSession.h"
 #include "Shell/ExtraCaCertificates.h"
@@ -33,6 +34,7 @@ int main(int argc, char **argv)
         qWarning("[Kestrio] %s", qPrintable(error));
 
     Kestrio::chooseQuickStyle();
+    Kestrio::ReturnKeyClicks::install(app);
     QSettings settings;
     // The session lives as long as the window; QML reaches it as the AppSession singleton.
     Kestrio::AppSession session(Kestrio::AppSession::defaultDependencies());
