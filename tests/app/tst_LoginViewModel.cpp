@@ -119,6 +119,32 @@ private slots:
         QCOMPARE(m_session->attempts().size(), 2);
     }
 
+    // The message speaks of the credentials tried: editing either one clears it, retyping the
+    // same text does not.
+    void aChangedCredentialClearsTheMessage_data()
+    {
+        QTest::addColumn<bool>("editsEmail");
+        QTest::newRow("e-mail") << true;
+        QTest::newRow("password") << false;
+    }
+
+    void aChangedCredentialClearsTheMessage()
+    {
+        QFETCH(bool, editsEmail);
+        auto model = makeModel();
+        typeCredentials(*model);
+        m_session->fail(QuorvelError(QuorvelError::AccountLocked{120}));
+        model->submit();
+        waitUntilDone(*model);
+        QVERIFY(!model->errorMessage().isEmpty());
+        const auto edit = [&](const QString &text) { editsEmail ? model->setEmail(text) : model->setPassword(text); };
+
+        edit(editsEmail ? model->email() : model->password());
+        QVERIFY(!model->errorMessage().isEmpty());
+        edit(u"changed@harbor.test"_s);
+        QCOMPARE(model->errorMessage(), QString());
+    }
+
     void theWorkspaceIdFieldAsksWithItsMessage()
     {
         auto model = makeModel();
