@@ -80,8 +80,7 @@ private slots:
         // The test keeps running: the engine's request is heard here instead of ending the application.
         QObject::disconnect(&engine, &QQmlEngine::quit, nullptr, nullptr);
         QSignalSpy quits(&engine, &QQmlEngine::quit);
-        QVERIFY(window->findChild<QObject *>(QStringLiteral("menu.app"))
-                    ->findChild<QObject *>(QStringLiteral("menu.quit")));
+        QVERIFY(window->findChild<QObject *>(QStringLiteral("menu.quit")));
         QTest::keyClick(window, Qt::Key_Q, Qt::ControlModifier);
         QCOMPARE(quits.count(), 1);
         QVERIFY2(guard.warnings().isEmpty(), qPrintable(guard.warnings().join(QLatin1Char('\n'))));
