@@ -1,10 +1,8 @@
 import QtQuick
 import QtQuick.Controls
-import Kestrio.Controls
 
-// A sheet at the form size, centred over the window and never larger than it. While open it is
-// counted as presented, so the inbox and composer commands stay off.
-Dialog {
+// A sheet at the form size, centred over the window and never larger than it.
+PresentedDialog {
     id: sheet
 
     readonly property int formWidth: 580
@@ -15,6 +13,4 @@ Dialog {
     width: Math.min(formWidth, parent ? parent.width - 48 : formWidth)
     height: Math.min(formHeight, parent ? parent.height - 48 : formHeight)
     modal: true
-    onOpened: MacCommandCenter.sheetOpened()
-    onClosed: MacCommandCenter.sheetClosed()
 }

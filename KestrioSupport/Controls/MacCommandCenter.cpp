@@ -65,17 +65,23 @@ void MacCommandCenter::unregister(const QUuid &id)
     updateAvailability();
 }
 
-void MacCommandCenter::sheetOpened()
+void MacCommandCenter::sheetOpened(QObject *sheet)
 {
-    if (++m_presentedSheets == 1)
+    if (!sheet || m_presentedSheets.contains(sheet))
+        return;
+    m_presentedSheets.insert(sheet);
+    // A sheet can go with the screen that owns it without ever closing.
+    connect(sheet, &QObject::destroyed, this, [this, sheet] { sheetClosed(sheet); });
+    if (m_presentedSheets.size() == 1)
         emit isSheetPresentedChanged();
 }
 
-void MacCommandCenter::sheetClosed()
+void MacCommandCenter::sheetClosed(QObject *sheet)
 {
-    if (m_presentedSheets == 0)
+    if (!m_presentedSheets.remove(sheet))
         return;
-    if (--m_presentedSheets == 0)
+    disconnect(sheet, &QObject::destroyed, this, nullptr);
+    if (m_presentedSheets.isEmpty())
         emit isSheetPresentedChanged();
 }
 

@@ -3,6 +3,7 @@
 #include <QCoro/QCoroTask>
 #include <QList>
 #include <QObject>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 #include <QUuid>
@@ -53,7 +54,7 @@ public:
     [[nodiscard]] bool hasInbox() const { return m_hasInbox; }
     [[nodiscard]] bool hasComposer() const { return m_hasComposer; }
     //! Whether a sheet is open, from our own record of the sheets shown.
-    [[nodiscard]] bool isSheetPresented() const { return m_presentedSheets > 0; }
+    [[nodiscard]] bool isSheetPresented() const { return !m_presentedSheets.isEmpty(); }
 
     //! Registers an inbox, or re-registers it under the same id; its refresh goes first in line.
     void registerInbox(const QUuid &id, InboxHandler handler);
@@ -63,9 +64,10 @@ public:
     //! Removes every handler registered under the id.
     Q_INVOKABLE void unregister(const QUuid &id);
 
-    //! Keeps the record of sheets on display: each opened sheet is closed exactly once.
-    Q_INVOKABLE void sheetOpened();
-    Q_INVOKABLE void sheetClosed();
+    //! Keeps the record of sheets and alerts on display. Each counts once however often it is
+    //! reported, and is released when it closes or is destroyed, whichever comes first.
+    Q_INVOKABLE void sheetOpened(QObject *sheet);
+    Q_INVOKABLE void sheetClosed(QObject *sheet);
 
     //! The menu commands.
     Q_INVOKABLE void openSettings();
@@ -100,7 +102,7 @@ private:
 
     bool m_hasInbox = false;
     bool m_hasComposer = false;
-    int m_presentedSheets = 0;
+    QSet<const QObject *> m_presentedSheets;
     QList<Entry<InboxHandler>> m_inboxes;
     QList<Entry<ComposerHandler>> m_composers;
     QList<Entry<Refresh>> m_refreshers;

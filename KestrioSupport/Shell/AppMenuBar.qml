@@ -21,6 +21,16 @@ MenuBar {
             enabled: MacCommandCenter.hasInbox
             onTriggered: MacCommandCenter.openSettings()
         }
+        MenuSeparator {
+        }
+        Action {
+            objectName: "menu.quit"
+            //: Menu command that ends the program, shortcut Ctrl+Q
+            //% "Quit Kestrio"
+            text: qsTrId("mac.menu.quit")
+            shortcut: StandardKey.Quit
+            onTriggered: Qt.quit()
+        }
     }
     Menu {
         objectName: "menu.edit"

@@ -12,12 +12,18 @@ Loader {
     // A change rebuilds the content even when the same kind of screen stays.
     readonly property string identity: Qt.uiLanguage + "\n" + AppSession.isRestoring + "\n" + AppSession.isAuthenticated + "\n" + AppSession.activeAccountId
 
-    sourceComponent: AppSession.isRestoring ? progress : AppSession.isAuthenticated ? inbox : signIn
-    onIdentityChanged: {
+    // The screen is chosen before the loader builds, so each change builds exactly one screen.
+    function rebuild() {
         active = false;
+        sourceComponent = AppSession.isRestoring ? progress : AppSession.isAuthenticated ? inbox : signIn;
         active = true;
     }
-    Component.onCompleted: AppSession.startRestore()
+
+    onIdentityChanged: rebuild()
+    Component.onCompleted: {
+        rebuild();
+        AppSession.startRestore();
+    }
 
     Component {
         id: progress

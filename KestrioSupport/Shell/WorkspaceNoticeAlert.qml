@@ -1,9 +1,10 @@
 import QtQuick
 import QtQuick.Controls
+import Kestrio.Controls
 import Kestrio.Session
 
 // Shows the session's notice about workspaces once; dismissing it clears the notice.
-Dialog {
+PresentedDialog {
     id: alert
 
     objectName: "workspaceNoticeAlert"

@@ -1,3 +1,4 @@
+#include "Controls/ReturnKeyClicks.h"
 #include "Localization/AppLanguageStore.h"
 #include "Session/AppLog.h"
 #include "Session/AppSession.h"
@@ -34,6 +35,7 @@ int main(int argc, char **argv)
         Kestrio::AppLog::general.warning(error);
 
     Kestrio::chooseQuickStyle();
+    Kestrio::ReturnKeyClicks::install(app);
     QSettings settings;
     // The session lives as long as the window; QML reaches it as the AppSession singleton.
     Kestrio::AppSession session(Kestrio::AppSession::defaultDependencies());

@@ -61,6 +61,10 @@ ConnectDomainModel::ConnectDomainModel(std::shared_ptr<Quorvel::HTTPTransport> p
 
 void ConnectDomainModel::start(const QString &linkHost, const QString &linkName)
 {
+    // A newer link replaces the domain being checked.
+    ++m_probeGeneration;
+    m_probeStop.request_stop();
+    setChecking(false);
     m_linkHost = linkHost;
     m_linkName = linkName;
     emit linkChanged();
@@ -139,8 +143,10 @@ void ConnectDomainModel::submit()
     }
     const QString displayName = Quorvel::sanitizedServerName(m_name).value_or(input.suggestedName.value_or(input.host));
     setChecking(true);
+    m_probeStop = std::stop_source();
     Quorvel::detach(this,
-                    [this, probe = ServerAddressInput{input.host, displayName}] { return probeAndConnect(probe); });
+                    [this, probe = ServerAddressInput{input.host, displayName}, generation = ++m_probeGeneration,
+                     stop = m_probeStop] { return probeAndConnect(probe, generation, stop); });
 }
 
 void ConnectDomainModel::submitIfReady()
@@ -149,14 +155,13 @@ void ConnectDomainModel::submitIfReady()
         submit();
 }
 
-QCoro::Task<> ConnectDomainModel::probeAndConnect(ServerAddressInput input)
+QCoro::Task<> ConnectDomainModel::probeAndConnect(ServerAddressInput input, quint64 generation, std::stop_source stop)
 {
     const QPointer<ConnectDomainModel> self(this);
-    std::stop_source deadline;
-    QTimer::singleShot(probeDeadline, this, [deadline]() mutable { deadline.request_stop(); });
+    QTimer::singleShot(probeDeadline, this, [stop]() mutable { stop.request_stop(); });
     const ServerDiscovery discovery(m_probeTransport);
-    const ServerDiscovery::Result result = co_await discovery.discover(std::move(input), deadline.get_token());
-    if (!self)
+    const ServerDiscovery::Result result = co_await discovery.discover(std::move(input), stop.get_token());
+    if (!self || generation != m_probeGeneration)
         co_return;
     setChecking(false);
     if (const auto *failure = std::get_if<ServerDiscovery::Failure>(&result)) {

@@ -9,6 +9,7 @@
 #include <QtQml/qqmlregistration.h>
 
 #include <memory>
+#include <stop_token>
 
 namespace Kestrio {
 
@@ -54,7 +55,7 @@ public:
     [[nodiscard]] bool canSubmit() const;
 
     //! A new presentation, for an add-server link's host and name (both empty without a link): the
-    //! fields, the message and the prefill start afresh.
+    //! fields, the message and the prefill start afresh, and a check still running is abandoned.
     Q_INVOKABLE void start(const QString &linkHost, const QString &linkName);
     //! Fills the fields from the link the first time only; true when the address field should
     //! take the focus (no link).
@@ -79,7 +80,8 @@ signals:
     void nameFocusRequested();
 
 private:
-    [[nodiscard]] QCoro::Task<> probeAndConnect(Quorvel::ServerAddressInput input);
+    [[nodiscard]] QCoro::Task<> probeAndConnect(Quorvel::ServerAddressInput input, quint64 generation,
+                                                std::stop_source stop);
     void setErrorMessage(const QString &message);
     void setChecking(bool checking);
 
@@ -92,6 +94,9 @@ private:
     QString m_errorMessage;
     bool m_isChecking = false;
     bool m_didPrefill = false;
+    //! Stops the running probe; a probe whose generation is no longer current changes nothing.
+    std::stop_source m_probeStop;
+    quint64 m_probeGeneration = 0;
 };
 
 } // namespace Kestrio

@@ -12,19 +12,25 @@ FormSheet {
     //! The domain was stored under this server id; the sheet then closes.
     signal connected(string serverId)
 
-    //! Opens the sheet, prefilled from an add-server link's host and name (both empty for none).
+    //! Opens the sheet, prefilled from an add-server link's host and name (both empty for none). A
+    //! sheet already on display starts afresh with them at once.
     function present(host, name) {
         domain.start(host, name);
-        open();
+        if (opened)
+            sheet.applyPrefill();
+        else
+            open();
+    }
+
+    function applyPrefill() {
+        if (domain.applyPrefill())
+            addressField.forceActiveFocus();
     }
 
     objectName: "connectDomainScreen"
     padding: 0
     closePolicy: domain.isChecking ? Popup.NoAutoClose : Popup.CloseOnEscape
-    onOpened: {
-        if (domain.applyPrefill())
-            addressField.forceActiveFocus();
-    }
+    onOpened: sheet.applyPrefill()
 
     ConnectDomainModel {
         id: domain
@@ -133,6 +139,7 @@ FormSheet {
                         //: Placeholder of the domain field. Do not translate the example domain.
                         //% "e.g. help.example.com"
                         placeholderText: qsTrId("auth.server.connect.domainPlaceholder")
+                        Accessible.name: qsTrId("auth.server.label")
                         horizontalAlignment: TextInput.AlignRight
                         inputMethodHints: Qt.ImhUrlCharactersOnly | Qt.ImhNoAutoUppercase | Qt.ImhNoPredictiveText
                         onTextEdited: domain.address = text
@@ -152,6 +159,7 @@ FormSheet {
                         //: Placeholder of the domain's name field
                         //% "Optional"
                         placeholderText: qsTrId("auth.server.connect.namePlaceholder")
+                        Accessible.name: qsTrId("auth.server.connect.nameLabel")
                         horizontalAlignment: TextInput.AlignRight
                         onTextEdited: domain.name = text
                         onAccepted: domain.submitIfReady()

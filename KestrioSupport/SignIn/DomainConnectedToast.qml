@@ -37,7 +37,7 @@ Rectangle {
     radius: 14
     color: Qt.rgba(palette.window.r, palette.window.g, palette.window.b, 0.96)
     border.color: Qt.rgba(0.5, 0.5, 0.5, 0.3)
-    Accessible.role: Accessible.StaticText
+    Accessible.role: Accessible.AlertMessage
     Accessible.name: message
 
     RowLayout {

@@ -100,6 +100,7 @@ FormSheet {
                         //: Placeholder of an e-mail field
                         //% "Email"
                         placeholderText: qsTrId("Email")
+                        Accessible.name: placeholderText
                         inputMethodHints: Qt.ImhEmailCharactersOnly | Qt.ImhNoAutoUppercase | Qt.ImhNoPredictiveText
                         onTextEdited: reset.email = text
                         onAccepted: {

@@ -18,8 +18,9 @@ public:
     using QObject::QObject;
 
     //! The parts in order (prefix, terms, "and", privacy, suffix), each HTML-escaped; empty unless
-    //! there are exactly five.
-    Q_INVOKABLE static QString styledText(const QStringList &parts);
+    //! there are exactly five. The link with the keyboard focus (0 the terms, 1 the privacy policy)
+    //! is bold.
+    Q_INVOKABLE static QString styledText(const QStringList &parts, int focusedLink = -1);
 };
 
 } // namespace Kestrio

@@ -19,9 +19,12 @@ FocusScope {
     }
 
     objectName: "loginView"
+    // The cursor starts where typing begins: the password after a sign-out prefill, else the e-mail.
     Component.onCompleted: {
         if (model.takeEmailPrefill())
             passwordField.forceActiveFocus();
+        else
+            emailField.forceActiveFocus();
     }
 
     LoginViewModel {
@@ -113,6 +116,7 @@ FocusScope {
                     padding: 14
                     text: model.email
                     placeholderText: qsTrId("Email")
+                    Accessible.name: placeholderText
                     inputMethodHints: Qt.ImhEmailCharactersOnly | Qt.ImhNoAutoUppercase | Qt.ImhNoPredictiveText
                     onTextEdited: model.email = text
                     onAccepted: passwordField.forceActiveFocus()
@@ -127,6 +131,7 @@ FocusScope {
                     //: Placeholder of the password field
                     //% "Password"
                     placeholderText: qsTrId("Password")
+                    Accessible.name: placeholderText
                     echoMode: TextInput.Password
                     inputMethodHints: Qt.ImhSensitiveData | Qt.ImhHiddenText | Qt.ImhNoPredictiveText
                     onTextEdited: model.password = text

@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
+import Kestrio.Controls
 import Kestrio.SignIn
 
 // The "Domain" menu of a sign-in form: the built-in domain, the connected ones and "Connect
@@ -21,6 +22,15 @@ AbstractButton {
     Accessible.name: qsTrId("auth.server.label")
     Accessible.description: picker.selectionTitle
     onClicked: menu.popup(row, 0, row.height)
+
+    // Only the keyboard focus is drawn; the caption itself stays as plain as a heading.
+    background: Rectangle {
+        visible: row.visualFocus
+        radius: 8
+        color: "transparent"
+        border.width: 2
+        border.color: row.palette.highlight
+    }
 
     contentItem: RowLayout {
         spacing: row.inlineStyle ? 4 : 12
@@ -58,6 +68,8 @@ AbstractButton {
     Menu {
         id: menu
 
+        objectName: "serverPickerMenu"
+
         Instantiator {
             model: row.picker.items
             onObjectAdded: (index, object) => {
@@ -66,7 +78,7 @@ AbstractButton {
             }
             onObjectRemoved: (index, object) => menu.removeItem(object)
 
-            delegate: MenuItem {
+            delegate: PlainMenuItem {
                 id: item
 
                 required property var modelData

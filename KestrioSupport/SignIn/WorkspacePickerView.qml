@@ -92,8 +92,6 @@ FormSheet {
                     highlighted: choice.activeFocus
                     Accessible.name: choice.modelData.name
                     onClicked: choice.picked(choice.modelData.slug)
-                    Keys.onReturnPressed: choice.picked(choice.modelData.slug)
-                    Keys.onEnterPressed: choice.picked(choice.modelData.slug)
                     Keys.onUpPressed: choice.nextItemInFocusChain(false).forceActiveFocus(Qt.BacktabFocusReason)
                     Keys.onDownPressed: choice.nextItemInFocusChain(true).forceActiveFocus(Qt.TabFocusReason)
 

@@ -7,6 +7,7 @@ TextField {
     //: Placeholder of the workspace ID field on the sign-in screen
     //% "Workspace"
     placeholderText: qsTrId("auth.workspaceField.placeholder")
+    Accessible.name: placeholderText
     inputMethodHints: Qt.ImhNoAutoUppercase | Qt.ImhNoPredictiveText
     padding: 14
 }

@@ -213,6 +213,11 @@
         <extracomment>Menu command, shortcut Ctrl+,</extracomment>
         <translation type="unfinished"></translation>
     </message>
+    <message id="mac.menu.quit">
+        <source>Quit Kestrio</source>
+        <extracomment>Menu command that ends the program, shortcut Ctrl+Q</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
     <message id="menu.edit">
         <source>Edit</source>
         <translation type="unfinished"></translation>

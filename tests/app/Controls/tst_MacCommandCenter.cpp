@@ -4,6 +4,8 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include <memory>
+
 using Kestrio::MacCommandCenter;
 
 Q_DECLARE_METATYPE(std::optional<QString>)
@@ -108,8 +110,10 @@ private slots:
             [this] { m_log.append(QStringLiteral("send")); });
         QSignalSpy sheetChanges(&center, &MacCommandCenter::isSheetPresentedChanged);
 
-        center.sheetOpened();
-        center.sheetOpened();
+        QObject sheet, alert;
+        center.sheetOpened(&sheet);
+        center.sheetOpened(&alert);
+        center.sheetOpened(&alert);
         center.openSettings();
         center.nextConversation();
         center.reply();
@@ -118,10 +122,11 @@ private slots:
         // Refresh is not guarded; each inbox's refresh goes to the front, so the earliest inbox is last in line.
         QTRY_COMPARE(m_log, QStringList{QStringLiteral("first")});
 
-        center.sheetClosed();
+        center.sheetClosed(&alert);
         QVERIFY(center.isSheetPresented());
-        center.sheetClosed();
-        center.sheetClosed();
+        center.sheetClosed(&alert);
+        QVERIFY(center.isSheetPresented());
+        center.sheetClosed(&sheet);
         QVERIFY(!center.isSheetPresented());
         QCOMPARE(sheetChanges.count(), 2);
         center.openSettings();
@@ -130,6 +135,26 @@ private slots:
         QCOMPARE(m_log,
                  (QStringList{QStringLiteral("first"), QStringLiteral("last.settings"), QStringLiteral("last.move1"),
                               QStringLiteral("last.move-1")}));
+    }
+
+    // A sheet destroyed while open (its screen was rebuilt) releases the commands; closing it
+    // afterwards, or a sheet that later closes normally, counts nothing twice.
+    void aSheetDestroyedWhileOpenReleasesTheCommands()
+    {
+        MacCommandCenter center(nullptr);
+        center.registerInbox(QUuid::createUuid(), inbox(QStringLiteral("inbox")));
+        QSignalSpy sheetChanges(&center, &MacCommandCenter::isSheetPresentedChanged);
+        auto sheet = std::make_unique<QObject>();
+        QObject other;
+        center.sheetOpened(sheet.get());
+        center.sheetOpened(&other);
+        sheet.reset();
+        QVERIFY(center.isSheetPresented());
+        center.sheetClosed(&other);
+        QVERIFY(!center.isSheetPresented());
+        QCOMPARE(sheetChanges.count(), 2);
+        center.openSettings();
+        QCOMPARE(m_log, QStringList{QStringLiteral("inbox.settings")});
     }
 
     void neighbors_data()

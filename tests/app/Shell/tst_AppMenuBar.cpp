@@ -8,6 +8,7 @@
 
 #include <QQmlApplicationEngine>
 #include <QQuickWindow>
+#include <QSignalSpy>
 #include <QTest>
 
 using Kestrio::MacCommandCenter;
@@ -64,6 +65,24 @@ private slots:
         QTest::keyClick(window, Qt::Key_R, Qt::ControlModifier);
         QCoreApplication::processEvents();
         QCOMPARE(refreshes, 1);
+        QVERIFY2(guard.warnings().isEmpty(), qPrintable(guard.warnings().join(QLatin1Char('\n'))));
+    }
+
+    // Ctrl+Q asks the engine to end the program, from any screen.
+    void quitEndsTheProgram()
+    {
+        const AppTest::SessionFixture fixture(std::make_shared<Kestrio::Testing::ScriptedHTTPTransport>());
+        QQmlApplicationEngine engine;
+        Kestrio::Testing::QmlWarningGuard guard(engine);
+        QQuickWindow *window = Kestrio::Testing::loadMainWindow(engine);
+        if (!window)
+            QFAIL("the main window did not show");
+        // The test keeps running: the engine's request is heard here instead of ending the application.
+        QObject::disconnect(&engine, &QQmlEngine::quit, nullptr, nullptr);
+        QSignalSpy quits(&engine, &QQmlEngine::quit);
+        QVERIFY(window->findChild<QObject *>(QStringLiteral("menu.quit")));
+        QTest::keyClick(window, Qt::Key_Q, Qt::ControlModifier);
+        QCOMPARE(quits.count(), 1);
         QVERIFY2(guard.warnings().isEmpty(), qPrintable(guard.warnings().join(QLatin1Char('\n'))));
     }
 };

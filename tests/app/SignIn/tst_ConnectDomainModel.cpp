@@ -193,6 +193,30 @@ private slots:
         QCOMPARE(model->errorMessage(), QString());
     }
 
+    // A newer add-server link while a domain is checked: the check is abandoned, its answer stores
+    // nothing and closes nothing, and the sheet holds the newer link.
+    void aNewLinkAbandonsTheRunningCheck()
+    {
+        auto model = makeModel();
+        QSignalSpy connections(model.get(), &ConnectDomainModel::connected);
+        QSignalSpy closes(model.get(), &ConnectDomainModel::closeRequested);
+        model->setAddress(standInHost());
+        model->submit();
+        QVERIFY(model->isChecking());
+        model->start(u"help.example.com"_s, u"Harbor"_s);
+        QVERIFY(!model->isChecking());
+        QVERIFY(!model->applyPrefill());
+        QCOMPARE(model->address(), u"help.example.com"_s);
+        QCOMPARE(model->name(), u"Harbor"_s);
+        QVERIFY(model->canSubmit());
+
+        QTest::qWait(300); // time for the abandoned probe to end; what it found is dropped
+        QCOMPARE(connections.count(), 0);
+        QCOMPARE(closes.count(), 0);
+        QVERIFY(m_stores->library.servers().isEmpty());
+        QCOMPARE(model->address(), u"help.example.com"_s);
+    }
+
     void aServerThatCannotBeUsedIsNamed_data()
     {
         QTest::addColumn<QString>("address");

@@ -5,18 +5,10 @@
 
 #include "Localization/AppLocalization.h"
 #include "Networking/QuorvelError.h"
-<<<<<<< HEAD
-#include "Session/ServerLibrary.h"
-#include "Session/UserFacingMessage.h"
-#include "Session/WorkspaceMemory.h"
-    == == ==
-    =
 #include "Networking/WorkspaceSelectionRequired.h"
 #include "Session/ServerLibrary.h"
 #include "Session/UserFacingMessage.h"
 #include "Session/WorkspaceMemory.h"
-        >>>>>>> kit
-        - layering
 #include "SignIn/LoginViewModel.h"
 
 #include <QCoreApplication>
@@ -25,7 +17,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-        using Kestrio::LoginViewModel;
+using Kestrio::LoginViewModel;
 using Kestrio::LoginWorkspaceFlow;
 using Kestrio::ServerLibrary;
 using Kestrio::WorkspaceMemory;
@@ -125,6 +117,32 @@ private slots:
         waitUntilDone(*model);
         QCOMPARE(model->errorMessage(), QString()); // a cancellation shows nothing
         QCOMPARE(m_session->attempts().size(), 2);
+    }
+
+    // The message speaks of the credentials tried: editing either one clears it, retyping the
+    // same text does not.
+    void aChangedCredentialClearsTheMessage_data()
+    {
+        QTest::addColumn<bool>("editsEmail");
+        QTest::newRow("e-mail") << true;
+        QTest::newRow("password") << false;
+    }
+
+    void aChangedCredentialClearsTheMessage()
+    {
+        QFETCH(bool, editsEmail);
+        auto model = makeModel();
+        typeCredentials(*model);
+        m_session->fail(QuorvelError(QuorvelError::AccountLocked{120}));
+        model->submit();
+        waitUntilDone(*model);
+        QVERIFY(!model->errorMessage().isEmpty());
+        const auto edit = [&](const QString &text) { editsEmail ? model->setEmail(text) : model->setPassword(text); };
+
+        edit(editsEmail ? model->email() : model->password());
+        QVERIFY(!model->errorMessage().isEmpty());
+        edit(u"changed@harbor.test"_s);
+        QCOMPARE(model->errorMessage(), QString());
     }
 
     void theWorkspaceIdFieldAsksWithItsMessage()

@@ -6,16 +6,9 @@
 
 #include "Localization/AppLocalization.h"
 #include "Networking/QuorvelError.h"
-<<<<<<< HEAD
-#include "Session/UserFacingMessage.h"
-#include "Session/WorkspaceMemory.h"
-    == == ==
-    =
 #include "Networking/WorkspaceSelectionRequired.h"
 #include "Session/UserFacingMessage.h"
 #include "Session/WorkspaceMemory.h"
-        >>>>>>> kit
-        - layering
 #include "SignIn/LoginWorkspaceFlow.h"
 
 #include <QCoreApplication>
@@ -23,7 +16,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-        using Kestrio::LoginWorkspaceFlow;
+using Kestrio::LoginWorkspaceFlow;
 using Kestrio::WorkspaceMemory;
 using Kestrio::Testing::ScriptedSignInSession;
 using Kestrio::Testing::waitForTask;

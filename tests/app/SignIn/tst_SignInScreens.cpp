@@ -4,15 +4,22 @@
 
 #include "StandInFixture.h"
 
+#include "Controls/AppLinks.h"
+#include "Controls/MacCommandCenter.h"
+#include "Controls/ReturnKeyClicks.h"
+#include "Networking/ServerProfile.h"
 #include "Networking/URLSessionTransport.h"
+#include "Session/ServerLibrary.h"
 #include "Shell/QuickStyle.h"
 #include "SignIn/ConnectDomainPresenter.h"
 #include "SignIn/ServerPickerModel.h"
 
 #include "KestrioQmlModules.h"
+#include <QDesktopServices>
 #include <QDir>
 #include <QNetworkAccessManager>
 #include <QQmlApplicationEngine>
+#include <QQmlComponent>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QStandardPaths>
@@ -63,6 +70,7 @@ class TstSignInScreens : public QObject {
     std::unique_ptr<QQmlApplicationEngine> m_engine;
     std::unique_ptr<Kestrio::Testing::QmlWarningGuard> m_guard;
     QQuickWindow *m_window = nullptr;
+    QList<QUrl> m_openedLinks;
 
     //! The item of that name anywhere in the window's scene, sheets on the overlay included.
     QQuickItem *find(const QString &name) { return findIn(m_window->contentItem(), name); }
@@ -87,6 +95,29 @@ class TstSignInScreens : public QObject {
         QVERIFY(screenshot.save(QDir(folder).filePath(file)));
     }
 
+    //! What a screen reader says for the item: its Accessible.name.
+    static QString accessibleName(const QObject *item)
+    {
+        for (const QObject *child : item->children()) {
+            if (child->inherits("QQuickAccessibleAttached"))
+                return child->property("name").toString();
+        }
+        return {};
+    }
+
+    //! A new instance of the type from Kestrio.SignIn, shown in the window over the rest.
+    std::unique_ptr<QQuickItem> create(const QByteArray &type)
+    {
+        QQmlComponent component(m_engine.get());
+        component.setData("import Kestrio.SignIn\n" + type + " {}", QUrl());
+        std::unique_ptr<QQuickItem> item(qobject_cast<QQuickItem *>(component.create()));
+        if (item) {
+            item->setParentItem(m_window->contentItem());
+            item->setSize(m_window->contentItem()->size());
+        }
+        return item;
+    }
+
     void type(const QString &field, const QString &text)
     {
         auto *item = find(field);
@@ -96,9 +127,15 @@ class TstSignInScreens : public QObject {
             QTest::keyClick(m_window, character.toLatin1());
     }
 
+public slots:
+    //! Stands in for the browser: links the screens open are recorded here.
+    void openLink(const QUrl &url) { m_openedLinks.append(url); }
+
 private slots:
     void initTestCase()
     {
+        Kestrio::ReturnKeyClicks::install(*QCoreApplication::instance());
+        QDesktopServices::setUrlHandler(u"https"_s, this, "openLink");
         QVERIFY(m_texts.isInstalled());
         QStandardPaths::setTestModeEnabled(true);
         Kestrio::chooseQuickStyle();
@@ -115,6 +152,7 @@ private slots:
 
     void cleanupTestCase()
     {
+        QDesktopServices::unsetUrlHandler(u"https"_s);
         m_engine.reset();
         m_fixture.reset();
     }
@@ -128,6 +166,14 @@ private slots:
               u"loginSubmitButton"_s, u"loginForgotPasswordButton"_s, u"loginLegalNotice"_s})
             QVERIFY2(find(name), qPrintable(name));
         saveScreenshot(u"sign-in.png"_s);
+        // Typing can begin at once, in the e-mail field; every field has a spoken name.
+        QVERIFY(find(u"loginEmailField"_s)->hasActiveFocus());
+        for (const auto &[name, spoken] :
+             {std::pair{u"loginEmailField"_s, u"Email"_s}, std::pair{u"loginPasswordField"_s, u"Password"_s},
+              std::pair{u"loginWorkspaceField"_s, u"Workspace"_s}})
+            QCOMPARE(accessibleName(find(name)), spoken);
+        QCOMPARE(accessibleName(find(u"loginLegalNotice"_s)),
+                 u"By signing in, you agree to our Terms of Service and Privacy Policy."_s);
 
         auto *submit = find(u"loginSubmitButton"_s);
         QVERIFY(!submit->isEnabled());
@@ -171,19 +217,95 @@ private slots:
         for (const QString &name : {u"connectDomainCancel"_s, u"connectDomainSubmit"_s})
             QVERIFY2(find(name), qPrintable(name));
         saveScreenshot(u"connect-domain.png"_s);
+        QCOMPARE(accessibleName(find(u"connectDomainAddress"_s)), u"Domain"_s);
+        QCOMPARE(accessibleName(find(u"connectDomainName"_s)), u"Name"_s);
         QMetaObject::invokeMethod(find(u"connectDomainCancel"_s), "clicked");
         QTRY_VERIFY(!find(u"connectDomainAddress"_s));
     }
 
+    // The newest add-server link fills the open sheet, even while the sheet checks an earlier one.
+    void aLaterLinkRefillsTheOpenSheet()
+    {
+        auto &presenter = Kestrio::ConnectDomainPresenter::shared();
+        presenter.presentConnectDomain(u"first.example.com"_s, u"First"_s);
+        QTRY_VERIFY(find(u"connectDomainAddress"_s) && find(u"connectDomainAddress"_s)->isVisible());
+        presenter.presentConnectDomain(u"second.example.com"_s, u"Second"_s);
+        QCOMPARE(find(u"connectDomainAddress"_s)->property("text").toString(), u"second.example.com"_s);
+        QCOMPARE(find(u"connectDomainName"_s)->property("text").toString(), u"Second"_s);
+
+        const qsizetype servers = Kestrio::ServerLibrary::shared().servers().size();
+        const QString standIn = u"127.0.0.1:"_s + QString::number(m_standIn.baseUrl().port());
+        presenter.presentConnectDomain(standIn, u"Harbor Desk"_s);
+        QMetaObject::invokeMethod(find(u"connectDomainSubmit"_s), "clicked");
+        QVERIFY(!find(u"connectDomainSubmit"_s)->isVisible()); // checking
+        presenter.presentConnectDomain(u"third.example.com"_s, QString());
+        QCOMPARE(find(u"connectDomainAddress"_s)->property("text").toString(), u"third.example.com"_s);
+        QCOMPARE(find(u"connectDomainName"_s)->property("text").toString(), QString());
+        QVERIFY(find(u"connectDomainSubmit"_s)->isVisible());
+        QTest::qWait(300); // the abandoned check would have connected the stand-in by now
+        QVERIFY(find(u"connectDomainAddress"_s)); // still open
+        QCOMPARE(Kestrio::ServerLibrary::shared().servers().size(), servers);
+        QMetaObject::invokeMethod(find(u"connectDomainCancel"_s), "clicked");
+        QTRY_VERIFY(!find(u"connectDomainAddress"_s));
+    }
+
+    // Return and Enter press the focused button, as Space does.
     void forgotPasswordOpensTheResetSheet()
     {
-        QMetaObject::invokeMethod(find(u"loginForgotPasswordButton"_s), "clicked");
+        find(u"loginForgotPasswordButton"_s)->forceActiveFocus(Qt::TabFocusReason);
+        QTest::keyClick(m_window, Qt::Key_Return);
         QTRY_VERIFY(find(u"forgotPasswordEmail"_s) && find(u"forgotPasswordEmail"_s)->isVisible());
         QCOMPARE(find(u"forgotPasswordEmail"_s)->property("text").toString(), u"mira@harbor.test"_s);
+        QCOMPARE(accessibleName(find(u"forgotPasswordEmail"_s)), u"Email"_s);
         QVERIFY(find(u"forgotPasswordSend"_s)->isEnabled());
         saveScreenshot(u"forgot-password.png"_s);
-        QMetaObject::invokeMethod(find(u"forgotPasswordDone"_s), "clicked");
+        find(u"forgotPasswordDone"_s)->forceActiveFocus(Qt::TabFocusReason);
+        QTest::keyClick(m_window, Qt::Key_Enter, Qt::KeypadModifier);
         QTRY_VERIFY(!find(u"forgotPasswordEmail"_s));
+    }
+
+    // Tab reaches both legal links in turn and then leaves; Return opens the one with the focus.
+    void theLegalLinksAreReachedByKeyboard()
+    {
+        auto *notice = find(u"loginLegalNotice"_s);
+        find(u"loginForgotPasswordButton"_s)->forceActiveFocus(Qt::TabFocusReason);
+        QTest::keyClick(m_window, Qt::Key_Tab);
+        QVERIFY(notice->hasActiveFocus());
+        QVERIFY(notice->property("text").toString().contains(u"<b>Terms of Service</b>"_s));
+        QTest::keyClick(m_window, Qt::Key_Tab);
+        QVERIFY(notice->hasActiveFocus());
+        QVERIFY(notice->property("text").toString().contains(u"<b>Privacy Policy</b>"_s));
+        m_openedLinks.clear();
+        QTest::keyClick(m_window, Qt::Key_Return);
+        QCOMPARE(m_openedLinks, QList<QUrl>{Kestrio::AppLinks::privacyPolicy()});
+        QTest::keyClick(m_window, Qt::Key_Backtab);
+        QVERIFY(notice->property("text").toString().contains(u"<b>Terms of Service</b>"_s));
+        QTest::keyClick(m_window, Qt::Key_Tab);
+        QTest::keyClick(m_window, Qt::Key_Tab);
+        QVERIFY(!notice->hasActiveFocus());
+        QVERIFY(!notice->property("text").toString().contains(u"<b>"_s));
+
+        // The Domain menu shows where the keyboard is.
+        auto *domain = find(u"serverPicker"_s);
+        domain->forceActiveFocus(Qt::TabFocusReason);
+        QVERIFY(domain->property("background").value<QQuickItem *>()->isVisible());
+    }
+
+    // A sheet that goes with its screen while open (the root view rebuilds on sign-in and language
+    // changes) leaves the menu commands on.
+    void aSheetDestroyedWhileOpenReleasesTheCommands()
+    {
+        auto &center = Kestrio::MacCommandCenter::shared();
+        QVERIFY(!center.isSheetPresented());
+        std::unique_ptr<QQuickItem> sheetOwner = create("LoginView");
+        QVERIFY(sheetOwner);
+        auto *sheet = sheetOwner->findChild<QObject *>(u"forgotPasswordScreen"_s);
+        QVERIFY(sheet);
+        QMetaObject::invokeMethod(sheet, "open");
+        QTRY_VERIFY(sheet->property("opened").toBool());
+        QVERIFY(center.isSheetPresented());
+        sheetOwner.reset();
+        QVERIFY(!center.isSheetPresented());
     }
 
     // The whole road of an add-server link: the sheet connects the stand-in, the notice names it,
@@ -216,6 +338,47 @@ private slots:
         QTRY_VERIFY(m_fixture->session->isAuthenticated());
         QCOMPARE(m_fixture->session->activeAccount()->server.id(), m_standIn.baseUrl().toString());
         Kestrio::ServerLibrary::shared().remove(m_standIn.baseUrl().toString());
+    }
+
+    // Saved names come from links and agents: markup in them builds the screen without harm and
+    // shows in the Domain menu as written, never as a second built-in entry.
+    void theDomainMenuShowsNamesAsWritten()
+    {
+        auto &library = Kestrio::ServerLibrary::shared();
+        QMap<QString, QString> names; // id -> name
+        for (const QString &name : {u"<img src=x>Help"_s, u"Kes<b></b>trio (Default)<!--"_s}) {
+            const QUrl url(u"https://markup%1.example.com"_s.arg(names.size()));
+            names.insert(library.connect(*Quorvel::ServerProfile::custom(url, {}, {}, std::nullopt, name)).id(), name);
+        }
+        std::unique_ptr<QQuickItem> view = create("LoginView");
+        QVERIFY(view);
+        QMetaObject::invokeMethod(findIn(view.get(), u"serverPicker"_s), "clicked");
+        auto *menu = view->findChild<QObject *>(u"serverPickerMenu"_s);
+        QVERIFY(menu);
+        QTRY_VERIFY(menu->property("opened").toBool());
+        saveScreenshot(u"domain-menu-markup.png"_s);
+        const auto menuItem = [menu](const QString &name) -> QQuickItem * {
+            for (int index = 0; index < menu->property("count").toInt(); ++index) {
+                QQuickItem *item = nullptr;
+                QMetaObject::invokeMethod(menu, "itemAt", Q_RETURN_ARG(QQuickItem *, item), Q_ARG(int, index));
+                if (item && item->objectName() == name)
+                    return item;
+            }
+            return nullptr;
+        };
+        for (auto entry = names.cbegin(); entry != names.cend(); ++entry) {
+            QQuickItem *item = menuItem(u"serverPickerItem-"_s + entry.key());
+            QVERIFY2(item, qPrintable(entry.value()));
+            auto *label = item->property("contentItem").value<QQuickItem *>();
+            QCOMPARE(label->property("textFormat").toInt(), int(Qt::PlainText));
+            QVERIFY2(label->property("text").toString().startsWith(entry.value() + u'\n'),
+                     qPrintable(label->property("text").toString()));
+        }
+        QMetaObject::invokeMethod(menu, "close");
+        QTRY_VERIFY(!menu->property("visible").toBool());
+        view.reset();
+        for (const QString &id : names.keys())
+            library.remove(id);
     }
 };
 
