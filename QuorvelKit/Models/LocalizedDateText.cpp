@@ -127,8 +127,13 @@ QString clockPattern(const AppLocale &locale)
             quoted = !quoted;
         const bool hour = !quoted && (character == u'h' || character == u'H');
         const bool dayPeriod = !quoted && (character == u'a' || character == u'A');
-        if (hour) {
-            result += twelveHour ? u'h' : u'H';
+        if (hour && twelveHour) {
+            // Twelve-hour clocks write the hour without a leading zero ("9:05 PM", not "09:05 PM").
+            while (index + 1 < pattern.size() && (pattern.at(index + 1) == u'h' || pattern.at(index + 1) == u'H'))
+                ++index;
+            result += u'h';
+        } else if (hour) {
+            result += u'H';
         } else if (dayPeriod) {
             // Only a twelve-hour pattern has one, and it is being made a twenty-four-hour one.
             if (index + 1 < pattern.size() && (pattern.at(index + 1) == u'p' || pattern.at(index + 1) == u'P'))
