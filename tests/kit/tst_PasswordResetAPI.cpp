@@ -109,7 +109,7 @@ private slots:
 
         QCOMPARE(requests[2].url, QUrl(u"https://help.acme.com/api/v1/auth/password-reset/complete"_s));
         // The server reads the keys in this order, so the text is compared, not the object.
-        QCOMPARE(requests[2].body, QByteArray(R"({"token":" a+b ","password":" pass \"word\" \u0001"})"));
+        QCOMPARE(requests[2].body, QByteArray("{\"token\":\" a+b \",\"password\":\" pass \\\"word\\\" \\u0001\"}"));
     }
 
     void mapsRefusals_data()
