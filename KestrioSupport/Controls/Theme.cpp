@@ -4,7 +4,8 @@
 
 #include <QDBusConnection>
 #include <QDBusMessage>
-#include <QDBusReply>
+#include <QDBusPendingCallWatcher>
+#include <QDBusPendingReply>
 #include <QDBusVariant>
 #include <QQmlEngine>
 
@@ -102,20 +103,28 @@ void Theme::followDesktop()
     QDBusConnection bus = QDBusConnection::sessionBus();
     if (!bus.isConnected())
         return;
+    bus.connect(QLatin1String(portalService), QLatin1String(portalPath), QLatin1String(settingsInterface),
+                QStringLiteral("SettingChanged"), this, SLOT(onDesktopSettingChanged(QString, QString, QDBusVariant)));
+    // Asked without waiting: a slow or absent portal must not hold up the first frame. The palette
+    // stays as it is until the answer comes, and a change heard before it is newer than the answer.
     QDBusMessage read = QDBusMessage::createMethodCall(QLatin1String(portalService), QLatin1String(portalPath),
                                                        QLatin1String(settingsInterface), QStringLiteral("Read"));
     read << QLatin1String(appearanceGroup) << QLatin1String(colorSchemeKey);
-    const QDBusReply<QVariant> reply = bus.call(read, QDBus::Block, 1000);
-    if (reply.isValid())
-        setDark(isDarkScheme(reply.value()));
-    bus.connect(QLatin1String(portalService), QLatin1String(portalPath), QLatin1String(settingsInterface),
-                QStringLiteral("SettingChanged"), this, SLOT(onDesktopSettingChanged(QString, QString, QDBusVariant)));
+    auto *watcher = new QDBusPendingCallWatcher(bus.asyncCall(read, 1000), this);
+    connect(watcher, &QDBusPendingCallWatcher::finished, this, [this](QDBusPendingCallWatcher *finished) {
+        finished->deleteLater();
+        const QDBusPendingReply<QVariant> reply = *finished;
+        if (!m_heardDesktopChange && reply.isValid())
+            setDark(isDarkScheme(reply.value()));
+    });
 }
 
 void Theme::onDesktopSettingChanged(const QString &group, const QString &key, const QDBusVariant &value)
 {
-    if (group == QLatin1String(appearanceGroup) && key == QLatin1String(colorSchemeKey))
-        setDark(isDarkScheme(value.variant()));
+    if (group != QLatin1String(appearanceGroup) || key != QLatin1String(colorSchemeKey))
+        return;
+    m_heardDesktopChange = true;
+    setDark(isDarkScheme(value.variant()));
 }
 
 } // namespace Kestrio

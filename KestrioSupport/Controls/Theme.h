@@ -32,6 +32,10 @@ public:
     //! Not default-constructible: QML must reach the shared theme, never build its own.
     explicit Theme(bool dark, QObject *parent = nullptr);
 
+    //! Follows the desktop's colour scheme through the settings portal, where there is one. The
+    //! first read is answered later; until then the palette stays as it is.
+    void followDesktop();
+
     [[nodiscard]] bool isDark() const { return m_dark; }
     void setDark(bool dark);
 
@@ -49,10 +53,8 @@ private slots:
     void onDesktopSettingChanged(const QString &group, const QString &key, const QDBusVariant &value);
 
 private:
-    //! Follows the desktop's colour scheme through the settings portal, where there is one.
-    void followDesktop();
-
     bool m_dark = false;
+    bool m_heardDesktopChange = false;
 };
 
 } // namespace Kestrio

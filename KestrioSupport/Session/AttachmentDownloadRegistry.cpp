@@ -4,9 +4,14 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QStandardPaths>
 
+#include <cerrno>
 #include <utility>
+
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace Kestrio {
 
@@ -31,13 +36,18 @@ AttachmentDownloadRegistry::takeTicket(const std::optional<QString> &conversatio
     return {.id = QUuid::createUuid(), .generation = m_generation, .conversationId = conversationId};
 }
 
-QString AttachmentDownloadRegistry::makeDestinationFolder() const
+std::optional<QString> AttachmentDownloadRegistry::makeDestinationFolder() const
 {
+    // Downloads may be private to the agent: the folders are the owner's alone from the start.
+    if (!QDir().mkpath(QFileInfo(m_root).path()))
+        return std::nullopt;
+    if (::mkdir(QFile::encodeName(m_root).constData(), 0700) != 0 && errno != EEXIST)
+        return std::nullopt;
+    if (!isRootOurs())
+        return std::nullopt;
     QString folder = m_root + QLatin1Char('/') + QUuid::createUuid().toString(QUuid::WithoutBraces);
-    QDir().mkpath(folder);
-    // Downloads may be private to the agent: only the owner reads the folders.
-    QFile::setPermissions(m_root, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-    QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    if (::mkdir(QFile::encodeName(folder).constData(), 0700) != 0)
+        return std::nullopt;
     return folder;
 }
 
@@ -68,9 +78,19 @@ void AttachmentDownloadRegistry::cancelAll()
     removeRoot();
 }
 
+bool AttachmentDownloadRegistry::isRootOurs() const
+{
+    // Checked on the path itself: through a link, or in a folder someone else made there, the
+    // files (and the deletion of them) would go where another user chose.
+    struct stat status { };
+    return ::lstat(QFile::encodeName(m_root).constData(), &status) == 0 && S_ISDIR(status.st_mode)
+        && status.st_uid == ::getuid();
+}
+
 void AttachmentDownloadRegistry::removeRoot() const
 {
-    QDir(m_root).removeRecursively();
+    if (isRootOurs())
+        QDir(m_root).removeRecursively();
 }
 
 } // namespace Kestrio

@@ -31,15 +31,16 @@ public:
     //! conversation on screen from the shared push coordinator.
     [[nodiscard]] static AttachmentDownloadRegistry &shared();
 
-    //! Deletes what an earlier run left in `root`.
+    //! Deletes what an earlier run left in `root`, unless `root` is a link or another user's.
     AttachmentDownloadRegistry(QString root, VisibleConversationId visibleConversationId);
 
     [[nodiscard]] const QString &root() const { return m_root; }
     [[nodiscard]] quint64 generation() const { return m_generation; }
 
     [[nodiscard]] Ticket takeTicket(const std::optional<QString> &conversationId) const;
-    //! A new private folder under `root` for one download's file.
-    [[nodiscard]] QString makeDestinationFolder() const;
+    //! A new private folder under `root` for one download's file; none when it cannot be made, or
+    //! when `root` is a symbolic link or belongs to another user.
+    [[nodiscard]] std::optional<QString> makeDestinationFolder() const;
     //! Records a started download; cancels it at once when a reset came after its ticket.
     void track(const Ticket &ticket, Cancel cancel);
     //! Forgets a download that ended, however it ended.
@@ -52,6 +53,7 @@ public:
     void cancelAll();
 
 private:
+    [[nodiscard]] bool isRootOurs() const;
     void removeRoot() const;
 
     QString m_root;

@@ -1,7 +1,7 @@
 #include "Accounts/PasswordResetAPI.h"
 
 #include "Accounts/PasswordResetRules.h"
-#include "Networking/JSONWriter.h"
+#include "Networking/OrderedJSONWriter.h"
 #include "Networking/QuorvelJSON.h"
 #include "Networking/ServerProfile.h"
 #include "Networking/URLPath.h"
@@ -43,11 +43,6 @@ struct ResetErrorBody {
         }
     }
 };
-
-QByteArray jsonBody(const JSONWriter &writer)
-{
-    return QJsonDocument(writer.object()).toJson(QJsonDocument::Compact);
-}
 
 PasswordResetError other(QuorvelError error)
 {
@@ -109,7 +104,7 @@ PasswordResetAPI::PasswordResetAPI(std::shared_ptr<HTTPTransport> transport, con
 
 QCoro::Task<> PasswordResetAPI::requestReset(QString email, std::stop_token stop) const
 {
-    const QByteArray body = jsonBody(JSONWriter().set(u"email", email.trimmed()));
+    const QByteArray body = OrderedJSONWriter().set(u"email", email.trimmed()).toJson();
     co_await send(m_transport, m_baseURL, u"POST"_s, requestPath, std::nullopt, body, std::move(stop));
 }
 
@@ -125,7 +120,7 @@ QCoro::Task<PasswordResetCompletion> PasswordResetAPI::complete(QString token, Q
 {
     if (!PasswordResetRules::isAcceptable(password))
         throw PasswordResetError(PasswordResetError::WeakPassword{PasswordResetRules::tooShortMessage()});
-    const QByteArray body = jsonBody(JSONWriter().set(u"token", token).set(u"password", password));
+    const QByteArray body = OrderedJSONWriter().set(u"token", token).set(u"password", password).toJson();
     const HTTPResponse response
         = co_await send(m_transport, m_baseURL, u"POST"_s, completePath, std::nullopt, body, std::move(stop));
     co_return decodeAnswer<PasswordResetCompletion>(response, u"complete");

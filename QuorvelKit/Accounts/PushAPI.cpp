@@ -24,7 +24,7 @@ QCoro::Task<> PushAPI::registerToken(QString installId, QString token, PushEnvir
             .method = u"POST"_s,
             .path = path.toString(),
             .query = {},
-            .body = QuorvelJSON::encode(registration),
+            .body = registration.toJson(),
             .expectedStatus = 200,
             .contentType = std::nullopt,
         },

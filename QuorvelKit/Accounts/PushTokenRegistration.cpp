@@ -1,17 +1,17 @@
 #include "Accounts/PushTokenRegistration.h"
 
-#include "Networking/JSONWriter.h"
+#include "Networking/OrderedJSONWriter.h"
 
 namespace Quorvel {
 
-QJsonObject PushTokenRegistration::toJson() const
+QByteArray PushTokenRegistration::toJson() const
 {
-    return JSONWriter()
+    return OrderedJSONWriter()
         .set(u"installId", installId)
         .set(u"token", token)
         .set(u"platform", platform)
         .set(u"environment", rawValue(environment))
-        .object();
+        .toJson();
 }
 
 } // namespace Quorvel

@@ -2,7 +2,7 @@
 
 #include "Accounts/PushEnvironment.h"
 
-#include <QJsonObject>
+#include <QByteArray>
 #include <QString>
 
 namespace Quorvel {
@@ -18,7 +18,8 @@ struct PushTokenRegistration {
 
     bool operator==(const PushTokenRegistration &) const = default;
 
-    [[nodiscard]] QJsonObject toJson() const;
+    //! The body text, its keys in the order the server reads them.
+    [[nodiscard]] QByteArray toJson() const;
 };
 
 } // namespace Quorvel

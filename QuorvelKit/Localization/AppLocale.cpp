@@ -4,8 +4,9 @@ namespace Quorvel {
 
 AppLocale::HourCycle AppLocale::hourCycleOf(const QLocale &locale)
 {
-    // In Qt's time formats "h" counts to twelve only beside a day period ("AP", "ap", "A", "a");
-    // text in single quotes is literal.
+    // In Qt's time formats "h" counts to twelve only beside a day period ("AP", "ap", "A", "a", or
+    // the flexible "B" that Qt passes through from the locale data, as in "Bh:mm"); text in single
+    // quotes is literal.
     bool literal = false;
     bool twelveHourField = false;
     bool dayPeriod = false;
@@ -18,7 +19,7 @@ AppLocale::HourCycle AppLocale::hourCycleOf(const QLocale &locale)
             return HourCycle::twentyFourHour;
         else if (character == QLatin1Char('h'))
             twelveHourField = true;
-        else if (character == QLatin1Char('a') || character == QLatin1Char('A'))
+        else if (character == QLatin1Char('a') || character == QLatin1Char('A') || character == QLatin1Char('B'))
             dayPeriod = true;
     }
     return twelveHourField && dayPeriod ? HourCycle::twelveHour : HourCycle::twentyFourHour;

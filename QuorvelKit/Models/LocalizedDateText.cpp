@@ -2,6 +2,8 @@
 
 #include <QList>
 
+#include <optional>
+
 namespace Quorvel {
 
 namespace {
@@ -110,15 +112,30 @@ QString withoutFlexibleDayPeriod(const QString &pattern)
     return result;
 }
 
+// A twelve-hour pattern as the locale's language writes one: that of the first locale of the same
+// language and script whose own clock has twelve hours ("APh:mm" for Chinese, "h:mm AP" for English).
+std::optional<QString> twelveHourPatternOfLanguage(const QLocale &locale)
+{
+    for (const QLocale &sibling : QLocale::matchingLocales(locale.language(), locale.script(), QLocale::AnyTerritory)) {
+        if (AppLocale::hourCycleOf(sibling) == AppLocale::HourCycle::twelveHour)
+            return withoutFlexibleDayPeriod(sibling.timeFormat(QLocale::ShortFormat));
+    }
+    return std::nullopt;
+}
+
 // The locale's short time pattern on the clock the agent's system uses: a twenty-four-hour pattern
-// loses its day period and counts hours to 23; a twelve-hour one counts to 12 with the day period,
-// after the time when the locale's own pattern has none.
+// loses its day period and counts hours to 23; a twelve-hour one is the language's own where it has
+// one, else counts to 12 with the day period after the time.
 QString clockPattern(const AppLocale &locale)
 {
     QString pattern = withoutFlexibleDayPeriod(locale.locale.timeFormat(QLocale::ShortFormat));
     if (AppLocale::hourCycleOf(locale.locale) == locale.hourCycle)
         return pattern;
     const bool twelveHour = locale.hourCycle == AppLocale::HourCycle::twelveHour;
+    if (twelveHour) {
+        if (std::optional<QString> languagePattern = twelveHourPatternOfLanguage(locale.locale))
+            return *std::move(languagePattern);
+    }
     QString result;
     bool quoted = false;
     for (qsizetype index = 0; index < pattern.size(); ++index) {
@@ -127,8 +144,13 @@ QString clockPattern(const AppLocale &locale)
             quoted = !quoted;
         const bool hour = !quoted && (character == u'h' || character == u'H');
         const bool dayPeriod = !quoted && (character == u'a' || character == u'A');
-        if (hour) {
-            result += twelveHour ? u'h' : u'H';
+        if (hour && twelveHour) {
+            // Twelve-hour clocks write the hour without a leading zero ("9:05 PM", not "09:05 PM").
+            while (index + 1 < pattern.size() && (pattern.at(index + 1) == u'h' || pattern.at(index + 1) == u'H'))
+                ++index;
+            result += u'h';
+        } else if (hour) {
+            result += u'H';
         } else if (dayPeriod) {
             // Only a twelve-hour pattern has one, and it is being made a twenty-four-hour one.
             if (index + 1 < pattern.size() && (pattern.at(index + 1) == u'p' || pattern.at(index + 1) == u'P'))

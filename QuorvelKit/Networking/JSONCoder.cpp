@@ -2,6 +2,8 @@
 
 #include "Networking/QuorvelJSON.h"
 
+#include <QCborValue>
+
 #include <cmath>
 #include <limits>
 
@@ -32,17 +34,22 @@ QString kindName(const QJsonValue &value)
     return u"nothing"_s;
 }
 
-// The exact integer a JSON number holds, if it is whole and fits in 64 bits. The range is checked
-// on the double first: converting an out-of-range or non-finite double to an integer is undefined.
+// The exact integer a JSON number holds, if it is whole and fits in 64 bits. Qt keeps a number
+// written as a 64-bit integer as that integer: it is taken before any rounding to a double, which
+// would carry 2^63 - 1 up to 2^63 and out of range. Any other number is a double, checked for range
+// before it is converted: converting an out-of-range or non-finite double to an integer is undefined.
 std::optional<qint64> wholeNumber(const QJsonValue &value)
 {
-    if (!value.isDouble())
+    const QCborValue number = QCborValue::fromJsonValue(value);
+    if (number.isInteger())
+        return number.toInteger();
+    if (!number.isDouble())
         return std::nullopt;
-    const double number = value.toDouble();
+    const double real = number.toDouble();
     constexpr double limit = 9223372036854775808.0; // 2^63
-    if (!std::isfinite(number) || std::trunc(number) != number || number < -limit || number >= limit)
+    if (!std::isfinite(real) || std::trunc(real) != real || real < -limit || real >= limit)
         return std::nullopt;
-    return value.toInteger();
+    return static_cast<qint64>(real);
 }
 
 } // namespace

@@ -112,6 +112,18 @@ QNetworkRequest networkRequest(const HTTPRequest &request)
     return result;
 }
 
+// A custom "HEAD" makes the manager wait for the body its Content-Length announces, which never
+// comes; only its own head() knows the answer ends with the headers.
+QNetworkReply *startReply(QNetworkAccessManager &session, const HTTPRequest &request)
+{
+    const QByteArray verb = request.method.toUtf8();
+    if (verb == "HEAD")
+        return session.head(networkRequest(request));
+    if (request.body)
+        return session.sendCustomRequest(networkRequest(request), verb, *request.body);
+    return session.sendCustomRequest(networkRequest(request), verb, static_cast<QIODevice *>(nullptr));
+}
+
 } // namespace
 
 URLSessionTransport::URLSessionTransport(QNetworkAccessManager &session, std::chrono::milliseconds inactivityTimeout)
@@ -132,10 +144,7 @@ QCoro::Task<HTTPResponse> URLSessionTransport::send(HTTPRequest request, std::st
     if (!m_session)
         throw QuorvelError(QuorvelError::Transport{URLErrorCode::unknown, u"the network session is gone"_s});
 
-    const QByteArray verb = request.method.toUtf8();
-    const std::unique_ptr<QNetworkReply, DeleteLater> reply(
-        request.body ? m_session->sendCustomRequest(networkRequest(request), verb, *request.body)
-                     : m_session->sendCustomRequest(networkRequest(request), verb, static_cast<QIODevice *>(nullptr)));
+    const std::unique_ptr<QNetworkReply, DeleteLater> reply(startReply(*m_session, request));
     const auto *watchdog = new InactivityWatchdog(reply.get(), m_inactivityTimeout);
     {
         // Queued: the stop may be requested from any thread, and an abort made inside the request

@@ -10,8 +10,8 @@ class QNetworkAccessManager;
 
 namespace Quorvel {
 
-//! The HTTPTransport over the app's one QNetworkAccessManager (its network session). Every verb
-//! goes out through sendCustomRequest; no cookies are sent or kept, and redirects are never
+//! The HTTPTransport over the app's one QNetworkAccessManager (its network session). HEAD goes out
+//! through head(), every other verb through sendCustomRequest; no cookies are sent or kept, and redirects are never
 //! followed, so a request (and the bearer token it carries) never leaves the host it was built for:
 //! a 3xx comes back as the response. Only http and https URLs are sent. A load that sees no
 //! traffic for `inactivityTimeout` fails as timed out. The manager must outlive the requests.

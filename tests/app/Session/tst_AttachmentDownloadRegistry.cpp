@@ -7,6 +7,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <unistd.h>
+
 using namespace Qt::Literals::StringLiterals;
 using Kestrio::AttachmentDownloadRegistry;
 
@@ -25,9 +27,14 @@ private slots:
         QVERIFY(!QDir(root).exists()); // what an earlier run left is gone
 
         const auto ticket = registry.takeTicket(u"c-1"_s);
-        const QString first = registry.makeDestinationFolder();
+        const std::optional<QString> first = registry.makeDestinationFolder();
+        QVERIFY(first);
         QVERIFY(first != registry.makeDestinationFolder());
-        QFile file(first + u"/report.pdf"_s);
+        for (const QString &made : {root, *first})
+            QCOMPARE(QFile::permissions(made) & 0x7777,
+                     QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner | QFileDevice::ReadUser
+                         | QFileDevice::WriteUser | QFileDevice::ExeUser);
+        QFile file(*first + u"/report.pdf"_s);
         QVERIFY(file.open(QIODevice::WriteOnly));
         file.close();
         int cancelled = 0;
@@ -47,6 +54,36 @@ private slots:
         registry.track(ticket, [&cancelled] { ++cancelled; });
         QCOMPARE(cancelled, 2);
         QCOMPARE(registry.runningCount(), 0);
+    }
+
+    void refusesARootThatIsNotTheUsersOwn_data()
+    {
+        QTest::addColumn<bool>("link");
+        QTest::newRow("symbolic link to a folder") << true;
+        QTest::newRow("folder of another user") << false;
+    }
+    void refusesARootThatIsNotTheUsersOwn()
+    {
+        QFETCH(bool, link);
+        QTemporaryDir folder;
+        const QString target = folder.filePath(u"elsewhere"_s);
+        QVERIFY(QDir().mkpath(target));
+        QFile kept(target + u"/kept.txt"_s);
+        QVERIFY(kept.open(QIODevice::WriteOnly));
+        kept.close();
+        QString root = target;
+        if (link) {
+            root = folder.filePath(u"attachment-previews"_s);
+            QVERIFY(QFile::link(target, root));
+        } else if (::getuid() != 0 || ::chown(QFile::encodeName(target).constData(), 65534, 65534) != 0) {
+            QSKIP("only the superuser can give a folder to another user");
+        }
+
+        AttachmentDownloadRegistry registry(root, [] { return std::nullopt; });
+        QCOMPARE(registry.makeDestinationFolder(), std::nullopt);
+        registry.cancelAll();
+        // Nothing was made or deleted where the root leads.
+        QCOMPARE(QDir(target).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList{u"kept.txt"_s});
     }
 };
 

@@ -87,7 +87,7 @@ private slots:
             200, "{\"email\":\"a\",\"tenantSlug\":\"s\",\"tenantName\":\"n\",\"expiresAt\":\"2024-05-01T08:30:00Z\"}"));
         Kestrio::Testing::waitForTask(scriptedAPI().verify(u" a+b/c= "_s));
         m_scripted->enqueue(response(200, "{\"ok\":true,\"tenantSlug\":\"acme\"}"));
-        Kestrio::Testing::waitForTask(scriptedAPI().complete(u" a+b "_s, u" pass word "_s));
+        Kestrio::Testing::waitForTask(scriptedAPI().complete(u" a+b "_s, u" pass \"word\" \u0001"_s));
 
         const QList<HTTPRequest> &requests = m_scripted->requests();
         QCOMPARE(requests.size(), 3);
@@ -104,8 +104,8 @@ private slots:
         QCOMPARE(requests[1].body, std::nullopt);
 
         QCOMPARE(requests[2].url, QUrl(u"https://help.acme.com/api/v1/auth/password-reset/complete"_s));
-        QCOMPARE(QJsonDocument::fromJson(*requests[2].body).object(),
-                 (QJsonObject{{u"token"_s, u" a+b "_s}, {u"password"_s, u" pass word "_s}}));
+        // The server reads the keys in this order, so the text is compared, not the object.
+        QCOMPARE(requests[2].body, QByteArray("{\"token\":\" a+b \",\"password\":\" pass \\\"word\\\" \\u0001\"}"));
     }
 
     void mapsRefusals_data()

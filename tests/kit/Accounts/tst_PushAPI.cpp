@@ -10,7 +10,6 @@
 #include "Networking/URLSessionTransport.h"
 #include "PushTokenRoutes.h"
 
-#include <QJsonDocument>
 #include <QNetworkAccessManager>
 #include <QTest>
 
@@ -90,11 +89,9 @@ private slots:
         QCOMPARE(registration.method, u"POST"_s);
         QCOMPARE(registration.url, QUrl(u"https://help.example.com/api/v1/auth/push-token"_s));
         QCOMPARE(registration.headers.value(u"Authorization"_s), u"Bearer access-1"_s);
-        QCOMPARE(QJsonDocument::fromJson(registration.body.value_or(QByteArray())).object(),
-                 (QJsonObject{{u"installId"_s, u"install-1"_s},
-                              {u"token"_s, u"00ff"_s},
-                              {u"platform"_s, u"ios"_s},
-                              {u"environment"_s, u"production"_s}}));
+        // The server reads the keys in this order, so the text is compared, not the object.
+        QCOMPARE(registration.body,
+                 QByteArray(R"({"installId":"install-1","token":"00ff","platform":"ios","environment":"production"})"));
 
         const HTTPRequest &withdrawal = m_scripted->requests().at(1);
         QCOMPARE(withdrawal.method, u"DELETE"_s);

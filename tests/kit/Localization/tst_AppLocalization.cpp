@@ -86,6 +86,9 @@ private slots:
         QTest::newRow("simplified chinese over the united kingdom")
             << QStringLiteral("zh-Hans") << unitedKingdom << QLocale::Chinese << QLocale::SimplifiedHanScript
             << QLocale::UnitedKingdom << AppLocale::HourCycle::twentyFourHour;
+        QTest::newRow("traditional chinese over taiwan")
+            << QStringLiteral("zh-Hant") << QLocale(QLocale::Chinese, QLocale::TraditionalHanScript, QLocale::Taiwan)
+            << QLocale::Chinese << QLocale::TraditionalHanScript << QLocale::Taiwan << AppLocale::HourCycle::twelveHour;
         QTest::newRow("urdu over germany")
             << QStringLiteral("ur") << QLocale(QLocale::German, QLocale::Germany) << QLocale::Urdu
             << QLocale::ArabicScript << QLocale::Germany << AppLocale::HourCycle::twentyFourHour;

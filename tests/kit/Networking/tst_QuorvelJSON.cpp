@@ -3,8 +3,12 @@
 #include "Networking/JSONWriter.h"
 #include "Networking/QuorvelJSON.h"
 
+#include <QJsonArray>
+#include <QJsonDocument>
 #include <QTest>
 #include <QTimeZone>
+
+#include <limits>
 
 using namespace Quorvel;
 using namespace Qt::Literals::StringLiterals;
@@ -136,6 +140,35 @@ private slots:
         QFETCH(QString, failure);
         const QString description = decodingFailure(json);
         QVERIFY2(description.startsWith(failure), qPrintable(description));
+    }
+
+    void readsWholeNumbersAcrossThe64BitRange_data()
+    {
+        QTest::addColumn<QJsonValue>("value");
+        QTest::addColumn<bool>("whole");
+        QTest::addColumn<qint64>("number");
+        const auto parsed = [](const char *text) { return QJsonDocument::fromJson(QByteArray("[") + text + ']')[0]; };
+        constexpr qint64 max = std::numeric_limits<qint64>::max();
+        constexpr qint64 min = std::numeric_limits<qint64>::min();
+        QTest::newRow("2^63 - 1") << parsed("9223372036854775807") << true << max;
+        QTest::newRow("2^63 - 2") << parsed("9223372036854775806") << true << max - 1;
+        QTest::newRow("-2^63") << parsed("-9223372036854775808") << true << min;
+        QTest::newRow("2^53 + 1") << parsed("9007199254740993") << true << qint64(9007199254740993);
+        QTest::newRow("whole in exponent form") << parsed("1.5e3") << true << qint64(1500);
+        QTest::newRow("2^63") << parsed("9223372036854775808") << false << qint64(0);
+        QTest::newRow("far below -2^63") << parsed("-1e20") << false << qint64(0);
+        QTest::newRow("fraction") << parsed("2.5") << false << qint64(0);
+        QTest::newRow("NaN") << QJsonValue(qQNaN()) << false << qint64(0);
+        QTest::newRow("infinity") << QJsonValue(qInf()) << false << qint64(0);
+        QTest::newRow("minus infinity") << QJsonValue(-qInf()) << false << qint64(0);
+    }
+    void readsWholeNumbersAcrossThe64BitRange()
+    {
+        QFETCH(QJsonValue, value);
+        QFETCH(bool, whole);
+        QFETCH(qint64, number);
+        const JSONReader reader(QJsonObject{{u"n"_s, value}});
+        QCOMPARE(reader.lenient<qint64>(u"n"), whole ? std::optional(number) : std::nullopt);
     }
 
     void readsOptionalAndLenientMembers()

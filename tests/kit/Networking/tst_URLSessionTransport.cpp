@@ -8,6 +8,8 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QNetworkAccessManager>
+#include <QTcpServer>
+#include <QTcpSocket>
 #include <QTest>
 #include <QTimer>
 
@@ -98,6 +100,29 @@ private slots:
         const HTTPResponse response = waitForTask(transport.send(get(u"test/redirect"_s)));
         QCOMPARE(response.statusCode, 302);
         QCOMPARE(response.header(u"location"), u"/healthz"_s);
+    }
+
+    void endsAHeadAnswerAtItsHeaders()
+    {
+        // Answers like an HTTP/1.1 server: the length of the body a GET would get, no body, and the
+        // connection kept open for the next request.
+        QTcpServer server;
+        QVERIFY(server.listen(QHostAddress::LocalHost));
+        connect(&server, &QTcpServer::newConnection, &server, [&server] {
+            QTcpSocket *socket = server.nextPendingConnection();
+            connect(socket, &QTcpSocket::readyRead, socket, [socket] {
+                if (socket->peek(socket->bytesAvailable()).contains("\r\n\r\n"))
+                    socket->write("HTTP/1.1 200 OK\r\nContent-Type: text/html\r\nContent-Length: 5120\r\n\r\n");
+            });
+        });
+        // A wait for the announced body would end in this watchdog's time-out.
+        URLSessionTransport transport(m_network, 5s);
+        const HTTPRequest probe{.method = u"HEAD"_s,
+                                .url = QUrl(u"http://127.0.0.1:%1/contact"_s.arg(server.serverPort()))};
+        const HTTPResponse response = waitForTask(transport.send(probe));
+        QCOMPARE(response.statusCode, 200);
+        QCOMPARE(response.header(u"content-length"), u"5120"_s);
+        QVERIFY(response.body.isEmpty());
     }
 
     void reportsInactivityAsTimedOut()

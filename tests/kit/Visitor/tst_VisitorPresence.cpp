@@ -157,7 +157,11 @@ private slots:
         const QDateTime lastYear = utc(2025, 9, 3, 21, 5);
         QTest::newRow("en_US, 24-hour clock") << today << u"en_US"_s << false << u"21:05"_s;
         QTest::newRow("de_DE") << today << u"de_DE"_s << false << u"21:05"_s;
-        QTest::newRow("de_DE, 12-hour clock") << today << u"de_DE"_s << true << u"09:05 PM"_s;
+        QTest::newRow("de_DE, 12-hour clock") << today << u"de_DE"_s << true << u"9:05 PM"_s;
+        QTest::newRow("en_GB, 12-hour clock") << today << u"en_GB"_s << true << u"9:05 PM"_s;
+        QTest::newRow("zh_CN, 12-hour clock") << today << u"zh_CN"_s << true << u"下午9:05"_s;
+        QTest::newRow("zh_TW") << today << u"zh_TW"_s << true << u"下午9:05"_s;
+        QTest::newRow("zh_TW, 24-hour clock") << today << u"zh_TW"_s << false << u"21:05"_s;
         QTest::newRow("ko_KR, 24-hour clock") << today << u"ko_KR"_s << false << u"21:05"_s;
         QTest::newRow("de_DE month and day") << thisYear << u"de_DE"_s << false << u"3. Sept."_s;
         QTest::newRow("zh_CN month and day") << thisYear << u"zh_CN"_s << false << u"9月3日"_s;
