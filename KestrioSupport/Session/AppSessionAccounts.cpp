@@ -17,11 +17,9 @@
 
 namespace Kestrio {
 
-using Quorvel::AccountRegistry;
 using Quorvel::AccountSessionStore;
 using Quorvel::AgentAccount;
 using Quorvel::AgentCapabilities;
-using Quorvel::APIClient;
 using Quorvel::QuorvelError;
 
 // MARK: Sign-in

@@ -11,10 +11,7 @@
 namespace Kestrio {
 
 using Quorvel::AccountRegistry;
-using Quorvel::AccountSessionStore;
 using Quorvel::AgentAccount;
-using Quorvel::AgentCapabilities;
-using Quorvel::APIClient;
 using Quorvel::QuorvelError;
 
 // MARK: Session checks

@@ -10,11 +10,8 @@
 
 namespace Kestrio {
 
-using Quorvel::AccountRegistry;
 using Quorvel::AccountSessionStore;
 using Quorvel::AgentAccount;
-using Quorvel::AgentCapabilities;
-using Quorvel::APIClient;
 using Quorvel::QuorvelError;
 
 namespace {

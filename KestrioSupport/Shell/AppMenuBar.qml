@@ -28,7 +28,7 @@ MenuBar {
             //: Menu command that ends the program, shortcut Ctrl+Q
             //% "Quit Kestrio"
             text: qsTrId("mac.menu.quit")
-            shortcut: StandardKey.Quit
+            shortcut: "Ctrl+Q"
             onTriggered: Qt.quit()
         }
     }

@@ -9,6 +9,8 @@ PresentedDialog {
 
     objectName: "workspaceNoticeAlert"
     anchors.centerIn: Overlay.overlay
+    // A width of its own: one computed from the title, text and buttons loops in Qt Quick Controls.
+    width: Math.min(460, Overlay.overlay ? Overlay.overlay.width - 48 : 460)
     modal: true
     //% "Workspaces"
     title: qsTrId("auth.workspaces.header")
@@ -18,7 +20,7 @@ PresentedDialog {
 
     Label {
         objectName: "workspaceNoticeMessage"
-        width: Math.min(implicitWidth, 420)
+        width: alert.availableWidth
         wrapMode: Text.Wrap
         textFormat: Text.PlainText
         text: AppSession.workspaceNotice

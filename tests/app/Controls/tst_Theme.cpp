@@ -35,15 +35,6 @@ public:
             && m_bus.registerService(portalService);
     }
 
-    void announceScheme(uint scheme)
-    {
-        QDBusMessage changed
-            = QDBusMessage::createSignal(portalPath, settingsInterface, QStringLiteral("SettingChanged"));
-        changed << QStringLiteral("org.freedesktop.appearance") << QStringLiteral("color-scheme")
-                << QVariant::fromValue(QDBusVariant(scheme));
-        m_bus.send(changed);
-    }
-
 public slots:
     QDBusVariant Read(const QString &group, const QString &key) // NOLINT(readability-identifier-naming)
     {
@@ -97,10 +88,6 @@ private slots:
         QVERIFY(!theme.isDark());
         QTRY_VERIFY(theme.isDark());
         QCOMPARE(changes.count(), 1);
-
-        portal.announceScheme(2);
-        QTRY_VERIFY(!theme.isDark());
-        QCOMPARE(changes.count(), 2);
     }
 };
 

@@ -217,7 +217,10 @@ private slots:
         QVERIFY(QTest::qWaitFor([&] { return findByName(window, u"inboxRoot"_s) != nullptr; }, patience));
         QCOMPARE(fixture.session->activeAccountId(), u"a"_s);
         QCOMPARE(fixture.session->storageProblem(), QString());
-        QVERIFY(keychain->changes().isEmpty());
+        // The restore's usual sweep of the old single-account items may run; the account list stays as it was.
+        const QString registry = Kestrio::KeychainAccountVault::registryKey.toString();
+        for (const QString &change : keychain->changes())
+            QVERIFY2(!change.endsWith(u' ' + registry), qPrintable(change));
         QVERIFY2(guard.warnings().isEmpty(), qPrintable(guard.warnings().join(QLatin1Char('\n'))));
     }
 

@@ -260,12 +260,10 @@ private slots:
         QFETCH(HTTPResponse, response);
         QFETCH(std::optional<QuorvelError>, expected);
         m_transport->enqueue(response);
-        const std::exception_ptr failure = failureOf(client().sendIgnoringBody(post(u"api/v1/auth/push-token"_s)));
+        const std::optional<QuorvelError> failure
+            = failureOf<QuorvelError>(client().sendIgnoringBody(post(u"api/v1/auth/push-token"_s)));
         QCOMPARE(m_transport->requests().constFirst().method, u"POST"_s);
-        if (expected)
-            QCOMPARE(quorvelErrorIn(failure), *expected);
-        else
-            QVERIFY(!failure);
+        QCOMPARE(failure, expected);
     }
 
     void namesTheRequestWhenASuccessDoesNotRead_data()
