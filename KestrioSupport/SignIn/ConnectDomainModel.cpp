@@ -57,6 +57,9 @@ ConnectDomainModel::ConnectDomainModel(std::shared_ptr<Quorvel::HTTPTransport> p
                                        QObject *parent)
     : QObject(parent), m_probeTransport(std::move(probeTransport)), m_library(library)
 {
+    m_probeDeadline.setSingleShot(true);
+    m_probeDeadline.setInterval(probeDeadline);
+    connect(&m_probeDeadline, &QTimer::timeout, this, [this] { m_probeStop.request_stop(); });
 }
 
 void ConnectDomainModel::start(const QString &linkHost, const QString &linkName)
@@ -158,7 +161,7 @@ void ConnectDomainModel::submitIfReady()
 QCoro::Task<> ConnectDomainModel::probeAndConnect(ServerAddressInput input, quint64 generation, std::stop_source stop)
 {
     const QPointer<ConnectDomainModel> self(this);
-    QTimer::singleShot(probeDeadline, this, [stop]() mutable { stop.request_stop(); });
+    m_probeDeadline.start();
     const ServerDiscovery discovery(m_probeTransport);
     const ServerDiscovery::Result result = co_await discovery.discover(std::move(input), stop.get_token());
     if (!self || generation != m_probeGeneration)

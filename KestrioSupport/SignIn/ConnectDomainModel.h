@@ -6,6 +6,7 @@
 #include <QCoroTask>
 #include <QObject>
 #include <QString>
+#include <QTimer>
 #include <QtQml/qqmlregistration.h>
 
 #include <memory>
@@ -96,6 +97,8 @@ private:
     bool m_didPrefill = false;
     //! Stops the running probe; a probe whose generation is no longer current changes nothing.
     std::stop_source m_probeStop;
+    //! Ends the running probe once it has taken too long.
+    QTimer m_probeDeadline;
     quint64 m_probeGeneration = 0;
 };
 

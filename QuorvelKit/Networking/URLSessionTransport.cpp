@@ -149,9 +149,8 @@ QCoro::Task<HTTPResponse> URLSessionTransport::send(HTTPRequest request, std::st
     {
         // Queued: the stop may be requested from any thread, and an abort made inside the request
         // would resume the caller before request_stop() returns.
-        const std::stop_callback abortOnStop(stop, [target = reply.get()] {
-            QMetaObject::invokeMethod(target, &QNetworkReply::abort, Qt::QueuedConnection);
-        });
+        const std::stop_callback abortOnStop(
+            stop, [target = reply.get()] { QMetaObject::invokeMethod(target, "abort", Qt::QueuedConnection); });
         co_await reply.get();
     }
 
