@@ -1,0 +1,96 @@
+#include "TestRegistry.h"
+
+#include "Realtime/TypingEventData.h"
+#include "Realtime/TypingTracker.h"
+
+#include <QTest>
+
+using namespace Quorvel;
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+const QDateTime start(QDate(2026, 3, 2), QTime(9, 0), Qt::UTC);
+
+QDateTime after(double seconds)
+{
+    return start.addMSecs(static_cast<qint64>(seconds * 1000));
+}
+
+TypingEventData visitorIn(const QString &conversationId)
+{
+    return {conversationId, u"v1"_s, std::nullopt, std::nullopt};
+}
+
+} // namespace
+
+class TstTypingTracker : public QObject {
+    Q_OBJECT
+
+private slots:
+    void agentsAreIgnored()
+    {
+        TypingTracker tracker;
+        const TypingEventData agent{u"c1"_s, u"v1"_s, u"agent-1"_s, std::nullopt};
+        QVERIFY(!tracker.record(agent, start));
+        QVERIFY(tracker.record(visitorIn(u"c1"_s), start));
+        QVERIFY(!tracker.stop(agent));
+        QVERIFY(tracker.isTyping(u"c1"_s, start));
+    }
+
+    void typingLastsTheTimeoutFromTheLatestEvent_data()
+    {
+        QTest::addColumn<double>("at");
+        QTest::addColumn<bool>("typing");
+
+        // Heard at 0 s and again at 2 s.
+        QTest::newRow("between the events") << 1.0 << true;
+        QTest::newRow("just before 6 s after the latest") << 7.999 << true;
+        QTest::newRow("exactly 6 s after the latest") << 8.0 << false;
+        QTest::newRow("long after") << 60.0 << false;
+        QTest::newRow("clock went back past the entry") << -3.0 << true;
+    }
+
+    void typingLastsTheTimeoutFromTheLatestEvent()
+    {
+        QFETCH(double, at);
+        QFETCH(bool, typing);
+        TypingTracker tracker;
+        tracker.record(visitorIn(u"c1"_s), start);
+        tracker.record(visitorIn(u"c1"_s), after(2));
+
+        QCOMPARE(tracker.isTyping(u"c1"_s, after(at)), typing);
+        QCOMPARE(tracker.typingConversationIds(after(at)).contains(u"c1"_s), typing);
+        // Only expire removes, and exactly what is no longer typing.
+        QCOMPARE(tracker.lastHeard().size(), 1);
+        QCOMPARE(tracker.expire(after(at)), typing ? QStringList() : QStringList{u"c1"_s});
+        QCOMPARE(tracker.lastHeard().contains(u"c1"_s), typing);
+    }
+
+    void anEntryInTheFutureExpiresOnlyOnceTheClockPassesIt()
+    {
+        TypingTracker tracker;
+        tracker.record(visitorIn(u"c1"_s), after(100));
+        QVERIFY(tracker.expire(start).isEmpty());
+        QVERIFY(tracker.expire(after(105.9)).isEmpty());
+        QCOMPARE(tracker.expire(after(106)), QStringList{u"c1"_s});
+    }
+
+    void stoppingAndClearing()
+    {
+        TypingTracker tracker(2.0);
+        tracker.record(visitorIn(u"c1"_s), start);
+        tracker.record(visitorIn(u"c2"_s), start);
+        QVERIFY(tracker.stop(visitorIn(u"c1"_s)));
+        QVERIFY(!tracker.stop(visitorIn(u"c1"_s)));
+        QVERIFY(tracker.clear(u"c2"_s));
+        QVERIFY(!tracker.clear(u"c2"_s));
+        tracker.record(visitorIn(u"c3"_s), start);
+        tracker.reset();
+        QCOMPARE(tracker, TypingTracker(2.0));
+        QVERIFY(tracker != TypingTracker());
+    }
+};
+
+static const Kestrio::Testing::Registration<TstTypingTracker> registration{"TypingTracker"};
+#include "tst_TypingTracker.moc"
