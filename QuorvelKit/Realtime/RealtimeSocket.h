@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QCoroTask>
+#include <QString>
+
+namespace Quorvel {
+
+//! One realtime WebSocket as the client uses it: text frames out, text frames in, close. One
+//! send and one receive may be outstanding at a time.
+class RealtimeSocket {
+public:
+    virtual ~RealtimeSocket() = default;
+
+    //! Sends one text frame once the socket is open. Throws QuorvelError (`transport`) when the
+    //! socket fails or was closed.
+    [[nodiscard]] virtual QCoro::Task<> send(QString text) = 0;
+    //! The next text frame; binary frames are skipped. Throws QuorvelError (`transport`) when the
+    //! socket fails or is closed, also while waiting.
+    [[nodiscard]] virtual QCoro::Task<QString> receive() = 0;
+    //! Closes with "going away" (1001) without waiting for the handshake.
+    virtual void close() = 0;
+};
+
+} // namespace Quorvel

@@ -1,0 +1,12 @@
+#include "Realtime/WebSocketRealtimeSocketFactory.h"
+
+#include "Realtime/WebSocketRealtimeSocket.h"
+
+namespace Quorvel {
+
+std::shared_ptr<RealtimeSocket> WebSocketRealtimeSocketFactory::makeSocket(const QUrl &url)
+{
+    return std::make_shared<WebSocketRealtimeSocket>(url);
+}
+
+} // namespace Quorvel
