@@ -5,6 +5,8 @@
 #include "DiscoveryRoutes.h"
 #include "PasswordResetRoutes.h"
 #include "PushTokenRoutes.h"
+#include "RealtimeHub.h"
+#include "RealtimeRoutes.h"
 #include "RequestLog.h"
 #include "TeamMemberRoutes.h"
 #include "TestRoutes.h"
@@ -67,11 +69,14 @@ bool StandInServer::start(const Options &options, QString &error)
 
 void StandInServer::stop()
 {
-    for (const auto &socket : m_sockets)
-        socket->abort();
-    m_sockets.clear();
+    m_realtime.reset();
     m_http.reset();
     m_port = 0;
+}
+
+qsizetype StandInServer::webSocketCount() const
+{
+    return m_realtime ? m_realtime->connectionCount() : 0;
 }
 
 QString StandInServer::caCertificatePath() const
@@ -109,6 +114,10 @@ void StandInServer::addRoutes()
     m_workspaces->addTo(*m_http);
     m_pushTokens = std::make_unique<PushTokenRoutes>(*m_sessions);
     m_pushTokens->addTo(*m_http);
+    m_realtime = std::make_unique<RealtimeHub>();
+    connect(m_realtime.get(), &RealtimeHub::connected, this, &StandInServer::webSocketConnected);
+    m_realtimeRoutes = std::make_unique<RealtimeRoutes>(*m_sessions, *m_realtime, [this] { return baseUrl(); });
+    m_realtimeRoutes->addTo(*m_http);
     m_requests = std::make_unique<RequestLog>();
     m_http->afterRequest([this](QHttpServerResponse &&response, const QHttpServerRequest &request) {
         m_requests->record(request);
@@ -125,14 +134,8 @@ void StandInServer::addRoutes()
 
 void StandInServer::acceptWebSockets()
 {
-    while (m_http->hasPendingWebSocketConnections()) {
-        auto socket = m_http->nextPendingWebSocketConnection();
-        QWebSocket *raw = socket.get();
-        connect(raw, &QWebSocket::disconnected, this,
-                [this, raw] { std::erase_if(m_sockets, [raw](const auto &held) { return held.get() == raw; }); });
-        m_sockets.push_back(std::move(socket));
-        emit webSocketConnected();
-    }
+    while (m_http->hasPendingWebSocketConnections())
+        m_realtime->accept(m_http->nextPendingWebSocketConnection());
 }
 
 } // namespace StandIn

@@ -10,10 +10,8 @@
 
 #include <memory>
 #include <optional>
-#include <vector>
 
 class QHttpServer;
-class QWebSocket;
 
 namespace StandIn {
 
@@ -22,6 +20,8 @@ class AuthRoutes;
 class DiscoveryRoutes;
 class PasswordResetRoutes;
 class PushTokenRoutes;
+class RealtimeHub;
+class RealtimeRoutes;
 class RequestLog;
 class TeamMemberRoutes;
 class WorkspaceRoutes;
@@ -50,7 +50,8 @@ public:
     //! "https://127.0.0.1:PORT", the API base of the stand-in.
     [[nodiscard]] QUrl baseUrl() const;
     [[nodiscard]] QUrl webSocketUrl() const;
-    [[nodiscard]] qsizetype webSocketCount() const { return static_cast<qsizetype>(m_sockets.size()); }
+    //! The realtime sockets that are open with a valid socket token.
+    [[nodiscard]] qsizetype webSocketCount() const;
 
     //! The route families, made anew (with their default behaviour) at every start.
     [[nodiscard]] DiscoveryRoutes &discovery() { return *m_discovery; }
@@ -60,6 +61,8 @@ public:
     [[nodiscard]] WorkspaceRoutes &workspaces() { return *m_workspaces; }
     //! The sign-in sessions issued since the start; tests expire access tokens here.
     [[nodiscard]] AgentSessions &sessions() { return *m_sessions; }
+    //! Socket tokens, the realtime sockets and the frames sent to them.
+    [[nodiscard]] RealtimeHub &realtime() { return *m_realtime; }
     //! Every request the routes answered since the start, for counting and reading them.
     [[nodiscard]] const RequestLog &requests() const { return *m_requests; }
 
@@ -74,7 +77,6 @@ private:
     std::unique_ptr<QTemporaryDir> m_temporaryState;
     std::optional<SeedData> m_seed;
     std::optional<IssuedCertificates> m_certificates;
-    std::vector<std::unique_ptr<QWebSocket>> m_sockets;
     std::unique_ptr<DiscoveryRoutes> m_discovery;
     std::unique_ptr<PasswordResetRoutes> m_passwordReset;
     std::unique_ptr<PushTokenRoutes> m_pushTokens;
@@ -83,6 +85,8 @@ private:
     std::unique_ptr<AuthRoutes> m_auth;
     std::unique_ptr<TeamMemberRoutes> m_teamMembers;
     std::unique_ptr<WorkspaceRoutes> m_workspaces;
+    std::unique_ptr<RealtimeHub> m_realtime;
+    std::unique_ptr<RealtimeRoutes> m_realtimeRoutes;
     quint16 m_port = 0;
 };
 

@@ -1,3 +1,4 @@
+#include "RealtimeHub.h"
 #include "StandInFixture.h"
 #include "TestRegistry.h"
 
@@ -11,6 +12,7 @@
 #include <QWebSocket>
 
 using Kestrio::Testing::StandInFixture;
+using namespace Qt::Literals::StringLiterals;
 
 class TstStandInServer : public QObject {
     Q_OBJECT
@@ -74,7 +76,9 @@ private slots:
         QWebSocket socket;
         QSignalSpy connected(&socket, &QWebSocket::connected);
         QSignalSpy accepted(&m_standIn.server(), &StandIn::StandInServer::webSocketConnected);
-        socket.open(m_standIn.webSocketUrl());
+        QUrl url = m_standIn.webSocketUrl();
+        url.setQuery(u"token="_s + m_standIn.server().realtime().issueToken(u"ws-harbor"_s, u"agent-1"_s));
+        socket.open(url);
         QVERIFY(connected.wait(10000));
         QTRY_COMPARE(accepted.size(), 1);
         QCOMPARE(m_standIn.server().webSocketCount(), 1);
