@@ -33,7 +33,7 @@ RealtimeHub::~RealtimeHub()
 
 QString RealtimeHub::issueToken(const QString &workspaceId, const QString &agentId)
 {
-    const QString token = QUuid::createUuid().toString(QUuid::WithoutBraces);
+    QString token = QUuid::createUuid().toString(QUuid::WithoutBraces);
     m_grants.insert(token, Grant{workspaceId, agentId, QDateTime::currentDateTimeUtc().addSecs(tokenLifetime)});
     return token;
 }

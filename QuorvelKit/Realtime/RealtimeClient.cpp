@@ -173,12 +173,11 @@ QCoro::Task<> RealtimeClient::run(QPointer<RealtimeClient> self, std::stop_token
     int counter = 0;
     while (!cancelled(self, stop)) {
         self->yield(RealtimeSignal::State{RealtimeConnectionState::connecting()});
-        int next = counter + 1;
+        bool tokenRefused = false;
         bool authenticationLost = false;
         try {
             co_await connectOnce(self, stop);
-            // Ended by an "unauthorized" frame: a new token, and the numbering starts again.
-            next = 1;
+            tokenRefused = true;
         } catch (const QuorvelError &error) {
             authenticationLost = error.isAuthenticationFailure();
         } catch (const std::exception &) {
@@ -193,6 +192,8 @@ QCoro::Task<> RealtimeClient::run(QPointer<RealtimeClient> self, std::stop_token
             self->yield(RealtimeSignal::State{RealtimeConnectionState::idle()});
             break;
         }
+        // A connection ended by an "unauthorized" frame starts the numbering again, with a new token.
+        const int next = tokenRefused ? 1 : counter + 1;
         self->yield(RealtimeSignal::State{RealtimeConnectionState::reconnecting(next)});
         const std::shared_ptr<RealtimeSleeper> sleeper = self->m_sleeper;
         const double delay = RealtimeBackoff::delay(next, self->m_jitter());

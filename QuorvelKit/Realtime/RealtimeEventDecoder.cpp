@@ -34,7 +34,8 @@ std::optional<QStringList> texts(const QJsonObject &data, QStringView key)
     if (!value.isArray())
         return std::nullopt;
     QStringList list;
-    for (const QJsonValue &element : value.toArray()) {
+    const QJsonArray array = value.toArray();
+    for (const auto &element : array) {
         if (!element.isString())
             return std::nullopt;
         list.append(element.toString());

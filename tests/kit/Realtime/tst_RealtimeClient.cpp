@@ -175,7 +175,7 @@ private:
     void makeClient(bool collect = true)
     {
         const std::shared_ptr<TokenScript> tokens = m_tokens;
-        auto source = [tokens](std::stop_token) {
+        auto source = [tokens](const std::stop_token &) {
             ++tokens->requests;
             if (!tokens->failures.isEmpty())
                 return answer(tokens->failures.dequeue());
