@@ -2,10 +2,14 @@
 
 #include "AgentSessions.h"
 #include "AuthRoutes.h"
+#include "ConversationActionRoutes.h"
+#include "ConversationStore.h"
 #include "DiscoveryRoutes.h"
+#include "InboxRoutes.h"
 #include "PasswordResetRoutes.h"
 #include "PushTokenRoutes.h"
 #include "RequestLog.h"
+#include "SeedConversations.h"
 #include "TeamMemberRoutes.h"
 #include "TestRoutes.h"
 #include "WorkspaceRoutes.h"
@@ -36,6 +40,10 @@ bool StandInServer::start(const Options &options, QString &error)
     m_seed = SeedData::load(options.seedPath, error);
     if (!m_seed)
         return false;
+    m_conversations = std::make_unique<ConversationStore>();
+    if (!SeedConversations::populate(*m_conversations, *m_seed, error))
+        return false;
+    m_faults.clear();
 
     QString stateDirectory = options.stateDirectory;
     if (stateDirectory.isEmpty()) {
@@ -96,6 +104,8 @@ QUrl StandInServer::webSocketUrl() const
 
 void StandInServer::addRoutes()
 {
+    m_requests = std::make_unique<RequestLog>();
+    m_faults.install(*m_http, [this](const QHttpServerRequest &request) { m_requests->record(request); });
     m_discovery = std::make_unique<DiscoveryRoutes>(*this, m_seed->passwordLogin());
     m_discovery->addTo(*m_http);
     m_passwordReset = std::make_unique<PasswordResetRoutes>(*m_seed);
@@ -109,7 +119,10 @@ void StandInServer::addRoutes()
     m_workspaces->addTo(*m_http);
     m_pushTokens = std::make_unique<PushTokenRoutes>(*m_sessions);
     m_pushTokens->addTo(*m_http);
-    m_requests = std::make_unique<RequestLog>();
+    m_inbox = std::make_unique<InboxRoutes>(*m_conversations, *m_sessions);
+    m_inbox->addTo(*m_http);
+    m_conversationActions = std::make_unique<ConversationActionRoutes>(*m_conversations, *m_seed, *m_sessions);
+    m_conversationActions->addTo(*m_http);
     m_http->afterRequest([this](QHttpServerResponse &&response, const QHttpServerRequest &request) {
         m_requests->record(request);
         return std::move(response);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "CertificateAuthority.h"
+#include "FaultInjector.h"
 #include "SeedData.h"
 
 #include <QObject>
@@ -19,7 +20,10 @@ namespace StandIn {
 
 class AgentSessions;
 class AuthRoutes;
+class ConversationActionRoutes;
+class ConversationStore;
 class DiscoveryRoutes;
+class InboxRoutes;
 class PasswordResetRoutes;
 class PushTokenRoutes;
 class RequestLog;
@@ -62,6 +66,10 @@ public:
     [[nodiscard]] AgentSessions &sessions() { return *m_sessions; }
     //! Every request the routes answered since the start, for counting and reading them.
     [[nodiscard]] const RequestLog &requests() const { return *m_requests; }
+    //! The inbox of every workspace, laid out anew at every start; tests read and change it here.
+    [[nodiscard]] ConversationStore &conversations() { return *m_conversations; }
+    //! Failures ordered in advance for any route; cleared at every start.
+    [[nodiscard]] FaultInjector &faults() { return m_faults; }
 
 signals:
     void webSocketConnected();
@@ -83,6 +91,10 @@ private:
     std::unique_ptr<AuthRoutes> m_auth;
     std::unique_ptr<TeamMemberRoutes> m_teamMembers;
     std::unique_ptr<WorkspaceRoutes> m_workspaces;
+    std::unique_ptr<ConversationStore> m_conversations;
+    std::unique_ptr<InboxRoutes> m_inbox;
+    std::unique_ptr<ConversationActionRoutes> m_conversationActions;
+    FaultInjector m_faults;
     quint16 m_port = 0;
 };
 
