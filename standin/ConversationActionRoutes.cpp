@@ -105,8 +105,9 @@ void ConversationActionRoutes::addTo(QHttpServer &http)
         {QStringLiteral("title"), &ConversationActionRoutes::setTitle},
         {QStringLiteral("rating-card"), &ConversationActionRoutes::requestRatingCard},
     };
-    for (const auto &[suffix, action] : actions) {
-        http.route(QStringLiteral("/api/v1/inbox/conversations/<arg>/") + suffix, QHttpServerRequest::Method::Post,
+    for (const auto &entry : actions) {
+        const auto action = entry.second;
+        http.route(QStringLiteral("/api/v1/inbox/conversations/<arg>/") + entry.first, QHttpServerRequest::Method::Post,
                    [this, action](const QString &id, const QHttpServerRequest &request) {
                        return run(id, request,
                                   [this, action](const Context &context) { return (this->*action)(context); });

@@ -26,7 +26,7 @@ void ConversationStore::insert(const QString &workspaceId, Conversation conversa
     for (const QJsonObject &message : std::as_const(conversation.messages))
         m_messageHomes.insert(message.value(u"id").toString(), {workspaceId, conversation.id});
     const QString id = conversation.id;
-    m_conversations[workspaceId].insert(id, std::move(conversation));
+    m_conversations[workspaceId].emplace(id, std::move(conversation));
 }
 
 QString ConversationStore::nextMessageId()

@@ -126,7 +126,7 @@ private:
         return message;
     }
 
-    QJsonObject systemMessage(QJsonObject event, const QDateTime &at)
+    QJsonObject systemMessage(const QJsonObject &event, const QDateTime &at)
     {
         QJsonObject system = message(QStringLiteral("SYSTEM"), std::nullopt, QString(), at);
         system.insert(QStringLiteral("contentType"), QStringLiteral("SYSTEM_EVENT"));
