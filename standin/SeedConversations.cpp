@@ -111,14 +111,20 @@ private:
     QJsonObject message(const QString &senderType, const std::optional<QString> &senderId, const QString &content,
                         const QDateTime &at)
     {
-        QJsonObject message{
-            {QStringLiteral("id"), m_store.nextMessageId()},
-            {QStringLiteral("senderType"), senderType},
+        // Filling a copy of a finished object costs far fewer reallocations than building each
+        // message key by key, which dominated the load time.
+        static const QJsonObject blank{
+            {QStringLiteral("id"), QString()},
+            {QStringLiteral("senderType"), QString()},
             {QStringLiteral("contentType"), QStringLiteral("TEXT")},
             {QStringLiteral("attachments"), QJsonArray()},
             {QStringLiteral("isInternal"), false},
-            {QStringLiteral("createdAt"), isoText(at)},
+            {QStringLiteral("createdAt"), QString()},
         };
+        QJsonObject message = blank;
+        message[QStringLiteral("id")] = m_store.nextMessageId();
+        message[QStringLiteral("senderType")] = senderType;
+        message[QStringLiteral("createdAt")] = isoText(at);
         if (senderId)
             message.insert(QStringLiteral("senderId"), *senderId);
         if (!content.isEmpty())

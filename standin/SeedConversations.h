@@ -14,8 +14,8 @@ class SeedData;
 class SeedConversations {
 public:
     static constexpr auto builtInPath = ":/standin/seed/conversations.json";
-    static constexpr int conversationsPerWorkspace = 240;
-    static constexpr int longHistoryLength = 3000;
+    static constexpr int conversationsPerWorkspace = 200;
+    static constexpr int longHistoryLength = 2000;
 
     //! Fills the store; on failure returns false and sets error.
     [[nodiscard]] static bool populate(ConversationStore &store, const SeedData &seed, QString &error,
