@@ -28,8 +28,9 @@ public:
         QByteArray body;
         int delayMilliseconds = 0;
 
-        //! {"method", "path", "times", "status", "body" (any JSON, sent as is), "delayMs"}; "path" is
-        //! required. None, with the reason in error, when the object does not describe a fault.
+        //! {"method", "path", "times", "status", "body", "delayMs"}; only "path" is required. A text
+        //! body is sent as it is, an object or array as JSON. None, with the reason in error, when the
+        //! object does not describe a fault.
         [[nodiscard]] static std::optional<Fault> fromJson(const QJsonObject &object, QString &error);
     };
 
