@@ -7,7 +7,15 @@ namespace StandIn::HttpJson {
 
 QHttpServerResponse errorResponse(QHttpServerResponse::StatusCode status, const QString &code, const QString &message)
 {
-    const QJsonObject error{{QStringLiteral("code"), code}, {QStringLiteral("message"), message}};
+    return errorResponse(status, code, message, {});
+}
+
+QHttpServerResponse errorResponse(QHttpServerResponse::StatusCode status, const QString &code, const QString &message,
+                                  const QJsonObject &more)
+{
+    QJsonObject error = more;
+    error.insert(QStringLiteral("code"), code);
+    error.insert(QStringLiteral("message"), message);
     return QHttpServerResponse(QJsonObject{{QStringLiteral("error"), error}}, status);
 }
 

@@ -13,6 +13,9 @@ namespace StandIn::HttpJson {
 //! {"error": {"code": code, "message": message}} with the status.
 [[nodiscard]] QHttpServerResponse errorResponse(QHttpServerResponse::StatusCode status, const QString &code,
                                                 const QString &message);
+//! The same body with further members of "error" beside the code and message ("field", "details").
+[[nodiscard]] QHttpServerResponse errorResponse(QHttpServerResponse::StatusCode status, const QString &code,
+                                                const QString &message, const QJsonObject &more);
 
 //! The request's body as a JSON object; none when it is not one.
 [[nodiscard]] std::optional<QJsonObject> objectBody(const QHttpServerRequest &request);

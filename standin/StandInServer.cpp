@@ -2,12 +2,16 @@
 
 #include "AgentSessions.h"
 #include "AuthRoutes.h"
+#include "ConversationActionRoutes.h"
+#include "ConversationStore.h"
 #include "DiscoveryRoutes.h"
+#include "InboxRoutes.h"
 #include "PasswordResetRoutes.h"
 #include "PushTokenRoutes.h"
 #include "RealtimeHub.h"
 #include "RealtimeRoutes.h"
 #include "RequestLog.h"
+#include "SeedConversations.h"
 #include "TeamMemberRoutes.h"
 #include "TestRoutes.h"
 #include "WorkspaceRoutes.h"
@@ -38,6 +42,10 @@ bool StandInServer::start(const Options &options, QString &error)
     m_seed = SeedData::load(options.seedPath, error);
     if (!m_seed)
         return false;
+    m_conversations = std::make_unique<ConversationStore>();
+    if (!SeedConversations::populate(*m_conversations, *m_seed, error))
+        return false;
+    m_faults.clear();
 
     QString stateDirectory = options.stateDirectory;
     if (stateDirectory.isEmpty()) {
@@ -101,6 +109,8 @@ QUrl StandInServer::webSocketUrl() const
 
 void StandInServer::addRoutes()
 {
+    m_requests = std::make_unique<RequestLog>();
+    m_faults.install(*m_http, [this](const QHttpServerRequest &request) { m_requests->record(request); });
     m_discovery = std::make_unique<DiscoveryRoutes>(*this, m_seed->passwordLogin());
     m_discovery->addTo(*m_http);
     m_passwordReset = std::make_unique<PasswordResetRoutes>(*m_seed);
@@ -118,7 +128,15 @@ void StandInServer::addRoutes()
     connect(m_realtime.get(), &RealtimeHub::connected, this, &StandInServer::webSocketConnected);
     m_realtimeRoutes = std::make_unique<RealtimeRoutes>(*m_sessions, *m_realtime, [this] { return baseUrl(); });
     m_realtimeRoutes->addTo(*m_http);
-    m_requests = std::make_unique<RequestLog>();
+    // What the inbox's state does reaches the subscribed sockets, as a real server's events would.
+    connect(m_conversations.get(), &ConversationStore::messageAdded, m_realtime.get(), &RealtimeHub::messageAdded);
+    connect(m_conversations.get(), &ConversationStore::messageDeleted, m_realtime.get(), &RealtimeHub::messageDeleted);
+    connect(m_conversations.get(), &ConversationStore::conversationUpdated, m_realtime.get(),
+            &RealtimeHub::conversationUpdated);
+    m_inbox = std::make_unique<InboxRoutes>(*m_conversations, *m_sessions);
+    m_inbox->addTo(*m_http);
+    m_conversationActions = std::make_unique<ConversationActionRoutes>(*m_conversations, *m_seed, *m_sessions);
+    m_conversationActions->addTo(*m_http);
     m_http->afterRequest([this](QHttpServerResponse &&response, const QHttpServerRequest &request) {
         m_requests->record(request);
         return std::move(response);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "CertificateAuthority.h"
+#include "FaultInjector.h"
 #include "SeedData.h"
 
 #include <QObject>
@@ -17,7 +18,10 @@ namespace StandIn {
 
 class AgentSessions;
 class AuthRoutes;
+class ConversationActionRoutes;
+class ConversationStore;
 class DiscoveryRoutes;
+class InboxRoutes;
 class PasswordResetRoutes;
 class PushTokenRoutes;
 class RealtimeHub;
@@ -65,6 +69,10 @@ public:
     [[nodiscard]] RealtimeHub &realtime() { return *m_realtime; }
     //! Every request the routes answered since the start, for counting and reading them.
     [[nodiscard]] const RequestLog &requests() const { return *m_requests; }
+    //! The inbox of every workspace, laid out anew at every start; tests read and change it here.
+    [[nodiscard]] ConversationStore &conversations() { return *m_conversations; }
+    //! Failures ordered in advance for any route; cleared at every start.
+    [[nodiscard]] FaultInjector &faults() { return m_faults; }
 
 signals:
     void webSocketConnected();
@@ -87,6 +95,10 @@ private:
     std::unique_ptr<WorkspaceRoutes> m_workspaces;
     std::unique_ptr<RealtimeHub> m_realtime;
     std::unique_ptr<RealtimeRoutes> m_realtimeRoutes;
+    std::unique_ptr<ConversationStore> m_conversations;
+    std::unique_ptr<InboxRoutes> m_inbox;
+    std::unique_ptr<ConversationActionRoutes> m_conversationActions;
+    FaultInjector m_faults;
     quint16 m_port = 0;
 };
 

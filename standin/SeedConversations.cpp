@@ -1,0 +1,627 @@
+#include "SeedConversations.h"
+
+#include "ConversationStore.h"
+#include "SeedData.h"
+
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QRandomGenerator>
+
+#include <cmath>
+
+namespace StandIn {
+
+namespace {
+
+using Conversation = ConversationStore::Conversation;
+
+struct Agent {
+    QString id;
+    QString name;
+    bool assignable = true;
+};
+
+QString isoText(const QDateTime &moment)
+{
+    return moment.toUTC().toString(Qt::ISODateWithMs);
+}
+
+QStringList texts(const QJsonValue &value)
+{
+    QStringList list;
+    for (const QJsonValue entry : value.toArray())
+        list.append(entry.toString());
+    return list;
+}
+
+//! Expands the conversation seed for one workspace. Every choice comes from its own generator with
+//! a fixed seed, so the data set is the same at every start.
+class WorkspaceBuilder {
+public:
+    WorkspaceBuilder(ConversationStore &store, const QJsonObject &templates, const QString &workspaceId,
+                     const QString &slug, QList<Agent> agents, quint32 seed)
+        : m_store(store), m_templates(templates), m_workspaceId(workspaceId), m_slug(slug), m_agents(std::move(agents)),
+          m_random(seed), m_now(store.startedAt())
+    {
+        for (const Agent &agent : std::as_const(m_agents)) {
+            if (agent.assignable)
+                m_assignable.append(agent);
+        }
+    }
+
+    void build(bool withLongHistory)
+    {
+        const QJsonArray showcase = m_templates.value(u"showcase").toArray();
+        for (const QJsonValue entry : showcase)
+            addShowcase(entry.toObject());
+        if (withLongHistory)
+            addLongHistory();
+        const int bulk = SeedConversations::conversationsPerWorkspace - m_count;
+        for (int index = 0; index < bulk; ++index)
+            addBulk(index);
+    }
+
+private:
+    QString nextConversationId()
+    {
+        return QStringLiteral("c-%1-%2").arg(m_slug).arg(++m_count, 4, 10, QLatin1Char('0'));
+    }
+
+    int pick(qsizetype size)
+    {
+        return static_cast<int>(m_random.bounded(static_cast<quint32>(std::max<qsizetype>(size, 1))));
+    }
+    bool chance(int percent) { return pick(100) < percent; }
+
+    QDateTime minutesAgo(double minutes) const { return m_now.addSecs(-static_cast<qint64>(minutes * 60)); }
+
+    const Agent *agentFor(const Conversation &conversation) const
+    {
+        for (const Agent &agent : m_agents) {
+            if (conversation.assignedAgentId && agent.id == *conversation.assignedAgentId)
+                return &agent;
+        }
+        return m_assignable.isEmpty() ? nullptr : &m_assignable.first();
+    }
+
+    QJsonObject visitorProfile(int index, double lastActivityMinutes)
+    {
+        const QJsonArray visitors = m_templates.value(u"visitors").toArray();
+        QJsonObject visitor = visitors.at(index % visitors.size()).toObject();
+        visitor.insert(QStringLiteral("id"), QStringLiteral("v-%1-%2").arg(m_slug).arg(index));
+        // Presence belongs to the visitor, not to one of their conversations.
+        const bool online = index % 6 == 1;
+        visitor.insert(QStringLiteral("online"), online);
+        visitor.insert(QStringLiteral("lastSeenAt"), isoText(minutesAgo(online ? 0 : lastActivityMinutes)));
+        visitor.insert(QStringLiteral("firstSeenAt"),
+                       isoText(minutesAgo(lastActivityMinutes + 60.0 * 24 * (3 + index))));
+        if (visitor.contains(u"email"))
+            visitor.insert(QStringLiteral("emailVerified"), index % 3 != 0);
+        visitor.insert(
+            QStringLiteral("customAttributeRows"),
+            QJsonArray{QJsonObject{{QStringLiteral("key"), QStringLiteral("Plan")},
+                                   {QStringLiteral("value"),
+                                    index % 4 == 0 ? QStringLiteral("Premium") : QStringLiteral("Standard")}},
+                       QJsonObject{{QStringLiteral("key"), QStringLiteral("Orders")},
+                                   {QStringLiteral("value"), QString::number(1 + index % 9)}}});
+        return visitor;
+    }
+
+    QJsonObject message(const QString &senderType, const std::optional<QString> &senderId, const QString &content,
+                        const QDateTime &at)
+    {
+        // Filling a copy of a finished object costs far fewer reallocations than building each
+        // message key by key, which dominated the load time.
+        static const QJsonObject blank{
+            {QStringLiteral("id"), QString()},
+            {QStringLiteral("senderType"), QString()},
+            {QStringLiteral("contentType"), QStringLiteral("TEXT")},
+            {QStringLiteral("attachments"), QJsonArray()},
+            {QStringLiteral("isInternal"), false},
+            {QStringLiteral("createdAt"), QString()},
+        };
+        QJsonObject message = blank;
+        message[QStringLiteral("id")] = m_store.nextMessageId();
+        message[QStringLiteral("senderType")] = senderType;
+        message[QStringLiteral("createdAt")] = isoText(at);
+        if (senderId)
+            message.insert(QStringLiteral("senderId"), *senderId);
+        if (!content.isEmpty())
+            message.insert(QStringLiteral("content"), content);
+        return message;
+    }
+
+    QJsonObject systemMessage(const QJsonObject &event, const QDateTime &at)
+    {
+        QJsonObject system = message(QStringLiteral("SYSTEM"), std::nullopt, QString(), at);
+        system.insert(QStringLiteral("contentType"), QStringLiteral("SYSTEM_EVENT"));
+        system.insert(QStringLiteral("content"),
+                      QString::fromUtf8(QJsonDocument(event).toJson(QJsonDocument::Compact)));
+        return system;
+    }
+
+    QJsonObject attachment(const QJsonObject &spec)
+    {
+        const QString fileId = QStringLiteral("f-%1-%2").arg(m_slug).arg(++m_fileSerial);
+        const QString name = spec.value(u"name").toString();
+        QJsonObject attachment{
+            {QStringLiteral("fileId"), fileId},
+            {QStringLiteral("url"), QStringLiteral("https://files.example.com/%1/%2/%3").arg(m_slug, fileId, name)},
+            {QStringLiteral("name"), name},
+            {QStringLiteral("mimeType"), spec.value(u"mimeType")},
+            {QStringLiteral("size"), spec.value(u"size")},
+        };
+        if (spec.value(u"thumbnail").toBool())
+            attachment.insert(QStringLiteral("thumbnailUrl"),
+                              QStringLiteral("https://files.example.com/%1/%2/thumb.jpg").arg(m_slug, fileId));
+        return attachment;
+    }
+
+    //! The trace of an AI reply: a knowledge-base answer, a hand-off, small talk or a tool call.
+    QJsonObject aiTrace(const QString &kind, const QString &question)
+    {
+        QJsonObject retrieval{{QStringLiteral("ran"), false}, {QStringLiteral("method"), QStringLiteral("none")}};
+        QJsonArray steps{QStringLiteral("classify")};
+        QJsonArray citations;
+        QJsonArray tools;
+        if (kind == u"retrieval" || kind == u"tool") {
+            retrieval = QJsonObject{
+                {QStringLiteral("ran"), true},
+                {QStringLiteral("method"), chance(80) ? QStringLiteral("embedding") : QStringLiteral("keyword")},
+                {QStringLiteral("query"), question.left(80)},
+                {QStringLiteral("chunks"), 2 + pick(5)},
+                {QStringLiteral("cacheHit"), chance(25)},
+                {QStringLiteral("failed"), false}};
+            steps.append(QStringLiteral("retrieve"));
+            citations.append(QJsonObject{{QStringLiteral("id"), QStringLiteral("cit-1")},
+                                         {QStringLiteral("docId"), QStringLiteral("kb-%1").arg(1 + pick(40))},
+                                         {QStringLiteral("title"), QStringLiteral("Help centre: orders and delivery")},
+                                         {QStringLiteral("score"), 0.6 + pick(35) / 100.0}});
+        } else if (kind == u"smalltalk") {
+            retrieval.insert(QStringLiteral("skipped"), QStringLiteral("small_talk"));
+        }
+        if (kind == u"tool") {
+            steps.append(QStringLiteral("tool_call"));
+            tools.append(QJsonObject{{QStringLiteral("name"), QStringLiteral("order_lookup")},
+                                     {QStringLiteral("ok"), true},
+                                     {QStringLiteral("ms"), 120 + pick(400)},
+                                     {QStringLiteral("detail"), QStringLiteral("1 order found")}});
+        }
+        QJsonObject trace{
+            {QStringLiteral("v"), 1},
+            {QStringLiteral("knowledgeMode"),
+             kind == u"smalltalk" ? QStringLiteral("none") : QStringLiteral("optional")},
+            {QStringLiteral("supportState"), QStringLiteral("question")},
+            {QStringLiteral("retrieval"), retrieval},
+            {QStringLiteral("citations"), citations},
+            {QStringLiteral("citationsOmitted"), 0},
+            {QStringLiteral("tools"), tools},
+            {QStringLiteral("toolsOmitted"), 0},
+            {QStringLiteral("model"),
+             QJsonObject{{QStringLiteral("name"), QStringLiteral("helper-large")},
+                         {QStringLiteral("source"), QStringLiteral("llm")},
+                         {QStringLiteral("inputTokens"), 900 + pick(2400)},
+                         {QStringLiteral("outputTokens"), 40 + pick(160)}}},
+            {QStringLiteral("quality"),
+             QJsonObject{{QStringLiteral("retries"), chance(10) ? 1 : 0}, {QStringLiteral("fallbackUsed"), false}}},
+        };
+        if (kind == u"handoff") {
+            steps.append(QStringLiteral("handoff"));
+            trace.insert(
+                QStringLiteral("handoff"),
+                QJsonObject{{QStringLiteral("reason"),
+                             chance(50) ? QStringLiteral("customer_request") : QStringLiteral("missing_knowledge")},
+                            {QStringLiteral("source"), QStringLiteral("model_directive")}});
+        } else {
+            steps.append(QStringLiteral("generate"));
+        }
+        trace.insert(QStringLiteral("steps"), steps);
+        return trace;
+    }
+
+    QJsonObject aiMessage(const QString &content, const QString &traceKind, const QString &question,
+                          const QDateTime &at)
+    {
+        QJsonObject reply = message(QStringLiteral("AI"), std::nullopt, content, at);
+        reply.insert(QStringLiteral("metadata"),
+                     QJsonObject{{QStringLiteral("aiTrace"), aiTrace(traceKind, question)}});
+        return reply;
+    }
+
+    static void markSkipped(QJsonObject &visitorMessage, const QString &reason, const QDateTime &at)
+    {
+        QJsonObject record{{QStringLiteral("reason"), reason},
+                           {QStringLiteral("replied"), true},
+                           {QStringLiteral("aiQueued"), false},
+                           {QStringLiteral("at"), isoText(at)}};
+        if (reason == u"keyword_rule")
+            record.insert(QStringLiteral("ruleId"), QStringLiteral("rule-hours"));
+        visitorMessage.insert(QStringLiteral("metadata"), QJsonObject{{QStringLiteral("aiSkipped"), record}});
+    }
+
+    static QJsonObject quoteOf(const QJsonObject &quoted)
+    {
+        QJsonObject quote{{QStringLiteral("id"), quoted.value(u"id")},
+                          {QStringLiteral("senderType"), quoted.value(u"senderType")}};
+        if (quoted.contains(u"content"))
+            quote.insert(QStringLiteral("content"), quoted.value(u"content"));
+        return quote;
+    }
+
+    //! Agent messages before the visitor's last one count as read by the visitor.
+    static void markReadByVisitor(Conversation &conversation)
+    {
+        QString visitorSeenAt;
+        for (auto message = conversation.messages.rbegin(); message != conversation.messages.rend(); ++message) {
+            const QString sender = message->value(u"senderType").toString();
+            if (sender == u"CONTACT" && visitorSeenAt.isEmpty())
+                visitorSeenAt = message->value(u"createdAt").toString();
+            else if (!visitorSeenAt.isEmpty() && (sender == u"AGENT" || sender == u"AI")
+                     && !message->value(u"isInternal").toBool())
+                message->insert(QStringLiteral("readAt"), visitorSeenAt);
+        }
+    }
+
+    void finish(Conversation conversation)
+    {
+        markReadByVisitor(conversation);
+        conversation.updatedAt = ConversationStore::lastMessageAt(conversation);
+        if (conversation.status == u"RESOLVED")
+            conversation.resolvedAt = conversation.updatedAt;
+        m_store.insert(m_workspaceId, std::move(conversation));
+    }
+
+    QString resolveName(const QString &placeholder, const Conversation &conversation) const
+    {
+        const Agent *agent = agentFor(conversation);
+        if (placeholder == u"$other" && m_agents.size() > 1)
+            return m_agents.last().name;
+        return agent ? agent->name : QStringLiteral("Support");
+    }
+
+    void addShowcase(const QJsonObject &spec)
+    {
+        Conversation conversation;
+        conversation.id = nextConversationId();
+        conversation.status = spec.value(u"status").toString();
+        conversation.priority = spec.value(u"priority").toString();
+        conversation.aiHandling = spec.value(u"aiHandling").toBool();
+        conversation.unreadCount = spec.value(u"unreadCount").toInteger();
+        conversation.tags = texts(spec.value(u"tags"));
+        if (!m_assignable.isEmpty() && !conversation.aiHandling)
+            conversation.assignedAgentId = m_assignable.at(m_count % m_assignable.size()).id;
+        if (spec.value(u"title").isString())
+            conversation.title = spec.value(u"title").toString();
+        if (spec.value(u"rating").isObject())
+            conversation.rating = spec.value(u"rating").toObject();
+        const QJsonArray messages = spec.value(u"messages").toArray();
+        conversation.visitor = visitorProfile(m_count, messages.last().toObject().value(u"minutesAgo").toDouble());
+        conversation.createdAt = minutesAgo(messages.first().toObject().value(u"minutesAgo").toDouble() + 1);
+        if (conversation.title) {
+            conversation.titleSetByName = resolveName(QString(), conversation);
+            conversation.titleSetAt = conversation.createdAt.addSecs(600);
+        }
+        const Agent *agent = agentFor(conversation);
+        for (const QJsonValue entry : messages)
+            conversation.messages.append(showcaseMessage(entry.toObject(), conversation, agent));
+        finish(std::move(conversation));
+    }
+
+    QJsonObject showcaseMessage(const QJsonObject &spec, const Conversation &conversation, const Agent *agent)
+    {
+        const QDateTime at = minutesAgo(spec.value(u"minutesAgo").toDouble());
+        const QString from = spec.value(u"from").toString();
+        const QString content = spec.value(u"content").toString();
+        const std::optional<QString> agentId = agent ? std::optional(agent->id) : std::nullopt;
+        QJsonObject built;
+        if (from == u"system") {
+            QJsonObject event = spec.value(u"event").toObject();
+            if (event.value(u"agentName").toString().startsWith(u'$'))
+                event.insert(QStringLiteral("agentName"),
+                             resolveName(event.value(u"agentName").toString(), conversation));
+            return systemMessage(event, at);
+        }
+        if (from == u"visitor") {
+            built = message(QStringLiteral("CONTACT"), conversation.visitor.value(u"id").toString(), content, at);
+            if (spec.contains(u"skip"))
+                markSkipped(built, spec.value(u"skip").toString(), at);
+        } else if (from == u"ai") {
+            built = spec.contains(u"trace") ? aiMessage(content, spec.value(u"trace").toString(), content, at)
+                                            : message(QStringLiteral("AI"), std::nullopt, content, at);
+            if (spec.contains(u"autoKind"))
+                built.insert(QStringLiteral("autoKind"), spec.value(u"autoKind"));
+        } else {
+            built = message(QStringLiteral("AGENT"), agentId, content, at);
+            built.insert(QStringLiteral("isInternal"), from == u"note");
+        }
+        QJsonArray attachments;
+        QJsonObject transcripts;
+        for (const QJsonValue entry : spec.value(u"attachments").toArray()) {
+            const QJsonObject attachmentSpec = entry.toObject();
+            if (attachmentSpec.contains(u"transcript"))
+                transcripts.insert(QString::number(attachments.size()), attachmentSpec.value(u"transcript"));
+            attachments.append(attachment(attachmentSpec));
+        }
+        built.insert(QStringLiteral("attachments"), attachments);
+        if (!transcripts.isEmpty())
+            built.insert(QStringLiteral("transcripts"), transcripts);
+        if (spec.contains(u"quote"))
+            built.insert(QStringLiteral("quotedMessage"),
+                         quoteOf(conversation.messages.at(spec.value(u"quote").toInt())));
+        return built;
+    }
+
+    //! A loyal customer's thread of many months, for paging through old messages.
+    void addLongHistory()
+    {
+        const QJsonArray topics = m_templates.value(u"topics").toArray();
+        Conversation conversation;
+        conversation.id = nextConversationId();
+        conversation.status = QStringLiteral("OPEN");
+        conversation.priority = QStringLiteral("NORMAL");
+        conversation.tags = {QStringLiteral("vip"), QStringLiteral("long-term")};
+        conversation.assignedAgentId = m_assignable.isEmpty() ? std::nullopt : std::optional(m_assignable.first().id);
+        conversation.unreadCount = 1;
+        conversation.title = QStringLiteral("Key account – ongoing");
+        conversation.titleSetByName = m_assignable.isEmpty() ? QStringLiteral("Support") : m_assignable.first().name;
+        const int length = SeedConversations::longHistoryLength;
+        const double spacing = 45; // minutes between messages
+        conversation.visitor = visitorProfile(m_count, 12);
+        conversation.createdAt = minutesAgo(12 + length * spacing + 5);
+        conversation.titleSetAt = conversation.createdAt.addDays(2);
+        const std::optional<QString> agentId = conversation.assignedAgentId;
+        const QString visitorId = conversation.visitor.value(u"id").toString();
+        for (int index = 0; index < length; ++index) {
+            const QDateTime at = minutesAgo(12 + (length - 1 - index) * spacing);
+            const QJsonObject topic = topics.at((index / 6) % topics.size()).toObject();
+            const int turn = index % 6;
+            if (turn % 2 == 0 || index == length - 1) {
+                const QStringList lines = texts(topic.value(u"visitor"));
+                conversation.messages.append(
+                    message(QStringLiteral("CONTACT"), visitorId, lines.at(turn / 2 % lines.size()), at));
+            } else if (turn == 5 && index % 60 == 5) {
+                QJsonObject note = message(QStringLiteral("AGENT"), agentId, topic.value(u"note").toString(), at);
+                note.insert(QStringLiteral("isInternal"), true);
+                conversation.messages.append(note);
+            } else {
+                const QStringList lines = texts(topic.value(u"agent"));
+                conversation.messages.append(
+                    message(QStringLiteral("AGENT"), agentId, lines.at(turn / 2 % lines.size()), at));
+            }
+        }
+        finish(std::move(conversation));
+    }
+
+    QString pickStatus(double minutes)
+    {
+        const int roll = pick(100);
+        if (minutes < 60 * 6)
+            return roll < 70 ? QStringLiteral("OPEN")
+                : roll < 90  ? QStringLiteral("PENDING")
+                             : QStringLiteral("SNOOZED");
+        if (minutes < 60 * 48)
+            return roll < 35 ? QStringLiteral("OPEN")
+                : roll < 55  ? QStringLiteral("PENDING")
+                : roll < 65  ? QStringLiteral("SNOOZED")
+                             : QStringLiteral("RESOLVED");
+        return roll < 8 ? QStringLiteral("OPEN") : roll < 14 ? QStringLiteral("SNOOZED") : QStringLiteral("RESOLVED");
+    }
+
+    void addBulk(int index)
+    {
+        const QJsonArray topics = m_templates.value(u"topics").toArray();
+        const QJsonObject topic = topics.at(pick(topics.size())).toObject();
+        const double lastActivity = 6 + std::pow(index, 1.9) * 0.95 + pick(20);
+        const QStringList visitorLines = texts(topic.value(u"visitor"));
+        const QStringList agentLines = texts(topic.value(u"agent"));
+        static const QStringList priorities{QStringLiteral("LOW"), QStringLiteral("NORMAL"), QStringLiteral("HIGH"),
+                                            QStringLiteral("URGENT")};
+
+        Conversation conversation;
+        conversation.id = nextConversationId();
+        conversation.status = pickStatus(lastActivity);
+        conversation.priority
+            = chance(80) ? topic.value(u"priority").toString() : priorities.at(pick(priorities.size()));
+        conversation.tags = texts(topic.value(u"tags"));
+        if (chance(25))
+            conversation.tags.append(chance(50) ? QStringLiteral("repeat-customer") : QStringLiteral("mobile"));
+        if (!m_assignable.isEmpty() && chance(65))
+            conversation.assignedAgentId = m_assignable.at(pick(m_assignable.size())).id;
+        conversation.aiHandling = !conversation.assignedAgentId && conversation.status != u"RESOLVED" && chance(80);
+        const QJsonArray titles = m_templates.value(u"titles").toArray();
+        if (chance(7)) {
+            conversation.title = titles.at(pick(titles.size())).toString();
+            conversation.titleSetByName = resolveName(QString(), conversation);
+        }
+        conversation.visitor = visitorProfile(pick(60), lastActivity);
+        const Agent *agent = agentFor(conversation);
+        const std::optional<QString> agentId = agent ? std::optional(agent->id) : std::nullopt;
+        const QString visitorId = conversation.visitor.value(u"id").toString();
+
+        // The messages are laid out forwards from the start, then the whole thread is shifted to
+        // end at the last activity.
+        QList<QJsonObject> &messages = conversation.messages;
+        double clock = 0;
+        auto at = [&] { return minutesAgo(10000 - clock); };
+        auto advance = [&] { clock += 1 + pick(18); };
+
+        QJsonObject opening = message(QStringLiteral("CONTACT"), visitorId, visitorLines.first(), at());
+        if (chance(12))
+            opening.insert(QStringLiteral("attachments"),
+                           QJsonArray{attachment(QJsonObject{{QStringLiteral("name"), QStringLiteral("photo.jpg")},
+                                                             {QStringLiteral("mimeType"), QStringLiteral("image/jpeg")},
+                                                             {QStringLiteral("size"), 150000 + pick(900000)},
+                                                             {QStringLiteral("thumbnail"), true}})});
+        const int autoRoll = pick(100);
+        if (autoRoll < 10) {
+            markSkipped(opening, QStringLiteral("outside_business_hours"), at());
+            messages.append(opening);
+            QJsonObject reply = message(QStringLiteral("AI"), std::nullopt,
+                                        QStringLiteral("Thanks for reaching out! We're offline right now and will "
+                                                       "reply as soon as we're back."),
+                                        at());
+            reply.insert(QStringLiteral("autoKind"), QStringLiteral("OFFLINE"));
+            messages.append(reply);
+        } else if (autoRoll < 18) {
+            markSkipped(opening, QStringLiteral("keyword_rule"), at());
+            messages.append(opening);
+            QJsonObject reply = message(QStringLiteral("AI"), std::nullopt, topic.value(u"ai").toString(), at());
+            reply.insert(QStringLiteral("autoKind"), chance(50) ? QStringLiteral("KEYWORD") : QStringLiteral("FAQ"));
+            messages.append(reply);
+        } else {
+            messages.append(opening);
+            if (conversation.aiHandling || chance(40)) {
+                advance();
+                static const QStringList kinds{QStringLiteral("retrieval"), QStringLiteral("tool"),
+                                               QStringLiteral("smalltalk"), QStringLiteral("handoff")};
+                messages.append(aiMessage(topic.value(u"ai").toString(),
+                                          conversation.aiHandling ? kinds.at(pick(3)) : QStringLiteral("handoff"),
+                                          visitorLines.first(), at()));
+            }
+        }
+        if (agentId && !conversation.aiHandling) {
+            if (chance(35)) {
+                advance();
+                messages.append(systemMessage(QJsonObject{{QStringLiteral("kind"), QStringLiteral("agent_joined")},
+                                                          {QStringLiteral("agentName"), agent->name}},
+                                              at()));
+            }
+            const int turns = 1 + pick(std::max(visitorLines.size(), agentLines.size()));
+            for (int turn = 0; turn < turns; ++turn) {
+                if (turn < agentLines.size()) {
+                    advance();
+                    QJsonObject reply = message(QStringLiteral("AGENT"), agentId, agentLines.at(turn), at());
+                    if (turn == 0 && chance(12))
+                        reply.insert(QStringLiteral("quotedMessage"), quoteOf(messages.first()));
+                    messages.append(reply);
+                }
+                if (turn == 0 && chance(20)) {
+                    advance();
+                    QJsonObject note = message(QStringLiteral("AGENT"), agentId, topic.value(u"note").toString(), at());
+                    note.insert(QStringLiteral("isInternal"), true);
+                    messages.append(note);
+                }
+                if (turn + 1 < visitorLines.size()) {
+                    advance();
+                    messages.append(message(QStringLiteral("CONTACT"), visitorId, visitorLines.at(turn + 1), at()));
+                }
+            }
+        }
+        if (conversation.status == u"RESOLVED" && chance(45))
+            addRating(conversation, agent, at, advance);
+
+        // Shift the thread so that it ends at its last activity.
+        const qint64 shift = at().secsTo(minutesAgo(lastActivity));
+        for (QJsonObject &entry : messages) {
+            const QDateTime created = QDateTime::fromString(entry.value(u"createdAt").toString(), Qt::ISODateWithMs);
+            entry.insert(QStringLiteral("createdAt"), isoText(created.addSecs(shift)));
+        }
+        conversation.createdAt = minutesAgo(10000).addSecs(shift - 60);
+        if (conversation.title)
+            conversation.titleSetAt = conversation.createdAt.addSecs(300);
+        if (conversation.rating && conversation.rating->contains(u"requestedAt"))
+            shiftRatingDates(*conversation.rating, shift);
+        const bool visitorSpokeLast = messages.last().value(u"senderType").toString() == u"CONTACT";
+        conversation.unreadCount = visitorSpokeLast && conversation.status != u"RESOLVED" ? 1 + pick(4) : 0;
+        finish(std::move(conversation));
+    }
+
+    template<typename At, typename Advance>
+    void addRating(Conversation &conversation, const Agent *agent, At at, Advance advance)
+    {
+        const bool byAgent = agent && chance(50);
+        advance();
+        QJsonObject request{{QStringLiteral("kind"), QStringLiteral("rating_request")},
+                            {QStringLiteral("source"), byAgent ? QStringLiteral("agent") : QStringLiteral("auto")}};
+        if (byAgent)
+            request.insert(QStringLiteral("agentName"), agent->name);
+        const QString requestedAt = isoText(at());
+        conversation.messages.append(systemMessage(request, at()));
+        QJsonObject rating{
+            {QStringLiteral("requestedAt"), requestedAt},
+            {QStringLiteral("source"), byAgent ? QStringLiteral("AGENT_CARD") : QStringLiteral("AUTO_CARD")}};
+        if (chance(75)) {
+            advance();
+            static const QList<int> scores{5, 5, 5, 4, 4, 3, 2, 1};
+            const int score = scores.at(pick(scores.size()));
+            conversation.messages.append(
+                systemMessage(QJsonObject{{QStringLiteral("kind"), QStringLiteral("conversation_rated")},
+                                          {QStringLiteral("score"), score}},
+                              at()));
+            rating.insert(QStringLiteral("status"), QStringLiteral("RATED"));
+            rating.insert(QStringLiteral("score"), score);
+            rating.insert(QStringLiteral("respondedAt"), isoText(at()));
+            rating.insert(QStringLiteral("ratedParty"), agent ? QStringLiteral("AGENT") : QStringLiteral("AI"));
+            if (agent)
+                rating.insert(QStringLiteral("ratedAgentName"), agent->name);
+            if (score <= 2)
+                rating.insert(QStringLiteral("comment"), QStringLiteral("Took too long to get an answer."));
+            else if (chance(40))
+                rating.insert(QStringLiteral("comment"), QStringLiteral("Friendly and quick, thanks!"));
+        } else {
+            advance();
+            conversation.messages.append(
+                systemMessage(QJsonObject{{QStringLiteral("kind"), QStringLiteral("rating_card_dismissed")}}, at()));
+            rating.insert(QStringLiteral("status"), QStringLiteral("ENDED_WITHOUT_RATING"));
+        }
+        conversation.rating = rating;
+    }
+
+    static void shiftRatingDates(QJsonObject &rating, qint64 shift)
+    {
+        for (const QString &key : {QStringLiteral("requestedAt"), QStringLiteral("respondedAt")}) {
+            if (!rating.contains(key))
+                continue;
+            const QDateTime moment = QDateTime::fromString(rating.value(key).toString(), Qt::ISODateWithMs);
+            rating.insert(key, isoText(moment.addSecs(shift)));
+        }
+    }
+
+    ConversationStore &m_store;
+    const QJsonObject &m_templates;
+    QString m_workspaceId;
+    QString m_slug;
+    QList<Agent> m_agents;
+    QList<Agent> m_assignable;
+    QRandomGenerator m_random;
+    QDateTime m_now;
+    int m_count = 0;
+    int m_fileSerial = 0;
+};
+
+} // namespace
+
+bool SeedConversations::populate(ConversationStore &store, const SeedData &seed, QString &error, const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        error = QStringLiteral("cannot read the conversation seed %1: %2").arg(path, file.errorString());
+        return false;
+    }
+    const QJsonObject templates = QJsonDocument::fromJson(file.readAll()).object();
+    if (templates.value(u"visitors").toArray().isEmpty() || templates.value(u"topics").toArray().isEmpty()) {
+        error = QStringLiteral("the conversation seed %1 needs \"visitors\" and \"topics\"").arg(path);
+        return false;
+    }
+    quint32 workspaceSeed = 20261214;
+    bool first = true;
+    for (const QJsonValue entry : seed.workspaces()) {
+        const QJsonObject workspace = entry.toObject();
+        const QString workspaceId = workspace.value(u"id").toString();
+        QList<Agent> agents;
+        for (const QJsonValue agentEntry : seed.agents()) {
+            const QJsonObject agent = agentEntry.toObject();
+            if (agent.value(u"workspaceIds").toArray().contains(workspaceId))
+                agents.append({agent.value(u"id").toString(), agent.value(u"name").toString(),
+                               agent.value(u"assignable").toBool(true)});
+        }
+        WorkspaceBuilder builder(store, templates, workspaceId, workspace.value(u"slug").toString(workspaceId), agents,
+                                 workspaceSeed++);
+        builder.build(first);
+        first = false;
+    }
+    return true;
+}
+
+} // namespace StandIn

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QString>
+
+namespace StandIn {
+
+class ConversationStore;
+class SeedData;
+
+//! Lays out a lived-in inbox for every workspace of a seed: the hand-written showcase conversations
+//! of the conversation seed, one very long history in the first workspace, and a bulk expanded from
+//! the seed's visitors and topics by a fixed-seed generator, so every start looks the same. Dates
+//! are relative to the store's start time.
+class SeedConversations {
+public:
+    static constexpr auto builtInPath = ":/standin/seed/conversations.json";
+    static constexpr int conversationsPerWorkspace = 200;
+    static constexpr int longHistoryLength = 2000;
+
+    //! Fills the store; on failure returns false and sets error.
+    [[nodiscard]] static bool populate(ConversationStore &store, const SeedData &seed, QString &error,
+                                       const QString &path = QString::fromLatin1(builtInPath));
+};
+
+} // namespace StandIn
