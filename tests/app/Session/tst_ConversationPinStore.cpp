@@ -55,7 +55,7 @@ public:
     [[nodiscard]] ConversationPinStore::PinRequest request()
     {
         return [this](QString conversationId, bool pinned) {
-            m_calls.append({conversationId, pinned});
+            m_calls.append({std::move(conversationId), pinned});
             auto gate = std::make_shared<QPromise<void>>();
             gate->start();
             if (m_holding)

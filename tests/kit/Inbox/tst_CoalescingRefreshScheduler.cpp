@@ -63,7 +63,7 @@ class BatchRecorder {
 public:
     [[nodiscard]] CoalescingRefreshScheduler::Flush function()
     {
-        return [this](QSet<QString> batch) {
+        return [this](const QSet<QString> &batch) {
             m_batches.append(batch);
             auto release = std::make_shared<QPromise<void>>();
             release->start();
@@ -205,9 +205,10 @@ private slots:
 
     void aWaitThatFailsAtOnceHandsOverAtOnce()
     {
-        CoalescingRefreshScheduler scheduler(
-            CoalescingRefreshScheduler::defaultInterval,
-            [](std::chrono::milliseconds, std::stop_token) -> QCoro::Task<> { throw std::runtime_error("no clock"); });
+        CoalescingRefreshScheduler scheduler(CoalescingRefreshScheduler::defaultInterval,
+                                             [](std::chrono::milliseconds, const std::stop_token &) -> QCoro::Task<> {
+                                                 throw std::runtime_error("no clock");
+                                             });
         scheduler.setFlush(m_recorder.function());
         scheduler.schedule(u"a"_s);
         QVERIFY(m_recorder.batches().isEmpty()); // never inside schedule()
@@ -216,7 +217,7 @@ private slots:
 
     void aFailedHandOverStillClosesTheWindow()
     {
-        m_scheduler->setFlush([](QSet<QString>) -> QCoro::Task<> { throw std::runtime_error("offline"); });
+        m_scheduler->setFlush([](const QSet<QString> &) -> QCoro::Task<> { throw std::runtime_error("offline"); });
         m_scheduler->schedule(u"a"_s);
         waitForWindows(1);
         m_sleep.elapse();
