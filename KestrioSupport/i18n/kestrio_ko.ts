@@ -605,5 +605,35 @@
         <extracomment>The domain&apos;s name reads as the product&apos;s own domain. Keep the product name &quot;Kestrio&quot; untranslated.</extracomment>
         <translation type="unfinished"></translation>
     </message>
+    <message id="conversation.pin.limit">
+        <source>You can pin up to %1 conversations. Unpin one to make room.</source>
+        <extracomment>%1 = maximum number of pinned conversations</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="conversation.pin.limitUnknown">
+        <source>You&apos;ve pinned as many conversations as you can. Unpin one to make room.</source>
+        <extracomment>Pin limit reached, limit unknown</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="inbox.filter.everyone">
+        <source>Everyone</source>
+        <extracomment>Assignment filter: conversations assigned to anyone</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="inbox.filter.assignedToMe">
+        <source>Assigned to me</source>
+        <extracomment>Assignment filter</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="inbox.filter.unassigned">
+        <source>Unassigned</source>
+        <extracomment>Assignment filter: conversations with no assignee</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="inbox.filter.all">
+        <source>All</source>
+        <extracomment>Status filter chip: all statuses</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 </TS>

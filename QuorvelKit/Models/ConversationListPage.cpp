@@ -2,6 +2,8 @@
 
 #include "Networking/JSONWriter.h"
 
+#include <QSet>
+
 namespace Quorvel {
 
 ConversationListPage ConversationListPage::fromJson(const JSONReader &reader)
@@ -22,6 +24,22 @@ QJsonObject ConversationListPage::toJson() const
         .set(u"pinnedConversations", pinnedConversations)
         .set(u"pinnedIds", pinnedIds)
         .object();
+}
+
+QList<ConversationSummary> ConversationListPage::orderedConversations() const
+{
+    if (!pinnedConversations || pinnedConversations->isEmpty())
+        return conversations;
+    QSet<QString> pinned;
+    for (const ConversationSummary &row : *pinnedConversations)
+        pinned.insert(row.id);
+    QList<ConversationSummary> ordered = *pinnedConversations;
+    ordered.reserve(ordered.size() + conversations.size());
+    for (const ConversationSummary &row : conversations) {
+        if (!pinned.contains(row.id))
+            ordered.append(row);
+    }
+    return ordered;
 }
 
 } // namespace Quorvel

@@ -23,6 +23,10 @@ struct ConversationListPage {
 
     bool operator==(const ConversationListPage &) const = default;
 
+    //! The rows as the inbox shows them: the pinned rows first, exactly as sent, then the page's
+    //! other rows in page order (a row in both lists is shown once, at its pinned place).
+    [[nodiscard]] QList<ConversationSummary> orderedConversations() const;
+
     [[nodiscard]] static ConversationListPage fromJson(const JSONReader &reader);
     [[nodiscard]] QJsonObject toJson() const;
 };

@@ -1,0 +1,19 @@
+#pragma once
+
+#include "Models/ConversationSummary.h"
+
+#include <QList>
+
+namespace Quorvel {
+
+//! Lays a freshly fetched first inbox page over the rows loaded so far, keeping the pages the agent
+//! scrolled to.
+struct InboxLiveMerge {
+    //! The fresh page in place of the first `pageSize` loaded rows, then the loaded rows after them
+    //! that the fresh page does not hold, in their order. Rows the fresh page dropped from the head
+    //! disappear; a tail row that moved to the top is shown once, at its new place.
+    [[nodiscard]] static QList<ConversationSummary> merge(const QList<ConversationSummary> &loaded,
+                                                          const QList<ConversationSummary> &fresh, qsizetype pageSize);
+};
+
+} // namespace Quorvel

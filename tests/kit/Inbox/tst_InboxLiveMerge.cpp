@@ -1,0 +1,55 @@
+#include "InboxRows.h"
+#include "TestRegistry.h"
+
+#include "Inbox/InboxLiveMerge.h"
+
+#include <QTest>
+
+using namespace Quorvel;
+using namespace InboxTest;
+using namespace Qt::Literals::StringLiterals;
+
+// A fresh first page laid over the rows the agent has loaded.
+class TstInboxLiveMerge : public QObject {
+    Q_OBJECT
+
+private slots:
+    void laysTheFreshPageOverTheHead_data()
+    {
+        QTest::addColumn<QStringList>("loaded");
+        QTest::addColumn<QStringList>("fresh");
+        QTest::addColumn<int>("pageSize");
+        QTest::addColumn<QStringList>("expected");
+
+        QTest::newRow("nothing loaded") << QStringList() << QStringList{u"a"_s, u"b"_s} << 30
+                                        << QStringList{u"a"_s, u"b"_s};
+        QTest::newRow("exactly one page loaded, shorter fresh page")
+            << numbered(0, 30) << QStringList{u"a"_s} << 30 << QStringList{u"a"_s};
+        QTest::newRow("empty fresh page keeps the tail") << numbered(0, 33) << QStringList() << 30 << numbered(30, 3);
+        QTest::newRow("a head row the fresh page dropped is gone")
+            << QStringList{u"c0"_s, u"c1"_s, u"c2"_s} << QStringList{u"c1"_s} << 2 << QStringList{u"c1"_s, u"c2"_s};
+
+        // Row 35 moved to the top: shown once, at its new place; the rest of the tail follows.
+        QStringList fresh = numbered(100, 29);
+        fresh.insert(3, u"c35"_s);
+        QStringList tail = numbered(30, 10);
+        tail.removeAll(u"c35"_s);
+        QTest::newRow("a tail row that moved up") << numbered(0, 40) << fresh << 30 << fresh + tail;
+
+        QTest::newRow("pinned rows widen the page")
+            << QStringList{u"p"_s, u"c0"_s, u"c1"_s, u"c2"_s} << QStringList{u"p"_s, u"c1"_s} << 3
+            << QStringList{u"p"_s, u"c1"_s, u"c2"_s};
+    }
+    void laysTheFreshPageOverTheHead()
+    {
+        QFETCH(QStringList, loaded);
+        QFETCH(QStringList, fresh);
+        QFETCH(int, pageSize);
+        QFETCH(QStringList, expected);
+
+        QCOMPARE(ids(InboxLiveMerge::merge(rows(loaded), rows(fresh), pageSize)), expected);
+    }
+};
+
+static const Kestrio::Testing::Registration<TstInboxLiveMerge> registration{"InboxLiveMerge"};
+#include "tst_InboxLiveMerge.moc"
