@@ -129,7 +129,19 @@ void StandInServer::addRoutes()
     m_realtimeRoutes = std::make_unique<RealtimeRoutes>(*m_sessions, *m_realtime, [this] { return baseUrl(); });
     m_realtimeRoutes->addTo(*m_http);
     // What the inbox's state does reaches the subscribed sockets, as a real server's events would.
-    connect(m_conversations.get(), &ConversationStore::messageAdded, m_realtime.get(), &RealtimeHub::messageAdded);
+    connect(m_conversations.get(), &ConversationStore::messageAdded, m_realtime.get(),
+            [this](const QString &workspaceId, const QString &conversationId, const QJsonObject &message) {
+                // A live message names its conversation's assignee and visitor, as the subscription filter needs.
+                QJsonObject data = message;
+                if (const auto *conversation = m_conversations->conversation(workspaceId, conversationId)) {
+                    if (conversation->assignedAgentId)
+                        data.insert(QStringLiteral("assignedAgentId"), *conversation->assignedAgentId);
+                    const QJsonValue name = ConversationStore::contactJson(*conversation).value(QStringLiteral("name"));
+                    if (name.isString())
+                        data.insert(QStringLiteral("contactName"), name);
+                }
+                m_realtime->messageAdded(workspaceId, conversationId, data);
+            });
     connect(m_conversations.get(), &ConversationStore::messageDeleted, m_realtime.get(), &RealtimeHub::messageDeleted);
     connect(m_conversations.get(), &ConversationStore::conversationUpdated, m_realtime.get(),
             &RealtimeHub::conversationUpdated);

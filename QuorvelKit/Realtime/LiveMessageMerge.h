@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Models/Message.h"
+#include "Realtime/RealtimeMessage.h"
 
 #include <QList>
 #include <QSet>
@@ -15,6 +16,11 @@ class LiveMessageMerge {
 public:
     //! Adds a live message unless it was deleted, already arrived or is loaded.
     bool appendIfNew(const Message &message, const QList<Message> &loaded);
+    //! `appendIfNew` for the payload of a "message:new" event.
+    bool receive(const RealtimeMessage &message, const QList<Message> &loaded)
+    {
+        return appendIfNew(message.asMessage(), loaded);
+    }
     //! Records a live deletion; true when it hides something for the first time.
     bool remove(const QString &id, const QList<Message> &loaded);
     //! After a reload: drops the live messages the fresh list now holds. Deletions stay in force.

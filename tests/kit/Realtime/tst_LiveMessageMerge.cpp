@@ -34,8 +34,14 @@ private slots:
         QVERIFY(merge.appendIfNew(message(u"m4"_s), loaded));
         QVERIFY(merge.appendIfNew(message(u"m3"_s), loaded));
         QVERIFY(!merge.appendIfNew(message(u"m3"_s), loaded));
-        QCOMPARE(idsOf(merge.apply(loaded)), u"m1 m2 m4 m3"_s);
-        QCOMPARE(merge.appendedCount(), 2);
+        RealtimeMessage live;
+        live.id = u"m5"_s;
+        live.content = u"live"_s;
+        QVERIFY(merge.receive(live, loaded));
+        QVERIFY(!merge.receive(live, loaded));
+        QCOMPARE(idsOf(merge.apply(loaded)), u"m1 m2 m4 m3 m5"_s);
+        QCOMPARE(merge.appended().last().content, u"live"_s);
+        QCOMPARE(merge.appendedCount(), 3);
     }
 
     void deletionsHideForGoodAndReportOnlyTheFirstVisibleOne()

@@ -12,6 +12,7 @@
 #include "Realtime/TimerRealtimeSleeper.h"
 #include "Realtime/WebSocketRealtimeSocketFactory.h"
 #include "Realtime/WsTokenAPI.h"
+#include "ConversationStore.h"
 #include "RealtimeHub.h"
 #include "RequestLog.h"
 
@@ -168,6 +169,37 @@ private slots:
             = waitForEvent([](const RealtimeEvent &event) { return event.as<RealtimeEvent::MessageNew>(); });
         QVERIFY(message);
         QCOMPARE(message->as<RealtimeEvent::MessageNew>()->message.id, u"m-mine"_s);
+    }
+
+    void aReplyPostedOverRestArrivesAsALiveMessage()
+    {
+        QVERIFY(connectClient());
+        const auto &store = m_standIn.server().conversations();
+        QString conversationId;
+        for (const auto *conversation : store.conversations(workspace)) {
+            if (conversation->assignedAgentId == m_agentId) {
+                conversationId = conversation->id;
+                break;
+            }
+        }
+        QVERIFY(!conversationId.isEmpty());
+
+        const APIClient client(m_transport, m_store->router(), std::nullopt, std::make_shared<FixedAIConsent>(false));
+        const auto reply = waitForTask(client.send(Endpoint{
+            .method = u"POST"_s,
+            .path = u"api/v1/inbox/conversations/"_s + conversationId + u"/reply"_s,
+            .query = {},
+            .body = QByteArray(R"({"content":"On its way"})"),
+            .expectedStatus = 201,
+            .contentType = std::nullopt,
+        }));
+        QCOMPARE(reply.response.statusCode, 201);
+        const std::optional<RealtimeEvent> event = waitForEvent([](const RealtimeEvent &candidate) {
+            const auto *message = candidate.as<RealtimeEvent::MessageNew>();
+            return message && message->message.content == u"On its way"_s;
+        });
+        QVERIFY(event);
+        QCOMPARE(event->as<RealtimeEvent::MessageNew>()->message.conversationId, conversationId);
     }
 
     void resumesAfterADrop()
