@@ -148,7 +148,7 @@ QList<Endpoint::QueryItem> InboxAPI::listQueryItems(const ListQuery &query)
     return items;
 }
 
-QCoro::Task<ConversationListPage> InboxAPI::listConversations(ListQuery query, std::stop_token stop) const
+QCoro::Task<ConversationListPage> InboxAPI::listConversations(const ListQuery &query, std::stop_token stop) const
 {
     return m_client.sendDecoding<ConversationListPage>(endpoint(u"GET"_s, listPath, listQueryItems(query)),
                                                        std::move(stop));

@@ -57,7 +57,8 @@ public:
     //! The query items of a list page, in the order the server documents.
     [[nodiscard]] static QList<Endpoint::QueryItem> listQueryItems(const ListQuery &query);
 
-    [[nodiscard]] QCoro::Task<ConversationListPage> listConversations(ListQuery query, std::stop_token stop = {}) const;
+    [[nodiscard]] QCoro::Task<ConversationListPage> listConversations(const ListQuery &query,
+                                                                      std::stop_token stop = {}) const;
     //! The conversation with its newest `messages` messages (sent as given, not clamped).
     [[nodiscard]] QCoro::Task<ConversationDetail> conversationDetail(const QString &id, int messages,
                                                                      std::stop_token stop = {}) const;

@@ -18,7 +18,7 @@ namespace InboxTest {
 //! An APIClient signed in to https://help.example.com over the given transport.
 inline Quorvel::APIClient scriptedClient(const std::shared_ptr<Quorvel::HTTPTransport> &transport)
 {
-    const QDateTime now = AccountTest::at(2);
+    QDateTime now = AccountTest::at(2);
     const auto store
         = std::make_shared<Quorvel::InMemoryTokenStore>(Quorvel::TokenPair{.accessToken = QStringLiteral("access-1"),
                                                                            .refreshToken = QStringLiteral("refresh-1"),
