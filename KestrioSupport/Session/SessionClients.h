@@ -1,6 +1,9 @@
 #pragma once
 
 #include "Accounts/WorkspaceAPI.h"
+#include "Inbox/InboxAPI.h"
+#include "Inbox/MessageDeleteAPI.h"
+#include "Inbox/RatingCardAPI.h"
 #include "Networking/APIClient.h"
 #include "SavedMessages/SavedMessagesAPI.h"
 
@@ -10,12 +13,17 @@ namespace Kestrio {
 //! for the active account. A feature's client joins here, so the session keeps one value of them.
 struct SessionClients {
     explicit SessionClients(const Quorvel::APIClient &authenticated)
-        : client(authenticated), workspace(authenticated), saved(authenticated)
+        : client(authenticated), workspace(authenticated), api(authenticated), messageDelete(authenticated),
+          ratingCard(authenticated), saved(authenticated)
     {
     }
 
     Quorvel::APIClient client;
     Quorvel::WorkspaceAPI workspace;
+    //! The inbox: lists, conversations, replies and the agent's actions, pins and titles included.
+    Quorvel::InboxAPI api;
+    Quorvel::MessageDeleteAPI messageDelete;
+    Quorvel::RatingCardAPI ratingCard;
     Quorvel::SavedMessagesAPI saved;
 };
 

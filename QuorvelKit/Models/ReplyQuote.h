@@ -53,7 +53,7 @@ public:
     bool operator==(const ReplyQuoteError &other) const { return m_kind == other.m_kind; }
     friend size_t qHash(const ReplyQuoteError &error, size_t seed = 0)
     {
-        return qHash(static_cast<int>(error.m_kind), seed);
+        return ::qHash(static_cast<int>(error.m_kind), seed);
     }
 
 private:

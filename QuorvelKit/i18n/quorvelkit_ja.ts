@@ -93,5 +93,15 @@
         <extracomment>New password too short. %1 = minimum length</extracomment>
         <translation type="unfinished"></translation>
     </message>
+    <message id="reply.tooManyAttachments">
+        <source>A message can carry at most %1 attachments.</source>
+        <extracomment>Reply rejected locally. %1 = attachment limit</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="reply.attachmentTooLarge">
+        <source>The attachment “%1” is larger than the %2 limit.</source>
+        <extracomment>Reply rejected locally. %1 = file name, %2 = size limit</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 </TS>
