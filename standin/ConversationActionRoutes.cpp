@@ -128,15 +128,6 @@ QHttpServerResponse ConversationActionRoutes::run(const QString &id, const QHttp
     return action(Context{request, *session, *conversation});
 }
 
-QString ConversationActionRoutes::agentName(const QString &agentId) const
-{
-    for (const QJsonValue entry : m_seed.agents()) {
-        if (entry.toObject().value(u"id") == agentId)
-            return entry.toObject().value(u"name").toString();
-    }
-    return QString();
-}
-
 QHttpServerResponse ConversationActionRoutes::reply(const Context &context)
 {
     const std::optional<QJsonObject> body = HttpJson::objectBody(context.request);
@@ -295,7 +286,7 @@ QHttpServerResponse ConversationActionRoutes::setTitle(const Context &context)
             QJsonObject{
                 {QStringLiteral("details"), QJsonObject{{QStringLiteral("max"), ConversationStore::titleMaxLength}}}});
     m_store.setTitle(context.session.workspaceId, context.conversation.id, normalized,
-                     agentName(context.session.agentId));
+                     m_seed.agentName(context.session.agentId));
     const Conversation &updated = *m_store.conversation(context.session.workspaceId, context.conversation.id);
     QJsonObject answer{{QStringLiteral("id"), updated.id},
                        {QStringLiteral("title"), updated.title ? QJsonValue(*updated.title) : QJsonValue::Null}};
@@ -321,7 +312,7 @@ QHttpServerResponse ConversationActionRoutes::requestRatingCard(const Context &c
                        QStringLiteral("The conversation is resolved."));
 
     const QString now = isoText(QDateTime::currentDateTimeUtc());
-    const QString name = agentName(context.session.agentId);
+    const QString name = m_seed.agentName(context.session.agentId);
     const QJsonObject event{{QStringLiteral("kind"), QStringLiteral("rating_request")},
                             {QStringLiteral("source"), QStringLiteral("agent")},
                             {QStringLiteral("agentName"), name}};

@@ -39,8 +39,6 @@ private:
     [[nodiscard]] QHttpServerResponse setTitle(const Context &context);
     [[nodiscard]] QHttpServerResponse requestRatingCard(const Context &context);
 
-    [[nodiscard]] QString agentName(const QString &agentId) const;
-
     ConversationStore &m_store;
     const SeedData &m_seed;
     const AgentSessions &m_sessions;

@@ -73,4 +73,13 @@ QList<QJsonObject> SeedData::workspacesOf(const QJsonObject &agent) const
     return found;
 }
 
+QString SeedData::agentName(const QString &agentId) const
+{
+    for (const QJsonValue entry : agents()) {
+        if (entry.toObject().value(u"id") == agentId)
+            return entry.toObject().value(u"name").toString();
+    }
+    return QString();
+}
+
 } // namespace StandIn

@@ -25,6 +25,8 @@ public:
 
     //! The agent whose "email" matches in any letter case.
     [[nodiscard]] std::optional<QJsonObject> agentByEmail(const QString &email) const;
+    //! The "name" of the agent with that "id"; empty for an unknown agent.
+    [[nodiscard]] QString agentName(const QString &agentId) const;
     //! The workspace with that "id".
     [[nodiscard]] std::optional<QJsonObject> workspace(const QString &id) const;
     //! The workspaces the agent's "workspaceIds" name, in that order.

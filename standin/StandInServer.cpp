@@ -11,6 +11,7 @@
 #include "RealtimeHub.h"
 #include "RealtimeRoutes.h"
 #include "RequestLog.h"
+#include "SavedMessageRoutes.h"
 #include "SeedConversations.h"
 #include "TeamMemberRoutes.h"
 #include "TestRoutes.h"
@@ -149,6 +150,8 @@ void StandInServer::addRoutes()
     m_inbox->addTo(*m_http);
     m_conversationActions = std::make_unique<ConversationActionRoutes>(*m_conversations, *m_seed, *m_sessions);
     m_conversationActions->addTo(*m_http);
+    m_savedMessages = std::make_unique<SavedMessageRoutes>(*m_conversations, *m_seed, *m_sessions);
+    m_savedMessages->addTo(*m_http);
     m_http->afterRequest([this](QHttpServerResponse &&response, const QHttpServerRequest &request) {
         m_requests->record(request);
         return std::move(response);

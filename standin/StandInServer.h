@@ -27,6 +27,7 @@ class PushTokenRoutes;
 class RealtimeHub;
 class RealtimeRoutes;
 class RequestLog;
+class SavedMessageRoutes;
 class TeamMemberRoutes;
 class WorkspaceRoutes;
 
@@ -73,6 +74,8 @@ public:
     [[nodiscard]] ConversationStore &conversations() { return *m_conversations; }
     //! Failures ordered in advance for any route; cleared at every start.
     [[nodiscard]] FaultInjector &faults() { return m_faults; }
+    //! The workspaces' flagged messages; tests flag messages here.
+    [[nodiscard]] SavedMessageRoutes &savedMessages() { return *m_savedMessages; }
 
 signals:
     void webSocketConnected();
@@ -98,6 +101,7 @@ private:
     std::unique_ptr<ConversationStore> m_conversations;
     std::unique_ptr<InboxRoutes> m_inbox;
     std::unique_ptr<ConversationActionRoutes> m_conversationActions;
+    std::unique_ptr<SavedMessageRoutes> m_savedMessages;
     FaultInjector m_faults;
     quint16 m_port = 0;
 };

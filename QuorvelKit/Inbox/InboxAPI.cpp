@@ -163,6 +163,17 @@ QCoro::Task<ConversationDetail> InboxAPI::conversationDetail(const QString &id, 
         std::move(stop));
 }
 
+QCoro::Task<ConversationMessagesWindow> InboxAPI::messagesWindow(const QString &id, int messages,
+                                                                 const std::optional<QString> &before,
+                                                                 std::stop_token stop) const
+{
+    QList<Endpoint::QueryItem> query{{u"messages"_s, QString::number(std::clamp(messages, 1, maxWindowMessages))}};
+    if (before && !before->isEmpty())
+        query.append({u"before"_s, *before});
+    return sendDecoding<ConversationMessagesWindow>(
+        m_client, ConversationRequest{.id = id, .method = u"GET"_s, .query = std::move(query)}, std::move(stop));
+}
+
 QCoro::Task<VisitorProfileResponse> InboxAPI::visitorProfile(const QString &id, std::stop_token stop) const
 {
     return sendDecoding<VisitorProfileResponse>(

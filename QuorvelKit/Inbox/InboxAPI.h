@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Inbox/ConversationMessagesWindow.h"
 #include "Inbox/ConversationPinError.h"
 #include "Inbox/ConversationPinResult.h"
 #include "Inbox/ConversationRequest.h"
@@ -36,6 +37,8 @@ public:
     //! The range a page size is clamped to.
     static constexpr int minListLimit = 1;
     static constexpr int maxListLimit = 100;
+    //! The most messages one window may ask for.
+    static constexpr int maxWindowMessages = 200;
 
     //! What one page of the list asks for; absent members (and empty texts but `inboxId`) are not sent.
     struct ListQuery {
@@ -62,6 +65,11 @@ public:
     //! The conversation with its newest `messages` messages (sent as given, not clamped).
     [[nodiscard]] QCoro::Task<ConversationDetail> conversationDetail(const QString &id, int messages,
                                                                      std::stop_token stop = {}) const;
+    //! The conversation with at most `messages` messages (clamped to 1…maxWindowMessages): the newest,
+    //! or with a non-empty `before` those older than that message.
+    [[nodiscard]] QCoro::Task<ConversationMessagesWindow> messagesWindow(const QString &id, int messages,
+                                                                         const std::optional<QString> &before = {},
+                                                                         std::stop_token stop = {}) const;
     [[nodiscard]] QCoro::Task<VisitorProfileResponse> visitorProfile(const QString &id,
                                                                      std::stop_token stop = {}) const;
     [[nodiscard]] QCoro::Task<QList<TeamMember>> teamMembers(std::stop_token stop = {}) const;

@@ -9,8 +9,11 @@
 #include "Inbox/InboxAPI.h"
 #include "Inbox/MessageDeleteAPI.h"
 #include "Inbox/RatingCardAPI.h"
+#include "Networking/DecodingError.h"
+#include "Networking/QuorvelJSON.h"
 
 #include <QCoroTimer>
+#include <QJsonDocument>
 #include <QTest>
 
 #include <functional>
@@ -180,6 +183,16 @@ private slots:
         }) << QByteArray(Kestrio::Testing::detailFixture) << u"GET"_s
                                                                << u"/api/v1/inbox/conversations/c1?messages=0"_s
                                                                << none;
+        QTest::newRow("window clamps up to one message") << Call([](const APIClient &client) {
+            return ignoringResult(InboxAPI(client).messagesWindow(u"c1"_s, 0, QString()));
+        }) << QByteArray(Kestrio::Testing::detailFixture) << u"GET"_s
+                                                         << u"/api/v1/inbox/conversations/c1?messages=1"_s << none;
+        QTest::newRow("window before a cursor, clamped down")
+            << Call([](const APIClient &client) {
+                   return ignoringResult(InboxAPI(client).messagesWindow(u"c1"_s, 500, u"m 9"_s));
+               })
+            << QByteArray(Kestrio::Testing::detailFixture) << u"GET"_s
+            << u"/api/v1/inbox/conversations/c1?messages=200&before=m%209"_s << none;
         QTest::newRow("visitor") << Call([](const APIClient &client) {
             return ignoringResult(InboxAPI(client).visitorProfile(u"c1"_s));
         }) << QByteArray(R"({"visitor":{"id":"v1","online":false},"history":[]})")
@@ -250,6 +263,34 @@ private slots:
         QCOMPARE(request.method, method);
         QCOMPARE(target(request), sent);
         QCOMPARE(request.body, body);
+    }
+
+    void readsAMessagesWindow_data()
+    {
+        QTest::addColumn<QJsonValue>("page");
+        QTest::addColumn<bool>("paged");
+        QTest::addColumn<bool>("hasOlder");
+        QTest::newRow("no page information") << QJsonValue(QJsonValue::Undefined) << false << false;
+        QTest::newRow("null page information") << QJsonValue(QJsonValue::Null) << false << false;
+        QTest::newRow("more") << QJsonValue(QJsonObject{{u"hasMore"_s, true}}) << true << true;
+        QTest::newRow("no more") << QJsonValue(QJsonObject{{u"hasMore"_s, false}}) << true << false;
+    }
+    void readsAMessagesWindow()
+    {
+        QFETCH(QJsonValue, page);
+        QFETCH(bool, paged);
+        QFETCH(bool, hasOlder);
+        QJsonObject body = QJsonDocument::fromJson(Kestrio::Testing::detailFixture).object();
+        if (!page.isUndefined())
+            body.insert(u"messagesPage"_s, page);
+        const auto window = QuorvelJSON::decode<ConversationMessagesWindow>(QJsonDocument(body).toJson());
+        QCOMPARE(window.messagesPage.has_value(), paged);
+        QCOMPARE(window.hasOlderMessages(), hasOlder);
+        QVERIFY(!window.conversation.messages.isEmpty());
+
+        body.remove(u"conversation"_s);
+        QVERIFY_THROWS_EXCEPTION(DecodingError,
+                                 QuorvelJSON::decode<ConversationMessagesWindow>(QJsonDocument(body).toJson()));
     }
 
     void refusesIdsThatWouldMoveThePath_data()

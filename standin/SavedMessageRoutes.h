@@ -1,0 +1,66 @@
+#pragma once
+
+#include <QDateTime>
+#include <QHash>
+#include <QJsonObject>
+#include <QList>
+#include <QString>
+
+#include <optional>
+
+class QHttpServer;
+class QHttpServerRequest;
+class QHttpServerResponse;
+
+namespace StandIn {
+
+class AgentSessions;
+class ConversationStore;
+class SeedData;
+
+//! The workspace's flagged messages: a page of them by status, flagging and unflagging a message
+//! (one flag per message, shared by the workspace's agents), and a flag's note and status. Laid out
+//! anew at every start, with a few flags on the seeded conversations.
+class SavedMessageRoutes {
+public:
+    static constexpr qsizetype maxNoteLength = 2000;
+    static constexpr int defaultPageSize = 30;
+
+    SavedMessageRoutes(const ConversationStore &store, const SeedData &seed, const AgentSessions &sessions);
+
+    void addTo(QHttpServer &http);
+
+    //! Flags a message as an agent would; false when the message is unknown or already flagged.
+    bool flag(const QString &workspaceId, const QString &agentId, const QString &messageId);
+
+private:
+    struct Flag {
+        QString id;
+        QString workspaceId;
+        QString messageId;
+        QString conversationId;
+        std::optional<QString> note;
+        QString status;
+        QString markedByName;
+        std::optional<QString> completedByName;
+        std::optional<QDateTime> completedAt;
+        QDateTime createdAt;
+    };
+
+    [[nodiscard]] QHttpServerResponse list(const QHttpServerRequest &request) const;
+    [[nodiscard]] QHttpServerResponse toggle(const QHttpServerRequest &request);
+    [[nodiscard]] QHttpServerResponse updateNote(const QString &id, const QHttpServerRequest &request);
+    [[nodiscard]] QHttpServerResponse updateStatus(const QString &id, const QHttpServerRequest &request);
+
+    [[nodiscard]] QJsonObject json(const Flag &flag) const;
+    [[nodiscard]] Flag *find(const QString &workspaceId, const QString &id);
+    void seedFlags();
+
+    const ConversationStore &m_store;
+    const SeedData &m_seed;
+    const AgentSessions &m_sessions;
+    QList<Flag> m_flags; //!< newest first
+    int m_lastId = 0;
+};
+
+} // namespace StandIn
