@@ -5,6 +5,7 @@
 
 #include "Accounts/AccountSessionStore.h"
 #include "Accounts/InMemoryAccountVault.h"
+#include "ConversationStore.h"
 #include "Networking/AuthManager.h"
 #include "Networking/FixedAIConsent.h"
 #include "Networking/URLSessionTransport.h"
@@ -12,7 +13,6 @@
 #include "Realtime/TimerRealtimeSleeper.h"
 #include "Realtime/WebSocketRealtimeSocketFactory.h"
 #include "Realtime/WsTokenAPI.h"
-#include "ConversationStore.h"
 #include "RealtimeHub.h"
 #include "RequestLog.h"
 

@@ -160,36 +160,20 @@ private slots:
         QCOMPARE(requests.at(2).body, QByteArray(R"({"status":"DONE"})"));
     }
 
-    void refusesBeforeSending_data()
-    {
-        QTest::addColumn<QString>("field");
-        QTest::addColumn<int>("which");
-        QTest::newRow("note of 2001 units") << u"note"_s << 0;
-        QTest::newRow("unknown status") << u"status"_s << 1;
-        QTest::newRow("empty id") << QString() << 2;
-        QTest::newRow("dot-dot id") << QString() << 3;
-    }
     void refusesBeforeSending()
     {
-        QFETCH(QString, field);
-        QFETCH(int, which);
-        const std::array<std::function<QCoro::Task<>()>, 4> calls{
-            [this]() -> QCoro::Task<> { co_await m_api->updateNote(u"s1"_s, QString(2001, u'n')); },
-            [this]() -> QCoro::Task<> { co_await m_api->updateStatus(u"s1"_s, SavedMessageStatus(u"ARCHIVED"_s)); },
-            [this]() -> QCoro::Task<> { co_await m_api->updateNote(QString(), u"x"_s); },
-            [this]() -> QCoro::Task<> {
-                co_await m_api->updateStatus(u".."_s, SavedMessageStatus(SavedMessageStatus::open));
-            },
-        };
-        const auto error = failureOf<QuorvelError>(calls.at(static_cast<std::size_t>(which))());
-        QVERIFY(error);
-        if (!field.isEmpty()) {
-            const auto *validation = error->as<QuorvelError::Validation>();
-            QVERIFY(validation);
-            QCOMPARE(validation->field, field);
-            if (field == u"status")
-                QVERIFY(validation->message.contains(u"ARCHIVED"));
-        }
+        const auto note = failureOf<QuorvelError>(m_api->updateNote(u"s1"_s, QString(2001, u'n')));
+        QVERIFY(note && note->as<QuorvelError::Validation>());
+        QCOMPARE(note->as<QuorvelError::Validation>()->field, u"note"_s);
+
+        const auto status = failureOf<QuorvelError>(m_api->updateStatus(u"s1"_s, SavedMessageStatus(u"ARCHIVED"_s)));
+        QVERIFY(status && status->as<QuorvelError::Validation>());
+        QCOMPARE(status->as<QuorvelError::Validation>()->field, u"status"_s);
+        QVERIFY(status->as<QuorvelError::Validation>()->message.contains(u"ARCHIVED"));
+
+        // Ids that would move the request elsewhere.
+        QVERIFY(failureOf<QuorvelError>(m_api->updateNote(QString(), u"x"_s)));
+        QVERIFY(failureOf<QuorvelError>(m_api->updateStatus(u".."_s, SavedMessageStatus(SavedMessageStatus::open))));
         QVERIFY(m_transport->requests().isEmpty());
     }
 
