@@ -212,7 +212,8 @@ QHttpServerResponse SavedMessageRoutes::toggle(const QHttpServerRequest &request
     return QHttpServerResponse(QJsonObject{{QStringLiteral("ok"), true}, {QStringLiteral("saved"), removed == 0}});
 }
 
-QHttpServerResponse SavedMessageRoutes::updateNote(const QString &id, const QHttpServerRequest &request)
+QHttpServerResponse SavedMessageRoutes::withFlag(const QString &id, const QHttpServerRequest &request,
+                                                 const FlagChange &change)
 {
     const std::optional<AgentSessions::Session> session = m_sessions.authenticate(request);
     if (!session)
@@ -220,38 +221,39 @@ QHttpServerResponse SavedMessageRoutes::updateNote(const QString &id, const QHtt
     Flag *flag = find(session->workspaceId, id);
     if (!flag)
         return notFound(QStringLiteral("No such saved message."));
-    const std::optional<QJsonObject> body = HttpJson::objectBody(request);
-    if (!body || !body->value(u"note").isString())
-        return invalid(QStringLiteral("note"), QStringLiteral("A note is required."));
-    const QString note = body->value(u"note").toString().trimmed();
-    if (note.size() > maxNoteLength)
-        return invalid(QStringLiteral("note"), QStringLiteral("A note holds at most 2000 characters."));
-    flag->note = note.isEmpty() ? std::nullopt : std::optional(note);
-    QJsonObject answer{{QStringLiteral("ok"), true}, {QStringLiteral("id"), flag->id}};
-    answer.insert(QStringLiteral("note"), flag->note ? QJsonValue(*flag->note) : QJsonValue(QJsonValue::Null));
-    return QHttpServerResponse(answer);
+    return change(*session, *flag, HttpJson::objectBody(request).value_or(QJsonObject()));
+}
+
+QHttpServerResponse SavedMessageRoutes::updateNote(const QString &id, const QHttpServerRequest &request)
+{
+    return withFlag(id, request, [](const AgentSessions::Session &, Flag &flag, const QJsonObject &body) {
+        if (!body.value(u"note").isString())
+            return invalid(QStringLiteral("note"), QStringLiteral("A note is required."));
+        const QString note = body.value(u"note").toString().trimmed();
+        if (note.size() > maxNoteLength)
+            return invalid(QStringLiteral("note"), QStringLiteral("A note holds at most 2000 characters."));
+        flag.note = note.isEmpty() ? std::nullopt : std::optional(note);
+        QJsonObject answer{{QStringLiteral("ok"), true}, {QStringLiteral("id"), flag.id}};
+        answer.insert(QStringLiteral("note"), flag.note ? QJsonValue(*flag.note) : QJsonValue(QJsonValue::Null));
+        return QHttpServerResponse(answer);
+    });
 }
 
 QHttpServerResponse SavedMessageRoutes::updateStatus(const QString &id, const QHttpServerRequest &request)
 {
-    const std::optional<AgentSessions::Session> session = m_sessions.authenticate(request);
-    if (!session)
-        return AgentSessions::unauthorized();
-    Flag *flag = find(session->workspaceId, id);
-    if (!flag)
-        return notFound(QStringLiteral("No such saved message."));
-    const std::optional<QJsonObject> body = HttpJson::objectBody(request);
-    const QString status = body ? body->value(u"status").toString() : QString();
-    if (status != u"OPEN" && status != u"DONE")
-        return invalid(QStringLiteral("status"), QStringLiteral("The status is OPEN or DONE."));
-    if (status != flag->status) {
-        flag->status = status;
-        const bool done = status == u"DONE";
-        flag->completedByName = done ? std::optional(m_seed.agentName(session->agentId)) : std::nullopt;
-        flag->completedAt = done ? std::optional(QDateTime::currentDateTimeUtc()) : std::nullopt;
-    }
-    return QHttpServerResponse(QJsonObject{
-        {QStringLiteral("ok"), true}, {QStringLiteral("id"), flag->id}, {QStringLiteral("status"), flag->status}});
+    return withFlag(id, request, [this](const AgentSessions::Session &session, Flag &flag, const QJsonObject &body) {
+        const QString status = body.value(u"status").toString();
+        if (status != u"OPEN" && status != u"DONE")
+            return invalid(QStringLiteral("status"), QStringLiteral("The status is OPEN or DONE."));
+        if (status != flag.status) {
+            flag.status = status;
+            const bool done = status == u"DONE";
+            flag.completedByName = done ? std::optional(m_seed.agentName(session.agentId)) : std::nullopt;
+            flag.completedAt = done ? std::optional(QDateTime::currentDateTimeUtc()) : std::nullopt;
+        }
+        return QHttpServerResponse(QJsonObject{
+            {QStringLiteral("ok"), true}, {QStringLiteral("id"), flag.id}, {QStringLiteral("status"), flag.status}});
+    });
 }
 
 } // namespace StandIn

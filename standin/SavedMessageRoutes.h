@@ -1,11 +1,14 @@
 #pragma once
 
+#include "AgentSessions.h"
+
 #include <QDateTime>
 #include <QHash>
 #include <QJsonObject>
 #include <QList>
 #include <QString>
 
+#include <functional>
 #include <optional>
 
 class QHttpServer;
@@ -14,7 +17,6 @@ class QHttpServerResponse;
 
 namespace StandIn {
 
-class AgentSessions;
 class ConversationStore;
 class SeedData;
 
@@ -51,6 +53,11 @@ private:
     [[nodiscard]] QHttpServerResponse toggle(const QHttpServerRequest &request);
     [[nodiscard]] QHttpServerResponse updateNote(const QString &id, const QHttpServerRequest &request);
     [[nodiscard]] QHttpServerResponse updateStatus(const QString &id, const QHttpServerRequest &request);
+
+    using FlagChange = std::function<QHttpServerResponse(const AgentSessions::Session &, Flag &, const QJsonObject &)>;
+    //! Runs `change` on the bearer's flag `id` with the request's JSON body (empty when it is none).
+    [[nodiscard]] QHttpServerResponse withFlag(const QString &id, const QHttpServerRequest &request,
+                                               const FlagChange &change);
 
     [[nodiscard]] QJsonObject json(const Flag &flag) const;
     [[nodiscard]] Flag *find(const QString &workspaceId, const QString &id);

@@ -120,6 +120,23 @@ QuorvelError decodingFailure(const QString &label, const DecodingError &error)
     return QuorvelError(QuorvelError::Decoding{u"解析 "_s + label + u" 的响应失败: "_s + error.description()});
 }
 
+//! Sends a pin or title request: a refusal as the feature's own error, an unreadable answer as its
+//! `other` case.
+template<typename Result, typename Error>
+QCoro::Task<Result> sendOrganizing(APIClient client, ConversationRequest request, std::stop_token stop,
+                                   Error (*refusal)(const HTTPResponse &), QString label)
+{
+    const APIClient::Reply reply
+        = co_await sendReporting<Error>(std::move(client), std::move(request), std::move(stop));
+    if (!reply.response.isSuccess())
+        throw refusal(reply.response);
+    try {
+        co_return QuorvelJSON::decode<Result>(reply.response.body);
+    } catch (const DecodingError &error) {
+        throw Error(typename Error::Other{decodingFailure(label, error)});
+    }
+}
+
 } // namespace
 
 InboxAPI::InboxAPI(APIClient client) : m_client(std::move(client))
@@ -237,14 +254,15 @@ QCoro::Task<BulkResolveResult> InboxAPI::bulkResolve(std::stop_token stop) const
 
 QCoro::Task<ConversationPinResult> InboxAPI::setPinned(const QString &id, bool pinned, std::stop_token stop) const
 {
-    return pinWith(m_client,
-                   ConversationRequest{
-                       .id = id,
-                       .method = u"POST"_s,
-                       .suffix = u"/pin"_s,
-                       .body = singleMemberBody(u"pinned"_s, pinned),
-                   },
-                   std::move(stop));
+    return sendOrganizing<ConversationPinResult, ConversationPinError>(
+        m_client,
+        ConversationRequest{
+            .id = id,
+            .method = u"POST"_s,
+            .suffix = u"/pin"_s,
+            .body = singleMemberBody(u"pinned"_s, pinned),
+        },
+        std::move(stop), pinRefusal, u"pin"_s);
 }
 
 QCoro::Task<ConversationTitleResult> InboxAPI::setTitle(const QString &id, const std::optional<QString> &title,
@@ -252,14 +270,15 @@ QCoro::Task<ConversationTitleResult> InboxAPI::setTitle(const QString &id, const
 {
     const std::optional<QString> normalized = ConversationTitleRules::normalized(title);
     const QJsonValue value = normalized ? QJsonValue(*normalized) : QJsonValue(QJsonValue::Null);
-    return titleWith(m_client,
-                     ConversationRequest{
-                         .id = id,
-                         .method = u"POST"_s,
-                         .suffix = u"/title"_s,
-                         .body = singleMemberBody(u"title"_s, value),
-                     },
-                     std::move(stop));
+    return sendOrganizing<ConversationTitleResult, ConversationTitleError>(
+        m_client,
+        ConversationRequest{
+            .id = id,
+            .method = u"POST"_s,
+            .suffix = u"/title"_s,
+            .body = singleMemberBody(u"title"_s, value),
+        },
+        std::move(stop), titleRefusal, u"title"_s);
 }
 
 QCoro::Task<ConversationDetail> InboxAPI::detailWith(APIClient client, ConversationRequest request,
@@ -309,34 +328,6 @@ QCoro::Task<ResumeAIResult> InboxAPI::resumeWith(APIClient client, ConversationR
         if (!refused)
             throw;
         throw QuorvelError(QuorvelError::AIHandlingUnavailable{refused->message});
-    }
-}
-
-QCoro::Task<ConversationPinResult> InboxAPI::pinWith(APIClient client, ConversationRequest request,
-                                                     std::stop_token stop)
-{
-    const APIClient::Reply reply
-        = co_await sendReporting<ConversationPinError>(std::move(client), std::move(request), std::move(stop));
-    if (!reply.response.isSuccess())
-        throw pinRefusal(reply.response);
-    try {
-        co_return QuorvelJSON::decode<ConversationPinResult>(reply.response.body);
-    } catch (const DecodingError &error) {
-        throw ConversationPinError(ConversationPinError::Other{decodingFailure(u"pin"_s, error)});
-    }
-}
-
-QCoro::Task<ConversationTitleResult> InboxAPI::titleWith(APIClient client, ConversationRequest request,
-                                                         std::stop_token stop)
-{
-    const APIClient::Reply reply
-        = co_await sendReporting<ConversationTitleError>(std::move(client), std::move(request), std::move(stop));
-    if (!reply.response.isSuccess())
-        throw titleRefusal(reply.response);
-    try {
-        co_return QuorvelJSON::decode<ConversationTitleResult>(reply.response.body);
-    } catch (const DecodingError &error) {
-        throw ConversationTitleError(ConversationTitleError::Other{decodingFailure(u"title"_s, error)});
     }
 }
 

@@ -113,10 +113,6 @@ private:
                                                             std::stop_token stop);
     [[nodiscard]] static QCoro::Task<ResumeAIResult> resumeWith(APIClient client, ConversationRequest request,
                                                                 std::stop_token stop);
-    [[nodiscard]] static QCoro::Task<ConversationPinResult> pinWith(APIClient client, ConversationRequest request,
-                                                                    std::stop_token stop);
-    [[nodiscard]] static QCoro::Task<ConversationTitleResult> titleWith(APIClient client, ConversationRequest request,
-                                                                        std::stop_token stop);
 
     APIClient m_client;
 };

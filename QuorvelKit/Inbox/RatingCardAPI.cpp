@@ -26,15 +26,7 @@ RatingCardError refusal(const HTTPResponse &response)
         {u"already-ended", RatingCardError::AlreadyEnded{}},
         {u"conversation-resolved", RatingCardError::ConversationResolved{}},
     };
-    std::optional<QString> reason;
-    try {
-        const auto envelope = QuorvelJSON::decode<APIErrorEnvelope>(response.body);
-        if (envelope.error.details)
-            reason = envelope.error.details->reason;
-    } catch (const DecodingError &) {
-        reason = std::nullopt;
-    }
-    if (reason) {
+    if (const std::optional<QString> reason = APIErrorEnvelope::reasonOf(response.body)) {
         const QString key = reason->toLower().replace(u'_', u'-');
         for (const auto &[name, value] : reasons) {
             if (key == name)

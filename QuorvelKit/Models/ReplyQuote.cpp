@@ -1,7 +1,6 @@
 #include "Models/ReplyQuote.h"
 
 #include "Networking/APIErrorEnvelope.h"
-#include "Networking/QuorvelJSON.h"
 
 #include <QTextBoundaryFinder>
 
@@ -54,14 +53,7 @@ std::optional<ReplyQuoteError> ReplyQuoteError::fromResponse(const HTTPResponse 
 {
     if (response.statusCode != 400)
         return std::nullopt;
-    std::optional<QString> reason;
-    try {
-        const auto envelope = QuorvelJSON::decode<APIErrorEnvelope>(response.body);
-        if (envelope.error.details)
-            reason = envelope.error.details->reason;
-    } catch (const DecodingError &) {
-        return std::nullopt;
-    }
+    const std::optional<QString> reason = APIErrorEnvelope::reasonOf(response.body);
     if (!reason)
         return std::nullopt;
     const QString normalized = reason->toLower().replace(u'-', u'_');

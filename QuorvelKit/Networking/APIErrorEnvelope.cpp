@@ -1,5 +1,8 @@
 #include "Networking/APIErrorEnvelope.h"
 
+#include "Networking/DecodingError.h"
+#include "Networking/QuorvelJSON.h"
+
 namespace Quorvel {
 
 APIErrorEnvelope::Details APIErrorEnvelope::Details::fromJson(const JSONReader &reader)
@@ -20,6 +23,16 @@ APIErrorEnvelope::Body APIErrorEnvelope::Body::fromJson(const JSONReader &reader
 APIErrorEnvelope APIErrorEnvelope::fromJson(const JSONReader &reader)
 {
     return {.error = reader.required<Body>(u"error")};
+}
+
+std::optional<QString> APIErrorEnvelope::reasonOf(const QByteArray &body)
+{
+    try {
+        const auto envelope = QuorvelJSON::decode<APIErrorEnvelope>(body);
+        return envelope.error.details ? envelope.error.details->reason : std::nullopt;
+    } catch (const DecodingError &) {
+        return std::nullopt;
+    }
 }
 
 } // namespace Quorvel

@@ -32,6 +32,9 @@ struct APIErrorEnvelope {
 
     bool operator==(const APIErrorEnvelope &) const = default;
     [[nodiscard]] static APIErrorEnvelope fromJson(const JSONReader &reader);
+
+    //! The "details"."reason" of an error body; none when the body is no error envelope or has none.
+    [[nodiscard]] static std::optional<QString> reasonOf(const QByteArray &body);
 };
 
 } // namespace Quorvel

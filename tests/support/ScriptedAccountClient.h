@@ -16,7 +16,7 @@ namespace Kestrio::Testing {
 //! An APIClient for one signed-in account of the custom server https://help.example.com whose
 //! access token "access-1" is valid for ten minutes from `now`; every request goes to `transport`
 //! with that token, and no AI consent is given.
-inline Quorvel::APIClient scriptedAccountClient(std::shared_ptr<ScriptedHTTPTransport> transport, const QDateTime &now)
+inline Quorvel::APIClient scriptedAccountClient(std::shared_ptr<Quorvel::HTTPTransport> transport, const QDateTime &now)
 {
     using namespace Qt::Literals::StringLiterals;
     auto store = std::make_shared<Quorvel::InMemoryTokenStore>(Quorvel::TokenPair{
