@@ -1,0 +1,18 @@
+#include "Accounts/AccountRegistry.h"
+
+#include <cstdlib>
+
+// The stored account registry as the keyring gives it back. Once read, what is saved must read back
+// the same.
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
+{
+    const QByteArray bytes(reinterpret_cast<const char *>(data), qsizetype(size));
+    const std::optional<Quorvel::AccountRegistry> registry = Quorvel::AccountRegistry::decode(bytes);
+    if (!registry)
+        return 0;
+    (void)registry->mostRecentAccount();
+    const std::optional<Quorvel::AccountRegistry> reread = Quorvel::AccountRegistry::decode(registry->encoded());
+    if (reread != registry)
+        std::abort();
+    return 0;
+}
