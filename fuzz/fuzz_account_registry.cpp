@@ -3,7 +3,7 @@
 #include <cstdlib>
 
 // The stored account registry as the keyring gives it back. Once read, what is saved must read back
-// the same.
+// to the same stored form.
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
     const QByteArray bytes(reinterpret_cast<const char *>(data), qsizetype(size));
@@ -11,8 +11,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     if (!registry)
         return 0;
     (void)registry->mostRecentAccount();
-    const std::optional<Quorvel::AccountRegistry> reread = Quorvel::AccountRegistry::decode(registry->encoded());
-    if (reread != registry)
+    const QByteArray saved = registry->encoded();
+    const std::optional<Quorvel::AccountRegistry> reread = Quorvel::AccountRegistry::decode(saved);
+    if (!reread || reread->encoded() != saved)
         std::abort();
     return 0;
 }

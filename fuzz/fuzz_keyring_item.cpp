@@ -6,16 +6,16 @@
 
 namespace {
 
-// Our writer and reader must agree: a value read, written and read again stays the same from then on.
+// Our writer and reader must agree: a value read and written once is stored the same from then on.
 template<typename T>
 void decodeStable(const QByteArray &item)
 {
+    using namespace Quorvel;
     try {
-        const T first
-            = Quorvel::QuorvelJSON::decode<T>(Quorvel::QuorvelJSON::encode(Quorvel::QuorvelJSON::decode<T>(item)));
-        if (Quorvel::QuorvelJSON::decode<T>(Quorvel::QuorvelJSON::encode(first)) != first)
+        const QByteArray saved = QuorvelJSON::encode(QuorvelJSON::decode<T>(item));
+        if (QuorvelJSON::encode(QuorvelJSON::decode<T>(saved)) != saved)
             std::abort();
-    } catch (const Quorvel::DecodingError &) {
+    } catch (const DecodingError &) {
     }
 }
 

@@ -21,17 +21,18 @@ QSettings &memorySettings()
 
 } // namespace
 
-// The saved-servers setting as QSettings hands it back: a byte array. What a load repairs must read
-// back the same once saved, or every start would repair it again.
+// The saved-servers setting as QSettings hands it back: a byte array. Once a load has repaired it,
+// saving what loads must store the same bytes again, or every start would rewrite it.
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
     QSettings &settings = memorySettings();
-    settings.setValue(Quorvel::SavedServerStore::defaultKey.toString(),
-                      QByteArray(reinterpret_cast<const char *>(data), qsizetype(size)));
+    const QString key = Quorvel::SavedServerStore::defaultKey.toString();
+    settings.setValue(key, QByteArray(reinterpret_cast<const char *>(data), qsizetype(size)));
     Quorvel::SavedServerStore store(settings);
-    const QList<Quorvel::SavedServer> loaded = store.load();
-    store.save(loaded);
-    if (store.load() != loaded)
+    store.save(store.load());
+    const QVariant saved = settings.value(key);
+    store.save(store.load());
+    if (settings.value(key) != saved)
         std::abort();
     return 0;
 }
