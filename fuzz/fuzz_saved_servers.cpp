@@ -9,13 +9,14 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
-// The stored value lives only in QSettings' cache: nothing is read from or written to a file.
+// The stored value lives only in QSettings' cache: nothing is read from the file, and it is left
+// empty in the build folder, wherever the target runs.
 QSettings &memorySettings()
 {
     static const QSettings::Format format = QSettings::registerFormat(
         u"fuzz"_s, [](QIODevice &, QSettings::SettingsMap &) { return true; },
         [](QIODevice &, const QSettings::SettingsMap &) { return true; });
-    static QSettings settings(u"saved-servers.fuzz"_s, format);
+    static QSettings settings(QStringLiteral(KESTRIO_FUZZ_SETTINGS_FILE), format);
     return settings;
 }
 
