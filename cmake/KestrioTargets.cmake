@@ -31,6 +31,14 @@ function(_kestrio_compile_settings target)
             -fno-sanitize-recover=undefined)
         target_link_options(${target} PRIVATE -fsanitize=address,undefined)
     endif()
+    # Coverage for libFuzzer everywhere; only the fuzz targets themselves link its driver. -O1 keeps
+    # the inputs per second up. clang 14 cannot emit the function-type check's prologue for some
+    # coroutines, hence no "function".
+    if(KESTRIO_FUZZ)
+        target_compile_options(${target} PRIVATE -O1 -fsanitize=fuzzer-no-link,address,undefined
+            -fno-sanitize=function -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
+        target_link_options(${target} PRIVATE -fsanitize=address,undefined)
+    endif()
 endfunction()
 
 # The one precompiled header. A target can reuse it only when it compiles with the same options, so
