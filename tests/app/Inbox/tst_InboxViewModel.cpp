@@ -353,8 +353,8 @@ private slots:
     void localReadMarksAndStatusesLastUntilTheServerCatchesUp()
     {
         const QStringList ids = serverIds();
-        const QString unread = ids.at(0);
-        const QString read = ids.at(1);
+        const QString &unread = ids.at(0);
+        const QString &read = ids.at(1);
         setUnread(unread, 3);
         setUnread(read, 0);
         waitForTask(m_inbox->reload(false));
