@@ -7,6 +7,8 @@
 #include "Networking/QuorvelError.h"
 #include "Networking/URLSessionTransport.h"
 #include "Session/AttachmentDownloadRegistry.h"
+#include "Session/ConversationPinStore.h"
+#include "Session/ConversationTitleStore.h"
 #include "Session/KeychainAccountVault.h"
 #include "Session/PushCoordinator.h"
 #include "Session/SecretServiceKeychain.h"
@@ -81,6 +83,8 @@ AppSession::Dependencies AppSession::defaultDependencies()
         .servers = &ServerLibrary::shared(),
         .memory = &WorkspaceMemory::shared(),
         .downloads = &AttachmentDownloadRegistry::shared(),
+        .pins = &ConversationPinStore::shared(),
+        .titles = &ConversationTitleStore::shared(),
         .aiConsent = Quorvel::AIConsentStore::shared(),
         .now = [] { return QDateTime::currentDateTimeUtc(); },
         .makeId = [] { return QUuid::createUuid().toString(QUuid::WithoutBraces).toLower(); },
@@ -100,9 +104,9 @@ AppSession *AppSession::create(QQmlEngine *, QJSEngine *)
 
 AppSession::AppSession(Dependencies dependencies, QObject *parent)
     : QObject(parent), m_push(dependencies.push), m_servers(dependencies.servers), m_memory(dependencies.memory),
-      m_downloads(dependencies.downloads), m_transport(std::move(dependencies.transport)),
-      m_installIds(std::move(dependencies.installIds)), m_aiConsent(std::move(dependencies.aiConsent)),
-      m_now(std::move(dependencies.now)),
+      m_downloads(dependencies.downloads), m_pins(dependencies.pins), m_titles(dependencies.titles),
+      m_transport(std::move(dependencies.transport)), m_installIds(std::move(dependencies.installIds)),
+      m_aiConsent(std::move(dependencies.aiConsent)), m_now(std::move(dependencies.now)),
       m_accountStore(AccountSessionStore::create(
           std::move(dependencies.vault),
           [transport = m_transport](std::shared_ptr<Quorvel::TokenStore> store, const QUrl &apiBaseURL) {
@@ -186,6 +190,10 @@ void AppSession::publishAccountState()
         m_activeAccount = active;
         emit activeAccountChanged();
     }
+    // Pins and local titles are keyed by server: the stores follow the active account's.
+    const Quorvel::ServerProfile server = active ? active->server : Quorvel::ServerProfile::product();
+    m_pins->setServer(server);
+    m_titles->setServer(server);
     if (active)
         m_account = AgentIdentity{.name = active->name, .email = active->email, .workspace = active->workspaceSlug};
     else

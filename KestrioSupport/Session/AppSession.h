@@ -40,6 +40,8 @@ class QSettings;
 namespace Kestrio {
 
 class AttachmentDownloadRegistry;
+class ConversationPinStore;
+class ConversationTitleStore;
 class PushCoordinator;
 class ServerLibrary;
 class WorkspaceMemory;
@@ -99,6 +101,9 @@ public:
         ServerLibrary *servers = nullptr;
         WorkspaceMemory *memory = nullptr;
         AttachmentDownloadRegistry *downloads = nullptr;
+        //! The inbox's pins and local titles; given the active account's server.
+        ConversationPinStore *pins = nullptr;
+        ConversationTitleStore *titles = nullptr;
         std::shared_ptr<const Quorvel::AIConsentChecking> aiConsent;
         Clock now;
         //! A new account id.
@@ -144,6 +149,8 @@ public:
     [[nodiscard]] const Quorvel::APIClient &client() const { return m_clients.client; }
     //! Every API client of the session; each acts for the active account.
     [[nodiscard]] const SessionClients &clients() const { return m_clients; }
+    [[nodiscard]] ConversationPinStore &pins() const { return *m_pins; }
+    [[nodiscard]] ConversationTitleStore &titles() const { return *m_titles; }
     //! A client that acts for this account whether or not it is active.
     [[nodiscard]] Quorvel::APIClient clientFor(const QString &accountId) const;
 
@@ -280,6 +287,8 @@ private:
     ServerLibrary *m_servers;
     WorkspaceMemory *m_memory;
     AttachmentDownloadRegistry *m_downloads;
+    ConversationPinStore *m_pins;
+    ConversationTitleStore *m_titles;
     std::shared_ptr<Quorvel::HTTPTransport> m_transport;
     std::shared_ptr<InstallIdStore> m_installIds;
     std::shared_ptr<const Quorvel::AIConsentChecking> m_aiConsent;

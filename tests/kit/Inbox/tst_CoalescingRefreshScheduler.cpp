@@ -186,6 +186,29 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(m_recorder.batches(), (QList<QSet<QString>>{idSet({u"b"_s})}), patience);
     }
 
+    void aWindowCancelledDuringItsHandOverLeavesTheNextWindowOpen()
+    {
+        m_recorder.hold();
+        m_scheduler->schedule(u"a"_s);
+        waitForWindows(1);
+        m_sleep.elapse();
+        QTRY_COMPARE_WITH_TIMEOUT(m_recorder.batches().size(), 1, patience);
+        m_scheduler->cancel();
+        m_scheduler->schedule(u"b"_s);
+        waitForWindows(2);
+
+        // The cancelled window's hand-over ends while the newer window waits.
+        m_recorder.release();
+        QTest::qWait(20);
+        QVERIFY(m_scheduler->isWindowOpen());
+        m_scheduler->schedule(u"c"_s);
+        QCOMPARE(m_sleep.started(), 2);
+        m_sleep.elapse();
+        QTRY_COMPARE_WITH_TIMEOUT(m_recorder.batches(),
+                                  (QList<QSet<QString>>{idSet({u"a"_s}), idSet({u"b"_s, u"c"_s})}), patience);
+        QTRY_VERIFY_WITH_TIMEOUT(!m_scheduler->isWindowOpen(), patience);
+    }
+
     void withoutAReceiverTheBatchIsDropped()
     {
         m_scheduler->setFlush({});

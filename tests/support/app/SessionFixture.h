@@ -12,6 +12,8 @@
 #include "Networking/FixedAIConsent.h"
 #include "Session/AppSession.h"
 #include "Session/AttachmentDownloadRegistry.h"
+#include "Session/ConversationPinStore.h"
+#include "Session/ConversationTitleStore.h"
 #include "Session/InstallIdStore.h"
 #include "Session/Keychain.h"
 #include "Session/PushCoordinator.h"
@@ -83,6 +85,8 @@ public:
             .servers = &library,
             .memory = &memory,
             .downloads = &downloads,
+            .pins = &pins,
+            .titles = &titles,
             .aiConsent = std::make_shared<Quorvel::FixedAIConsent>(true),
             .now = [this] { return QDateTime::currentDateTimeUtc().addSecs(secondsAhead); },
             .makeId = [this] { return QStringLiteral("account-%1").arg(++m_lastId); },
@@ -95,6 +99,8 @@ public:
     Kestrio::PushCoordinator push;
     Kestrio::AttachmentDownloadRegistry downloads{folder.filePath(QStringLiteral("attachment-previews")),
                                                   [this] { return push.visibleConversationId(); }};
+    Kestrio::ConversationPinStore pins;
+    Kestrio::ConversationTitleStore titles;
     std::unique_ptr<Kestrio::AppSession> session;
     //! How far the session's clock runs ahead of the real one.
     qint64 secondsAhead = 0;

@@ -1,0 +1,361 @@
+#include "Inbox/InboxViewModel.h"
+
+#include "Async/IsCancellationError.h"
+#include "Inbox/InboxLiveMerge.h"
+#include "Session/AppSession.h"
+#include "Session/ConversationTitleStore.h"
+#include "Session/UserFacingMessage.h"
+
+#include <QHashFunctions>
+#include <QPointer>
+
+using Quorvel::ConversationListPage;
+using Quorvel::ConversationStatus;
+using Quorvel::ConversationSummary;
+using Quorvel::InboxAPI;
+
+// Coroutine arguments are named locals, never temporaries of the co_await expression: g++ 12
+// destroys some of those twice.
+
+namespace Kestrio {
+
+using FetchOperation = Quorvel::InFlightTasks<InboxViewModel::Fetch>::Operation;
+
+namespace {
+
+QList<QString> idsOf(const QList<ConversationSummary> &rows)
+{
+    QList<QString> ids;
+    ids.reserve(rows.size());
+    for (const ConversationSummary &row : rows)
+        ids.append(row.id);
+    return ids;
+}
+
+//! The pin request the pin store sends through: the state the server confirms.
+QCoro::Task<bool> requestPin(InboxAPI api, QString conversationId, bool pinned)
+{
+    const Quorvel::ConversationPinResult result = co_await api.setPinned(conversationId, pinned);
+    co_return result.pinned;
+}
+
+} // namespace
+
+size_t qHash(const InboxViewModel::Fetch &fetch, size_t seed)
+{
+    return qHashMulti(seed, static_cast<int>(fetch.kind), fetch.filter, fetch.cursor);
+}
+
+InboxViewModel::InboxViewModel(AppSession &session, QObject *parent)
+    : QObject(parent), m_session(session), m_pins(session.pins()), m_titles(session.titles()),
+      m_list(m_pins, m_titles, this)
+{
+}
+
+void InboxViewModel::setFilter(const InboxFilter &filter)
+{
+    if (filter == m_filter)
+        return;
+    m_filter = filter;
+    emit filterChanged();
+}
+
+void InboxViewModel::dismissErrorMessage(const QString &)
+{
+    setErrorMessage(std::nullopt);
+}
+
+void InboxViewModel::dismissLoadError(const QString &)
+{
+    setLoadError(std::nullopt);
+}
+
+QCoro::Task<> InboxViewModel::reload(bool restart)
+{
+    Fetch key{.kind = Fetch::Kind::firstPage, .filter = m_filter};
+    FetchOperation load = [this, restart] { return loadFirstPage(restart); };
+    co_await m_inFlight.run(std::move(key), !restart, std::move(load));
+}
+
+QCoro::Task<> InboxViewModel::loadFirstPage(bool restart)
+{
+    const QPointer<InboxViewModel> self(this);
+    const quint64 generation = ++m_generation;
+    m_nextCursor.reset();
+    m_hasReachedEnd = false;
+    if (restart)
+        m_list.replaceRows({});
+    setLoadingFirstPage(m_list.rows().isEmpty());
+    // Runs beside the list request; its own failure is silent.
+    const Quorvel::SharedTask<void> unreadTotal(refreshUnreadTotal());
+    const ConversationPinStore::RequestStamp stamp = m_pins.requestStamp();
+
+    const InboxAPI client = api();
+    const InboxAPI::ListQuery query = listQuery(std::nullopt);
+    std::optional<ConversationListPage> page;
+    std::exception_ptr failure;
+    try {
+        page = co_await client.listConversations(query);
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    if (!self)
+        co_return;
+    if (m_generation == generation) {
+        if (page) {
+            applyFirstPage(*page, stamp);
+            setLoadError(std::nullopt);
+        } else {
+            applyLoadError(failure);
+        }
+        // A superseded load leaves the flag to the load that superseded it.
+        setLoadingFirstPage(false);
+    }
+    co_await unreadTotal.result();
+}
+
+void InboxViewModel::applyFirstPage(const ConversationListPage &page, const ConversationPinStore::RequestStamp &stamp)
+{
+    m_list.replaceRows(page.orderedConversations());
+    m_firstPageRowCount = m_list.rows().size();
+    m_pins.applyServerPins(page.pinnedConversations, page.pinnedIds, stamp, true);
+    m_titles.clearOverrides(idsOf(m_list.rows()));
+    m_list.clearLocalState();
+    m_nextCursor = page.nextCursor;
+    m_hasReachedEnd = !page.nextCursor;
+}
+
+void InboxViewModel::applyLoadError(const std::exception_ptr &error)
+{
+    if (Quorvel::isCancellationError(error))
+        return;
+    setLoadError(userFacingMessage(error));
+    m_session.handleAPIError(error);
+}
+
+QCoro::Task<> InboxViewModel::loadMore(QString conversationId)
+{
+    if (m_hasReachedEnd || m_isFetchingPage || m_isLoadingFirstPage || !m_nextCursor)
+        co_return;
+    const qsizetype position = m_list.indexOf(conversationId);
+    if (position < 0 || position < m_list.rows().size() - pagingDistance)
+        co_return;
+    const QString cursor = *m_nextCursor;
+    Fetch key{.kind = Fetch::Kind::nextPage, .cursor = cursor};
+    FetchOperation load = [this, cursor] { return loadNextPage(cursor); };
+    co_await m_inFlight.run(std::move(key), true, std::move(load));
+}
+
+QCoro::Task<> InboxViewModel::loadNextPage(QString cursor)
+{
+    if (m_nextCursor != cursor || m_isFetchingPage)
+        co_return;
+    const QPointer<InboxViewModel> self(this);
+    const quint64 generation = m_generation;
+    m_isFetchingPage = true;
+    setLoadingMore(true);
+
+    const InboxAPI client = api();
+    const InboxAPI::ListQuery query = listQuery(cursor);
+    std::optional<ConversationListPage> page;
+    std::exception_ptr failure;
+    try {
+        page = co_await client.listConversations(query);
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    if (!self)
+        co_return;
+    if (m_generation == generation) {
+        if (page) {
+            // A next page keeps the server's order: only the first page is arranged.
+            m_list.appendRows(page->conversations);
+            m_nextCursor = page->nextCursor;
+            m_hasReachedEnd = !page->nextCursor;
+        } else {
+            // The cursor stays, so the next row that comes into view tries it again.
+            applyLoadError(failure);
+        }
+    }
+    m_isFetchingPage = false;
+    setLoadingMore(false);
+}
+
+QCoro::Task<> InboxViewModel::refreshUnreadTotal()
+{
+    Fetch key{.kind = Fetch::Kind::unreadTotal};
+    FetchOperation fetch = [this] { return fetchUnreadTotal(); };
+    co_await m_inFlight.run(std::move(key), true, std::move(fetch));
+}
+
+QCoro::Task<> InboxViewModel::fetchUnreadTotal()
+{
+    const QPointer<InboxViewModel> self(this);
+    // Whatever the filter: only unread rows, as many as the cap, in the server's default scope.
+    const InboxAPI::ListQuery query{.unread = true, .limit = unreadCap};
+    const InboxAPI client = api();
+    std::optional<ConversationListPage> page;
+    try {
+        page = co_await client.listConversations(query);
+    } catch (...) {
+        // A background count fails silently and keeps the previous total.
+    }
+    if (self && page)
+        setUnreadTotal(static_cast<int>(page->conversations.size()), page->nextCursor.has_value());
+}
+
+QCoro::Task<bool> InboxViewModel::refreshLive(QSet<QString> ids)
+{
+    if (ids.isEmpty() || m_isLoadingFirstPage)
+        co_return false;
+    const QPointer<InboxViewModel> self(this);
+    const quint64 generation = m_generation;
+    const ConversationPinStore::RequestStamp stamp = m_pins.requestStamp();
+
+    const InboxAPI client = api();
+    const InboxAPI::ListQuery query = listQuery(std::nullopt);
+    std::optional<ConversationListPage> page;
+    try {
+        page = co_await client.listConversations(query);
+    } catch (...) {
+        // A background refresh fails silently; the caller keeps its marks.
+    }
+    if (!self || !page || m_generation != generation)
+        co_return false;
+    if (m_pins.setChange().decision(page->pinnedIds) == Quorvel::PinnedSetChange::Decision::reload) {
+        ++m_generation;
+        applyFirstPage(*page, stamp);
+    } else {
+        mergeFirstPage(*page, stamp);
+    }
+    co_await refreshUnreadTotal();
+    co_return true;
+}
+
+void InboxViewModel::mergeFirstPage(const ConversationListPage &page, const ConversationPinStore::RequestStamp &stamp)
+{
+    const QList<ConversationSummary> fresh = page.orderedConversations();
+    // The fresh page takes the place of as many rows as the last first page really had: pinned
+    // rows the server also lists among the others count once, so no row of a later page is lost.
+    m_list.replaceRows(Quorvel::InboxLiveMerge::merge(m_list.rows(), fresh, m_firstPageRowCount));
+    const QList<QString> freshIds = idsOf(fresh);
+    m_firstPageRowCount = QSet<QString>(freshIds.cbegin(), freshIds.cend()).size();
+    m_pins.applyServerPins(page.pinnedConversations, page.pinnedIds, stamp, false);
+    m_titles.clearOverrides(freshIds);
+    m_list.forgetLocalState(fresh);
+}
+
+void InboxViewModel::markReadLocally(const QString &conversationId)
+{
+    if (m_list.locallyRead().contains(conversationId))
+        return;
+    const qsizetype position = m_list.indexOf(conversationId);
+    const bool wasUnread = position >= 0 && m_list.rows().at(position).unreadCount > 0;
+    m_list.markRead(conversationId);
+    if (wasUnread && m_unreadCount >= 1)
+        setUnreadTotal(m_unreadCount - 1, m_unreadCapped);
+}
+
+void InboxViewModel::setStatusOverride(const QString &conversationId, const ConversationStatus &status)
+{
+    m_list.setStatusOverride(conversationId, status);
+}
+
+QCoro::Task<> InboxViewModel::resolve(QString conversationId)
+{
+    if (m_resolving.contains(conversationId))
+        co_return;
+    m_resolving.insert(conversationId);
+    const QPointer<InboxViewModel> self(this);
+    const InboxAPI client = api();
+    const ConversationStatus resolved(ConversationStatus::resolved);
+    std::optional<Quorvel::StatusUpdateResult> result;
+    std::exception_ptr failure;
+    try {
+        result = co_await client.updateStatus(conversationId, resolved);
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    if (!self)
+        co_return;
+    m_resolving.remove(conversationId);
+    if (result) {
+        // The server's answer is shown, whatever it is.
+        m_list.setStatusOverride(conversationId, result->status);
+    } else if (!Quorvel::isCancellationError(failure)) {
+        setErrorMessage(userFacingMessage(failure));
+        m_session.handleAPIError(failure);
+    }
+}
+
+QCoro::Task<> InboxViewModel::togglePin(QString conversationId)
+{
+    const QPointer<InboxViewModel> self(this);
+    const InboxAPI client = api();
+    ConversationPinStore::PinRequest request
+        = [client](QString id, bool pinned) { return requestPin(client, std::move(id), pinned); };
+    const std::optional<QString> failure = co_await m_pins.togglePin(conversationId, std::move(request), &m_session);
+    if (self && failure)
+        setErrorMessage(failure);
+}
+
+InboxAPI::ListQuery InboxViewModel::listQuery(const std::optional<QString> &cursor) const
+{
+    const InboxFilter::ListArguments arguments = m_filter.listArguments();
+    return {.status = arguments.status,
+            .assignment = arguments.assignment,
+            .query = arguments.query,
+            .unread = arguments.unread,
+            .limit = pageSize,
+            .cursor = cursor,
+            .pinned = true};
+}
+
+InboxAPI InboxViewModel::api() const
+{
+    // Each request takes the client of the account active when it starts.
+    return m_session.clients().api;
+}
+
+void InboxViewModel::setLoadingFirstPage(bool loading)
+{
+    if (loading == m_isLoadingFirstPage)
+        return;
+    m_isLoadingFirstPage = loading;
+    emit isLoadingFirstPageChanged();
+}
+
+void InboxViewModel::setLoadingMore(bool loading)
+{
+    if (loading == m_isLoadingMore)
+        return;
+    m_isLoadingMore = loading;
+    emit isLoadingMoreChanged();
+}
+
+void InboxViewModel::setErrorMessage(const std::optional<QString> &message)
+{
+    if (message == m_errorMessage)
+        return;
+    m_errorMessage = message;
+    emit errorMessageChanged();
+}
+
+void InboxViewModel::setLoadError(const std::optional<QString> &error)
+{
+    if (error == m_loadError)
+        return;
+    m_loadError = error;
+    emit loadErrorChanged();
+}
+
+void InboxViewModel::setUnreadTotal(int count, bool capped)
+{
+    if (count == m_unreadCount && capped == m_unreadCapped)
+        return;
+    m_unreadCount = count;
+    m_unreadCapped = capped;
+    emit unreadTotalChanged();
+}
+
+} // namespace Kestrio
