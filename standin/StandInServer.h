@@ -22,6 +22,7 @@ class ConversationActionRoutes;
 class ConversationStore;
 class DiscoveryRoutes;
 class InboxRoutes;
+class InboxSyncRoutes;
 class PasswordResetRoutes;
 class PushTokenRoutes;
 class RealtimeHub;
@@ -97,6 +98,7 @@ private:
     std::unique_ptr<RealtimeRoutes> m_realtimeRoutes;
     std::unique_ptr<ConversationStore> m_conversations;
     std::unique_ptr<InboxRoutes> m_inbox;
+    std::unique_ptr<InboxSyncRoutes> m_inboxSync;
     std::unique_ptr<ConversationActionRoutes> m_conversationActions;
     FaultInjector m_faults;
     quint16 m_port = 0;
