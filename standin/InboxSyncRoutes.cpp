@@ -58,12 +58,15 @@ void InboxSyncRoutes::note(const QString &workspaceId, const QString &conversati
     m_changes.append(Change{++m_serial, workspaceId, conversationId, messageId});
 }
 
-QHttpServerResponse InboxSyncRoutes::sync(const QHttpServerRequest &request) const
+QHttpServerResponse InboxSyncRoutes::sync(const QHttpServerRequest &request)
 {
     const std::optional<AgentSessions::Session> session = m_sessions.authenticate(request);
     if (!session)
         return AgentSessions::unauthorized();
     const QUrlQuery query = request.query();
+    m_askedCursors.append(query.hasQueryItem(QStringLiteral("since"))
+                              ? std::optional(query.queryItemValue(QStringLiteral("since"), QUrl::FullyDecoded))
+                              : std::nullopt);
     const QString scope = query.queryItemValue(QStringLiteral("scope"));
     if (scope != u"mine" && scope != u"all")
         return HttpJson::errorResponse(StatusCode::BadRequest, QStringLiteral("validation_error"),

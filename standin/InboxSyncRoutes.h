@@ -28,6 +28,8 @@ public:
     void addTo(QHttpServer &http);
 
     [[nodiscard]] quint64 currentCursor() const { return m_serial; }
+    //! The "since" of every sync asked for, in order; none where it was left out.
+    [[nodiscard]] const QList<std::optional<QString>> &askedCursors() const { return m_askedCursors; }
 
 private:
     struct Change {
@@ -38,12 +40,13 @@ private:
     };
 
     void note(const QString &workspaceId, const QString &conversationId, const std::optional<QString> &messageId);
-    [[nodiscard]] QHttpServerResponse sync(const QHttpServerRequest &request) const;
+    [[nodiscard]] QHttpServerResponse sync(const QHttpServerRequest &request);
 
     ConversationStore &m_store;
     const AgentSessions &m_sessions;
     QList<Change> m_changes;
     quint64 m_serial = 0;
+    QList<std::optional<QString>> m_askedCursors;
 };
 
 } // namespace StandIn

@@ -72,6 +72,7 @@ public:
     [[nodiscard]] const RequestLog &requests() const { return *m_requests; }
     //! The inbox of every workspace, laid out anew at every start; tests read and change it here.
     [[nodiscard]] ConversationStore &conversations() { return *m_conversations; }
+    [[nodiscard]] InboxSyncRoutes &inboxSync() { return *m_inboxSync; }
     //! Failures ordered in advance for any route; cleared at every start.
     [[nodiscard]] FaultInjector &faults() { return m_faults; }
 
