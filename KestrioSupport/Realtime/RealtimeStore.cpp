@@ -69,6 +69,10 @@ RealtimeStore::RealtimeStore(Dependencies dependencies, QObject *parent)
     : QObject(parent), m_client(std::move(dependencies.client)), m_syncAPI(std::move(dependencies.syncAPI)),
       m_session(dependencies.session), m_now(std::move(dependencies.now)), m_subscription(m_client->subscription())
 {
+    // The signals of one event-loop turn are taken together, on the next turn.
+    m_drainTimer.setSingleShot(true);
+    m_drainTimer.setInterval(0);
+    connect(&m_drainTimer, &QTimer::timeout, this, &RealtimeStore::drain);
     connect(m_client.get(), &Quorvel::RealtimeClient::signalQueued, this, &RealtimeStore::scheduleDrain);
     m_typingSweeper.setInterval(typingSweepMilliseconds);
     connect(&m_typingSweeper, &QTimer::timeout, this, &RealtimeStore::expireTyping);
@@ -260,15 +264,12 @@ void RealtimeStore::markRefreshed(const QStringList &conversationIds)
 
 void RealtimeStore::scheduleDrain()
 {
-    if (m_drainPosted)
-        return;
-    m_drainPosted = true;
-    QMetaObject::invokeMethod(this, &RealtimeStore::drain, Qt::QueuedConnection);
+    if (!m_drainTimer.isActive())
+        m_drainTimer.start();
 }
 
 void RealtimeStore::drain()
 {
-    m_drainPosted = false;
     // Signals pushed out unread are events this store never saw: a gap like any drop.
     if (m_client->takeDroppedSignalCount() > 0 && m_isActive && !m_awaitingFreshConnection)
         catchUp();

@@ -171,7 +171,7 @@ private:
     bool m_isActive = false;
     //! Set on activation: signals still queued from before it are dropped until the new run connects.
     bool m_awaitingFreshConnection = false;
-    bool m_drainPosted = false;
+    QTimer m_drainTimer;
 };
 
 } // namespace Kestrio

@@ -17,7 +17,7 @@ QList<Endpoint::QueryItem> InboxSyncAPI::queryItems(const std::optional<QString>
     return items;
 }
 
-QCoro::Task<InboxSyncPage> InboxSyncAPI::sync(std::optional<QString> since, RealtimeSubscription::Scope scope,
+QCoro::Task<InboxSyncPage> InboxSyncAPI::sync(const std::optional<QString> &since, RealtimeSubscription::Scope scope,
                                               std::stop_token stop) const
 {
     return m_client.sendDecoding<InboxSyncPage>(

@@ -21,8 +21,8 @@ public:
 
     //! GET "api/v1/inbox/sync". Throws QuorvelError: the pipeline's failures, a status outside 2xx,
     //! a page that does not decode. Nothing is retried.
-    [[nodiscard]] QCoro::Task<InboxSyncPage> sync(std::optional<QString> since, RealtimeSubscription::Scope scope,
-                                                  std::stop_token stop = {}) const;
+    [[nodiscard]] QCoro::Task<InboxSyncPage> sync(const std::optional<QString> &since,
+                                                  RealtimeSubscription::Scope scope, std::stop_token stop = {}) const;
 
     //! "scope" always, then "since" when there is a non-empty cursor.
     [[nodiscard]] static QList<Endpoint::QueryItem> queryItems(const std::optional<QString> &since,

@@ -2,8 +2,6 @@
 
 #include "Realtime/ConversationReadData.h"
 
-#include <ranges>
-
 namespace Quorvel {
 
 void ReadReceiptStore::applyRead(const ConversationReadData &read)
@@ -30,8 +28,10 @@ std::optional<QDateTime> ReadReceiptStore::readTime(const QString &messageId) co
 
 bool ReadReceiptStore::isOutgoing(const Message &message)
 {
-    return !message.isInternal
-        && (message.senderType == MessageSenderType::agent || message.senderType == MessageSenderType::ai);
+    if (message.isInternal)
+        return false;
+    const std::optional<MessageSenderType::Known> sender = message.senderType.known();
+    return sender == MessageSenderType::agent || sender == MessageSenderType::ai;
 }
 
 std::optional<MessageReceiptState> ReadReceiptStore::receiptState(const Message &message) const
@@ -45,9 +45,9 @@ std::optional<MessageReceiptState> ReadReceiptStore::receiptState(const Message 
 std::optional<ReadReceiptStore::LatestReceipt>
 ReadReceiptStore::latestOutgoingReceipt(const QList<Message> &messages) const
 {
-    for (const Message &message : std::views::reverse(messages)) {
-        if (const std::optional<MessageReceiptState> state = receiptState(message))
-            return LatestReceipt{message, *state};
+    for (auto message = messages.crbegin(); message != messages.crend(); ++message) {
+        if (const std::optional<MessageReceiptState> state = receiptState(*message))
+            return LatestReceipt{*message, *state};
     }
     return std::nullopt;
 }

@@ -158,7 +158,7 @@ private:
     //! A conversation of the workspace that the agent handles, so that scope "mine" follows it.
     QString conversationOfMira()
     {
-        const QString id = server().conversations().conversations(harbor).constFirst()->id;
+        QString id = server().conversations().conversations(harbor).constFirst()->id;
         server().conversations().assign(harbor, id, mira);
         return id;
     }

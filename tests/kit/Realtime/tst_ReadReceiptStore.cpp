@@ -24,7 +24,7 @@ Message message(const QString &id, const QString &sender, std::optional<QDateTim
     made.contentType = MessageContentType(u"TEXT"_s);
     made.isInternal = internal;
     made.createdAt = at(9, 0);
-    made.readAt = readAt;
+    made.readAt = std::move(readAt);
     return made;
 }
 
