@@ -31,7 +31,17 @@ bool ReadReceiptStore::isOutgoing(const Message &message)
     if (message.isInternal)
         return false;
     const std::optional<MessageSenderType::Known> sender = message.senderType.known();
-    return sender == MessageSenderType::agent || sender == MessageSenderType::ai;
+    if (!sender)
+        return false;
+    switch (*sender) {
+    case MessageSenderType::agent:
+    case MessageSenderType::ai:
+        return true;
+    case MessageSenderType::contact:
+    case MessageSenderType::system:
+        return false;
+    }
+    return false;
 }
 
 std::optional<MessageReceiptState> ReadReceiptStore::receiptState(const Message &message) const
