@@ -6,6 +6,7 @@
 #include "ConversationStore.h"
 #include "DiscoveryRoutes.h"
 #include "InboxRoutes.h"
+#include "InboxSyncRoutes.h"
 #include "PasswordResetRoutes.h"
 #include "PushTokenRoutes.h"
 #include "RealtimeHub.h"
@@ -148,6 +149,8 @@ void StandInServer::addRoutes()
             &RealtimeHub::conversationUpdated);
     m_inbox = std::make_unique<InboxRoutes>(*m_conversations, *m_sessions);
     m_inbox->addTo(*m_http);
+    m_inboxSync = std::make_unique<InboxSyncRoutes>(*m_conversations, *m_sessions);
+    m_inboxSync->addTo(*m_http);
     m_conversationActions = std::make_unique<ConversationActionRoutes>(*m_conversations, *m_seed, *m_sessions);
     m_conversationActions->addTo(*m_http);
     m_savedMessages = std::make_unique<SavedMessageRoutes>(*m_conversations, *m_seed, *m_sessions);

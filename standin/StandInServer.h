@@ -22,6 +22,7 @@ class ConversationActionRoutes;
 class ConversationStore;
 class DiscoveryRoutes;
 class InboxRoutes;
+class InboxSyncRoutes;
 class PasswordResetRoutes;
 class PushTokenRoutes;
 class RealtimeHub;
@@ -72,6 +73,7 @@ public:
     [[nodiscard]] const RequestLog &requests() const { return *m_requests; }
     //! The inbox of every workspace, laid out anew at every start; tests read and change it here.
     [[nodiscard]] ConversationStore &conversations() { return *m_conversations; }
+    [[nodiscard]] InboxSyncRoutes &inboxSync() { return *m_inboxSync; }
     //! Failures ordered in advance for any route; cleared at every start.
     [[nodiscard]] FaultInjector &faults() { return m_faults; }
     //! The workspaces' flagged messages; tests flag messages here.
@@ -100,6 +102,7 @@ private:
     std::unique_ptr<RealtimeRoutes> m_realtimeRoutes;
     std::unique_ptr<ConversationStore> m_conversations;
     std::unique_ptr<InboxRoutes> m_inbox;
+    std::unique_ptr<InboxSyncRoutes> m_inboxSync;
     std::unique_ptr<ConversationActionRoutes> m_conversationActions;
     std::unique_ptr<SavedMessageRoutes> m_savedMessages;
     FaultInjector m_faults;

@@ -39,6 +39,7 @@ class QSettings;
 
 namespace Kestrio {
 
+class AccountService;
 class AttachmentDownloadRegistry;
 class ConversationPinStore;
 class ConversationTitleStore;
@@ -195,6 +196,10 @@ public:
     //! The program came to the front: the other accounts' sign-ins are kept alive.
     void appDidBecomeActive();
 
+    //! Joins a service that starts with every active account and stops before each change of
+    //! account; none detaches it. The service detaches itself before it goes.
+    void setAccountService(AccountService *service) { m_accountService = service; }
+
     //! The device as a sign-in describes it.
     [[nodiscard]] QCoro::Task<Quorvel::DeviceInfo> clientInfo();
 
@@ -257,8 +262,10 @@ private:
     //! The most recently used account that still signs in, else the signed-out state.
     [[nodiscard]] QCoro::Task<std::optional<Quorvel::AgentAccount>> activateNextAccount(std::optional<QString> prefill);
     void enterSignedOutState(const std::optional<QString> &prefill);
-    //! Stops what ran for the account that stops being active.
-    void resetWorkspaceServices();
+    //! Stops what ran for the account that stops being active, and waits until it has stopped.
+    [[nodiscard]] QCoro::Task<> resetWorkspaceServices();
+    //! Starts the account service for the account that has just become active.
+    void startAccountService(const Quorvel::AgentAccount &account);
     [[nodiscard]] QCoro::Task<> reportPushToken();
     //! Forgets what the session kept of an account that left.
     void forgetAccountTraces(const QString &accountId);
@@ -289,6 +296,7 @@ private:
     AttachmentDownloadRegistry *m_downloads;
     ConversationPinStore *m_pins;
     ConversationTitleStore *m_titles;
+    AccountService *m_accountService = nullptr;
     std::shared_ptr<Quorvel::HTTPTransport> m_transport;
     std::shared_ptr<InstallIdStore> m_installIds;
     std::shared_ptr<const Quorvel::AIConsentChecking> m_aiConsent;

@@ -4,6 +4,7 @@
 #include "Async/Detach.h"
 #include "Networking/QuorvelError.h"
 #include "Networking/WorkspaceChoice.h"
+#include "Session/AccountService.h"
 #include "Session/AttachmentDownloadRegistry.h"
 #include "Session/PushCoordinator.h"
 #include "Session/WorkspaceMemory.h"
@@ -53,7 +54,8 @@ QCoro::Task<> AppSession::signIn(QString email, QString password, std::optional<
     if (!self)
         co_return;
     m_usersByAccount.insert(result.account.id, result.response.user);
-    resetWorkspaceServices();
+    if (!co_await Quorvel::aliveAfter(self, resetWorkspaceServices()))
+        co_return;
     if (const auto &old = result.replaced) {
         if (result.replacedDifferentUser) {
             // Another agent's device registration and sign-in end with that agent's own credentials.
@@ -116,7 +118,8 @@ QCoro::Task<> AppSession::performSwitch(QString accountId)
         setSwitchingAccountId(std::nullopt);
         throw WorkspaceSwitchError(WorkspaceSwitchError::Expired{*target});
     }
-    resetWorkspaceServices();
+    if (!co_await Quorvel::aliveAfter(self, resetWorkspaceServices()))
+        co_return;
     const std::optional<AgentAccount> activated = co_await m_accountStore->activate(accountId);
     if (!self)
         co_return;
@@ -152,13 +155,25 @@ void AppSession::activateAccount(const AgentAccount &account)
         known = Quorvel::WorkspaceChoice{account.workspaceSlug, *account.workspaceName};
     m_memory->remember(account.workspaceSlug, known, account.server);
     setAuthenticated(true);
+    startAccountService(account);
     Quorvel::detach(this, [this] { return reportPushToken(); });
     Quorvel::detach(this, [this] { return refreshActiveWorkspace(); });
 }
 
-void AppSession::resetWorkspaceServices()
+QCoro::Task<> AppSession::resetWorkspaceServices()
 {
     m_downloads->cancelAll();
+    if (m_accountService)
+        co_await m_accountService->deactivate();
+}
+
+void AppSession::startAccountService(const AgentAccount &account)
+{
+    if (!m_accountService)
+        return;
+    // The user fetched at sign-in, else the id stored with the account: scope "mine" needs one.
+    const auto user = m_usersByAccount.constFind(account.id);
+    m_accountService->activate(user != m_usersByAccount.constEnd() ? std::optional(user->id) : account.userId);
 }
 
 QCoro::Task<> AppSession::reportPushToken()
@@ -186,8 +201,8 @@ QCoro::Task<> AppSession::signOut(QString accountId)
         co_return;
     if (!co_await Quorvel::aliveAfter(self, m_accountStore->authManager(accountId)->revoke()))
         co_return;
-    if (wasActive)
-        resetWorkspaceServices();
+    if (wasActive && !co_await Quorvel::aliveAfter(self, resetWorkspaceServices()))
+        co_return;
     if (!co_await Quorvel::aliveAfter(self, m_accountStore->removeAccount(accountId)))
         co_return;
     forgetAccountTraces(accountId);
@@ -208,7 +223,8 @@ QCoro::Task<> AppSession::signOutAll()
 QCoro::Task<> AppSession::performSignOutAll()
 {
     const QPointer<AppSession> self(this);
-    resetWorkspaceServices();
+    if (!co_await Quorvel::aliveAfter(self, resetWorkspaceServices()))
+        co_return;
     const QStringList ids = accountIds(m_accountStore->registry().accounts());
     for (const QString &id : ids) {
         if (!co_await Quorvel::aliveAfter(self, m_push->unregister(id)))
@@ -248,8 +264,8 @@ QCoro::Task<> AppSession::handleAccountDeleted(std::optional<QString> accountId)
     m_downloads->cancelAll();
     if (!co_await Quorvel::aliveAfter(self, m_push->unregister(account->id)))
         co_return;
-    if (wasActive)
-        resetWorkspaceServices();
+    if (wasActive && !co_await Quorvel::aliveAfter(self, resetWorkspaceServices()))
+        co_return;
     // Nothing to revoke: the account no longer exists on the server.
     if (!co_await Quorvel::aliveAfter(self, m_accountStore->removeAccount(account->id)))
         co_return;

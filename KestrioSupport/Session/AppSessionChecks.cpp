@@ -69,7 +69,8 @@ QCoro::Task<> AppSession::handOverExpired(AgentAccount account)
         co_return;
     if (!co_await Quorvel::aliveAfter(self, m_push->unregister(account.id)))
         co_return;
-    resetWorkspaceServices();
+    if (!co_await Quorvel::aliveAfter(self, resetWorkspaceServices()))
+        co_return;
     // The drafts stay, and nothing is revoked: the server has already ended the sign-in.
     if (!co_await Quorvel::aliveAfter(self, m_accountStore->removeAccount(account.id)))
         co_return;

@@ -65,6 +65,7 @@ QCoro::Task<> AppSession::restoreBody()
     if (restored.activeAccount) {
         setCapabilities(m_capabilityCache.restored(restored.activeAccount->id, m_accounts.size()));
         setAuthenticated(true);
+        startAccountService(*restored.activeAccount);
         Quorvel::detach(this, [this] { return refreshActiveWorkspace(); });
         Quorvel::detach(this, [this] { return refreshSignedInAccounts(); });
     } else {

@@ -1,5 +1,7 @@
 #include "Controls/ReturnKeyClicks.h"
 #include "Localization/AppLanguageStore.h"
+#include "Realtime/RealtimeStore.h"
+#include "Realtime/SystemLifecycle.h"
 #include "Session/AppLog.h"
 #include "Session/AppSession.h"
 #include "Shell/ExtraCaCertificates.h"
@@ -44,6 +46,12 @@ int main(int argc, char **argv)
         if (state == Qt::ApplicationActive)
             session.appDidBecomeActive();
     });
+    // The realtime connection follows the active account and the machine's sleep and network, never
+    // the window's focus.
+    Kestrio::SystemLifecycle lifecycle;
+    lifecycle.watchSystem();
+    Kestrio::RealtimeStore realtime(Kestrio::RealtimeStore::dependenciesFor(session, lifecycle));
+    Kestrio::RealtimeStore::setQmlInstance(&realtime);
     QQmlApplicationEngine engine;
     // The stored language is in force, with its texts and layout direction, before any QML is loaded.
     Kestrio::LanguageSwitcher languageSwitcher(engine, Quorvel::AppLanguageStore(settings));

@@ -131,9 +131,11 @@ std::optional<RealtimeSignal> RealtimeClient::takeSignal()
 
 void RealtimeClient::yield(RealtimeSignal::Case signal)
 {
-    // A consumer that falls behind loses the oldest signals, never the newest.
-    while (m_signals.size() >= signalCapacity)
+    // A consumer that falls behind loses the oldest signals, never the newest, and is told how many.
+    while (m_signals.size() >= signalCapacity) {
         m_signals.dequeue();
+        ++m_droppedSignals;
+    }
     m_signals.enqueue(RealtimeSignal{std::move(signal)});
     emit signalQueued();
 }

@@ -14,6 +14,7 @@
 #include <memory>
 #include <optional>
 #include <stop_token>
+#include <utility>
 
 template<typename T>
 class QPromise;
@@ -70,6 +71,9 @@ public:
 
     //! The oldest signal not yet taken.
     [[nodiscard]] std::optional<RealtimeSignal> takeSignal();
+    //! How many signals were pushed out unread since the last call: the consumer has missed them
+    //! and must catch up by other means.
+    [[nodiscard]] qsizetype takeDroppedSignalCount() { return std::exchange(m_droppedSignals, 0); }
 
 signals:
     //! A signal was queued; take it with `takeSignal`.
@@ -100,6 +104,7 @@ private:
     std::shared_ptr<RealtimeSocket> m_socket;
     bool m_hasEverConnected = false;
     QQueue<RealtimeSignal> m_signals;
+    qsizetype m_droppedSignals = 0;
 };
 
 } // namespace Quorvel

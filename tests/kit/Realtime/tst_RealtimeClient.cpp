@@ -344,6 +344,9 @@ private slots:
         };
         QCOMPARE(idOf(kept.constFirst()), u"m36"_s);
         QCOMPARE(idOf(kept.constLast()), u"m99"_s);
+        // The 39 pushed out are owned up to once, so the consumer can catch up on them.
+        QCOMPARE(m_client->takeDroppedSignalCount(), 39);
+        QCOMPARE(m_client->takeDroppedSignalCount(), 0);
     }
 
     void pingsAndTreatsSilenceAsADrop()
