@@ -23,6 +23,23 @@ using FetchOperation = Quorvel::InFlightTasks<InboxViewModel::Fetch>::Operation;
 
 namespace {
 
+//! One list page, or the failure that stopped it; the callers decide what a failure means.
+struct PageAnswer {
+    std::optional<ConversationListPage> page;
+    std::exception_ptr failure;
+};
+
+QCoro::Task<PageAnswer> fetchPage(InboxAPI client, InboxAPI::ListQuery query)
+{
+    PageAnswer answer;
+    try {
+        answer.page = co_await client.listConversations(query);
+    } catch (...) {
+        answer.failure = std::current_exception();
+    }
+    co_return answer;
+}
+
 QList<QString> idsOf(const QList<ConversationSummary> &rows)
 {
     QList<QString> ids;
@@ -92,13 +109,9 @@ QCoro::Task<> InboxViewModel::loadFirstPage(bool restart)
 
     const InboxAPI client = api();
     const InboxAPI::ListQuery query = listQuery(std::nullopt);
-    std::optional<ConversationListPage> page;
-    std::exception_ptr failure;
-    try {
-        page = co_await client.listConversations(query);
-    } catch (...) {
-        failure = std::current_exception();
-    }
+    const PageAnswer fetched = co_await fetchPage(client, query);
+    const std::optional<ConversationListPage> &page = fetched.page;
+    const std::exception_ptr &failure = fetched.failure;
     if (!self)
         co_return;
     if (m_generation == generation) {
@@ -157,13 +170,9 @@ QCoro::Task<> InboxViewModel::loadNextPage(QString cursor)
 
     const InboxAPI client = api();
     const InboxAPI::ListQuery query = listQuery(cursor);
-    std::optional<ConversationListPage> page;
-    std::exception_ptr failure;
-    try {
-        page = co_await client.listConversations(query);
-    } catch (...) {
-        failure = std::current_exception();
-    }
+    const PageAnswer fetched = co_await fetchPage(client, query);
+    const std::optional<ConversationListPage> &page = fetched.page;
+    const std::exception_ptr &failure = fetched.failure;
     if (!self)
         co_return;
     if (m_generation == generation) {
@@ -194,12 +203,9 @@ QCoro::Task<> InboxViewModel::fetchUnreadTotal()
     // Whatever the filter: only unread rows, as many as the cap, in the server's default scope.
     const InboxAPI::ListQuery query{.unread = true, .limit = unreadCap};
     const InboxAPI client = api();
-    std::optional<ConversationListPage> page;
-    try {
-        page = co_await client.listConversations(query);
-    } catch (...) {
-        // A background count fails silently and keeps the previous total.
-    }
+    // A failure here is silent: the previous total stays.
+    const PageAnswer fetched = co_await fetchPage(client, query);
+    const std::optional<ConversationListPage> &page = fetched.page;
     if (self && page)
         setUnreadTotal(static_cast<int>(page->conversations.size()), page->nextCursor.has_value());
 }
@@ -214,12 +220,9 @@ QCoro::Task<bool> InboxViewModel::refreshLive(QSet<QString> ids)
 
     const InboxAPI client = api();
     const InboxAPI::ListQuery query = listQuery(std::nullopt);
-    std::optional<ConversationListPage> page;
-    try {
-        page = co_await client.listConversations(query);
-    } catch (...) {
-        // A background refresh fails silently; the caller keeps its marks.
-    }
+    // A failure here is silent: the caller keeps its marks.
+    const PageAnswer fetched = co_await fetchPage(client, query);
+    const std::optional<ConversationListPage> &page = fetched.page;
     if (!self || !page || m_generation != generation)
         co_return false;
     if (m_pins.setChange().decision(page->pinnedIds) == Quorvel::PinnedSetChange::Decision::reload) {
