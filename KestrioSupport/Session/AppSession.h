@@ -151,6 +151,8 @@ public:
     //! Every API client of the session; each acts for the active account.
     [[nodiscard]] const SessionClients &clients() const { return m_clients; }
     [[nodiscard]] ConversationPinStore &pins() const { return *m_pins; }
+    //! The push coordinator, which the conversation screen tells what is on screen.
+    [[nodiscard]] PushCoordinator &push() const { return *m_push; }
     [[nodiscard]] ConversationTitleStore &titles() const { return *m_titles; }
     //! A client that acts for this account whether or not it is active.
     [[nodiscard]] Quorvel::APIClient clientFor(const QString &accountId) const;
