@@ -29,6 +29,8 @@ public:
     //! The requests of a path, given with or without its leading "/".
     [[nodiscard]] QList<Entry> entries(const QString &path) const;
     [[nodiscard]] qsizetype count(const QString &path) const { return entries(path).size(); }
+    //! Every request, in arrival order.
+    [[nodiscard]] const QList<Entry> &all() const { return m_entries; }
 
 private:
     QList<Entry> m_entries;
