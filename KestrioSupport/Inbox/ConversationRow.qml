@@ -153,9 +153,6 @@ SwipeDelegate {
                 text: ConversationRowClock.timeLabel(row.lastMessageAt, ConversationRowClock.now)
                 color: palette.placeholderText
                 font.pixelSize: 11 * TextScale.factor
-                font.features: {
-                    "tnum": 1
-                }
             }
         }
         Item {

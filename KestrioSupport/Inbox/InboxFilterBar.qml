@@ -32,7 +32,7 @@ ColumnLayout {
             //% "Unread"
             readonly property string unreadText: qsTrId("Unread")
 
-            anchors.verticalCenter: parent ? parent.verticalCenter : undefined
+            y: (ListView.view.height - height) / 2
             objectName: isUnread ? "filterChip.Unread" : option.identifier
             checkable: true
             checked: isUnread ? bar.screen.unreadOnly : option.selected

@@ -47,18 +47,26 @@ ColumnLayout {
             Menu {
                 id: filterMenu
 
-                Repeater {
-                    model: column.screen.assignmentLabels
-
-                    MenuItem {
-                        required property int index
-                        required property string modelData
-
-                        checkable: true
-                        checked: column.screen.assignment === index
-                        text: modelData
-                        onTriggered: column.screen.assignment = index
-                    }
+                MenuItem {
+                    objectName: "assignmentMenuItem.0"
+                    checkable: true
+                    checked: column.screen.assignment === 0
+                    text: column.screen.assignmentLabels[0]
+                    onTriggered: column.screen.assignment = 0
+                }
+                MenuItem {
+                    objectName: "assignmentMenuItem.1"
+                    checkable: true
+                    checked: column.screen.assignment === 1
+                    text: column.screen.assignmentLabels[1]
+                    onTriggered: column.screen.assignment = 1
+                }
+                MenuItem {
+                    objectName: "assignmentMenuItem.2"
+                    checkable: true
+                    checked: column.screen.assignment === 2
+                    text: column.screen.assignmentLabels[2]
+                    onTriggered: column.screen.assignment = 2
                 }
                 MenuSeparator {
                     visible: !column.screen.filterIsDefault
@@ -165,17 +173,17 @@ ColumnLayout {
                 id: delegateRow
 
                 width: ListView.view.width
-                selected: column.screen.selectedConversationId === conversationId
+                selected: column.screen.selectedConversationId === delegateRow.conversationId
                 pinsSupported: column.screen.pinsSupported
-                livePresence: column.screen.presence[contactId]
-                onClicked: column.screen.selectedConversationId = conversationId
-                onPinToggled: column.screen.togglePin(conversationId)
-                onResolveRequested: column.screen.resolve(conversationId)
+                livePresence: column.screen.presence[delegateRow.contactId]
+                onClicked: column.screen.selectedConversationId = delegateRow.conversationId
+                onPinToggled: column.screen.togglePin(delegateRow.conversationId)
+                onResolveRequested: column.screen.resolve(delegateRow.conversationId)
                 onContextMenuRequested: rowMenu.openFor(delegateRow)
-                ListView.onPooled: swipe.close()
+                ListView.onPooled: delegateRow.swipe.close()
                 // Each row coming into view lets the view model decide whether to page on.
-                Component.onCompleted: column.screen.loadMore(conversationId)
-                ListView.onReused: column.screen.loadMore(conversationId)
+                Component.onCompleted: column.screen.loadMore(delegateRow.conversationId)
+                ListView.onReused: column.screen.loadMore(delegateRow.conversationId)
             }
             footer: Item {
                 width: ListView.view.width
@@ -214,6 +222,12 @@ ColumnLayout {
         property string conversationId
         property bool isPinned
         property bool canResolve
+        //% "Pin"
+        readonly property string pinText: qsTrId("conversation.pin.pin")
+        //% "Unpin"
+        readonly property string unpinText: qsTrId("conversation.pin.unpin")
+        //% "Resolve"
+        readonly property string resolveText: qsTrId("Resolve")
 
         function openFor(row: ConversationRow) {
             conversationId = row.conversationId;
@@ -226,14 +240,14 @@ ColumnLayout {
             objectName: "conversationPinMenuItem"
             visible: column.screen.pinsSupported
             height: visible ? implicitHeight : 0
-            text: rowMenu.isPinned ? qsTrId("conversation.pin.unpin") : qsTrId("conversation.pin.pin")
+            text: rowMenu.isPinned ? rowMenu.unpinText : rowMenu.pinText
             onTriggered: column.screen.togglePin(rowMenu.conversationId)
         }
         MenuItem {
             objectName: "conversationResolveMenuItem"
             visible: rowMenu.canResolve
             height: visible ? implicitHeight : 0
-            text: qsTrId("Resolve")
+            text: rowMenu.resolveText
             onTriggered: column.screen.resolve(rowMenu.conversationId)
         }
     }

@@ -20,8 +20,5 @@ Rectangle {
         color: Theme.inkContrast
         font.pixelSize: 10 * TextScale.factor
         font.bold: true
-        font.features: {
-            "tnum": 1
-        }
     }
 }
