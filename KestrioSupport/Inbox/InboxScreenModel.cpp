@@ -104,7 +104,10 @@ void InboxScreenModel::setFilter(const InboxFilter &filter)
 void InboxScreenModel::filterDidChange()
 {
     // A query cleared elsewhere (Clear filters) empties the field; the empty field then changes nothing.
-    if (m_inbox.filter().query.isEmpty() && !m_searchText.isEmpty())
+    const QString &query = m_inbox.filter().query;
+    const bool queryCleared = query.isEmpty() && !m_shownQuery.isEmpty();
+    m_shownQuery = query;
+    if (queryCleared && !m_searchText.isEmpty())
         setSearchText(QString());
     emit filterChanged();
     Quorvel::detach(this, [this] { return m_inbox.reload(true); });

@@ -131,6 +131,8 @@ private:
     BulkResolveModel m_bulkResolve;
     QString m_searchText;
     QString m_pendingQuery;
+    //! The filter's query as of its last change.
+    QString m_shownQuery;
     QTimer m_searchTimer;
     std::optional<QString> m_selected;
     bool m_hasPinnedRows = false;

@@ -153,6 +153,11 @@ private slots:
         QCOMPARE(m_screen->searchText(), QString());
         QTest::qWait(pastSearchDelay);
         QVERIFY(m_screen->filterIsDefault());
+
+        // Without a search in force, another filter leaves what the field holds.
+        m_screen->setSearchText(u"  "_s);
+        m_screen->tapStatusChip(1);
+        QCOMPARE(m_screen->searchText(), u"  "_s);
         QVERIFY(settled());
     }
 
