@@ -7,6 +7,7 @@
 #include "Realtime/RealtimeStore.h"
 #include "Session/AppSession.h"
 #include "Session/ConversationPinStore.h"
+#include "Session/PushCoordinator.h"
 
 #include <QVariantMap>
 
@@ -54,6 +55,10 @@ InboxScreenModel::InboxScreenModel(AppSession &session, RealtimeStore *realtime,
     for (const auto signal : {&ConversationPinStore::pinnedKeysChanged, &ConversationPinStore::isSupportedChanged})
         connect(&pins, signal, this, &InboxScreenModel::arrangePinnedFirst);
     connect(&pins, &ConversationPinStore::isSupportedChanged, this, &InboxScreenModel::pinsSupportedChanged);
+
+    // A notification tapped while the screen is shown opens its conversation at once.
+    connect(&session.push(), &PushCoordinator::pendingConversationIdChanged, this,
+            &InboxScreenModel::openPendingConversation);
 
     if (m_realtime) {
         m_presence = m_realtime->presenceMap();
@@ -213,6 +218,14 @@ QCoro::Task<> InboxScreenModel::appear()
     // The fresh first page already shows what these marks ask for.
     if (m_realtime)
         m_liveRefresh.takeReflected(m_realtime->conversationsNeedingRefresh());
+    openPendingConversation();
+}
+
+void InboxScreenModel::openPendingConversation()
+{
+    const QString conversationId = m_session.push().takePendingConversationId();
+    if (!conversationId.isEmpty())
+        selectConversation(conversationId);
 }
 
 void InboxScreenModel::start()

@@ -93,7 +93,8 @@ public:
     [[nodiscard]] QStringList orderedConversationIds();
 
     //! What the screen does each time it comes on screen: the remembered selection, the first page,
-    //! then the realtime marks that page already reflects. Never throws.
+    //! the realtime marks that page already reflects, then the conversation of a tapped
+    //! notification. Never throws.
     [[nodiscard]] QCoro::Task<> appear();
     Q_INVOKABLE void start();
     //! The first page again, keeping the rows while it loads.
@@ -121,6 +122,8 @@ private:
     void applyQuery(const QString &query);
     void filterDidChange();
     void arrangePinnedFirst();
+    //! Opens the conversation of a tapped notification, once.
+    void openPendingConversation();
     void updateHasPinnedRows();
     void setFilter(const InboxFilter &filter);
 
