@@ -28,14 +28,27 @@ public:
         ConversationIdRole = Qt::UserRole + 1,
         //! The custom title, the local one first; null when there is none.
         TitleRole,
+        //! The contact's name, else its e-mail address, else the anonymous-visitor text.
         VisitorNameRole,
         PreviewRole,
         LastMessageAtRole,
         //! The raw status, the one set here first.
         StatusRole,
+        //! The label of that status.
+        StatusLabelRole,
         //! 0 once the conversation was read here.
         UnreadCountRole,
         IsPinnedRole,
+        ContactIdRole,
+        //! The contact's own presence, which live presence reports replace.
+        OnlineRole,
+        LastSeenAtRole,
+        //! The origin tags: the platform's label and the country; null when absent.
+        PlatformRole,
+        CountryRole,
+        AIHandlingRole,
+        //! The rating's score; null without a scored rating.
+        RatingScoreRole,
     };
     Q_ENUM(Role)
 

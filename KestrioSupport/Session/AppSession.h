@@ -154,6 +154,8 @@ public:
     //! The push coordinator, which the conversation screen tells what is on screen.
     [[nodiscard]] PushCoordinator &push() const { return *m_push; }
     [[nodiscard]] ConversationTitleStore &titles() const { return *m_titles; }
+    //! Where the conversation of a tapped notification waits for the inbox.
+    [[nodiscard]] PushCoordinator &push() const { return *m_push; }
     //! A client that acts for this account whether or not it is active.
     [[nodiscard]] Quorvel::APIClient clientFor(const QString &accountId) const;
 
