@@ -264,6 +264,11 @@ void InboxViewModel::setStatusOverride(const QString &conversationId, const Conv
     m_list.setStatusOverride(conversationId, status);
 }
 
+void InboxViewModel::setStatusOverrideText(const QString &conversationId, const QString &status)
+{
+    setStatusOverride(conversationId, ConversationStatus(status));
+}
+
 QCoro::Task<> InboxViewModel::resolve(QString conversationId)
 {
     if (m_resolving.contains(conversationId))

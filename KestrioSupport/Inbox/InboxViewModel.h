@@ -92,9 +92,11 @@ public:
     //! it was not asked for (no ids, a first page loading over an empty list), failed or came too late.
     [[nodiscard]] QCoro::Task<bool> refreshLive(QSet<QString> ids);
     //! The open conversation was read: shown read, and out of the unread total once.
-    void markReadLocally(const QString &conversationId);
+    Q_INVOKABLE void markReadLocally(const QString &conversationId);
     //! The open conversation reported its new status.
     void setStatusOverride(const QString &conversationId, const Quorvel::ConversationStatus &status);
+    //! The same, for the conversation screen in QML, with the status's raw value.
+    Q_INVOKABLE void setStatusOverrideText(const QString &conversationId, const QString &status);
     //! Resolves at the server and shows the status it answers; a second call while one runs does nothing.
     [[nodiscard]] QCoro::Task<> resolve(QString conversationId);
     //! Pins or unpins as the server confirms; a failure shows as the error message.
