@@ -1,3 +1,4 @@
+#include "DarkPalette.h"
 #include "QmlWarningGuard.h"
 #include "SessionFixture.h"
 #include "StandInFixture.h"
@@ -44,23 +45,6 @@ ApplicationWindow {
     }
 }
 )";
-
-QPalette darkPalette()
-{
-    QPalette palette;
-    palette.setColor(QPalette::Window, QColor(0x1e, 0x1e, 0x1e));
-    palette.setColor(QPalette::WindowText, Qt::white);
-    palette.setColor(QPalette::Base, QColor(0x12, 0x12, 0x12));
-    palette.setColor(QPalette::AlternateBase, QColor(0x26, 0x26, 0x26));
-    palette.setColor(QPalette::Text, Qt::white);
-    palette.setColor(QPalette::PlaceholderText, QColor(0x9a, 0x9a, 0x9a));
-    palette.setColor(QPalette::Button, QColor(0x2d, 0x2d, 0x2d));
-    palette.setColor(QPalette::ButtonText, Qt::white);
-    palette.setColor(QPalette::Midlight, QColor(0x3a, 0x3a, 0x3c));
-    palette.setColor(QPalette::Highlight, QColor(0x0a, 0x84, 0xff));
-    palette.setColor(QPalette::HighlightedText, Qt::white);
-    return palette;
-}
 
 } // namespace
 
@@ -175,7 +159,7 @@ private slots:
     void darkAndLargeText()
     {
         Kestrio::Theme::shared().setDark(true);
-        QGuiApplication::setPalette(darkPalette());
+        QGuiApplication::setPalette(AppTest::darkPalette());
         saveScreenshot(u"inbox-dark.png"_s);
         QGuiApplication::setPalette(QPalette());
         Kestrio::Theme::shared().setDark(false);
