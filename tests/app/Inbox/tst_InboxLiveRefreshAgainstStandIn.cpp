@@ -57,7 +57,6 @@ private slots:
         m_lifecycle = std::make_unique<Kestrio::SystemLifecycle>();
         m_store = std::make_unique<RealtimeStore>(RealtimeStore::dependenciesFor(session(), *m_lifecycle));
         waitForTask(session().restore());
-        QSignalSpy subscribed(&server().realtime(), &StandIn::RealtimeHub::subscribed);
         waitForTask(session().signIn(u"mira@harbor.test"_s, u"harbor-demo-2026"_s, u"harbor"_s, std::nullopt,
                                      Quorvel::ServerProfile::fallbackCustom(m_standIn.baseUrl())));
         QVERIFY(QTest::qWaitFor([&] { return m_store->connectionStateText() == u"connected"; }, patience));
