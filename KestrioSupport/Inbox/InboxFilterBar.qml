@@ -38,7 +38,12 @@ ColumnLayout {
             checked: isUnread ? bar.screen.unreadOnly : option.selected
             text: isUnread ? (bar.screen.unreadCountText === "" ? unreadText : unreadText + "  " + bar.screen.unreadCountText) : option.label
             font.pixelSize: 12 * TextScale.factor
-            onClicked: isUnread ? bar.screen.unreadOnly = !bar.screen.unreadOnly : bar.screen.tapStatusChip(index)
+            onClicked: {
+                if (isUnread)
+                    bar.screen.unreadOnly = !bar.screen.unreadOnly;
+                else
+                    bar.screen.tapStatusChip(index);
+            }
         }
     }
     RowLayout {

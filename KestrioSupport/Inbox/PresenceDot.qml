@@ -7,12 +7,12 @@ Rectangle {
     id: dot
 
     // "online", "away" or "offline".
-    required property string state
+    required property string presence
 
     implicitWidth: 8 * TextScale.factor
     implicitHeight: implicitWidth
     radius: width / 2
-    color: state === "online" ? "#34c759" : state === "away" ? "#ff9500" : "#8e8e93"
+    color: presence === "online" ? "#34c759" : presence === "away" ? "#ff9500" : "#8e8e93"
     Accessible.role: Accessible.Graphic
-    Accessible.name: ConversationRowClock.presenceLabel(state)
+    Accessible.name: ConversationRowClock.presenceLabel(presence)
 }
