@@ -151,8 +151,6 @@ public:
     //! Every API client of the session; each acts for the active account.
     [[nodiscard]] const SessionClients &clients() const { return m_clients; }
     [[nodiscard]] ConversationPinStore &pins() const { return *m_pins; }
-    //! The push coordinator, which the conversation screen tells what is on screen.
-    [[nodiscard]] PushCoordinator &push() const { return *m_push; }
     [[nodiscard]] ConversationTitleStore &titles() const { return *m_titles; }
     //! Where the conversation of a tapped notification waits for the inbox.
     [[nodiscard]] PushCoordinator &push() const { return *m_push; }
