@@ -92,6 +92,13 @@ std::optional<QString> systemEventText(const Quorvel::Message &message)
     return line ? line->fullText() : fallback;
 }
 
+QString yesterdayText()
+{
+    //: Inbox timestamp for a message from yesterday
+    //% "Yesterday"
+    return qtTrId("time.yesterday");
+}
+
 QString relativeTimestampText(const std::optional<QDateTime> &date, const QDateTime &now, const QTimeZone &timeZone)
 {
     if (!date || !date->isValid())
@@ -101,11 +108,8 @@ QString relativeTimestampText(const std::optional<QDateTime> &date, const QDateT
     const QDate today = now.toTimeZone(timeZone).date();
     if (day == today)
         return LocalizedDateText::clockTime(*date, timeZone, locale);
-    if (day == today.addDays(-1)) {
-        //: Inbox timestamp for a message from yesterday
-        //% "Yesterday"
-        return qtTrId("time.yesterday");
-    }
+    if (day == today.addDays(-1))
+        return yesterdayText();
     if (day.year() == today.year())
         return LocalizedDateText::abbreviatedMonthDay(*date, timeZone, locale);
     return LocalizedDateText::numericDate(*date, timeZone, locale);

@@ -54,13 +54,18 @@ QList<PatternPiece> splitPattern(const QString &pattern)
     return pieces;
 }
 
-// Drops the weekday and year fields of a long date pattern with the separators that belong to
-// them, keeping the units that belong to the remaining fields ("yyyy年M月d日dddd" gives "M月d日").
-QString monthDayPattern(const QString &longPattern)
+enum class YearField { drop, keep };
+
+// Drops the weekday field (and the year field, unless kept) of a long date pattern with the
+// separators that belong to them, keeping the units that belong to the remaining fields
+// ("yyyy年M月d日dddd" gives "M月d日"), and abbreviates the month name.
+QString abbreviatedPattern(const QString &longPattern, YearField year)
 {
     QList<PatternPiece> pieces = splitPattern(longPattern);
-    const auto dropped = [](const PatternPiece &piece) {
-        return piece.isField && (piece.text.startsWith(u'y') || piece.text == u"dddd" || piece.text == u"ddd");
+    const auto dropped = [year](const PatternPiece &piece) {
+        return piece.isField
+            && ((year == YearField::drop && piece.text.startsWith(u'y')) || piece.text == u"dddd"
+                || piece.text == u"ddd");
     };
     for (qsizetype index = 0; index < pieces.size();) {
         if (!dropped(pieces.at(index))) {
@@ -183,7 +188,13 @@ QString LocalizedDateText::abbreviatedMonthDay(const QDateTime &date, const QTim
                                                const AppLocale &locale)
 {
     return locale.locale.toString(date.toTimeZone(timeZone).date(),
-                                  monthDayPattern(locale.locale.dateFormat(QLocale::LongFormat)));
+                                  abbreviatedPattern(locale.locale.dateFormat(QLocale::LongFormat), YearField::drop));
+}
+
+QString LocalizedDateText::abbreviatedDate(const QDateTime &date, const QTimeZone &timeZone, const AppLocale &locale)
+{
+    return locale.locale.toString(date.toTimeZone(timeZone).date(),
+                                  abbreviatedPattern(locale.locale.dateFormat(QLocale::LongFormat), YearField::keep));
 }
 
 QString LocalizedDateText::numericDate(const QDateTime &date, const QTimeZone &timeZone, const AppLocale &locale)

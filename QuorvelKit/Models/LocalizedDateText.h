@@ -19,6 +19,9 @@ namespace LocalizedDateText {
 //! The abbreviated month and the day ("Sep 3", "3. Sept.", "9月3日").
 [[nodiscard]] QString abbreviatedMonthDay(const QDateTime &date, const QTimeZone &timeZone, const AppLocale &locale);
 
+//! The abbreviated month, the day and the whole year ("Sep 3, 2024", "3. Sept. 2024").
+[[nodiscard]] QString abbreviatedDate(const QDateTime &date, const QTimeZone &timeZone, const AppLocale &locale);
+
 //! Numeric year, month and day in the locale's order, with the whole year ("9/3/2024").
 [[nodiscard]] QString numericDate(const QDateTime &date, const QTimeZone &timeZone, const AppLocale &locale);
 
