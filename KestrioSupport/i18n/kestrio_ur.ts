@@ -635,5 +635,30 @@
         <extracomment>Status filter chip: all statuses</extracomment>
         <translation type="unfinished"></translation>
     </message>
+    <message id="composer.send">
+        <source>Send</source>
+        <extracomment>Spoken name of the composer&apos;s send button</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="composer.internalNote.toggle">
+        <source>Internal note</source>
+        <extracomment>Composer chip that switches between a public reply and an internal note</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="composer.placeholder.internalNote">
+        <source>Write an internal note…</source>
+        <extracomment>Composer placeholder in internal note mode</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="composer.placeholder.reply">
+        <source>Write a reply…</source>
+        <extracomment>Composer placeholder</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="composer.internalNote.banner">
+        <source>Internal note — the customer won’t see this</source>
+        <extracomment>Shown inside the composer while internal note mode is on</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 </TS>
