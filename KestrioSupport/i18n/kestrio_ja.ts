@@ -635,5 +635,45 @@
         <extracomment>Status filter chip: all statuses</extracomment>
         <translation type="unfinished"></translation>
     </message>
+    <message id="conversation.history.loading">
+        <source>Loading earlier messages</source>
+        <extracomment>Shown while older messages load</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="conversation.history.beginning">
+        <source>Beginning of conversation</source>
+        <extracomment>Marker at the top of a conversation when there are no older messages</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="conversation.history.failed">
+        <source>Couldn&apos;t load earlier messages.</source>
+        <extracomment>Older messages failed to load</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="common.retry">
+        <source>Retry</source>
+        <extracomment>Generic retry button</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="conversation.typingIndicator">
+        <source>Visitor is typing</source>
+        <extracomment>What a screen reader says for the dots shown while the visitor types</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="notice.dismiss">
+        <source>Dismiss</source>
+        <extracomment>Screen-reader name of the button that closes a notice</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="conversation.focus.tooOld">
+        <source>That message is older than the 50 most recent ones shown here.</source>
+        <extracomment>Jumping to a flagged message that is not among the loaded recent messages</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="message.dateDivider.today">
+        <source>Today</source>
+        <extracomment>Date divider in the conversation for messages sent today</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 </TS>
