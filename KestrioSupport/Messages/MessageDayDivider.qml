@@ -1,0 +1,37 @@
+import QtQuick
+import QtQuick.Controls
+import Kestrio.Messages
+
+// The capsule between the messages of two calendar days: "Today", "Yesterday" or the date.
+Item {
+    id: divider
+
+    //! The day, "yyyy-MM-dd" in the system's time zone.
+    required property string section
+
+    implicitWidth: capsule.width
+    implicitHeight: capsule.height + 4 + 10
+
+    Rectangle {
+        id: capsule
+
+        anchors.horizontalCenter: parent.horizontalCenter
+        y: 2
+        width: label.implicitWidth + 20
+        height: label.implicitHeight + 6
+        radius: height / 2
+        color: divider.palette.alternateBase
+
+        Label {
+            id: label
+
+            objectName: "messageDayDivider"
+            anchors.centerIn: parent
+            text: MessageDayDividerText.label(divider.section)
+            textFormat: Text.PlainText
+            font.pixelSize: 11
+            color: divider.palette.placeholderText
+            Accessible.role: Accessible.Heading
+        }
+    }
+}

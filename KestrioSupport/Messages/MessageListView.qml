@@ -1,0 +1,149 @@
+import QtQuick
+import QtQuick.Controls
+import Kestrio.Messages
+
+// The timeline of a conversation: the older-messages header, the messages (a day divider wherever
+// a new calendar day starts), the typing indicator while the visitor types, and a bottom anchor.
+// The screen supplies the model (roles messageId, message, isOutgoing, day) and the row delegate;
+// the scrolling rules decide where the list stands.
+ListView {
+    id: list
+
+    //! The older history's state, as the header shows it: "hidden", "more", "loading", "beginning"
+    //! or "failed".
+    property string olderMessagesStatus: "hidden"
+    property bool visitorTyping: false
+    //! The message to jump to once when the messages first come; empty for none.
+    property alias focusMessageId: scroll.focusMessageId
+    //! Whether the screen holds the conversation.
+    property alias hasDetail: scroll.hasDetail
+    property alias composerFocused: scroll.composerFocused
+    //! The message being replied to; empty for none.
+    property alias replyTargetId: scroll.replyTargetId
+    //! Hands over, once, the id of the message to keep in place after older messages came above it.
+    property alias takeScrollAnchor: scroll.takeScrollAnchor
+    //! The message drawn highlighted after the jump to it; rows compare their id with it.
+    readonly property string highlightedMessageId: scroll.highlightedMessageId
+    //! The width a row has between the list's side margins.
+    readonly property real rowWidth: width - leftMargin - rightMargin
+    // The list's padding above the header and below the bottom anchor.
+    readonly property real endPadding: 12
+    // Where the message that rows are put above stood in the viewport just before: {id, offset}.
+    property var placeBeforeInsert: null
+
+    signal olderMessagesRequested(bool retry)
+    signal noticeRaised(string text)
+
+    function scrollToBottom(animated) {
+        forceLayout();
+        const from = contentY;
+        positionViewAtEnd();
+        if (!animated)
+            return;
+        const to = contentY;
+        contentY = from;
+        bottomAnimation.to = to;
+        bottomAnimation.restart();
+    }
+
+    function keepPlace(row, messageId) {
+        forceLayout();
+        positionViewAtIndex(row, ListView.Beginning);
+        const item = itemAtIndex(row);
+        if (item && placeBeforeInsert && placeBeforeInsert.id === messageId)
+            contentY = item.y - placeBeforeInsert.offset;
+        placeBeforeInsert = null;
+    }
+
+    objectName: "messageList"
+    clip: true
+    spacing: 10
+    leftMargin: 14
+    rightMargin: 14
+    boundsBehavior: Flickable.StopAtBounds
+    section.property: "day"
+    section.criteria: ViewSection.FullString
+    section.delegate: MessageDayDivider {
+        width: list.rowWidth
+    }
+    ScrollBar.vertical: ScrollBar {
+        policy: ScrollBar.AlwaysOn
+    }
+
+    // The list's padding above and below lies inside its header and footer, where scrolling to
+    // either end takes it into account.
+    header: Item {
+        id: headerBox
+
+        width: list.rowWidth
+        height: olderMessages.height + list.endPadding
+
+        OlderMessagesHeader {
+            id: olderMessages
+
+            y: list.endPadding
+            width: parent.width
+            status: list.olderMessagesStatus
+            onScreen: headerBox.y + y + height > list.contentY
+            onLoadOlderRequested: retry => list.olderMessagesRequested(retry)
+        }
+    }
+
+    footer: Column {
+        width: list.rowWidth
+        topPadding: list.count > 0 ? list.spacing : 0
+        bottomPadding: list.endPadding
+        spacing: list.spacing
+
+        Loader {
+            active: list.visitorTyping
+            visible: active
+            sourceComponent: TypingIndicator {
+                opacity: 0
+                Component.onCompleted: opacity = 1
+
+                Behavior on opacity  {
+                    NumberAnimation {
+                        duration: 150
+                    }
+                }
+            }
+        }
+        Item {
+            objectName: "bottomAnchor"
+            width: parent.width
+            height: 1
+        }
+    }
+
+    MessageScrollController {
+        id: scroll
+
+        model: list.model
+        bottomAnchorVisible: !list.footerItem || (list.footerItem.y + list.footerItem.height - list.endPadding > list.contentY && list.footerItem.y + list.footerItem.height - list.endPadding - 1 < list.contentY + list.height)
+        onScrollToBottomRequested: animated => list.scrollToBottom(animated)
+        onRowsAboutToBeInsertedAbove: (row, messageId) => {
+            list.forceLayout();
+            const item = list.itemAtIndex(row);
+            list.placeBeforeInsert = item ? {
+                "id": messageId,
+                "offset": item.y - list.contentY
+            } : null;
+        }
+        onKeepPlaceRequested: (row, messageId) => list.keepPlace(row, messageId)
+        onCentreOnRowRequested: row => {
+            list.forceLayout();
+            list.positionViewAtIndex(row, ListView.Center);
+        }
+        onNoticeRaised: text => list.noticeRaised(text)
+    }
+
+    NumberAnimation {
+        id: bottomAnimation
+
+        target: list
+        property: "contentY"
+        duration: 250
+        easing.type: Easing.OutCubic
+    }
+}

@@ -1,0 +1,109 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Kestrio.Messages
+
+// The top of the message list: the state of the older history (loading, its beginning, or a
+// failure with Retry), and the trigger that asks for the page before the oldest message when the
+// header comes into view. It never asks at once when a conversation opens: either 0.7 s later if it
+// is still in view (a short conversation), or the first time it comes back after leaving the view.
+Item {
+    id: header
+
+    //! "hidden", "more", "loading", "beginning" or "failed".
+    property string status: "hidden"
+    //! Whether the header's bottom edge lies below the top of the list's viewport.
+    property bool onScreen: false
+    // Whether the header counted as in view the last time that changed, and whether its coming
+    // into view may ask for a page.
+    property bool seen: false
+    property bool armed: false
+
+    signal loadOlderRequested(bool retry)
+
+    function noteOnScreen() {
+        if (onScreen === seen)
+            return;
+        seen = onScreen;
+        if (seen && armed)
+            loadOlderRequested(false);
+        else if (!seen)
+            armed = true;
+    }
+
+    implicitWidth: content.implicitWidth
+    implicitHeight: status === "hidden" ? 1 : Math.max(28, content.implicitHeight)
+    // Judged once the list has laid itself out, not at the passing states of a layout.
+    onOnScreenChanged: Qt.callLater(noteOnScreen)
+    Component.onCompleted: Qt.callLater(noteOnScreen)
+
+    ViewTimer {
+        interval: 700
+        running: true
+        onTriggered: {
+            if (header.armed)
+                return;
+            header.armed = true;
+            if (header.seen)
+                header.loadOlderRequested(false);
+        }
+    }
+
+    Item {
+        id: content
+
+        anchors.fill: parent
+        implicitWidth: failedRow.visible ? failedRow.implicitWidth : beginning.implicitWidth
+        implicitHeight: failedRow.visible ? failedRow.implicitHeight : (beginning.visible ? beginning.implicitHeight + 8 : busy.implicitHeight)
+
+        BusyIndicator {
+            id: busy
+
+            anchors.centerIn: parent
+            width: 20
+            height: 20
+            visible: header.status === "more" || header.status === "loading"
+            running: visible
+            //: Shown while older messages load
+            //% "Loading earlier messages"
+            Accessible.name: qsTrId("conversation.history.loading")
+        }
+        Label {
+            id: beginning
+
+            objectName: "beginningOfConversationLabel"
+            anchors.centerIn: parent
+            visible: header.status === "beginning"
+            //: Marker at the top of a conversation when there are no older messages
+            //% "Beginning of conversation"
+            text: qsTrId("conversation.history.beginning")
+            font.pixelSize: 12
+            color: palette.placeholderText
+        }
+        RowLayout {
+            id: failedRow
+
+            anchors.centerIn: parent
+            visible: header.status === "failed"
+            spacing: 8
+
+            Label {
+                //: Older messages failed to load
+                //% "Couldn't load earlier messages."
+                text: qsTrId("conversation.history.failed")
+                font.pixelSize: 12
+                color: palette.placeholderText
+            }
+            Button {
+                objectName: "olderMessagesRetryButton"
+                flat: true
+                //: Generic retry button
+                //% "Retry"
+                text: qsTrId("common.retry")
+                font.pixelSize: 12
+                font.weight: Font.DemiBold
+                onClicked: header.loadOlderRequested(true)
+            }
+        }
+    }
+}

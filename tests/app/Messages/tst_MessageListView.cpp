@@ -1,0 +1,332 @@
+#include "EnglishTexts.h"
+#include "Messages/ManualViewTiming.h"
+#include "Messages/TimelineModel.h"
+#include "QmlWarningGuard.h"
+#include "TestRegistry.h"
+
+#include "Messages/MessageScrollController.h"
+#include "Shell/QuickStyle.h"
+
+#include "KestrioQmlModules.h"
+#include <QDir>
+#include <QQmlApplicationEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QSignalSpy>
+#include <QTest>
+
+using namespace std::chrono_literals;
+using AppTest::ManualViewTiming;
+using AppTest::TimelineModel;
+
+namespace {
+
+// The list in a window of its own, with rows of a few heights and the screen's side of the contract:
+// the anchor handed over once, the page requests and the notices counted.
+const QByteArray window = R"(
+import QtQuick
+import QtQuick.Controls
+import Kestrio.Messages
+
+ApplicationWindow {
+    id: window
+
+    required property var timeline
+    property string focusId: ""
+    property string anchor: ""
+    property string olderStatus: "more"
+    property bool typing: false
+    property var olderRequests: []
+    property var notices: []
+
+    width: 420
+    height: 600
+    visible: true
+
+    MessageListView {
+        anchors.fill: parent
+        model: window.timeline
+        focusMessageId: window.focusId
+        hasDetail: true
+        olderMessagesStatus: window.olderStatus
+        visitorTyping: window.typing
+        takeScrollAnchor: function () {
+            const id = window.anchor;
+            window.anchor = "";
+            return id;
+        }
+        onOlderMessagesRequested: retry => window.olderRequests = window.olderRequests.concat([retry])
+        onNoticeRaised: text => window.notices = window.notices.concat([text])
+        delegate: Rectangle {
+            required property string messageId
+
+            objectName: messageId
+            width: ListView.view.rowWidth
+            height: 40 + Number(messageId.slice(1)) % 3 * 12
+            color: messageId === ListView.view.highlightedMessageId ? "gold" : "lightgray"
+        }
+    }
+    NoticeBar {
+        objectName: "noticeBar"
+        visible: window.notices.length > 0
+        anchors.bottom: parent.bottom
+        width: parent.width
+        text: window.notices.length > 0 ? window.notices[window.notices.length - 1] : ""
+        tone: NoticeBar.Warning
+        onDismissRequested: window.notices = window.notices.concat(["dismissed"])
+    }
+}
+)";
+
+} // namespace
+
+// The message list on screen: where it opens, that it keeps the reading place when older messages
+// land above it, the jump to a focus message, the older-messages header, the typing indicator and
+// the notice bar; none of it may raise a QML warning.
+class TstMessageListView : public QObject {
+    Q_OBJECT
+
+    AppTest::EnglishTexts m_texts;
+    AppTest::RestoreViewTiming m_restoreTiming;
+    std::shared_ptr<ManualViewTiming> m_timing;
+    std::unique_ptr<TimelineModel> m_model;
+    std::unique_ptr<QQmlApplicationEngine> m_engine;
+    std::unique_ptr<Kestrio::Testing::QmlWarningGuard> m_guard;
+    QQuickWindow *m_window = nullptr;
+    QQuickItem *m_list = nullptr;
+
+    //! Shows the window over the model's messages; the focus message is given as the screen opens.
+    void show(const QString &focusId = {})
+    {
+        m_engine = std::make_unique<QQmlApplicationEngine>();
+        m_guard = std::make_unique<Kestrio::Testing::QmlWarningGuard>(*m_engine);
+        m_engine->setInitialProperties(
+            {{QStringLiteral("timeline"), QVariant::fromValue(m_model.get())}, {QStringLiteral("focusId"), focusId}});
+        m_engine->loadData(window);
+        QCOMPARE(m_engine->rootObjects().size(), 1);
+        m_window = qobject_cast<QQuickWindow *>(m_engine->rootObjects().first());
+        QVERIFY(m_window && QTest::qWaitForWindowExposed(m_window));
+        m_list = find(QStringLiteral("messageList"));
+        QVERIFY(m_list);
+        settle();
+    }
+
+    //! Lets the model's changes and the scrolls they ask for take effect.
+    void settle()
+    {
+        QCoreApplication::processEvents();
+        QMetaObject::invokeMethod(m_list, "forceLayout");
+        QCoreApplication::processEvents();
+    }
+
+    //! The item of that name in the window's scene; items a view has let go of are no longer in it.
+    QQuickItem *find(const QString &name) const { return findIn(m_window->contentItem(), name); }
+
+    static QQuickItem *findIn(QQuickItem *item, const QString &name)
+    {
+        if (item->objectName() == name)
+            return item;
+        for (QQuickItem *child : item->childItems()) {
+            if (QQuickItem *found = findIn(child, name))
+                return found;
+        }
+        return nullptr;
+    }
+
+    QQuickItem *row(const QString &messageId) const { return find(messageId); }
+
+    //! The top of the message's row, measured from the top of the list's viewport.
+    qreal viewportY(const QString &messageId) const
+    {
+        QQuickItem *item = row(messageId);
+        return item ? item->y() - m_list->property("contentY").toReal() : qQNaN();
+    }
+
+    void click(QQuickItem *item)
+    {
+        QTest::mouseClick(m_window, Qt::LeftButton, {},
+                          item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint());
+    }
+
+    void saveScreenshot(const QString &file)
+    {
+        const QImage screenshot = m_window->grabWindow();
+        QVERIFY(!screenshot.isNull());
+        const QString folder = qEnvironmentVariable("KESTRIO_TEST_ARTIFACTS", QDir::currentPath());
+        QVERIFY(QDir().mkpath(folder));
+        QVERIFY(screenshot.save(QDir(folder).filePath(file)));
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(m_texts.isInstalled());
+        Kestrio::chooseQuickStyle();
+    }
+
+    void init()
+    {
+        m_timing = ManualViewTiming::install();
+        m_model = std::make_unique<TimelineModel>();
+    }
+
+    void cleanup()
+    {
+        if (m_guard)
+            QVERIFY2(m_guard->warnings().isEmpty(), qPrintable(m_guard->warnings().join(u'\n')));
+        m_engine.reset();
+        m_guard.reset();
+        m_model.reset();
+        m_window = nullptr;
+        m_list = nullptr;
+    }
+
+    void opensAtTheNewestAndKeepsThePlaceWhenOlderMessagesLand()
+    {
+        m_model->append(100, 160);
+        show();
+        QVERIFY(m_list->property("atYEnd").toBool());
+        QVERIFY(row(QStringLiteral("m159")));
+        saveScreenshot(QStringLiteral("message-list.png"));
+
+        // Opened at the bottom, the header asks nothing; once back in view, for the page before m100.
+        m_timing->advance(700ms);
+        QVERIFY(m_window->property("olderRequests").toList().isEmpty());
+        QMetaObject::invokeMethod(m_list, "positionViewAtBeginning");
+        settle();
+        QCOMPARE(m_window->property("olderRequests").toList(), QVariantList{false});
+        const qreal before = viewportY(QStringLiteral("m100"));
+        QVERIFY(before > 0);
+
+        m_window->setProperty("anchor", QStringLiteral("m100"));
+        m_model->prepend(50, 100);
+        settle();
+        QCOMPARE(viewportY(QStringLiteral("m100")), before);
+        QCOMPARE(m_window->property("anchor").toString(), QString());
+        // The page sits above, out of view; the header coming back into view asks for the next one.
+        QMetaObject::invokeMethod(m_list, "positionViewAtBeginning");
+        settle();
+        QCOMPARE(m_window->property("olderRequests").toList(), (QVariantList{false, false}));
+    }
+
+    void newMessagesFollowTheBottomUnlessTheAgentReadsFurtherUp()
+    {
+        m_model->append(100, 160);
+        show();
+        m_model->append(160, 161);
+        settle();
+        QVERIFY(m_list->property("atYEnd").toBool());
+
+        m_list->setProperty("contentY", m_list->property("contentY").toReal() - 400);
+        settle();
+        m_timing->advance(Kestrio::MessageScrollController::scrolledAwayAfter);
+        const qreal place = viewportY(QStringLiteral("m150"));
+        m_model->append(161, 162);
+        settle();
+        QCOMPARE(viewportY(QStringLiteral("m150")), place);
+    }
+
+    void focusMessageIsCentredAndHighlighted()
+    {
+        m_model->append(100, 160);
+        show(QStringLiteral("m133"));
+        QQuickItem *focused = row(QStringLiteral("m133"));
+        QVERIFY(focused);
+        const qreal centre = viewportY(QStringLiteral("m133")) + focused->height() / 2;
+        QVERIFY2(qAbs(centre - m_list->height() / 2) <= 1, qPrintable(QString::number(centre)));
+        QCOMPARE(m_list->property("highlightedMessageId").toString(), QStringLiteral("m133"));
+        QCOMPARE(focused->property("color").value<QColor>(), QColor("gold"));
+
+        m_timing->advance(Kestrio::MessageScrollController::highlightDuration);
+        QCOMPARE(focused->property("color").value<QColor>(), QColor("lightgray"));
+        QVERIFY(m_window->property("notices").toList().isEmpty());
+    }
+
+    void focusMessageNotLoadedShowsTheNoticeUntilDismissed()
+    {
+        m_model->append(100, 160);
+        show(QStringLiteral("m7"));
+        QVERIFY(m_list->property("atYEnd").toBool());
+        QQuickItem *bar = find(QStringLiteral("noticeBar"));
+        QVERIFY(bar && bar->isVisible());
+        QCOMPARE(find(QStringLiteral("noticeText"))->property("text").toString(),
+                 QStringLiteral("That message is older than the 50 most recent ones shown here."));
+
+        // Dismissing asks once; the caller's next notice replaces the text.
+        click(find(QStringLiteral("noticeDismissButton")));
+        QCOMPARE(m_window->property("notices").toList().size(), 2);
+        QCOMPARE(find(QStringLiteral("noticeText"))->property("text").toString(), QStringLiteral("dismissed"));
+    }
+
+    // A conversation short enough to show its header as it opens asks for older messages only once
+    // the header stayed in view a while. The header asks whatever it shows: whether a page may
+    // start is the view model's to say.
+    void headerOfAShortConversation_data()
+    {
+        QTest::addColumn<QString>("status");
+        QTest::addColumn<QString>("shown");
+
+        QTest::newRow("more history") << "more"
+                                      << "";
+        QTest::newRow("the beginning") << "beginning"
+                                       << "beginningOfConversationLabel";
+        QTest::newRow("a failure offers Retry") << "failed"
+                                                << "olderMessagesRetryButton";
+    }
+
+    void headerOfAShortConversation()
+    {
+        QFETCH(QString, status);
+        QFETCH(QString, shown);
+
+        m_model->append(100, 103);
+        show();
+        m_window->setProperty("olderStatus", status);
+        m_timing->advance(699ms);
+        QVERIFY(m_window->property("olderRequests").toList().isEmpty());
+        m_timing->advance(1ms);
+        QCOMPARE(m_window->property("olderRequests").toList(), QVariantList{false});
+
+        for (const QString &name :
+             {QStringLiteral("beginningOfConversationLabel"), QStringLiteral("olderMessagesRetryButton")}) {
+            QQuickItem *item = find(name);
+            QVERIFY(item);
+            QCOMPARE(item->isVisible(), name == shown);
+        }
+        if (status == u"failed") {
+            click(find(QStringLiteral("olderMessagesRetryButton")));
+            QCOMPARE(m_window->property("olderRequests").toList(), (QVariantList{false, true}));
+        }
+    }
+
+    void typingIndicatorStepsAndStartsAgainWhenShownAgain()
+    {
+        m_model->append(100, 103);
+        show();
+        const auto phase = [this] {
+            QQuickItem *indicator = find(QStringLiteral("typing-indicator"));
+            return indicator ? indicator->property("phase").toInt() : -1;
+        };
+        QCOMPARE(phase(), -1);
+        m_window->setProperty("typing", true);
+        QCOMPARE(phase(), 0);
+
+        QList<int> steps;
+        for (int step = 0; step < 4; ++step) {
+            m_timing->advance(399ms);
+            QCOMPARE(phase(), steps.isEmpty() ? 0 : steps.last());
+            m_timing->advance(1ms);
+            steps << phase();
+        }
+        QCOMPARE(steps, (QList<int>{1, 2, 0, 1}));
+
+        m_window->setProperty("typing", false);
+        settle();
+        QCOMPARE(phase(), -1);
+        m_window->setProperty("typing", true);
+        QCOMPARE(phase(), 0);
+    }
+};
+
+static const Kestrio::Testing::Registration<TstMessageListView> registration{"MessageListView"};
+#include "tst_MessageListView.moc"
