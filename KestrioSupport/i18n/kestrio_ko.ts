@@ -635,5 +635,175 @@
         <extracomment>Status filter chip: all statuses</extracomment>
         <translation type="unfinished"></translation>
     </message>
+    <message id="Copy message">
+        <source>Copy message</source>
+        <extracomment>Context-menu item that copies a message&apos;s text</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="moderation.report.menu">
+        <source>Report</source>
+        <extracomment>Long-press menu on a visitor message: submenu to report it (reasons follow)</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Delete message">
+        <source>Delete message</source>
+        <extracomment>Context-menu item that deletes a message for everyone</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="systemEvent.ratingRequest.agentView">
+        <source>%1 asked the visitor to rate this chat</source>
+        <extracomment>System event shown to support agents: an agent sent the visitor a rating card. %1 = agent name. Agent&apos;s point of view (not &apos;you&apos;).</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="systemEvent.ratingRequest.agentViewNoName">
+        <source>Asked the visitor to rate this chat</source>
+        <extracomment>System event shown to support agents: the visitor was sent a rating card (sent automatically, or agent name unknown)</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="systemEvent.visitorEnded">
+        <source>The visitor ended the conversation</source>
+        <extracomment>System event (platform template visitor_ended)</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="systemEvent.conversationRated">
+        <source>The visitor ended the conversation and rated it</source>
+        <extracomment>System event (platform template conversation_rated) without the stars; the stars follow after a space</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="systemEvent.visitorRated">
+        <source>The visitor rated the conversation</source>
+        <extracomment>System event: rating received but the score could not be read</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="systemEvent.ratingCardDismissed">
+        <source>Visitor chose to keep chatting (not rated)</source>
+        <extracomment>System event (platform template rating_card_dismissed)</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="saved.status.todo">
+        <source>To do</source>
+        <extracomment>Status of a flagged message (follow-up to-do), not a conversation status</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="saved.status.done">
+        <source>Done</source>
+        <extracomment>Status of a flagged message: follow-up completed</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="message.translate.rateLimited">
+        <source>Too many translations at once. Try again in a minute.</source>
+        <extracomment>Translation rate limited, no wait time known</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="message.translate.rateLimitedSeconds">
+        <source>Too many translations at once. Try again in %1 seconds.</source>
+        <extracomment>%1 = seconds to wait</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="message.audio.a11yDuration">
+        <source>Voice message, %1</source>
+        <extracomment>VoiceOver label of a voice message. %1 = duration, e.g. 0:42</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="message.audio.a11yName">
+        <source>Voice message %1</source>
+        <extracomment>VoiceOver label of a voice message without known duration. %1 = file name</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="message.file.a11ySized">
+        <source>File %1, %2. Double tap to open.</source>
+        <extracomment>VoiceOver label of a file attachment. First %1 = file name, second %2 = size</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="message.file.a11y">
+        <source>File %1. Double tap to open.</source>
+        <extracomment>VoiceOver label of a file attachment. %1 = file name</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="message.video.a11yDuration">
+        <source>Video %1, %2. Double tap to play.</source>
+        <extracomment>VoiceOver label of a video. First %1 = file name, second %2 = duration</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="message.video.a11y">
+        <source>Video %1. Double tap to play.</source>
+        <extracomment>VoiceOver label of a video. %1 = file name</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="message.translate.unavailable">
+        <source>Translation isn&apos;t available right now. Try again later.</source>
+        <extracomment>Translation service unavailable</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="message.translate.notFound">
+        <source>This message no longer exists.</source>
+        <extracomment>Message to translate was deleted</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="message.translate.unsupportedLocale">
+        <source>Translation into this language isn&apos;t supported.</source>
+        <extracomment>Target language not supported</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="message.translate.tooLong">
+        <source>This message is too long to translate.</source>
+        <extracomment>Message too long to translate</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="message.translate.failed">
+        <source>Couldn&apos;t translate this message. Try again.</source>
+        <extracomment>Translation failed</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="message.receipt.read">
+        <source>Read</source>
+        <extracomment>Read receipt under an outgoing message: the visitor has read it</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="message.receipt.delivered">
+        <source>Delivered</source>
+        <extracomment>Read receipt under an outgoing message: delivered to the visitor</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="message.meta.visitor">
+        <source>Visitor</source>
+        <extracomment>Prefix before the time under a visitor&apos;s message, e.g. &apos;Visitor · 3h&apos;</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="message.meta.internalNote">
+        <source>Internal note</source>
+        <extracomment>Prefix before the time under an internal note, e.g. &apos;Internal note · 3h&apos;</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="message.origin.system">
+        <source>System</source>
+        <extracomment>Badge on a message sent by the system</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="moderation.report.harassment">
+        <source>Harassment or Abuse</source>
+        <extracomment>Report reason: harassment or abusive language</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="moderation.report.spam">
+        <source>Spam</source>
+        <extracomment>Report reason: spam</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="moderation.report.inappropriate">
+        <source>Inappropriate Content</source>
+        <extracomment>Report reason: inappropriate or offensive content</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="moderation.report.other">
+        <source>Other</source>
+        <extracomment>Report reason: anything else</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="composer.reply.attachmentOnly">
+        <source>Attachment</source>
+        <extracomment>Quote preview when the quoted message has no text (attachment only)</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 </TS>
