@@ -1,4 +1,5 @@
 import QtQuick
+import Kestrio.Controls
 
 // One attachment of a bubble, as its kind's mark and its file name; the media views take its place.
 Row {
@@ -7,9 +8,13 @@ Row {
     required property string name
     required property string kind
     required property string accessibleName
-    required property color tint
-    required property color secondary
+    // On the help desk's ink the attachment takes the contrast colours.
+    required property bool inkBackground
     property real maximumWidth: 400
+
+    readonly property color primary: attachment.palette.windowText
+    readonly property color tint: inkBackground ? Theme.inkContrastStrong : Qt.rgba(primary.r, primary.g, primary.b, 0.85)
+    readonly property color secondary: inkBackground ? Theme.inkContrastSoft : attachment.palette.placeholderText
 
     objectName: "messageAttachment"
     spacing: 6

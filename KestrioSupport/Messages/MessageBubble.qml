@@ -17,8 +17,6 @@ Rectangle {
     readonly property color primary: bubble.palette.windowText
     readonly property color textColor: onInk ? Theme.inkContrast : primary
     readonly property color linkColor: onInk ? Theme.inkContrast : Theme.link
-    readonly property color tint: onInk ? Theme.inkContrastStrong : Qt.rgba(primary.r, primary.g, primary.b, 0.85)
-    readonly property color secondary: onInk ? Theme.inkContrastSoft : bubble.palette.placeholderText
 
     signal contextMenuRequested
 
@@ -41,7 +39,7 @@ Rectangle {
             visible: bubble.message.hasQuote
             width: Math.min(implicitWidth, bubble.maximumWidth - 24)
             quoteText: bubble.message.quoteText
-            onAccent: bubble.onInk
+            inkBackground: bubble.onInk
             internalNote: bubble.message.isInternal
         }
         MessageTextView {
@@ -61,9 +59,7 @@ Rectangle {
                 name: modelData.name
                 kind: modelData.kind
                 accessibleName: modelData.accessibleName
-                tint: bubble.tint
-                secondary: bubble.secondary
-                maximumWidth: bubble.maximumWidth - 24
+                inkBackground: modelData.inkBackground
             }
         }
     }

@@ -11,6 +11,7 @@ Menu {
     required property messageRowContent message
 
     signal report(string reason)
+
     signal requestDelete
 
     objectName: "messageContextMenu"
@@ -46,18 +47,25 @@ Menu {
         //% "Report"
         title: qsTrId("moderation.report.menu")
 
-        Instantiator {
-            model: MessageText.reportReasons()
-            onObjectAdded: (index, object) => reportMenu.insertItem(index, object)
-            onObjectRemoved: (index, object) => reportMenu.removeItem(object)
-
-            PlainMenuItem {
-                required property string modelData
-
-                objectName: "reportReason_" + modelData
-                text: MessageText.reportReasonLabel(modelData)
-                onTriggered: menu.report(modelData)
-            }
+        PlainMenuItem {
+            objectName: "reportReason_harassment"
+            text: MessageText.reportReasonLabel("harassment")
+            onTriggered: menu.report("harassment")
+        }
+        PlainMenuItem {
+            objectName: "reportReason_spam"
+            text: MessageText.reportReasonLabel("spam")
+            onTriggered: menu.report("spam")
+        }
+        PlainMenuItem {
+            objectName: "reportReason_inappropriate"
+            text: MessageText.reportReasonLabel("inappropriate")
+            onTriggered: menu.report("inappropriate")
+        }
+        PlainMenuItem {
+            objectName: "reportReason_other"
+            text: MessageText.reportReasonLabel("other")
+            onTriggered: menu.report("other")
         }
     }
     PlainMenuItem {

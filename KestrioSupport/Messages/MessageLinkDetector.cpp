@@ -5,6 +5,8 @@
 #include <QMutexLocker>
 #include <QRegularExpression>
 
+#include <utility>
+
 namespace Kestrio::MessageLinkDetector {
 
 namespace {
@@ -21,24 +23,25 @@ const QRegularExpression &candidatePattern()
     return pattern;
 }
 
-// Sentence punctuation after a link, and closing brackets that were not opened inside it.
+// A closing bracket at the end of a link that has no opening one inside it.
+bool closesUnopenedBracket(QStringView kept, QChar last)
+{
+    for (const auto &[open, close] : {std::pair(u'(', u')'), std::pair(u'[', u']'), std::pair(u'{', u'}')}) {
+        if (last == close)
+            return kept.count(QChar(open)) < kept.count(QChar(close));
+    }
+    return false;
+}
+
+// Leaves out the sentence punctuation after a link, and closing brackets not opened inside it.
 qsizetype trimmedLength(QStringView candidate)
 {
     qsizetype length = candidate.size();
     while (length > 0) {
         const QChar last = candidate.at(length - 1);
-        const QStringView kept = candidate.first(length);
-        if (QStringView(u".,;:!?'*»”’").contains(last)) {
-            --length;
-        } else if (last == u')' && kept.count(u'(') < kept.count(u')')) {
-            --length;
-        } else if (last == u']' && kept.count(u'[') < kept.count(u']')) {
-            --length;
-        } else if (last == u'}' && kept.count(u'{') < kept.count(u'}')) {
-            --length;
-        } else {
+        if (!QStringView(u".,;:!?'*»”’").contains(last) && !closesUnopenedBracket(candidate.first(length), last))
             break;
-        }
+        --length;
     }
     return length;
 }

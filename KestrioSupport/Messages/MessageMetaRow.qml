@@ -15,9 +15,6 @@ Row {
         text: meta.message.metaTimeText
         textFormat: Text.PlainText
         font.pixelSize: 11
-        font.features: {
-            "tnum": 1
-        }
         color: meta.palette.placeholderText
         Accessible.role: Accessible.StaticText
         Accessible.name: meta.message.metaTimeAccessibleText

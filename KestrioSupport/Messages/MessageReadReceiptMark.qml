@@ -16,16 +16,21 @@ Row {
     Accessible.name: label
     Accessible.description: accessibleValue
 
-    Repeater {
-        model: mark.isRead ? 2 : 1
-
-        Text {
-            text: "✓"
-            textFormat: Text.PlainText
-            font.pixelSize: 9
-            font.bold: true
-            color: mark.isRead ? Theme.link : mark.palette.placeholderText
-            Accessible.ignored: true
-        }
+    Text {
+        text: "✓"
+        textFormat: Text.PlainText
+        font.pixelSize: 9
+        font.bold: true
+        color: mark.isRead ? Theme.link : mark.palette.placeholderText
+        Accessible.ignored: true
+    }
+    Text {
+        visible: mark.isRead
+        text: "✓"
+        textFormat: Text.PlainText
+        font.pixelSize: 9
+        font.bold: true
+        color: Theme.link
+        Accessible.ignored: true
     }
 }

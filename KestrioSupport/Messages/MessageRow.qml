@@ -16,7 +16,10 @@ Item {
     function openMenu() {
         const menu = menuComponent.createObject(row, {
                 "message": row.message
-            });
+            }) as MessageContextMenu;
+        menu.report.connect(row.report);
+        menu.requestDelete.connect(row.requestDelete);
+        menu.closed.connect(menu.destroy);
         menu.popup();
     }
 
@@ -67,9 +70,6 @@ Item {
         id: menuComponent
 
         MessageContextMenu {
-            onReport: reason => row.report(reason)
-            onRequestDelete: row.requestDelete()
-            onClosed: destroy()
         }
     }
 }

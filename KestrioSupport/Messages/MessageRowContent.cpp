@@ -37,7 +37,7 @@ void fillSystemLine(MessageRowContent &row, const Message &message)
     }
 }
 
-QVariantList attachmentsOf(const Message &message)
+QVariantList attachmentsOf(const Message &message, bool inkBackground)
 {
     QVariantList attachments;
     for (const Quorvel::Attachment &attachment : message.attachments) {
@@ -45,6 +45,7 @@ QVariantList attachmentsOf(const Message &message)
             {QStringLiteral("name"), attachment.name},
             {QStringLiteral("kind"), rawValue(Quorvel::attachmentPresentationForMIMEType(attachment.mimeType))},
             {QStringLiteral("accessibleName"), MessageRowTexts::attachmentAccessibleName(attachment)},
+            {QStringLiteral("inkBackground"), inkBackground},
         });
     }
     return attachments;
@@ -85,7 +86,7 @@ MessageRowContent MessageRowContent::of(const Message &message,
         row.quoteText
             = Quorvel::ReplyQuote::quotedExcerpt(*message.quotedMessage).value_or(MessageRowTexts::quoteWithoutText());
     }
-    row.attachments = attachmentsOf(message);
+    row.attachments = attachmentsOf(message, row.isOutgoing && !row.isInternal);
     row.canReport = message.senderType == MessageSenderType::contact && !message.isInternal;
     row.metaTimeText = MessageRowTexts::metaTimeText(message, now);
     row.metaTimeAccessibleText = MessageRowTexts::metaTimeAccessibleText(message);

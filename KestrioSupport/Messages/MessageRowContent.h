@@ -55,7 +55,8 @@ public:
     bool hasQuote = false;
     //! One line of the quoted text, or the word for a quote without text.
     QString quoteText;
-    //! One map per attachment in order: "name", "kind" (image, video, audio, file), "accessibleName".
+    //! One map per attachment in order: "name", "kind" (image, video, audio, file), "accessibleName" and
+    //! "inkBackground" (drawn on the help desk's ink, in its contrast colours).
     QVariantList attachments;
     //! A visitor's public message, the only kind that can be reported.
     bool canReport = false;

@@ -39,14 +39,6 @@ QString MessageText::systemLineMarkup(const QString &text, const QString &stars,
     return html;
 }
 
-QStringList MessageText::reportReasons()
-{
-    QStringList reasons;
-    for (const auto reason : Quorvel::allMessageReportReasons())
-        reasons.append(rawValue(reason));
-    return reasons;
-}
-
 QString MessageText::reportReasonLabel(const QString &reason)
 {
     const auto known = Quorvel::messageReportReason(reason);

@@ -3,7 +3,6 @@
 #include <QColor>
 #include <QObject>
 #include <QString>
-#include <QStringList>
 #include <QtQml/qqmlregistration.h>
 
 namespace Kestrio {
@@ -25,8 +24,6 @@ public:
     Q_INVOKABLE static bool openLink(const QString &link);
     //! A system-event line as escaped rich text: the sentence, and the stars after a space in the colour.
     Q_INVOKABLE static QString systemLineMarkup(const QString &text, const QString &stars, const QColor &starColor);
-    //! The raw values of the report reasons, in the order a menu lists them.
-    Q_INVOKABLE static QStringList reportReasons();
     //! The label of a report reason's raw value; empty for any other text.
     Q_INVOKABLE static QString reportReasonLabel(const QString &reason);
     //! Puts the text on the clipboard, replacing what was there.

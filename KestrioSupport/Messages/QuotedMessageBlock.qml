@@ -7,18 +7,18 @@ Rectangle {
     id: block
 
     required property string quoteText
-    required property bool onAccent
+    required property bool inkBackground
     required property bool internalNote
 
     readonly property color orange: Qt.rgba(1, 0.584, 0, 1)
     readonly property color primary: block.palette.windowText
-    readonly property color ink: internalNote || !onAccent ? Qt.rgba(primary.r, primary.g, primary.b, 0.75) : Theme.inkContrastStrong
+    readonly property color ink: internalNote || !inkBackground ? Qt.rgba(primary.r, primary.g, primary.b, 0.75) : Theme.inkContrastStrong
 
     objectName: "quotedMessageBlock"
     implicitWidth: quote.implicitWidth + 17
     implicitHeight: quote.implicitHeight + 10
     radius: 8
-    color: internalNote ? Qt.rgba(orange.r, orange.g, orange.b, 0.12) : onAccent ? Qt.rgba(Theme.inkContrast.r, Theme.inkContrast.g, Theme.inkContrast.b, 0.12) : Qt.rgba(primary.r, primary.g, primary.b, 0.06)
+    color: internalNote ? Qt.rgba(orange.r, orange.g, orange.b, 0.12) : inkBackground ? Qt.rgba(Theme.inkContrast.r, Theme.inkContrast.g, Theme.inkContrast.b, 0.12) : Qt.rgba(primary.r, primary.g, primary.b, 0.06)
     Accessible.role: Accessible.StaticText
     Accessible.name: quoteText
 
@@ -28,7 +28,7 @@ Rectangle {
         width: 3
         height: parent.height - 10
         radius: 1.5
-        color: block.internalNote ? block.orange : block.onAccent ? Qt.rgba(Theme.inkContrast.r, Theme.inkContrast.g, Theme.inkContrast.b, 0.6) : Qt.rgba(block.primary.r, block.primary.g, block.primary.b, 0.35)
+        color: block.internalNote ? block.orange : block.inkBackground ? Qt.rgba(Theme.inkContrast.r, Theme.inkContrast.g, Theme.inkContrast.b, 0.6) : Qt.rgba(block.primary.r, block.primary.g, block.primary.b, 0.35)
     }
     Text {
         id: quote

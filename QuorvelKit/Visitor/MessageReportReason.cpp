@@ -25,10 +25,4 @@ std::optional<MessageReportReason> messageReportReason(QStringView rawValue)
     return reasonTexts.fromWire(rawValue);
 }
 
-QList<MessageReportReason> allMessageReportReasons()
-{
-    return {MessageReportReason::harassment, MessageReportReason::spam, MessageReportReason::inappropriate,
-            MessageReportReason::other};
-}
-
 } // namespace Quorvel

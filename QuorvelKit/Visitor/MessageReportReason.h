@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QList>
 #include <QString>
 #include <QStringView>
 
@@ -15,7 +14,5 @@ enum class MessageReportReason { harassment, spam, inappropriate, other };
 [[nodiscard]] QString rawValue(MessageReportReason reason);
 //! The reason with exactly this raw value; none for any other text.
 [[nodiscard]] std::optional<MessageReportReason> messageReportReason(QStringView rawValue);
-//! harassment, spam, inappropriate, other: the order menus list them in.
-[[nodiscard]] QList<MessageReportReason> allMessageReportReasons();
 
 } // namespace Quorvel

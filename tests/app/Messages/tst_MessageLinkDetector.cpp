@@ -65,15 +65,14 @@ private slots:
         QTest::newRow("scheme glued to a word")
             << "xhttps://a.example www2.example wwwx.example" << QStringList() << QStringList();
         QTest::newRow("scheme without host") << "https:// and mailto: and www." << QStringList() << QStringList();
-        QTest::newRow("markup is text") << R"(<b>bold</b> <a href="javascript:x()" > https : // a.example</a> &amp;)"
-                                                                                             << QStringList()
-                                                                                             << QStringList();
+        QTest::newRow("markup is text") << R"x(<b>bold</b> <a href="javascript:x()">https://a.example</a> &amp;)x"
+                                        << QStringList() << QStringList();
         QTest::newRow("in angle brackets")
             << "<https://a.example>" << QStringList{"https://a.example"} << QStringList{"https://a.example"};
         QTest::newRow("script and image tags")
             << "<script>alert(1)</script><img src=x onerror=y>" << QStringList() << QStringList();
-        QTest::newRow("quote in a link") << R"(https://a.example/"onmouseover="x)" << QStringList{"https://a.example/"}
-                                         << QStringList{"https://a.example/"};
+        QTest::newRow("quote in a link") << R"x(https://a.example/"onmouseover="x)x"
+                                         << QStringList{"https://a.example/"} << QStringList{"https://a.example/"};
         QTest::newRow("spaces and lines kept") << "  two  spaces\nnext line\n\nhttps://a.example  "
                                                << QStringList{"https://a.example"} << QStringList{"https://a.example"};
         QTest::newRow("right to left") << QString::fromUtf8("راجع https://a.example/ar من فضلك")
@@ -98,7 +97,7 @@ private slots:
         QCOMPARE(MessageLinkDetector::cachedLinks(text), links);
 
         const QString markup = MessageLinkDetector::markup(text, QColor(Qt::blue));
-        const Rendered rendered = render(markup);
+        Rendered rendered = render(markup);
         QCOMPARE(rendered.text, text);
         QStringList anchors;
         for (const QString &target : std::as_const(targets))

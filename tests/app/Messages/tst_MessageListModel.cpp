@@ -108,10 +108,11 @@ private slots:
         QStringList shown;
         for (int row = 0; row < model.rowCount(); ++row)
             shown << model.index(row).data(MessageListModel::MessageIdRole).toString();
+        const QList<Message> wanted = messagesOf(after);
         QStringList expected = after.remove(u'*').split(u' ', Qt::SkipEmptyParts);
         expected.removeDuplicates();
         QCOMPARE(shown, expected);
-        QCOMPARE(model.rows(), messagesOf(after).mid(0, expected.size()));
+        QCOMPARE(model.rows(), wanted.mid(0, expected.size()));
     }
 
     void rolesDescribeTheRow()

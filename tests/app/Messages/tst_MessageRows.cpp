@@ -111,11 +111,21 @@ class TstMessageRows : public QObject {
         return {};
     }
 
+    static void collectRows(QQuickItem *item, QList<QQuickItem *> &rows)
+    {
+        for (QQuickItem *child : item->childItems()) {
+            if (child->objectName() == u"messageRow")
+                rows.append(child);
+            else
+                collectRows(child, rows);
+        }
+    }
+
+    // The rows the delegates made, top to bottom.
     static QList<QQuickItem *> rowsOf(QQuickWindow &window)
     {
         QList<QQuickItem *> rows;
-        for (auto *item : window.contentItem()->findChildren<QQuickItem *>(u"messageRow"_s))
-            rows.append(item);
+        collectRows(window.contentItem(), rows);
         std::sort(rows.begin(), rows.end(), [](const QQuickItem *a, const QQuickItem *b) {
             return a->mapToScene({}).y() < b->mapToScene({}).y();
         });
@@ -207,7 +217,8 @@ private slots:
 
         int checked = 0;
         for (qsizetype index = 0; index < rows.size(); ++index) {
-            const auto content = MessageRowContent::of(m_messages.at(index), std::nullopt);
+            const auto content
+                = m_model.index(static_cast<int>(index)).data(MessageListModel::MessageRole).value<MessageRowContent>();
             if (content.isSystemLine)
                 continue;
             QVERIFY(QMetaObject::invokeMethod(rows.at(index), "openMenu"));
