@@ -215,8 +215,8 @@ QString ConversationViewModel::replyFailureMessage(const std::exception_ptr &err
     switch (quoteError->kind()) {
     case Quorvel::ReplyQuoteError::Kind::quotedMessageNotFound:
         //: Server rejected the reply because the quoted message no longer exists
-        //% "The message you quoted was deleted or isn’t part of this conversation. The quote was removed — tap Send
-        //again."
+        //% "The message you quoted was deleted or isn’t part of this conversation. "
+        //% "The quote was removed — tap Send again."
         return qtTrId("composer.reply.quoteRejectedNotFound");
     case Quorvel::ReplyQuoteError::Kind::quotedMessageInternal:
         //: Server rejected a public reply quoting an internal note

@@ -103,8 +103,8 @@ QCoro::Task<> ConversationViewModel::toggleFlag(Quorvel::Message message, QStrin
             setNotice(qtTrId("saved.notice.unflagged"));
         } else {
             //: The server toggled off an existing flag set by someone else
-            //% "Someone had already flagged this message, so your tap removed that flag. Tap Flag again to put it
-            //back."
+            //% "Someone had already flagged this message, so your tap removed that flag. "
+            //% "Tap Flag again to put it back."
             setNotice(qtTrId("saved.notice.unflaggedByToggle"));
         }
     }

@@ -10,6 +10,7 @@
 #include <QPointer>
 
 #include <algorithm>
+#include <chrono>
 
 using namespace Qt::Literals::StringLiterals;
 using Quorvel::InboxAPI;
@@ -90,26 +91,29 @@ bool ConversationViewModel::applyConversationUpdate(const Quorvel::ConversationU
 void ConversationViewModel::scheduleDetailRefresh(const QString &conversationId, const InboxAPI &api,
                                                   AppSession &session)
 {
-    const Quorvel::RefreshThrottle::Decision decision = m_throttle.decide(m_clock->now());
-    std::optional<RefreshClock::Seconds> delay;
+    const RefreshClock::TimePoint now = m_clock->now();
+    const Quorvel::RefreshThrottle::Decision decision = m_throttle.decide(now);
+    // The wake-up time is fixed now: the wait starts a turn of the event loop later.
+    std::optional<RefreshClock::TimePoint> wakeAt;
     if (const auto *after = std::get_if<Quorvel::RefreshThrottle::After>(&decision))
-        delay = after->delay;
+        wakeAt = now + std::chrono::duration_cast<RefreshClock::TimePoint::duration>(after->delay);
     else if (std::holds_alternative<Quorvel::RefreshThrottle::Coalesced>(decision))
         return;
     const QPointer<AppSession> sessionGuard(&session);
-    Quorvel::detach(this, [this, delay, conversationId, api, sessionGuard] {
-        return runDelayedRefresh(delay, conversationId, api, sessionGuard);
+    Quorvel::detach(this, [this, wakeAt, conversationId, api, sessionGuard] {
+        return runDelayedRefresh(wakeAt, conversationId, api, sessionGuard);
     });
 }
 
-QCoro::Task<> ConversationViewModel::runDelayedRefresh(std::optional<RefreshClock::Seconds> delay,
+QCoro::Task<> ConversationViewModel::runDelayedRefresh(std::optional<RefreshClock::TimePoint> wakeAt,
                                                        QString conversationId, InboxAPI api,
                                                        QPointer<AppSession> session)
 {
     const QPointer<ConversationViewModel> self(this);
-    if (delay) {
+    if (wakeAt) {
         const std::shared_ptr<RefreshClock> clock = m_clock;
-        co_await clock->sleep(*delay);
+        const RefreshClock::Seconds delay = *wakeAt - clock->now();
+        co_await clock->sleep(delay);
         if (!self)
             co_return;
         m_throttle.markRan(clock->now());
@@ -151,8 +155,8 @@ QCoro::Task<GapFillOutcome> ConversationViewModel::fillGap(QString conversationI
     applyMessages();
     if (merged.hasOlderGap) {
         //: Notice after returning from background when too many messages arrived to backfill
-        //% "This conversation got busy while the app was in the background — some messages in between aren't shown
-        //here."
+        //% "This conversation got busy while the app was in the background — "
+        //% "some messages in between aren't shown here."
         setNotice(qtTrId("conversation.gapFill.gap"));
     }
     const bool fromVisitor = std::any_of(m_messages.cbegin(), m_messages.cend(), [&shownIds](const Message &message) {

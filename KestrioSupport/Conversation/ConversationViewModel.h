@@ -242,8 +242,8 @@ private:
     //! Claims the one action slot; false when another action runs.
     [[nodiscard]] bool beginAction(ConversationActionKind kind);
     void endAction();
-    //! A throttled reload, after the delay when there is one.
-    [[nodiscard]] QCoro::Task<> runDelayedRefresh(std::optional<RefreshClock::Seconds> delay, QString conversationId,
+    //! A throttled reload, at the given time when there is one.
+    [[nodiscard]] QCoro::Task<> runDelayedRefresh(std::optional<RefreshClock::TimePoint> wakeAt, QString conversationId,
                                                   Quorvel::InboxAPI api, QPointer<AppSession> session);
     void clearSentText(const QString &sent);
 

@@ -681,8 +681,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message id="composer.reply.quoteRejectedNotFound">
-        <source>The message you quoted was deleted or isn’t part of this conversation. The quote was removed — tap Send
-</source>
+        <source>The message you quoted was deleted or isn’t part of this conversation. The quote was removed — tap Send again.</source>
         <extracomment>Server rejected the reply because the quoted message no longer exists</extracomment>
         <translation type="unfinished"></translation>
     </message>
@@ -732,8 +731,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message id="conversation.gapFill.gap">
-        <source>This conversation got busy while the app was in the background — some messages in between aren&apos;t shown
-</source>
+        <source>This conversation got busy while the app was in the background — some messages in between aren&apos;t shown here.</source>
         <extracomment>Notice after returning from background when too many messages arrived to backfill</extracomment>
         <translation type="unfinished"></translation>
     </message>
@@ -748,8 +746,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message id="saved.notice.unflaggedByToggle">
-        <source>Someone had already flagged this message, so your tap removed that flag. Tap Flag again to put it
-</source>
+        <source>Someone had already flagged this message, so your tap removed that flag. Tap Flag again to put it back.</source>
         <extracomment>The server toggled off an existing flag set by someone else</extracomment>
         <translation type="unfinished"></translation>
     </message>
