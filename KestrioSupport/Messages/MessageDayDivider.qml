@@ -9,6 +9,7 @@ Item {
     //! The day, "yyyy-MM-dd" in the system's time zone.
     required property string section
 
+    width: parent ? parent.width : implicitWidth
     implicitWidth: capsule.width
     implicitHeight: capsule.height + 4 + 10
 

@@ -46,6 +46,28 @@ ListView {
         bottomAnimation.restart();
     }
 
+    // The header and the footer are made by the view: they take their part of the list here. The
+    // list's padding above and below lies inside them, where scrolling to either end counts it.
+    function attachHeader(item) {
+        if (!item)
+            return;
+        item.width = Qt.binding(() => list.rowWidth);
+        item.topPadding = list.endPadding;
+        item.status = Qt.binding(() => list.olderMessagesStatus);
+        item.inView = Qt.binding(() => item.y + item.height > list.contentY);
+        item.loadOlderRequested.connect(list.olderMessagesRequested);
+    }
+
+    function attachFooter(item) {
+        if (!item)
+            return;
+        item.width = Qt.binding(() => list.rowWidth);
+        item.topPadding = Qt.binding(() => list.count > 0 ? list.spacing : 0);
+        item.bottomPadding = list.endPadding;
+        item.spacing = list.spacing;
+        item.typing = Qt.binding(() => list.visitorTyping);
+    }
+
     function keepPlace(row, messageId) {
         forceLayout();
         positionViewAtIndex(row, ListView.Beginning);
@@ -56,64 +78,27 @@ ListView {
     }
 
     objectName: "messageList"
+    onHeaderItemChanged: attachHeader(headerItem)
+    onFooterItemChanged: attachFooter(footerItem)
     clip: true
     spacing: 10
     leftMargin: 14
     rightMargin: 14
+    // The content is as wide as a row, so that dividers centre on the rows.
+    contentWidth: rowWidth
+    flickableDirection: Flickable.VerticalFlick
     boundsBehavior: Flickable.StopAtBounds
     section.property: "day"
     section.criteria: ViewSection.FullString
     section.delegate: MessageDayDivider {
-        width: list.rowWidth
     }
     ScrollBar.vertical: ScrollBar {
         policy: ScrollBar.AlwaysOn
     }
 
-    // The list's padding above and below lies inside its header and footer, where scrolling to
-    // either end takes it into account.
-    header: Item {
-        id: headerBox
-
-        width: list.rowWidth
-        height: olderMessages.height + list.endPadding
-
-        OlderMessagesHeader {
-            id: olderMessages
-
-            y: list.endPadding
-            width: parent.width
-            status: list.olderMessagesStatus
-            onScreen: headerBox.y + y + height > list.contentY
-            onLoadOlderRequested: retry => list.olderMessagesRequested(retry)
-        }
+    header: OlderMessagesHeader {
     }
-
-    footer: Column {
-        width: list.rowWidth
-        topPadding: list.count > 0 ? list.spacing : 0
-        bottomPadding: list.endPadding
-        spacing: list.spacing
-
-        Loader {
-            active: list.visitorTyping
-            visible: active
-            sourceComponent: TypingIndicator {
-                opacity: 0
-                Component.onCompleted: opacity = 1
-
-                Behavior on opacity  {
-                    NumberAnimation {
-                        duration: 150
-                    }
-                }
-            }
-        }
-        Item {
-            objectName: "bottomAnchor"
-            width: parent.width
-            height: 1
-        }
+    footer: MessageListFooter {
     }
 
     MessageScrollController {

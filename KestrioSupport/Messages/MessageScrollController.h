@@ -21,8 +21,8 @@ namespace Kestrio {
 class MessageScrollController : public QObject {
     Q_OBJECT
     QML_ELEMENT
-    //! The list's rows, with a "messageId" role.
-    Q_PROPERTY(QAbstractItemModel *model READ model WRITE setModel NOTIFY modelChanged)
+    //! The list's rows (a QAbstractItemModel with a "messageId" role); QML knows the model as an object.
+    Q_PROPERTY(QObject *model READ modelObject WRITE setModelObject NOTIFY modelChanged)
     //! The message to jump to once, when the rows first come; empty for none.
     Q_PROPERTY(QString focusMessageId READ focusMessageId WRITE setFocusMessageId NOTIFY focusMessageIdChanged)
     //! Whether the screen holds the conversation; without it the composer's focus never scrolls.
@@ -47,6 +47,8 @@ public:
 
     [[nodiscard]] QAbstractItemModel *model() const { return m_model; }
     void setModel(QAbstractItemModel *model);
+    [[nodiscard]] QObject *modelObject() const { return m_model; }
+    void setModelObject(QObject *model) { setModel(qobject_cast<QAbstractItemModel *>(model)); }
     [[nodiscard]] const QString &focusMessageId() const { return m_focusMessageId; }
     void setFocusMessageId(const QString &id);
     [[nodiscard]] bool hasDetail() const { return m_hasDetail; }

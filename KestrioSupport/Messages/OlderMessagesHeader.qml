@@ -13,7 +13,9 @@ Item {
     //! "hidden", "more", "loading", "beginning" or "failed".
     property string status: "hidden"
     //! Whether the header's bottom edge lies below the top of the list's viewport.
-    property bool onScreen: false
+    property bool inView: false
+    //! Room above the content, part of the header.
+    property real topPadding: 0
     // Whether the header counted as in view the last time that changed, and whether its coming
     // into view may ask for a page.
     property bool seen: false
@@ -21,10 +23,10 @@ Item {
 
     signal loadOlderRequested(bool retry)
 
-    function noteOnScreen() {
-        if (onScreen === seen)
+    function noteInView() {
+        if (inView === seen)
             return;
-        seen = onScreen;
+        seen = inView;
         if (seen && armed)
             loadOlderRequested(false);
         else if (!seen)
@@ -32,10 +34,10 @@ Item {
     }
 
     implicitWidth: content.implicitWidth
-    implicitHeight: status === "hidden" ? 1 : Math.max(28, content.implicitHeight)
+    implicitHeight: topPadding + (status === "hidden" ? 1 : Math.max(28, content.implicitHeight))
     // Judged once the list has laid itself out, not at the passing states of a layout.
-    onOnScreenChanged: Qt.callLater(noteOnScreen)
-    Component.onCompleted: Qt.callLater(noteOnScreen)
+    onInViewChanged: () => Qt.callLater(header.noteInView)
+    Component.onCompleted: () => Qt.callLater(header.noteInView)
 
     ViewTimer {
         interval: 700
@@ -53,6 +55,7 @@ Item {
         id: content
 
         anchors.fill: parent
+        anchors.topMargin: header.topPadding
         implicitWidth: failedRow.visible ? failedRow.implicitWidth : beginning.implicitWidth
         implicitHeight: failedRow.visible ? failedRow.implicitHeight : (beginning.visible ? beginning.implicitHeight + 8 : busy.implicitHeight)
 

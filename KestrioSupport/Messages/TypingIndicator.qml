@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Controls
 import Kestrio.Messages
 
 // Three dots in a capsule that light up one after another while the visitor types. It knows
@@ -9,6 +8,10 @@ Rectangle {
 
     //! The dot at full strength: 0, 1 or 2.
     property int phase: 0
+
+    function dotOpacity(dot) {
+        return dot === phase ? 1 : 0.3;
+    }
 
     objectName: "typing-indicator"
     implicitWidth: dots.implicitWidth + 24
@@ -34,16 +37,16 @@ Rectangle {
         spacing: 4
 
         Repeater {
-            model: 3
+            model: [indicator.dotOpacity(0), indicator.dotOpacity(1), indicator.dotOpacity(2)]
 
             Rectangle {
-                required property int index
+                required property real modelData
 
                 width: 6
                 height: 6
                 radius: 3
-                color: indicator.palette.placeholderText
-                opacity: index === indicator.phase ? 1 : 0.3
+                color: palette.placeholderText
+                opacity: modelData
                 Accessible.ignored: true
             }
         }

@@ -135,6 +135,16 @@ class TstMessageListView : public QObject {
 
     QQuickItem *row(const QString &messageId) const { return find(messageId); }
 
+    static QList<QQuickItem *> findAll(QQuickItem *item, const QString &name)
+    {
+        QList<QQuickItem *> found;
+        if (item->objectName() == name)
+            found << item;
+        for (QQuickItem *child : item->childItems())
+            found << findAll(child, name);
+        return found;
+    }
+
     //! The top of the message's row, measured from the top of the list's viewport.
     qreal viewportY(const QString &messageId) const
     {
@@ -187,6 +197,19 @@ private slots:
         show();
         QVERIFY(m_list->property("atYEnd").toBool());
         QVERIFY(row(QStringLiteral("m159")));
+        // A day divider, naming its day, stands right above the first message of each day (ten a
+        // day here) and nowhere else.
+        const auto dividerRightAbove = [this](const QString &messageId) {
+            const QQuickItem *message = row(messageId);
+            for (const QQuickItem *label : findAll(m_window->contentItem(), QStringLiteral("messageDayDivider"))) {
+                const qreal gap = message->mapFromItem(label, QPointF(0, label->height())).y();
+                if (gap < 0 && gap > -30 && !label->property("text").toString().isEmpty())
+                    return true;
+            }
+            return false;
+        };
+        QVERIFY(dividerRightAbove(QStringLiteral("m150")));
+        QVERIFY(!dividerRightAbove(QStringLiteral("m151")));
         saveScreenshot(QStringLiteral("message-list.png"));
 
         // Opened at the bottom, the header asks nothing; once back in view, for the page before m100.

@@ -1,0 +1,40 @@
+import QtQuick
+import Kestrio.Messages
+
+// The end of the message list: the typing indicator while the visitor types, then the bottom
+// anchor, whose being on screen tells that the agent is at the newest message. Its height follows
+// its parts at once, so a scroll to the end right after a change counts all of it.
+Item {
+    id: footer
+
+    property bool typing: false
+    property real topPadding: 0
+    property real bottomPadding: 0
+    property real spacing: 0
+
+    height: topPadding + (typingIndicator.active ? typingIndicator.height + spacing : 0) + 1 + bottomPadding
+
+    Loader {
+        id: typingIndicator
+
+        y: footer.topPadding
+        active: footer.typing
+        visible: active
+        sourceComponent: TypingIndicator {
+            opacity: 0
+            Component.onCompleted: opacity = 1
+
+            Behavior on opacity  {
+                NumberAnimation {
+                    duration: 150
+                }
+            }
+        }
+    }
+    Item {
+        objectName: "bottomAnchor"
+        y: footer.height - footer.bottomPadding - 1
+        width: parent.width
+        height: 1
+    }
+}
