@@ -257,13 +257,18 @@ private slots:
     void aShortWindowPutsEverythingInOneRow()
     {
         QQuickItem *composer = find(u"composer"_s);
-        QVERIFY(!composer->property("availableHeight").toDouble());
-        QVERIFY(find(u"internalNoteBadge"_s)->parentItem()->isVisible());
+        const auto sendIsBelowTheText = [this] {
+            return find(u"sendButton"_s)->mapToScene({0, 0}).y() >= field()->mapToScene({0, field()->height()}).y();
+        };
+        m_window->setProperty("internalNote", true);
+        QVERIFY(sendIsBelowTheText());
+        QVERIFY(find(u"internalNoteBadge"_s)->isVisible());
         composer->setProperty("availableHeight", 299.0);
-        // The second row is gone; the send button moved up beside the text.
-        QVERIFY(!find(u"internalNoteBadge"_s)->parentItem()->isVisible());
-        QVERIFY(find(u"sendButton"_s));
+        QTRY_VERIFY(!sendIsBelowTheText());
+        QVERIFY(!find(u"internalNoteBadge"_s)->isVisible());
         composer->setProperty("availableHeight", 0.0);
+        m_window->setProperty("internalNote", false);
+        QTRY_VERIFY(sendIsBelowTheText());
     }
 };
 
