@@ -1,5 +1,7 @@
 #include "Composer/CannedResponseTrigger.h"
 
+#include <QList>
+
 #include <algorithm>
 
 namespace Quorvel::CannedResponseTrigger {

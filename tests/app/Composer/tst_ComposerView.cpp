@@ -66,6 +66,7 @@ ApplicationWindow {
 class TstComposerView : public QObject {
     Q_OBJECT
 
+    AppTest::EnglishTexts m_texts;
     std::unique_ptr<AppTest::SessionFixture> m_fixture;
     std::unique_ptr<QQmlApplicationEngine> m_engine;
     std::unique_ptr<Kestrio::Testing::QmlWarningGuard> m_guard;
@@ -93,6 +94,7 @@ class TstComposerView : public QObject {
 private slots:
     void initTestCase()
     {
+        QVERIFY(m_texts.isInstalled());
         QStandardPaths::setTestModeEnabled(true);
         Kestrio::chooseQuickStyle();
         m_fixture
@@ -164,23 +166,27 @@ private slots:
         QTest::addColumn<QString>("text");
         QTest::addColumn<bool>("sending");
         QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
-        QTest::newRow("empty") << QString() << false << Qt::KeyboardModifiers();
-        QTest::newRow("blanks") << u"  \n "_s << false << Qt::KeyboardModifiers();
-        QTest::newRow("shortcut being typed") << u"Hi /th"_s << false << Qt::KeyboardModifiers();
-        QTest::newRow("lone slash") << u"/"_s << false << Qt::KeyboardModifiers();
-        QTest::newRow("menu while a shortcut is typed")
-            << u"Hi /th"_s << false << Qt::KeyboardModifiers(Qt::ControlModifier);
-        QTest::newRow("while sending") << u"Hello"_s << true << Qt::KeyboardModifiers();
-        QTest::newRow("menu while sending") << u"Hello"_s << true << Qt::KeyboardModifiers(Qt::ControlModifier);
+        // The button is held back only when nothing can be sent; a shortcut stops the keys alone.
+        QTest::addColumn<bool>("buttonEnabled");
+        const Qt::KeyboardModifiers none;
+        const Qt::KeyboardModifiers control = Qt::ControlModifier;
+        QTest::newRow("empty") << QString() << false << none << false;
+        QTest::newRow("blanks") << u"  \n "_s << false << none << false;
+        QTest::newRow("shortcut being typed") << u"Hi /th"_s << false << none << true;
+        QTest::newRow("lone slash") << u"/"_s << false << none << true;
+        QTest::newRow("menu while a shortcut is typed") << u"Hi /th"_s << false << control << true;
+        QTest::newRow("while sending") << u"Hello"_s << true << none << false;
+        QTest::newRow("menu while sending") << u"Hello"_s << true << control << false;
     }
     void nothingIsSentWhenThereIsNothingToSend()
     {
         QFETCH(QString, text);
         QFETCH(bool, sending);
         QFETCH(Qt::KeyboardModifiers, modifiers);
+        QFETCH(bool, buttonEnabled);
         m_window->setProperty("sending", sending);
         setDraft(text);
-        QVERIFY(!find(u"sendButton"_s)->isEnabled());
+        QCOMPARE(find(u"sendButton"_s)->isEnabled(), buttonEnabled);
         QTest::keyClick(m_window, Qt::Key_Return, modifiers);
         QCOMPARE(sends(), 0);
         // Return is swallowed: no line break either.
@@ -251,13 +257,18 @@ private slots:
     void aShortWindowPutsEverythingInOneRow()
     {
         QQuickItem *composer = find(u"composer"_s);
-        QVERIFY(!composer->property("availableHeight").toDouble());
-        QVERIFY(find(u"internalNoteBadge"_s)->parentItem()->isVisible());
+        const auto sendIsBelowTheText = [this] {
+            return find(u"sendButton"_s)->mapToScene({0, 0}).y() >= field()->mapToScene({0, field()->height()}).y();
+        };
+        m_window->setProperty("internalNote", true);
+        QVERIFY(sendIsBelowTheText());
+        QVERIFY(find(u"internalNoteBadge"_s)->isVisible());
         composer->setProperty("availableHeight", 299.0);
-        // The second row is gone; the send button moved up beside the text.
-        QVERIFY(!find(u"internalNoteBadge"_s)->parentItem()->isVisible());
-        QVERIFY(find(u"sendButton"_s));
+        QTRY_VERIFY(!sendIsBelowTheText());
+        QVERIFY(!find(u"internalNoteBadge"_s)->isVisible());
         composer->setProperty("availableHeight", 0.0);
+        m_window->setProperty("internalNote", false);
+        QTRY_VERIFY(sendIsBelowTheText());
     }
 };
 
