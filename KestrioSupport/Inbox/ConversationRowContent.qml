@@ -7,7 +7,8 @@ import Kestrio.Inbox
 Column {
     id: content
 
-    required property ConversationRow row
+    // The ConversationRow this draws; untyped, as the row in turn names this type.
+    required property var row
 
     spacing: 4
 
