@@ -402,7 +402,9 @@
     </message>
     <message id="common.cancel">
         <source>Cancel</source>
-        <extracomment>Cancel button</extracomment>
+        <extracomment>Cancel button
+----------
+Generic cancel button</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message id="auth.workspacePicker.title">
@@ -633,6 +635,145 @@
     <message id="inbox.filter.all">
         <source>All</source>
         <extracomment>Status filter chip: all statuses</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Inbox">
+        <source>Inbox</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Assigned to">
+        <source>Assigned to</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Clear filters">
+        <source>Clear filters</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Search name, email, or message">
+        <source>Search name, email, or message</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="common.close">
+        <source>Close</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="conversation.pin.pin">
+        <source>Pin</source>
+        <extracomment>Pin a conversation to the top of the inbox</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="conversation.pin.unpin">
+        <source>Unpin</source>
+        <extracomment>Unpin a conversation</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Resolve">
+        <source>Resolve</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Something went wrong">
+        <source>Something went wrong</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Unread">
+        <source>Unread</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Clear">
+        <source>Clear</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="inbox.noMessageContent">
+        <source>(No message content)</source>
+        <extracomment>Inbox row preview when the last message has no text</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="AI">
+        <source>AI</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="conversation.pin.a11y">
+        <source>Pinned</source>
+        <extracomment>Screen reader: this conversation is pinned</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="conversation.rating.a11y">
+        <source>Rated %1 out of 5</source>
+        <extracomment>Screen reader: the visitor&apos;s rating. %1 = the score</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="conversation.pin.section">
+        <source>Pinned</source>
+        <extracomment>Inbox section header for pinned conversations</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="conversation.pin.otherSection">
+        <source>Conversations</source>
+        <extracomment>Inbox section header for the non-pinned conversations</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="inbox.empty">
+        <source>No conversations yet</source>
+        <extracomment>Inbox empty state</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="inbox.emptyFiltered">
+        <source>No conversations match these filters</source>
+        <extracomment>Inbox empty state with filters applied</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Reload">
+        <source>Reload</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="inbox.split.placeholder">
+        <source>Select a conversation</source>
+        <extracomment>Shown in the right column of the inbox when no conversation is selected</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="inbox.more.a11y">
+        <source>More</source>
+        <extracomment>Screen reader: the inbox&apos;s menu of further actions</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="bulkResolve.menuTitle">
+        <source>Resolve All Conversations…</source>
+        <extracomment>Inbox menu item that resolves every unresolved conversation in the workspace</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="bulkResolve.confirmTitle">
+        <source>Mark all conversations as resolved?</source>
+        <extracomment>Confirmation title for bulk resolve</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="bulkResolve.confirmMessage">
+        <source>This resolves every unresolved conversation in the whole workspace — not just the ones your filters are showing right now. Those visitors&apos; ongoing chats will end too, and this can&apos;t be undone in one tap.</source>
+        <extracomment>Bulk resolve warning. Must make clear that the scope is the whole workspace, not the current filter.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="bulkResolve.confirmButton">
+        <source>Resolve All</source>
+        <extracomment>Destructive confirm button for bulk resolve</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="common.done">
+        <source>Done</source>
+        <extracomment>Generic done button</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="conversation.anonymousVisitor">
+        <source>Anonymous Visitor</source>
+        <extracomment>Fallback name for a visitor without name or email</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="bulkResolve.doneNone">
+        <source>No conversations needed resolving.</source>
+        <extracomment>Bulk resolve result: nothing to resolve</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="bulkResolve.done">
+        <source>Marked %1 conversations as resolved.</source>
+        <extracomment>Bulk resolve result. %1 = number of conversations resolved</extracomment>
         <translation type="unfinished"></translation>
     </message>
 </context>
