@@ -55,7 +55,7 @@ Column {
 
                 visible: content.row.isPinned
                 anchors.baseline: primary.baseline
-                text: "📌"
+                text: "⚑"
                 font.pixelSize: 10 * TextScale.factor
                 Accessible.role: Accessible.Graphic
                 //: Screen reader: this conversation is pinned
@@ -131,7 +131,7 @@ Column {
 
             ListChip {
                 visible: content.row.aiHandling
-                text: "✨ " + content.row.aiText
+                text: "✦ " + content.row.aiText
                 foreground: "#af52de"
                 fill: Qt.rgba(0.686, 0.322, 0.871, 0.12)
             }

@@ -39,7 +39,7 @@ ColumnLayout {
             id: filterMenuButton
 
             objectName: "inboxFilterMenu"
-            text: column.screen.filterIsDefault ? "⏷" : "⏬"
+            text: column.screen.filterIsDefault ? "☰" : "☷"
             //% "Assigned to"
             Accessible.name: qsTrId("Assigned to")
             onClicked: filterMenu.popup(filterMenuButton, 0, filterMenuButton.height)
