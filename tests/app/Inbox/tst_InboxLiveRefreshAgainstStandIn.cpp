@@ -46,6 +46,26 @@ class TstInboxLiveRefreshAgainstStandIn : public QObject {
     Kestrio::AppSession &session() { return *m_fixture->session; }
     StandIn::StandInServer &server() { return m_standIn.server(); }
 
+    //! Changes the conversation's status while the connection is down, so that the catch-up after
+    //! the reconnect marks it.
+    [[nodiscard]] bool changeWhileDisconnected(const QString &conversationId, const QString &status)
+    {
+        QSignalSpy subscribed(&server().realtime(), &StandIn::RealtimeHub::subscribed);
+        server().realtime().dropAll();
+        return server().conversations().setStatus(harbor, conversationId, status) && subscribed.wait(patience);
+    }
+
+    [[nodiscard]] bool showsStatus(const QString &conversationId, const QString &status)
+    {
+        InboxConversationList &list = *m_screen->conversations();
+        return QTest::qWaitFor(
+            [&] {
+                const qsizetype row = list.indexOf(conversationId);
+                return row >= 0 && list.rows().at(row).status.rawValue() == status;
+            },
+            patience);
+    }
+
 private slots:
     void initTestCase() { QVERIFY(m_texts.isInstalled()); }
 
@@ -71,26 +91,6 @@ private slots:
         m_fixture.reset();
         m_lifecycle.reset();
         m_standIn.stop();
-    }
-
-    //! Changes the conversation's status while the connection is down, so that the catch-up after
-    //! the reconnect marks it.
-    [[nodiscard]] bool changeWhileDisconnected(const QString &conversationId, const QString &status)
-    {
-        QSignalSpy subscribed(&server().realtime(), &StandIn::RealtimeHub::subscribed);
-        server().realtime().dropAll();
-        return server().conversations().setStatus(harbor, conversationId, status) && subscribed.wait(patience);
-    }
-
-    [[nodiscard]] bool showsStatus(const QString &conversationId, const QString &status)
-    {
-        InboxConversationList &list = *m_screen->conversations();
-        return QTest::qWaitFor(
-            [&] {
-                const qsizetype row = list.indexOf(conversationId);
-                return row >= 0 && list.rows().at(row).status.rawValue() == status;
-            },
-            patience);
     }
 
     void marksRefreshTheRowsAndLeaveTheStore()
