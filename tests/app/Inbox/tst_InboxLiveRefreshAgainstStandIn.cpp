@@ -99,7 +99,9 @@ private slots:
         emit m_lifecycle->resumed();
         QVERIFY(QTest::qWaitFor([&] { return m_store->syncCursor().has_value(); }, patience));
         m_store->markRefreshed(m_store->conversationsNeedingRefreshList());
+        // One the agent handles, as the connection follows the agent's own conversations.
         const QString changed = server().conversations().conversations(harbor).constFirst()->id;
+        server().conversations().assign(harbor, changed, u"agent-mira"_s);
 
         // A mark raised before the screen comes is what its first page already shows.
         QVERIFY(changeWhileDisconnected(changed, u"PENDING"_s));
