@@ -169,6 +169,8 @@ ColumnLayout {
                 width: ListView.view.width
                 kind: section === "true" ? "pinned" : "others"
             }
+            // The delegate is a component of its own; qmllint 6.4 cannot see the column's ids from it.
+            // qmllint disable unqualified
             delegate: ConversationRow {
                 id: delegateRow
 
@@ -197,6 +199,7 @@ ColumnLayout {
                     running: visible
                 }
             }
+            // qmllint enable unqualified
             ScrollBar.vertical: ScrollBar {
             }
         }
