@@ -151,7 +151,7 @@ Column {
                 font.pixelSize: 10 * TextScale.factor
                 //: Screen reader: the visitor's rating. %1 = the score
                 //% "Rated %1 out of 5"
-                Accessible.name: qsTrId("conversation.rating.a11y").arg(content.row.ratingScore)
+                Accessible.name: visible ? qsTrId("conversation.rating.a11y").arg(content.row.ratingScore) : ""
             }
         }
     }
