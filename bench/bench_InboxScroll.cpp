@@ -118,6 +118,9 @@ int main(int argc, char *argv[])
     // Each frame moves the list on and waits until the frame is on screen.
     bool swapped = false;
     QObject::connect(window, &QQuickWindow::frameSwapped, window, [&swapped] { swapped = true; });
+    // The first frame builds the window and the first screenful of rows; scrolling starts after it.
+    while (!swapped)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
     QElapsedTimer total;
     QElapsedTimer frame;
     qint64 slowest = 0;

@@ -36,20 +36,18 @@ Item {
                 //: Generic cancel button
                 //% "Cancel"
                 text: qsTrId("common.cancel")
-                DialogButtonBox.buttonRole: DialogButtonBox.RejectRole
+                onClicked: confirmation.close()
             }
             Button {
                 objectName: "bulkResolveConfirm"
                 //: Destructive confirm button for bulk resolve
                 //% "Resolve All"
                 text: qsTrId("bulkResolve.confirmButton")
-                DialogButtonBox.buttonRole: DialogButtonBox.AcceptRole
+                onClicked: {
+                    confirmation.close();
+                    alerts.model.confirm();
+                }
             }
-            onAccepted: {
-                confirmation.close();
-                alerts.model.confirm();
-            }
-            onRejected: confirmation.close()
         }
     }
     PresentedDialog {

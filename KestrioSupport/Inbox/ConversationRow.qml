@@ -59,6 +59,8 @@ SwipeDelegate {
     background: Rectangle {
         color: row.selected ? palette.midlight : row.hovered ? palette.alternateBase : palette.base
     }
+    // The swipe actions are components of their own; qmllint 6.4 cannot see the row's id from them.
+    // qmllint disable unqualified
     swipe.left: Button {
         objectName: "conversationPinSwipe-" + row.conversationId
         visible: row.pinsSupported
@@ -91,6 +93,7 @@ SwipeDelegate {
         }
     }
 
+    // qmllint enable unqualified
     contentItem: ConversationRowContent {
         row: row
     }

@@ -7,7 +7,8 @@ import Kestrio.Inbox
 Column {
     id: content
 
-    required property ConversationRow row
+    // The ConversationRow this draws; untyped, as the row in turn names this type.
+    required property var row
 
     spacing: 4
 
@@ -54,7 +55,7 @@ Column {
 
                 visible: content.row.isPinned
                 anchors.baseline: primary.baseline
-                text: "📌"
+                text: "⚑"
                 font.pixelSize: 10 * TextScale.factor
                 Accessible.role: Accessible.Graphic
                 //: Screen reader: this conversation is pinned
@@ -130,7 +131,7 @@ Column {
 
             ListChip {
                 visible: content.row.aiHandling
-                text: "✨ " + content.row.aiText
+                text: "✦ " + content.row.aiText
                 foreground: "#af52de"
                 fill: Qt.rgba(0.686, 0.322, 0.871, 0.12)
             }
@@ -150,7 +151,7 @@ Column {
                 font.pixelSize: 10 * TextScale.factor
                 //: Screen reader: the visitor's rating. %1 = the score
                 //% "Rated %1 out of 5"
-                Accessible.name: qsTrId("conversation.rating.a11y").arg(content.row.ratingScore)
+                Accessible.name: visible ? qsTrId("conversation.rating.a11y").arg(content.row.ratingScore) : ""
             }
         }
     }

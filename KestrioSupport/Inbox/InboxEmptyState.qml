@@ -18,7 +18,7 @@ Item {
 
         Text {
             anchors.horizontalCenter: parent.horizontalCenter
-            text: empty.filtered ? "⏷" : "📥"
+            text: empty.filtered ? "☰" : "✉"
             font.pixelSize: 40 * TextScale.factor
             opacity: 0.5
             Accessible.ignored: true

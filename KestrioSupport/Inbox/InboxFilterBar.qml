@@ -23,6 +23,8 @@ ColumnLayout {
         clip: true
         boundsBehavior: Flickable.StopAtBounds
         model: bar.screen.statusChips.length + 1
+        // The delegate is a component of its own; qmllint 6.4 cannot see the bar's id from it.
+        // qmllint disable unqualified
         delegate: Button {
             id: chip
 
@@ -46,6 +48,7 @@ ColumnLayout {
             }
         }
     }
+    // qmllint enable unqualified
     RowLayout {
         Layout.fillWidth: true
         Layout.leftMargin: 16

@@ -39,7 +39,7 @@ ColumnLayout {
             id: filterMenuButton
 
             objectName: "inboxFilterMenu"
-            text: column.screen.filterIsDefault ? "⏷" : "⏬"
+            text: column.screen.filterIsDefault ? "☰" : "☷"
             //% "Assigned to"
             Accessible.name: qsTrId("Assigned to")
             onClicked: filterMenu.popup(filterMenuButton, 0, filterMenuButton.height)
@@ -169,6 +169,8 @@ ColumnLayout {
                 width: ListView.view.width
                 kind: section === "true" ? "pinned" : "others"
             }
+            // The delegate is a component of its own; qmllint 6.4 cannot see the column's ids from it.
+            // qmllint disable unqualified
             delegate: ConversationRow {
                 id: delegateRow
 
@@ -197,6 +199,7 @@ ColumnLayout {
                     running: visible
                 }
             }
+            // qmllint enable unqualified
             ScrollBar.vertical: ScrollBar {
             }
         }

@@ -15,7 +15,7 @@ Rectangle {
 
         Text {
             anchors.horizontalCenter: parent.horizontalCenter
-            text: "💬"
+            text: "✉"
             font.pixelSize: 46 * TextScale.factor
             opacity: 0.4
             Accessible.ignored: true

@@ -22,7 +22,7 @@ Item {
 
         Text {
             visible: header.kind === "pinned"
-            text: "📌"
+            text: "⚑"
             font.pixelSize: 10 * TextScale.factor
             Accessible.ignored: true
         }

@@ -10,14 +10,14 @@ Rectangle {
     implicitWidth: Math.max(label.implicitWidth + 14, implicitHeight)
     implicitHeight: label.implicitHeight + 6
     radius: height / 2
-    color: Theme.primaryInk
+    color: palette.text
 
     Text {
         id: label
 
         anchors.centerIn: parent
         text: badge.count.toString()
-        color: Theme.inkContrast
+        color: palette.base
         font.pixelSize: 10 * TextScale.factor
         font.bold: true
     }

@@ -46,6 +46,26 @@ class TstInboxLiveRefreshAgainstStandIn : public QObject {
     Kestrio::AppSession &session() { return *m_fixture->session; }
     StandIn::StandInServer &server() { return m_standIn.server(); }
 
+    //! Changes the conversation's status while the connection is down, so that the catch-up after
+    //! the reconnect marks it.
+    [[nodiscard]] bool changeWhileDisconnected(const QString &conversationId, const QString &status)
+    {
+        QSignalSpy subscribed(&server().realtime(), &StandIn::RealtimeHub::subscribed);
+        server().realtime().dropAll();
+        return server().conversations().setStatus(harbor, conversationId, status) && subscribed.wait(patience);
+    }
+
+    [[nodiscard]] bool showsStatus(const QString &conversationId, const QString &status)
+    {
+        InboxConversationList &list = *m_screen->conversations();
+        return QTest::qWaitFor(
+            [&] {
+                const qsizetype row = list.indexOf(conversationId);
+                return row >= 0 && list.rows().at(row).status.rawValue() == status;
+            },
+            patience);
+    }
+
 private slots:
     void initTestCase() { QVERIFY(m_texts.isInstalled()); }
 
@@ -75,28 +95,25 @@ private slots:
 
     void marksRefreshTheRowsAndLeaveTheStore()
     {
-        // A catch-up marks what it brings before the screen is shown.
+        // The first catch-up gives the store its cursor.
         emit m_lifecycle->resumed();
-        QVERIFY(QTest::qWaitFor([&] { return !m_store->conversationsNeedingRefresh().isEmpty(); }, patience));
+        QVERIFY(QTest::qWaitFor([&] { return m_store->syncCursor().has_value(); }, patience));
+        m_store->markRefreshed(m_store->conversationsNeedingRefreshList());
+        // One the agent handles, as the connection follows the agent's own conversations.
+        const QString changed = server().conversations().conversations(harbor).constFirst()->id;
+        server().conversations().assign(harbor, changed, u"agent-mira"_s);
 
+        // A mark raised before the screen comes is what its first page already shows.
+        QVERIFY(changeWhileDisconnected(changed, u"PENDING"_s));
+        QVERIFY(QTest::qWaitFor([&] { return m_store->conversationsNeedingRefresh().contains(changed); }, patience));
         m_screen = std::make_unique<Kestrio::InboxScreenModel>(session(), m_store.get());
         waitForTask(m_screen->appear());
         QVERIFY(m_store->conversationsNeedingRefresh().isEmpty());
+        QVERIFY(showsStatus(changed, u"PENDING"_s));
 
-        // A change missed while the connection was down comes back as a mark, then as a fresh row.
-        InboxConversationList &list = *m_screen->conversations();
-        const QString changed = list.rows().constFirst().id;
-        QVERIFY(list.rows().constFirst().status.rawValue() != u"SNOOZED"_s);
-        QSignalSpy subscribed(&server().realtime(), &StandIn::RealtimeHub::subscribed);
-        server().realtime().dropAll();
-        QVERIFY(server().conversations().setStatus(harbor, changed, u"SNOOZED"_s));
-        QVERIFY(subscribed.wait(patience));
-        QVERIFY(QTest::qWaitFor(
-            [&] {
-                const qsizetype row = list.indexOf(changed);
-                return row >= 0 && list.rows().at(row).status.rawValue() == u"SNOOZED"_s;
-            },
-            patience));
+        // A later change comes back as a mark, then as a fresh row, and the mark goes.
+        QVERIFY(changeWhileDisconnected(changed, u"SNOOZED"_s));
+        QVERIFY(showsStatus(changed, u"SNOOZED"_s));
         QVERIFY(QTest::qWaitFor([&] { return m_store->conversationsNeedingRefresh().isEmpty(); }, patience));
         QVERIFY(m_fixture->settle());
     }
