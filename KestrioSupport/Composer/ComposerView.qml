@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
+import Kestrio.Composer
 import Kestrio.Session
 
 // The reply composer at the foot of a conversation. It owns no reply data: the draft, the mode and
@@ -15,6 +16,8 @@ Item {
     // What the conversation screen measured for itself; 0 while unmeasured.
     property real availableHeight
     property real bottomInset
+    // Whether the text input has the keyboard focus, for the list's scrolling rules.
+    readonly property bool inputFocused: textField.activeFocus
 
     signal draftEdited(string text)
     signal internalNoteEdited(bool isInternalNote)
