@@ -1,0 +1,297 @@
+#include "Conversation/ConversationScreen.h"
+
+#include "Async/Detach.h"
+#include "Inbox/ConversationTitleRules.h"
+#include "Session/ConversationTitleStore.h"
+#include "Session/PushCoordinator.h"
+
+#include <exception>
+#include <utility>
+
+using Quorvel::InboxAPI;
+
+namespace Kestrio {
+
+namespace {
+
+//! What a deferred start runs when the session went before it could start.
+QCoro::Task<> nothing()
+{
+    co_return;
+}
+
+} // namespace
+
+ConversationScreen::ConversationScreen(QObject *parent) : ConversationScreen(new ConversationViewModel(), parent)
+{
+}
+
+ConversationScreen::ConversationScreen(ConversationViewModel *model, QObject *parent) : QObject(parent), m_model(model)
+{
+    m_model->setParent(this);
+    connect(m_model, &ConversationViewModel::detailChanged, this, [this] {
+        emit displayTitleChanged();
+        reportStatusChange();
+    });
+    connect(m_model, &ConversationViewModel::errorMessageChanged, this, &ConversationScreen::loadFailureTextChanged);
+    connect(m_model, &ConversationViewModel::messagesChanged, this, [this] { m_messages.apply(m_model->messages()); });
+    m_reportedStatus = m_model->statusText();
+}
+
+ConversationScreen::~ConversationScreen()
+{
+    // Requests still running end on their own and find the screen gone; stopping them here would
+    // resume their coroutines inside this destructor.
+    if (m_isShown)
+        releaseVisibleConversation();
+}
+
+void ConversationScreen::setSession(AppSession *session)
+{
+    if (m_session == session)
+        return;
+    disconnect(m_titlesConnection);
+    m_session = session;
+    m_afterSend = SentReplyCleanup(session);
+    if (m_session) {
+        m_titlesConnection = connect(&m_session->titles(), &ConversationTitleStore::overridesChanged, this,
+                                     &ConversationScreen::displayTitleChanged);
+    }
+    emit sessionChanged();
+    emit displayTitleChanged();
+}
+
+void ConversationScreen::setRealtime(RealtimeStore *realtime)
+{
+    if (m_realtime == realtime)
+        return;
+    disconnect(m_receiptsConnection);
+    m_realtime = realtime;
+    if (m_realtime) {
+        m_receiptsConnection = connect(m_realtime, &RealtimeStore::receiptsChanged, this,
+                                       [this] { m_messages.setReadReceipts(m_realtime->receipts()); });
+        m_messages.setReadReceipts(m_realtime->receipts());
+    }
+    emit realtimeChanged();
+}
+
+void ConversationScreen::setConversationId(const QString &conversationId)
+{
+    if (!m_conversationId.isEmpty() || conversationId.isEmpty())
+        return;
+    m_conversationId = conversationId;
+    emit conversationIdChanged();
+    emit displayTitleChanged();
+}
+
+QString ConversationScreen::displayTitle(const ConversationTitleStore &titles, const QString &conversationId,
+                                         const std::optional<Quorvel::ConversationDetail> &detail)
+{
+    const std::optional<QString> custom
+        = titles.customTitle(conversationId, detail ? detail->title : std::optional<QString>());
+    //: Fallback name for a visitor without name or email
+    //% "Anonymous Visitor"
+    const QString anonymous = qtTrId("conversation.anonymousVisitor");
+    if (!detail)
+        return custom.value_or(anonymous);
+    return Quorvel::ConversationTitleRules::headline(custom, detail->contact.name, detail->contact.email, anonymous);
+}
+
+QString ConversationScreen::displayTitle() const
+{
+    const ConversationTitleStore &titles = m_session ? m_session->titles() : ConversationTitleStore::shared();
+    return displayTitle(titles, m_conversationId, m_model->detail());
+}
+
+QString ConversationScreen::loadFailureText() const
+{
+    if (const std::optional<QString> &message = m_model->errorMessage())
+        return *message;
+    //: Conversation failed to load
+    //% "Couldn’t load this conversation"
+    return qtTrId("conversation.loadFailed");
+}
+
+void ConversationScreen::updateContainerMetrics(double bottomInset, double height)
+{
+    if (m_metrics.update(bottomInset, height))
+        emit containerMetricsChanged();
+}
+
+void ConversationScreen::requireHost() const
+{
+    // The host gives both before the screen shows; without them nothing here can work.
+    Q_ASSERT_X(m_session && m_realtime, "ConversationScreen", "the host must set the session and the realtime store");
+}
+
+void ConversationScreen::appear()
+{
+    requireHost();
+    if (!m_session || !m_realtime)
+        return;
+    m_isShown = true;
+    m_session->push().setVisibleConversationId(m_conversationId);
+    // Live events of this conversation reach the screen whoever handles it.
+    m_realtime->setActiveConversation(m_conversationId);
+    if (!m_eventsConnection) {
+        m_eventsConnection
+            = connect(m_realtime, &RealtimeStore::events, this, &ConversationScreen::handleRealtimeEvent);
+        m_gapTickConnection
+            = connect(m_realtime, &RealtimeStore::conversationGapTickChanged, this, &ConversationScreen::handleGapTick);
+    }
+    m_loadStop = std::stop_source();
+    Quorvel::detach(this, [this, stop = m_loadStop.get_token()] { return load(stop); });
+}
+
+void ConversationScreen::disappear()
+{
+    if (!m_isShown)
+        return;
+    m_isShown = false;
+    disconnect(m_eventsConnection);
+    disconnect(m_gapTickConnection);
+    m_eventsConnection = {};
+    m_gapTickConnection = {};
+    releaseVisibleConversation();
+    m_loadStop.request_stop();
+}
+
+void ConversationScreen::releaseVisibleConversation()
+{
+    // A newer screen may already have claimed both; what it claimed stays.
+    if (!m_session || m_session->push().visibleConversationId() != m_conversationId)
+        return;
+    m_session->push().setVisibleConversationId(std::nullopt);
+    if (m_realtime)
+        m_realtime->setActiveConversation(std::nullopt);
+}
+
+QCoro::Task<> ConversationScreen::load(std::stop_token stop)
+{
+    const QPointer<ConversationScreen> self(this);
+    const QPointer<AppSession> session(m_session);
+    if (!session)
+        co_return;
+    const QString conversationId = m_conversationId;
+    const InboxAPI api = session->clients().api;
+    ConversationViewModel *model = m_model;
+
+    // Flags and the conversation load side by side: a task runs up to its first wait when called.
+    QCoro::Task<> flags = model->loadFlags(conversationId, session->clients().saved);
+    co_await model->refresh(conversationId, api, *session);
+    if (!self || !session) {
+        co_await std::move(flags);
+        co_return;
+    }
+    if (const std::optional<Quorvel::ConversationDetail> &detail = model->detail(); detail && m_realtime) {
+        m_realtime->seedPresence(detail->contact, detail->id);
+        m_realtime->recordReceipts(detail->messages);
+    }
+    co_await std::move(flags);
+    if (!self)
+        co_return;
+
+    co_await markRead(stop);
+    if (!self || !session || stop.stop_requested())
+        co_return;
+    co_await model->loadTeamMembers(api);
+}
+
+QCoro::Task<> ConversationScreen::markRead(std::stop_token stop)
+{
+    const QPointer<AppSession> session(m_session);
+    if (!session)
+        co_return;
+    co_await markReadAndReport(QPointer<ConversationScreen>(this), session->clients().api, m_conversationId,
+                               std::move(stop));
+}
+
+QCoro::Task<> ConversationScreen::markReadAndReport(QPointer<ConversationScreen> screen, InboxAPI api,
+                                                    QString conversationId, std::stop_token stop)
+{
+    try {
+        co_await api.markRead(conversationId, std::move(stop));
+    } catch (...) {
+        // Reading is background work: the next occasion tries again, and the host is told anyway.
+    }
+    if (screen)
+        emit screen->read(conversationId);
+}
+
+void ConversationScreen::handleRealtimeEvent(const Quorvel::RealtimeEvent &event)
+{
+    if (!m_session)
+        return;
+    const ConversationLiveUpdate update = m_model->applyLiveUpdate(event, m_conversationId);
+    switch (update.kind) {
+    case ConversationLiveUpdate::Kind::appended:
+        if (update.message && update.message->senderType.rawValue() == u"CONTACT") {
+            // Not tied to the screen: started from the session, it ends even when the screen goes.
+            Quorvel::detach(m_session,
+                            [screen = QPointer(this), api = m_session->clients().api, id = m_conversationId] {
+                                return markReadAndReport(screen, api, id, {});
+                            });
+        }
+        break;
+    case ConversationLiveUpdate::Kind::needsDetailRefresh:
+        m_model->scheduleDetailRefresh(m_conversationId, m_session->clients().api, *m_session);
+        break;
+    case ConversationLiveUpdate::Kind::ignored:
+    case ConversationLiveUpdate::Kind::removed:
+    case ConversationLiveUpdate::Kind::metadata:
+        break;
+    }
+}
+
+void ConversationScreen::handleGapTick()
+{
+    Quorvel::detach(this, [this] { return catchUp(); });
+}
+
+QCoro::Task<> ConversationScreen::catchUp()
+{
+    const QPointer<ConversationScreen> self(this);
+    const QPointer<AppSession> session(m_session);
+    if (!session)
+        co_return;
+    const InboxAPI api = session->clients().api;
+    const QString conversationId = m_conversationId;
+    const GapFillOutcome outcome = co_await m_model->fillGap(conversationId, api);
+    if (outcome.kind == GapFillOutcome::Kind::filled && outcome.hasVisitorMessage)
+        co_await markReadAndReport(self, api, conversationId, {});
+}
+
+void ConversationScreen::reportStatusChange()
+{
+    const QString status = m_model->statusText();
+    if (status == m_reportedStatus)
+        return;
+    m_reportedStatus = status;
+    if (!status.isEmpty())
+        emit statusChanged(m_conversationId, status);
+}
+
+void ConversationScreen::reload()
+{
+    Quorvel::detach(this, [this] {
+        return m_session ? m_model->refresh(m_conversationId, m_session->clients().api, *m_session) : nothing();
+    });
+}
+
+void ConversationScreen::sendReply()
+{
+    Quorvel::detach(this, [this] {
+        return m_session ? m_model->sendReply(m_conversationId, {}, m_session->clients().api, *m_session, &m_afterSend)
+                         : nothing();
+    });
+}
+
+void ConversationScreen::loadOlderMessages(bool retry)
+{
+    Quorvel::detach(this, [this, retry] {
+        return m_session ? m_model->loadOlderMessages(m_conversationId, m_session->clients().api, *m_session, retry)
+                         : nothing();
+    });
+}
+
+} // namespace Kestrio

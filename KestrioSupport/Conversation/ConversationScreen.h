@@ -1,0 +1,146 @@
+#pragma once
+
+#include "Conversation/ConversationContainerMetrics.h"
+#include "Conversation/ConversationViewModel.h"
+#include "Conversation/SentReplyCleanup.h"
+#include "Inbox/InboxAPI.h"
+#include "Messages/MessageListModel.h"
+#include "Models/ConversationDetail.h"
+#include "Realtime/RealtimeStore.h"
+#include "Session/AppSession.h"
+
+#include <QCoroTask>
+#include <QMetaObject>
+#include <QObject>
+#include <QPointer>
+#include <QString>
+#include <QtQml/qqmlregistration.h>
+
+#include <optional>
+#include <stop_token>
+
+namespace Kestrio {
+
+class ConversationTitleStore;
+
+//! The conversation screen's own work, for the view that shows one conversation: owns its view
+//! model; on appearing loads the conversation with its flags, marks it read, tells the host and
+//! loads the team once; follows live events and catch-ups while shown; reports status changes to
+//! the host; keeps the push coordinator told which conversation is on screen. The host sets the
+//! session, the realtime store and the conversation before the first appearance. Main thread only.
+class ConversationScreen : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(Kestrio::AppSession *session READ session WRITE setSession NOTIFY sessionChanged)
+    Q_PROPERTY(Kestrio::RealtimeStore *realtime READ realtime WRITE setRealtime NOTIFY realtimeChanged)
+    //! Set once, by the host that creates the screen; a screen stays with its conversation, so a
+    //! later value is ignored.
+    Q_PROPERTY(QString conversationId READ conversationId WRITE setConversationId NOTIFY conversationIdChanged)
+    Q_PROPERTY(Kestrio::ConversationViewModel *model READ model CONSTANT)
+    //! The view model's messages as rows, with the read marks the realtime store knows.
+    Q_PROPERTY(Kestrio::MessageListModel *messages READ messages CONSTANT)
+    Q_PROPERTY(QString displayTitle READ displayTitle NOTIFY displayTitleChanged)
+    //! What the list area shows when no conversation could be loaded.
+    Q_PROPERTY(QString loadFailureText READ loadFailureText NOTIFY loadFailureTextChanged)
+    Q_PROPERTY(double containerBottomInset READ containerBottomInset NOTIFY containerMetricsChanged)
+    Q_PROPERTY(double containerAvailableHeight READ containerAvailableHeight NOTIFY containerMetricsChanged)
+
+public:
+    //! The view model reloads on the system clock.
+    explicit ConversationScreen(QObject *parent = nullptr);
+    //! Over a view model the caller made (tests give it their clock); the screen takes it over.
+    explicit ConversationScreen(ConversationViewModel *model, QObject *parent = nullptr);
+    ~ConversationScreen() override;
+
+    [[nodiscard]] AppSession *session() const { return m_session; }
+    void setSession(AppSession *session);
+    [[nodiscard]] RealtimeStore *realtime() const { return m_realtime; }
+    void setRealtime(RealtimeStore *realtime);
+    [[nodiscard]] const QString &conversationId() const { return m_conversationId; }
+    void setConversationId(const QString &conversationId);
+    [[nodiscard]] ConversationViewModel *model() const { return m_model; }
+    [[nodiscard]] MessageListModel *messages() { return &m_messages; }
+
+    //! The title shown for the conversation: the agent's local title, else the loaded one, else
+    //! the visitor's name or e-mail, else the anonymous-visitor text. A local entry without text
+    //! hides the loaded title.
+    [[nodiscard]] static QString displayTitle(const ConversationTitleStore &titles, const QString &conversationId,
+                                              const std::optional<Quorvel::ConversationDetail> &detail);
+    [[nodiscard]] QString displayTitle() const;
+    //! The load's own failure text, shown as it is even when empty; the default text without one.
+    [[nodiscard]] QString loadFailureText() const;
+
+    [[nodiscard]] const ConversationContainerMetrics &containerMetrics() const { return m_metrics; }
+    [[nodiscard]] double containerBottomInset() const { return m_metrics.bottomInset; }
+    [[nodiscard]] double containerAvailableHeight() const { return m_metrics.availableHeight; }
+    //! Takes a measurement of the area the screen occupies.
+    Q_INVOKABLE void updateContainerMetrics(double bottomInset, double height);
+
+    //! The screen came on screen: it claims the push coordinator's visible conversation, follows
+    //! live events and catch-ups, and starts the load (which marks read and reports `read`).
+    Q_INVOKABLE void appear();
+    //! The screen left the screen: the load still running is cancelled (its remaining steps end
+    //! at once, `read` included), live events are no longer followed, and the visible
+    //! conversation is released unless a newer screen has claimed it.
+    Q_INVOKABLE void disappear();
+    [[nodiscard]] bool isShown() const { return m_isShown; }
+
+    //! The load-failure view's Reload: loads the conversation again.
+    Q_INVOKABLE void reload();
+    //! The composer's send: posts the draft as a reply or an internal note.
+    Q_INVOKABLE void sendReply();
+    //! The list's top came into view (`retry` false) or the agent asked again after a failure.
+    Q_INVOKABLE void loadOlderMessages(bool retry);
+
+    //! The load on appearing, as a task: flags and detail together, then presence and receipts,
+    //! then mark read and `read`, then the team once. Ends early, quietly, when the screen goes.
+    [[nodiscard]] QCoro::Task<> load(std::stop_token stop);
+    //! Marks the conversation read at the server, then reports `read` whatever the answer.
+    [[nodiscard]] QCoro::Task<> markRead(std::stop_token stop = {});
+
+signals:
+    void sessionChanged();
+    void realtimeChanged();
+    void conversationIdChanged();
+    void displayTitleChanged();
+    void loadFailureTextChanged();
+    void containerMetricsChanged();
+    //! The screen asked the server to mark the conversation read (whether or not it could).
+    void read(const QString &conversationId);
+    //! The conversation's status as shown changed; `status` is its raw value.
+    void statusChanged(const QString &conversationId, const QString &status);
+    //! The host is asked to open another conversation.
+    void openConversationRequested(const QString &conversationId);
+
+private:
+    //! Marks read for a live message or a catch-up; runs to its end even when the screen goes.
+    [[nodiscard]] static QCoro::Task<> markReadAndReport(QPointer<ConversationScreen> screen, Quorvel::InboxAPI api,
+                                                         QString conversationId, std::stop_token stop);
+    [[nodiscard]] QCoro::Task<> catchUp();
+    void handleRealtimeEvent(const Quorvel::RealtimeEvent &event);
+    void handleGapTick();
+    //! Reports the status shown when it differs from the one last seen.
+    void reportStatusChange();
+    void requireHost() const;
+    //! Gives up the push coordinator's visible conversation and the realtime store's active one,
+    //! unless a newer screen holds them.
+    void releaseVisibleConversation();
+
+    ConversationViewModel *m_model;
+    MessageListModel m_messages;
+    SentReplyCleanup m_afterSend{nullptr};
+    QPointer<AppSession> m_session;
+    QPointer<RealtimeStore> m_realtime;
+    QString m_conversationId;
+    ConversationContainerMetrics m_metrics;
+    //! The status text last reported (or seen at the start); empty for none.
+    QString m_reportedStatus;
+    bool m_isShown = false;
+    std::stop_source m_loadStop;
+    QMetaObject::Connection m_eventsConnection;
+    QMetaObject::Connection m_gapTickConnection;
+    QMetaObject::Connection m_titlesConnection;
+    QMetaObject::Connection m_receiptsConnection;
+};
+
+} // namespace Kestrio

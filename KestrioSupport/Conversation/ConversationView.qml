@@ -1,0 +1,139 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Kestrio.Composer
+import Kestrio.Controls
+import Kestrio.Conversation
+import Kestrio.Messages
+import Kestrio.Realtime
+import Kestrio.Session
+
+// The screen of one open conversation, in the inbox's detail column: its title on top, then the
+// notice bar, the messages (or the progress and the load failure), and the composer at the foot.
+// It owns its screen model; the host makes one screen per conversation and hears of reads, status
+// changes and requests to open another conversation.
+Pane {
+    id: view
+
+    // The host's selection; the screen takes the first value and stays with that conversation.
+    required property string conversationId
+    // A message to jump to once the messages are loaded; empty for none.
+    property string focusMessageId
+    readonly property ConversationScreen screen: conversation
+    readonly property ConversationViewModel model: conversation.model
+
+    signal read(string conversationId)
+    signal statusChanged(string conversationId, string status)
+    signal openConversationRequested(string conversationId)
+
+    objectName: "conversationScreen"
+    padding: 0
+    onHeightChanged: conversation.updateContainerMetrics(0, height)
+    Component.onCompleted: {
+        conversation.updateContainerMetrics(0, height);
+        conversation.appear();
+    }
+    Component.onDestruction: conversation.disappear()
+
+    ConversationScreen {
+        id: conversation
+
+        session: AppSession
+        realtime: RealtimeStore
+        conversationId: view.conversationId
+        onRead: id => view.read(id)
+        onStatusChanged: (id, status) => view.statusChanged(id, status)
+        onOpenConversationRequested: id => view.openConversationRequested(id)
+    }
+
+    ColumnLayout {
+        anchors.fill: parent
+        spacing: 0
+
+        ToolBar {
+            Layout.fillWidth: true
+
+            Label {
+                objectName: "conversationTitle"
+                anchors.fill: parent
+                anchors.leftMargin: 16
+                anchors.rightMargin: 16
+                verticalAlignment: Text.AlignVCenter
+                horizontalAlignment: Text.AlignHCenter
+                elide: Text.ElideRight
+                font.bold: true
+                textFormat: Text.PlainText
+                text: conversation.displayTitle
+            }
+        }
+        NoticeBar {
+            objectName: "conversationNotice"
+            Layout.fillWidth: true
+            visible: view.model.notice !== ""
+            text: view.model.notice
+            onDismissRequested: view.model.notice = ""
+        }
+        Item {
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+
+            BusyIndicator {
+                objectName: "conversationLoading"
+                anchors.horizontalCenter: parent.horizontalCenter
+                anchors.top: parent.top
+                anchors.topMargin: 40
+                running: view.model.isLoading
+                visible: running
+            }
+            MessageListView {
+                id: list
+
+                anchors.fill: parent
+                visible: view.model.hasDetail && !view.model.isLoading
+                model: conversation.messages
+                olderMessagesStatus: view.model.olderMessagesState
+                visitorTyping: RealtimeStore.typingConversationIds.indexOf(conversation.conversationId) >= 0
+                focusMessageId: view.focusMessageId
+                hasDetail: view.model.hasDetail
+                composerFocused: composer.inputFocused
+                replyTargetId: view.model.replyTargetId
+                takeScrollAnchor: () => view.model.takePendingScrollAnchor()
+                onOlderMessagesRequested: retry => conversation.loadOlderMessages(retry)
+
+                delegate: MessageRow {
+                    width: list.rowWidth
+                    isHighlighted: message.id === list.highlightedMessageId
+                }
+            }
+            ConversationLoadFailedView {
+                anchors.left: parent.left
+                anchors.right: parent.right
+                anchors.top: parent.top
+                visible: !view.model.hasDetail && !view.model.isLoading
+                text: conversation.loadFailureText
+                onReloadRequested: conversation.reload()
+            }
+        }
+        ComposerView {
+            id: composer
+
+            Layout.fillWidth: true
+            conversationId: conversation.conversationId
+            draft: view.model.draft
+            isInternalNote: view.model.isInternalNote
+            isSending: view.model.isSending
+            availableHeight: conversation.containerAvailableHeight
+            bottomInset: conversation.containerBottomInset
+            onDraftEdited: text => view.model.draft = text
+            onInternalNoteEdited: isInternalNote => view.model.isInternalNote = isInternalNote
+            onSendRequested: conversation.sendReply()
+        }
+    }
+    ConversationAlertDialog {
+        visible: view.model.hasAlert
+        title: view.model.alertTitle
+        message: view.model.alertMessage
+        buttonLabel: view.model.alertButtonLabel
+        onDismissed: view.model.dismissAlert()
+    }
+}
