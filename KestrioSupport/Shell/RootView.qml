@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Controls
+import Kestrio.Conversation
 import Kestrio.Inbox
 import Kestrio.Session
 import Kestrio.SignIn
@@ -46,7 +47,18 @@ Loader {
             objectName: "inboxRoot"
 
             InboxView {
+                id: inboxView
+
                 anchors.fill: parent
+                // The selected conversation in the detail column; the inbox hears what it does.
+                conversationComponent: Component {
+                    ConversationView {
+                        conversationId: inboxView.screen.selectedConversationId
+                        onRead: id => inboxView.screen.inbox.markReadLocally(id)
+                        onStatusChanged: (id, status) => inboxView.screen.inbox.setStatusOverrideText(id, status)
+                        onOpenConversationRequested: id => inboxView.screen.selectedConversationId = id
+                    }
+                }
             }
             WorkspaceNoticeAlert {
             }
