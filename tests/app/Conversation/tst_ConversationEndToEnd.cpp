@@ -1,0 +1,149 @@
+#include "MainWindowLoader.h"
+#include "QmlWarningGuard.h"
+#include "SessionFixture.h"
+#include "StandInFixture.h"
+#include "TestRegistry.h"
+#include "WaitForTask.h"
+
+#include "RequestLog.h"
+
+#include "Controls/ReturnKeyClicks.h"
+#include "Conversation/ConversationScreen.h"
+#include "Conversation/ConversationViewModel.h"
+#include "Networking/ServerProfile.h"
+#include "Networking/URLSessionTransport.h"
+#include "Realtime/RealtimeStore.h"
+#include "Realtime/SystemLifecycle.h"
+#include "Shell/QuickStyle.h"
+
+#include <QNetworkAccessManager>
+#include <QQmlApplicationEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QStandardPaths>
+#include <QTest>
+
+using namespace Qt::Literals::StringLiterals;
+using Kestrio::ConversationScreen;
+using Kestrio::RealtimeStore;
+using Kestrio::Testing::waitForTask;
+
+namespace {
+
+constexpr int patience = 20000; // ms
+const auto showcase = u"c-harbor-0001"_s;
+const auto replyText = u"A new pole is on its way"_s;
+
+} // namespace
+
+//! The program as the agent uses it, against the stand-in: the inbox opens the
+//! selected conversation in its detail column, and a reply typed there and sent
+//! with Ctrl+Return reaches the server once and shows in the conversation.
+class TstConversationEndToEnd : public QObject {
+    Q_OBJECT
+
+private:
+    AppTest::EnglishTexts m_texts;
+    Kestrio::Testing::StandInFixture m_standIn;
+    QNetworkAccessManager m_network;
+    std::unique_ptr<AppTest::SessionFixture> m_fixture;
+    std::unique_ptr<Kestrio::SystemLifecycle> m_lifecycle;
+    std::unique_ptr<RealtimeStore> m_realtime;
+
+    static QQuickItem *findIn(QQuickItem *item, const QString &name)
+    {
+        if (item->objectName() == name && item->isVisible())
+            return item;
+        for (QQuickItem *child : item->childItems()) {
+            if (QQuickItem *found = findIn(child, name))
+                return found;
+        }
+        return nullptr;
+    }
+
+    static void click(QQuickWindow *window, QQuickItem *item)
+    {
+        QTest::mouseClick(window, Qt::LeftButton, {},
+                          item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint());
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(m_texts.isInstalled());
+        QStandardPaths::setTestModeEnabled(true);
+        Kestrio::chooseQuickStyle();
+        Kestrio::ReturnKeyClicks::install(*QCoreApplication::instance());
+        QVERIFY(m_standIn.start());
+    }
+
+    void cleanupTestCase()
+    {
+        RealtimeStore::setQmlInstance(nullptr);
+        m_realtime.reset();
+        m_fixture.reset();
+        m_lifecycle.reset();
+    }
+
+    void selectReplyAndSeeItArrive()
+    {
+        m_fixture
+            = std::make_unique<AppTest::SessionFixture>(std::make_shared<Quorvel::URLSessionTransport>(m_network));
+        m_lifecycle = std::make_unique<Kestrio::SystemLifecycle>();
+        m_realtime = std::make_unique<RealtimeStore>(RealtimeStore::dependenciesFor(*m_fixture->session, *m_lifecycle));
+        RealtimeStore::setQmlInstance(m_realtime.get());
+        waitForTask(m_fixture->session->restore());
+        waitForTask(m_fixture->session->signIn(u"mira@harbor.test"_s, u"harbor-demo-2026"_s, u"harbor"_s, std::nullopt,
+                                               Quorvel::ServerProfile::fallbackCustom(m_standIn.baseUrl())));
+
+        QQmlApplicationEngine engine;
+        Kestrio::Testing::QmlWarningGuard guard(engine);
+        QQuickWindow *window = Kestrio::Testing::loadMainWindow(engine);
+        QVERIFY2(window, qPrintable(guard.warnings().join(u'\n')));
+
+        // The inbox lists the conversation; selecting it opens it in the detail
+        // column.
+        QQuickItem *row = nullptr;
+        QVERIFY(QTest::qWaitFor([&] { return (row = findIn(window->contentItem(), u"conversationRow-"_s + showcase)); },
+                                patience));
+        click(window, row);
+        QQuickItem *view = nullptr;
+        QVERIFY(
+            QTest::qWaitFor([&] { return (view = findIn(window->contentItem(), u"conversationScreen"_s)); }, patience));
+        auto *screen = qvariant_cast<ConversationScreen *>(view->property("screen"));
+        QVERIFY(screen);
+        QCOMPARE(screen->conversationId(), showcase);
+        QVERIFY(QTest::qWaitFor([&] { return screen->model()->hasDetail() && screen->messages()->rowCount() > 0; },
+                                patience));
+        QVERIFY(m_fixture->settle());
+
+        // Typed into the composer and sent from the keyboard.
+        QQuickItem *field = findIn(view, u"replyTextField"_s);
+        QVERIFY(field);
+        click(window, field);
+        QTRY_VERIFY(field->hasActiveFocus());
+        for (const QChar character : replyText)
+            QTest::keyClick(window, character.toLatin1());
+        QTRY_COMPARE(screen->model()->draft(), replyText);
+        const int before = screen->model()->messageCount();
+        QTest::keyClick(window, Qt::Key_Return, Qt::ControlModifier);
+
+        const QString replies = u"/api/v1/inbox/conversations/"_s + showcase + u"/reply"_s;
+        QVERIFY(QTest::qWaitFor([&] { return m_standIn.server().requests().count(replies) == 1; }, patience));
+        QVERIFY(QTest::qWaitFor(
+            [&] {
+                const QList<Quorvel::Message> &messages = screen->model()->messages();
+                return messages.size() > before && messages.constLast().content == std::optional(replyText);
+            },
+            patience));
+        QVERIFY(m_fixture->settle());
+        QCOMPARE(m_standIn.server().requests().count(replies), 1);
+        QCOMPARE(screen->model()->draft(), QString());
+        QVERIFY2(guard.warnings().isEmpty(), qPrintable(guard.warnings().join(u'\n')));
+
+        waitForTask(m_fixture->session->signOutAll());
+    }
+};
+
+static const Kestrio::Testing::Registration<TstConversationEndToEnd> registration{"ConversationEndToEnd"};
+#include "tst_ConversationEndToEnd.moc"

@@ -1,0 +1,227 @@
+#include "DarkPalette.h"
+#include "QmlWarningGuard.h"
+#include "SessionFixture.h"
+#include "StandInFixture.h"
+#include "TestRegistry.h"
+#include "WaitForTask.h"
+
+#include "FaultInjector.h"
+#include "RealtimeHub.h"
+
+#include "Controls/Theme.h"
+#include "Conversation/ConversationScreen.h"
+#include "Conversation/ConversationViewModel.h"
+#include "Networking/ServerProfile.h"
+#include "Networking/URLSessionTransport.h"
+#include "Realtime/RealtimeStore.h"
+#include "Realtime/SystemLifecycle.h"
+#include "Shell/QuickStyle.h"
+
+#include "KestrioQmlModules.h"
+#include <QDir>
+#include <QGuiApplication>
+#include <QNetworkAccessManager>
+#include <QQmlApplicationEngine>
+#include <QQmlComponent>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QSignalSpy>
+#include <QTest>
+
+using namespace Qt::Literals::StringLiterals;
+using Kestrio::ConversationScreen;
+using Kestrio::RealtimeStore;
+using Kestrio::Testing::waitForTask;
+
+namespace {
+
+constexpr int patience = 20000; // ms
+const auto password = u"harbor-demo-2026"_s;
+// The seed's first conversation holds a message of every kind.
+const auto showcase = u"c-harbor-0001"_s;
+
+const QByteArray window = R"(
+import QtQuick
+import QtQuick.Controls
+
+ApplicationWindow {
+    width: 760
+    height: 900
+    visible: true
+}
+)";
+
+} // namespace
+
+//! The conversation screen as the agent sees it, against the stand-in: it loads
+//! without a QML warning, shows an open conversation (screenshots in the light
+//! and the dark palette), and shows a failed load with a Reload that brings the
+//! conversation.
+class TstConversationView : public QObject {
+    Q_OBJECT
+
+private:
+    AppTest::EnglishTexts m_texts;
+    Kestrio::Testing::StandInFixture m_standIn;
+    QNetworkAccessManager m_network;
+    std::unique_ptr<AppTest::SessionFixture> m_fixture;
+    std::unique_ptr<Kestrio::SystemLifecycle> m_lifecycle;
+    std::unique_ptr<RealtimeStore> m_realtime;
+    std::unique_ptr<QQmlApplicationEngine> m_engine;
+    std::unique_ptr<Kestrio::Testing::QmlWarningGuard> m_guard;
+    QQuickWindow *m_window = nullptr;
+
+    struct LaterDeleter {
+        void operator()(QQuickItem *item) const { item->deleteLater(); }
+    };
+    using ShownItem = std::unique_ptr<QQuickItem, LaterDeleter>;
+
+    ShownItem showConversation(const QString &conversationId)
+    {
+        QQmlComponent component(m_engine.get());
+        component.setData("import Kestrio.Conversation\nConversationView { conversationId: \"" + conversationId.toUtf8()
+                              + "\" }",
+                          QUrl());
+        ShownItem item(qobject_cast<QQuickItem *>(component.create()));
+        if (item) {
+            item->setParentItem(m_window->contentItem());
+            item->setSize(m_window->contentItem()->size());
+        } else {
+            qWarning() << component.errors();
+        }
+        return item;
+    }
+
+    static ConversationScreen *screenOf(QQuickItem *view)
+    {
+        return qvariant_cast<ConversationScreen *>(view->property("screen"));
+    }
+
+    QQuickItem *find(const QString &name) { return findIn(m_window->contentItem(), name); }
+
+    static QQuickItem *findIn(QQuickItem *item, const QString &name)
+    {
+        if (item->objectName() == name && item->isVisible())
+            return item;
+        for (QQuickItem *child : item->childItems()) {
+            if (QQuickItem *found = findIn(child, name))
+                return found;
+        }
+        return nullptr;
+    }
+
+    void saveScreenshot(const QString &file)
+    {
+        // Let the list lay out and the scroll rules settle before the picture.
+        QTest::qWait(300);
+        const QImage screenshot = m_window->grabWindow();
+        QVERIFY(!screenshot.isNull());
+        const QString folder = qEnvironmentVariable("KESTRIO_TEST_ARTIFACTS", QDir::currentPath());
+        QVERIFY(QDir().mkpath(folder));
+        QVERIFY(screenshot.save(QDir(folder).filePath(file)));
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(m_texts.isInstalled());
+        Kestrio::chooseQuickStyle();
+        QVERIFY(m_standIn.start());
+        m_fixture
+            = std::make_unique<AppTest::SessionFixture>(std::make_shared<Quorvel::URLSessionTransport>(m_network));
+        m_lifecycle = std::make_unique<Kestrio::SystemLifecycle>();
+        m_realtime = std::make_unique<RealtimeStore>(RealtimeStore::dependenciesFor(*m_fixture->session, *m_lifecycle));
+        RealtimeStore::setQmlInstance(m_realtime.get());
+        waitForTask(m_fixture->session->restore());
+        waitForTask(m_fixture->session->signIn(u"mira@harbor.test"_s, password, u"harbor"_s, std::nullopt,
+                                               Quorvel::ServerProfile::fallbackCustom(m_standIn.baseUrl())));
+        QVERIFY(m_fixture->settle());
+
+        m_engine = std::make_unique<QQmlApplicationEngine>();
+        m_guard = std::make_unique<Kestrio::Testing::QmlWarningGuard>(*m_engine);
+        m_engine->loadData(window);
+        QVERIFY2(m_engine->rootObjects().size() == 1, qPrintable(m_guard->warnings().join(u'\n')));
+        m_window = qobject_cast<QQuickWindow *>(m_engine->rootObjects().first());
+        QVERIFY(m_window && QTest::qWaitForWindowExposed(m_window));
+    }
+
+    void cleanupTestCase()
+    {
+        m_engine.reset();
+        if (m_fixture->session->isAuthenticated())
+            waitForTask(m_fixture->session->signOutAll());
+        RealtimeStore::setQmlInstance(nullptr);
+        m_realtime.reset();
+        m_fixture.reset();
+        m_lifecycle.reset();
+    }
+
+    void cleanup()
+    {
+        m_standIn.server().faults().clear();
+        QVERIFY(m_fixture->settle());
+        QVERIFY2(m_guard->warnings().isEmpty(), qPrintable(m_guard->warnings().join(u'\n')));
+    }
+
+    void showsAnOpenConversation_data()
+    {
+        QTest::addColumn<bool>("dark");
+        QTest::newRow("light") << false;
+        QTest::newRow("dark") << true;
+    }
+
+    void showsAnOpenConversation()
+    {
+        QFETCH(bool, dark);
+        const QPalette light = QGuiApplication::palette();
+        Kestrio::Theme::shared().setDark(dark);
+        if (dark)
+            QGuiApplication::setPalette(AppTest::darkPalette());
+
+        const ShownItem view = showConversation(showcase);
+        QVERIFY(view);
+        ConversationScreen *screen = screenOf(view.get());
+        QVERIFY(screen);
+        QVERIFY(
+            QTest::qWaitFor([&] { return screen->model()->hasDetail() && !screen->model()->isLoading(); }, patience));
+        QVERIFY(m_fixture->settle());
+        QCOMPARE(screen->displayTitle(), u"Broken tent pole — replacement"_s);
+        QVERIFY(find(u"messageList"_s));
+        QVERIFY(find(u"conversationTitle"_s));
+        QVERIFY(!find(u"conversationLoadFailedText"_s));
+        QCOMPARE(screen->messages()->rowCount(), screen->model()->messageCount());
+        saveScreenshot(dark ? u"conversation-dark.png"_s : u"conversation-light.png"_s);
+
+        Kestrio::Theme::shared().setDark(false);
+        QGuiApplication::setPalette(light);
+    }
+
+    void aFailedLoadOffersReload()
+    {
+        m_standIn.server().faults().add({.method = u"GET"_s,
+                                         .path = u"/api/v1/inbox/conversations/"_s + showcase,
+                                         .times = 1,
+                                         .status = 503,
+                                         .body = {}});
+        const ShownItem view = showConversation(showcase);
+        QVERIFY(view);
+        ConversationScreen *screen = screenOf(view.get());
+        QVERIFY(QTest::qWaitFor([&] { return find(u"conversationLoadFailedText"_s) != nullptr; }, patience));
+        QVERIFY(QTest::qWaitFor([&] { return screen->model()->errorMessage().has_value(); }, patience));
+        QCOMPARE(find(u"conversationLoadFailedText"_s)->property("text").toString(), *screen->model()->errorMessage());
+        QVERIFY(!find(u"messageList"_s));
+        saveScreenshot(u"conversation-load-failed.png"_s);
+
+        QQuickItem *reload = find(u"conversationReloadButton"_s);
+        QVERIFY(reload);
+        QTest::mouseClick(m_window, Qt::LeftButton, {},
+                          reload->mapToScene(QPointF(reload->width() / 2, reload->height() / 2)).toPoint());
+        QVERIFY(
+            QTest::qWaitFor([&] { return screen->model()->hasDetail() && !screen->model()->isLoading(); }, patience));
+        QVERIFY(find(u"messageList"_s));
+        QVERIFY(!find(u"conversationLoadFailedText"_s));
+    }
+};
+
+static const Kestrio::Testing::Registration<TstConversationView> registration{"ConversationView"};
+#include "tst_ConversationView.moc"
