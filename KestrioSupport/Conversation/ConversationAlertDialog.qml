@@ -22,7 +22,7 @@ PresentedDialog {
         Button {
             objectName: "conversationAlertButton"
             text: alert.buttonLabel
-            DialogButtonBox.buttonRole: DialogButtonBox.AcceptRole
+            onClicked: alert.close()
         }
     }
 

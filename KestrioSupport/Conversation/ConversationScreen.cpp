@@ -66,13 +66,17 @@ void ConversationScreen::setRealtime(RealtimeStore *realtime)
     if (m_realtime == realtime)
         return;
     disconnect(m_receiptsConnection);
+    disconnect(m_typingConnection);
     m_realtime = realtime;
     if (m_realtime) {
+        m_typingConnection
+            = connect(m_realtime, &RealtimeStore::typingChanged, this, &ConversationScreen::visitorTypingChanged);
         m_receiptsConnection = connect(m_realtime, &RealtimeStore::receiptsChanged, this,
                                        [this] { m_messages.setReadReceipts(m_realtime->receipts()); });
         m_messages.setReadReceipts(m_realtime->receipts());
     }
     emit realtimeChanged();
+    emit visitorTypingChanged();
 }
 
 void ConversationScreen::setConversationId(const QString &conversationId)
@@ -81,6 +85,7 @@ void ConversationScreen::setConversationId(const QString &conversationId)
         return;
     m_conversationId = conversationId;
     emit conversationIdChanged();
+    emit visitorTypingChanged();
     emit displayTitleChanged();
 }
 
@@ -101,6 +106,11 @@ QString ConversationScreen::displayTitle() const
 {
     const ConversationTitleStore &titles = m_session ? m_session->titles() : ConversationTitleStore::shared();
     return displayTitle(titles, m_conversationId, m_model->detail());
+}
+
+bool ConversationScreen::isVisitorTyping() const
+{
+    return m_realtime && m_realtime->typingConversationIds().contains(m_conversationId);
 }
 
 QString ConversationScreen::loadFailureText() const

@@ -9,6 +9,7 @@
 #include "Realtime/RealtimeStore.h"
 #include "Session/AppSession.h"
 
+#include <QAbstractItemModel>
 #include <QCoroTask>
 #include <QMetaObject>
 #include <QObject>
@@ -38,7 +39,9 @@ class ConversationScreen : public QObject {
     Q_PROPERTY(QString conversationId READ conversationId WRITE setConversationId NOTIFY conversationIdChanged)
     Q_PROPERTY(Kestrio::ConversationViewModel *model READ model CONSTANT)
     //! The view model's messages as rows, with the read marks the realtime store knows.
-    Q_PROPERTY(Kestrio::MessageListModel *messages READ messages CONSTANT)
+    Q_PROPERTY(QAbstractItemModel *messages READ messages CONSTANT)
+    //! The conversation's visitor is typing now.
+    Q_PROPERTY(bool isVisitorTyping READ isVisitorTyping NOTIFY visitorTypingChanged)
     Q_PROPERTY(QString displayTitle READ displayTitle NOTIFY displayTitleChanged)
     //! What the list area shows when no conversation could be loaded.
     Q_PROPERTY(QString loadFailureText READ loadFailureText NOTIFY loadFailureTextChanged)
@@ -59,7 +62,8 @@ public:
     [[nodiscard]] const QString &conversationId() const { return m_conversationId; }
     void setConversationId(const QString &conversationId);
     [[nodiscard]] ConversationViewModel *model() const { return m_model; }
-    [[nodiscard]] MessageListModel *messages() { return &m_messages; }
+    [[nodiscard]] QAbstractItemModel *messages() { return &m_messages; }
+    [[nodiscard]] bool isVisitorTyping() const;
 
     //! The title shown for the conversation: the agent's local title, else the loaded one, else
     //! the visitor's name or e-mail, else the anonymous-visitor text. A local entry without text
@@ -105,6 +109,7 @@ signals:
     void displayTitleChanged();
     void loadFailureTextChanged();
     void containerMetricsChanged();
+    void visitorTypingChanged();
     //! The screen asked the server to mark the conversation read (whether or not it could).
     void read(const QString &conversationId);
     //! The conversation's status as shown changed; `status` is its raw value.
@@ -141,6 +146,7 @@ private:
     QMetaObject::Connection m_gapTickConnection;
     QMetaObject::Connection m_titlesConnection;
     QMetaObject::Connection m_receiptsConnection;
+    QMetaObject::Connection m_typingConnection;
 };
 
 } // namespace Kestrio

@@ -2,7 +2,6 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
 import Kestrio.Composer
-import Kestrio.Controls
 import Kestrio.Conversation
 import Kestrio.Messages
 import Kestrio.Realtime
@@ -92,7 +91,7 @@ Pane {
                 visible: view.model.hasDetail && !view.model.isLoading
                 model: conversation.messages
                 olderMessagesStatus: view.model.olderMessagesState
-                visitorTyping: RealtimeStore.typingConversationIds.indexOf(conversation.conversationId) >= 0
+                visitorTyping: conversation.isVisitorTyping
                 focusMessageId: view.focusMessageId
                 hasDetail: view.model.hasDetail
                 composerFocused: composer.inputFocused
@@ -100,6 +99,8 @@ Pane {
                 takeScrollAnchor: () => view.model.takePendingScrollAnchor()
                 onOlderMessagesRequested: retry => conversation.loadOlderMessages(retry)
 
+                // The delegate is a component of its own; qmllint 6.4 cannot see the list's id from it.
+                // qmllint disable unqualified
                 delegate: MessageRow {
                     width: list.rowWidth
                     isHighlighted: message.id === list.highlightedMessageId

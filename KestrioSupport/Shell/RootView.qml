@@ -51,6 +51,8 @@ Loader {
 
                 anchors.fill: parent
                 // The selected conversation in the detail column; the inbox hears what it does.
+                // The linter of Qt 6.4 cannot see this file's ids from an inline component.
+                // qmllint disable unqualified
                 conversationComponent: Component {
                     ConversationView {
                         conversationId: inboxView.screen.selectedConversationId
