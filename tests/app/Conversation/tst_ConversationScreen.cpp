@@ -228,9 +228,13 @@ private slots:
         const qsizetype readsBefore = readRequests(showcase);
         const int messagesBefore = screen->model()->messageCount();
         QSignalSpy read(screen.get(), &ConversationScreen::read);
+        // Only the message counts: the frames of the assignment above may still be on their way.
         QList<Quorvel::RealtimeEvent> delivered;
-        connect(m_realtime.get(), &RealtimeStore::events, this,
-                [&](const Quorvel::RealtimeEvent &event) { delivered.append(event); });
+        const QObject listening;
+        connect(m_realtime.get(), &RealtimeStore::events, &listening, [&](const Quorvel::RealtimeEvent &event) {
+            if (event.as<Quorvel::RealtimeEvent::MessageNew>())
+                delivered.append(event);
+        });
 
         server().realtime().send(harbor, liveMessage(conversationId, u"m-live-1"_s, senderType));
         QVERIFY(QTest::qWaitFor([&] { return !delivered.isEmpty(); }, patience));
