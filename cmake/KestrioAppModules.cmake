@@ -37,7 +37,8 @@ function(kestrio_add_app_module module)
         # resource folder to the import path).
         RESOURCE_PREFIX /qt-project.org/imports
         QML_FILES ${arg_QML_FILES}
-        DEPENDENCIES ${dependency_uris}
+        # QtQuick for the value types (color, font) that the modules' C++ types hand to QML.
+        DEPENDENCIES QtQuick ${dependency_uris}
     )
     kestrio_configure_target(${target})
     target_include_directories(${target} PUBLIC ${KESTRIO_APP_SOURCE_DIR}

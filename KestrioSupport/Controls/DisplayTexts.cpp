@@ -1,5 +1,7 @@
 #include "Controls/DisplayTexts.h"
 
+#include "Controls/SystemEventLine.h"
+
 #include "Localization/AppLocalization.h"
 #include "Models/LocalizedDateText.h"
 #include "Models/SystemEvent.h"
@@ -36,6 +38,24 @@ QString conversationStatusLabel(const ConversationStatus &status)
     return status.rawValue();
 }
 
+QString savedMessageStatusLabel(const Quorvel::SavedMessageStatus &status)
+{
+    const auto known = status.known();
+    if (!known)
+        return status.rawValue();
+    switch (*known) {
+    case Quorvel::SavedMessageStatus::open:
+        //: Status of a flagged message (follow-up to-do), not a conversation status
+        //% "To do"
+        return qtTrId("saved.status.todo");
+    case Quorvel::SavedMessageStatus::done:
+        //: Status of a flagged message: follow-up completed
+        //% "Done"
+        return qtTrId("saved.status.done");
+    }
+    return status.rawValue();
+}
+
 std::optional<QString> systemEventText(const Quorvel::Message &message)
 {
     if (message.contentType != Quorvel::MessageContentType::systemEvent)
@@ -67,8 +87,9 @@ std::optional<QString> systemEventText(const Quorvel::Message &message)
         //% "Conversation transferred to %1"
         return qtTrId("systemEvent.agentTransferred").arg(name);
     }
-    // The rating events read as the conversation timeline words them; until it does, the fallback.
-    return fallback;
+    // The rating events read as the conversation timeline words them.
+    const auto line = SystemEventLine::of(*event);
+    return line ? line->fullText() : fallback;
 }
 
 QString yesterdayText()

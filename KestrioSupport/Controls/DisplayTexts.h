@@ -3,6 +3,7 @@
 #include "Localization/AppLocale.h"
 #include "Models/ConversationStatus.h"
 #include "Models/Message.h"
+#include "SavedMessages/SavedMessageStatus.h"
 
 #include <QDateTime>
 #include <QString>
@@ -18,6 +19,9 @@ namespace DisplayTexts {
 
 //! The label of a conversation status; a status this app does not know shows its raw value.
 [[nodiscard]] QString conversationStatusLabel(const Quorvel::ConversationStatus &status);
+
+//! The label of a flagged message's status; a status this app does not know shows its raw value.
+[[nodiscard]] QString savedMessageStatusLabel(const Quorvel::SavedMessageStatus &status);
 
 //! The one-line text of a system-event message; nothing for any other message.
 [[nodiscard]] std::optional<QString> systemEventText(const Quorvel::Message &message);

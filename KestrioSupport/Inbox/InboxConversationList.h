@@ -1,9 +1,9 @@
 #pragma once
 
+#include "Controls/KeyedRowListModel.h"
 #include "Models/ConversationStatus.h"
 #include "Models/ConversationSummary.h"
 
-#include <QAbstractListModel>
 #include <QHash>
 #include <QList>
 #include <QSet>
@@ -20,7 +20,7 @@ class ConversationTitleStore;
 //! the server laid over them (read here, status set here, pinned, renamed here). Rows keep their
 //! identity by conversation id, so every change reaches the view as inserts, moves and removes.
 //! Main thread only.
-class InboxConversationList : public QAbstractListModel {
+class InboxConversationList : public KeyedRowListModel<Quorvel::ConversationSummary> {
     Q_OBJECT
 
 public:
@@ -42,19 +42,8 @@ public:
     //! The stores must outlive the list.
     InboxConversationList(ConversationPinStore &pins, ConversationTitleStore &titles, QObject *parent = nullptr);
 
-    [[nodiscard]] int rowCount(const QModelIndex &parent = {}) const override;
     [[nodiscard]] QVariant data(const QModelIndex &index, int role) const override;
     [[nodiscard]] QHash<int, QByteArray> roleNames() const override;
-
-    [[nodiscard]] const QList<Quorvel::ConversationSummary> &rows() const { return m_rows; }
-    //! The row of the conversation; -1 when it is not loaded.
-    [[nodiscard]] qsizetype indexOf(const QString &conversationId) const;
-
-    //! Makes the rows these, in this order: rows that stay are moved and updated in place, the
-    //! others removed or inserted. A repeated id is shown once, at its first place.
-    void replaceRows(const QList<Quorvel::ConversationSummary> &rows);
-    //! Adds rows after the last one; ids already shown are skipped.
-    void appendRows(const QList<Quorvel::ConversationSummary> &rows);
 
     [[nodiscard]] const QSet<QString> &locallyRead() const { return m_locallyRead; }
     [[nodiscard]] const QHash<QString, Quorvel::ConversationStatus> &statusOverrides() const
@@ -69,15 +58,8 @@ public:
     void clearLocalState();
 
 private:
-    void rowChanged(const QString &conversationId, const QList<int> &roles);
-    void allRowsChanged(const QList<int> &roles);
-    void removeRowsNotIn(const QSet<QString> &kept);
-
     ConversationPinStore &m_pins;
     ConversationTitleStore &m_titles;
-    QList<Quorvel::ConversationSummary> m_rows;
-    //! The ids of m_rows, for appending pages in linear time.
-    QSet<QString> m_ids;
     QSet<QString> m_locallyRead;
     QHash<QString, Quorvel::ConversationStatus> m_statusOverrides;
 };

@@ -35,6 +35,12 @@ private slots:
                  QStringLiteral("Snoozed"));
         QCOMPARE(DisplayTexts::conversationStatusLabel(ConversationStatus(QStringLiteral("ESCALATED"))),
                  QStringLiteral("ESCALATED"));
+        QCOMPARE(DisplayTexts::savedMessageStatusLabel(Quorvel::SavedMessageStatus(Quorvel::SavedMessageStatus::open)),
+                 QStringLiteral("To do"));
+        QCOMPARE(DisplayTexts::savedMessageStatusLabel(Quorvel::SavedMessageStatus(Quorvel::SavedMessageStatus::done)),
+                 QStringLiteral("Done"));
+        QCOMPARE(DisplayTexts::savedMessageStatusLabel(Quorvel::SavedMessageStatus(QStringLiteral("ARCHIVED"))),
+                 QStringLiteral("ARCHIVED"));
     }
 
     void systemEventLines_data()
@@ -55,6 +61,13 @@ private slots:
         QTest::newRow("transferred") << "SYSTEM_EVENT"
                                      << R"({"kind":"agent_transferred","agentName":"Bo"})"
                                      << std::optional(QStringLiteral("Conversation transferred to Bo"));
+        QTest::newRow("rated, with stars")
+            << "SYSTEM_EVENT"
+            << R"({"kind":"conversation_rated","score":4})"
+            << std::optional(QString::fromUtf8("The visitor ended the conversation and rated it ★★★★☆"));
+        QTest::newRow("rating requested") << "SYSTEM_EVENT"
+                                          << R"({"kind":"rating_request","source":"auto"})"
+                                          << std::optional(QStringLiteral("Asked the visitor to rate this chat"));
         QTest::newRow("unknown kind") << "SYSTEM_EVENT"
                                       << R"({"kind":"merged"})"
                                       << std::optional(QStringLiteral("Conversation updated"));

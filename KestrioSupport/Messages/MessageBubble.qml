@@ -1,0 +1,84 @@
+import QtQuick
+import Kestrio.Controls
+import Kestrio.Messages
+
+// The bubble of a message: its quote, text and attachments on the fill of its role (the ink of the
+// help desk, the neutral fill of the visitor, orange for an internal note), with an amber border
+// while it is the target of a jump. A right click asks for its menu.
+Rectangle {
+    id: bubble
+
+    required property messageRowContent message
+    property bool isHighlighted: false
+    property real maximumWidth: 560
+
+    readonly property color orange: Qt.rgba(1, 0.584, 0, 1)
+    readonly property bool onInk: message.isOutgoing && !message.isInternal
+    readonly property color primary: bubble.palette.windowText
+    readonly property color textColor: onInk ? Theme.inkContrast : primary
+    readonly property color linkColor: onInk ? Theme.inkContrast : Theme.link
+
+    signal contextMenuRequested
+
+    objectName: "messageBubble"
+    implicitWidth: Math.max(content.implicitWidth, 0) + 24
+    implicitHeight: content.implicitHeight + 16
+    radius: 16
+    color: message.isInternal ? Qt.rgba(orange.r, orange.g, orange.b, 0.14) : onInk ? Theme.primaryInk : (Theme.dark ? "#2c2c2e" : "#e9e9eb")
+    border.width: message.isInternal ? 1 : 0
+    border.color: Qt.rgba(orange.r, orange.g, orange.b, 0.6)
+
+    Column {
+        id: content
+
+        x: 12
+        y: 8
+        spacing: 4
+
+        QuotedMessageBlock {
+            visible: bubble.message.hasQuote
+            width: Math.min(implicitWidth, bubble.maximumWidth - 24)
+            quoteText: bubble.message.quoteText
+            inkBackground: bubble.onInk
+            internalNote: bubble.message.isInternal
+        }
+        MessageTextView {
+            visible: bubble.message.hasText
+            messageText: bubble.message.text
+            rightToLeft: bubble.message.isRightToLeft
+            textColor: bubble.textColor
+            linkColor: bubble.linkColor
+            maximumWidth: bubble.maximumWidth - 24
+        }
+        Repeater {
+            model: bubble.message.attachments
+
+            MessageAttachmentView {
+                required property var modelData
+
+                name: modelData.name
+                kind: modelData.kind
+                accessibleName: modelData.accessibleName
+                inkBackground: modelData.inkBackground
+            }
+        }
+    }
+    Rectangle {
+        anchors.fill: parent
+        radius: bubble.radius
+        color: "transparent"
+        border.color: Theme.amberAccent
+        border.width: bubble.isHighlighted ? 2.5 : 0
+
+        Behavior on border.width  {
+            NumberAnimation {
+                duration: 250
+                easing.type: Easing.OutQuad
+            }
+        }
+    }
+    TapHandler {
+        acceptedButtons: Qt.RightButton
+        onTapped: bubble.contextMenuRequested()
+    }
+}

@@ -1,0 +1,69 @@
+#include "Messages/MessageListModel.h"
+
+#include "Messages/MessageRowContent.h"
+
+#include <QCoreApplication>
+#include <QEvent>
+
+using Quorvel::Message;
+
+namespace Kestrio {
+
+MessageListModel::MessageListModel(QObject *parent) : KeyedRowListModel(parent)
+{
+    // The rows' texts are built in the language in force: a switch of language rebuilds them.
+    if (auto *application = QCoreApplication::instance())
+        application->installEventFilter(this);
+}
+
+QVariant MessageListModel::data(const QModelIndex &index, int role) const
+{
+    if (!checkIndex(index, CheckIndexOption::IndexIsValid | CheckIndexOption::ParentIsInvalid))
+        return {};
+    const Message &message = rows().at(index.row());
+    switch (role) {
+    case MessageIdRole:
+        return message.id;
+    case MessageRole:
+        return QVariant::fromValue(MessageRowContent::of(message, m_receipts.receiptState(message)));
+    case IsOutgoingRole:
+        return MessageRowContent::isOutgoingMessage(message);
+    case DayRole:
+        return message.createdAt.toLocalTime().date().toString(Qt::ISODate);
+    default:
+        return {};
+    }
+}
+
+QHash<int, QByteArray> MessageListModel::roleNames() const
+{
+    return {
+        {MessageIdRole, "messageId"},
+        {MessageRole, "message"},
+        {IsOutgoingRole, "isOutgoing"},
+        {DayRole, "day"},
+    };
+}
+
+void MessageListModel::apply(const QList<Message> &messages)
+{
+    replaceRows(messages);
+}
+
+void MessageListModel::setReadReceipts(const Quorvel::ReadReceiptStore &receipts)
+{
+    const Quorvel::ReadReceiptStore previous = std::exchange(m_receipts, receipts);
+    for (const Message &message : rows()) {
+        if (previous.receiptState(message) != m_receipts.receiptState(message))
+            rowChanged(message.id, {MessageRole});
+    }
+}
+
+bool MessageListModel::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::LanguageChange && watched == QCoreApplication::instance())
+        allRowsChanged({MessageRole});
+    return KeyedRowListModel::eventFilter(watched, event);
+}
+
+} // namespace Kestrio

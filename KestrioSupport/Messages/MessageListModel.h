@@ -1,0 +1,45 @@
+#pragma once
+
+#include "Controls/KeyedRowListModel.h"
+#include "Models/Message.h"
+#include "Realtime/ReadReceiptStore.h"
+
+#include <QList>
+
+namespace Kestrio {
+
+//! The rows of a conversation's message list, oldest first. Each new list reaches the view as row
+//! inserts, removes, moves and changes (a page of older messages is one insert at the top), and each
+//! row offers what it draws as one `messageRowContent`. Main thread only.
+class MessageListModel : public KeyedRowListModel<Quorvel::Message> {
+    Q_OBJECT
+
+public:
+    enum Role {
+        MessageIdRole = Qt::UserRole + 1,
+        //! A MessageRowContent.
+        MessageRole,
+        IsOutgoingRole,
+        //! The local calendar day of the message, "yyyy-MM-dd".
+        DayRole,
+    };
+    Q_ENUM(Role)
+
+    explicit MessageListModel(QObject *parent = nullptr);
+
+    [[nodiscard]] QVariant data(const QModelIndex &index, int role) const override;
+    [[nodiscard]] QHash<int, QByteArray> roleNames() const override;
+
+    //! Shows these messages, oldest first.
+    void apply(const QList<Quorvel::Message> &messages);
+    //! Takes the read times the list's read marks show; only rows whose mark changes are told.
+    void setReadReceipts(const Quorvel::ReadReceiptStore &receipts);
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    Quorvel::ReadReceiptStore m_receipts;
+};
+
+} // namespace Kestrio
