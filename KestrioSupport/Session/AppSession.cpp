@@ -7,6 +7,7 @@
 #include "Networking/QuorvelError.h"
 #include "Networking/URLSessionTransport.h"
 #include "Session/AttachmentDownloadRegistry.h"
+#include "Session/ComposerDrafts.h"
 #include "Session/ConversationPinStore.h"
 #include "Session/ConversationTitleStore.h"
 #include "Session/KeychainAccountVault.h"
@@ -85,6 +86,7 @@ AppSession::Dependencies AppSession::defaultDependencies()
         .downloads = &AttachmentDownloadRegistry::shared(),
         .pins = &ConversationPinStore::shared(),
         .titles = &ConversationTitleStore::shared(),
+        .drafts = &sharedDraftStore(),
         .aiConsent = Quorvel::AIConsentStore::shared(),
         .now = [] { return QDateTime::currentDateTimeUtc(); },
         .makeId = [] { return QUuid::createUuid().toString(QUuid::WithoutBraces).toLower(); },
@@ -105,8 +107,9 @@ AppSession *AppSession::create(QQmlEngine *, QJSEngine *)
 AppSession::AppSession(Dependencies dependencies, QObject *parent)
     : QObject(parent), m_push(dependencies.push), m_servers(dependencies.servers), m_memory(dependencies.memory),
       m_downloads(dependencies.downloads), m_pins(dependencies.pins), m_titles(dependencies.titles),
-      m_transport(std::move(dependencies.transport)), m_installIds(std::move(dependencies.installIds)),
-      m_aiConsent(std::move(dependencies.aiConsent)), m_now(std::move(dependencies.now)),
+      m_drafts(dependencies.drafts), m_transport(std::move(dependencies.transport)),
+      m_installIds(std::move(dependencies.installIds)), m_aiConsent(std::move(dependencies.aiConsent)),
+      m_now(std::move(dependencies.now)),
       m_accountStore(AccountSessionStore::create(
           std::move(dependencies.vault),
           [transport = m_transport](std::shared_ptr<Quorvel::TokenStore> store, const QUrl &apiBaseURL) {

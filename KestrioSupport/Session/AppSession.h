@@ -37,6 +37,10 @@ class QJSEngine;
 class QQmlEngine;
 class QSettings;
 
+namespace Quorvel {
+class ComposerDraftStore;
+}
+
 namespace Kestrio {
 
 class AccountService;
@@ -105,6 +109,8 @@ public:
         //! The inbox's pins and local titles; given the active account's server.
         ConversationPinStore *pins = nullptr;
         ConversationTitleStore *titles = nullptr;
+        //! The composer drafts, removed with each account that leaves; none keeps no drafts.
+        Quorvel::ComposerDraftStore *drafts = nullptr;
         std::shared_ptr<const Quorvel::AIConsentChecking> aiConsent;
         Clock now;
         //! A new account id.
@@ -269,6 +275,9 @@ private:
     [[nodiscard]] QCoro::Task<> reportPushToken();
     //! Forgets what the session kept of an account that left.
     void forgetAccountTraces(const QString &accountId);
+    //! Removes the drafts of an account signed out of or deleted on the server. An expired sign-in
+    //! keeps them for the agent's return.
+    void removeComposerDrafts(const Quorvel::AgentAccount &account);
 
     void setAuthenticated(bool authenticated);
     void setStorageProblem(const QString &problem);
@@ -296,6 +305,7 @@ private:
     AttachmentDownloadRegistry *m_downloads;
     ConversationPinStore *m_pins;
     ConversationTitleStore *m_titles;
+    Quorvel::ComposerDraftStore *m_drafts;
     AccountService *m_accountService = nullptr;
     std::shared_ptr<Quorvel::HTTPTransport> m_transport;
     std::shared_ptr<InstallIdStore> m_installIds;

@@ -2,6 +2,7 @@
 
 #include "Async/AliveAfter.h"
 #include "Async/Detach.h"
+#include "Composer/ComposerDraftStore.h"
 #include "Networking/QuorvelError.h"
 #include "Networking/WorkspaceChoice.h"
 #include "Session/AccountService.h"
@@ -206,6 +207,7 @@ QCoro::Task<> AppSession::signOut(QString accountId)
     if (!co_await Quorvel::aliveAfter(self, m_accountStore->removeAccount(accountId)))
         co_return;
     forgetAccountTraces(accountId);
+    removeComposerDrafts(*account);
     if (wasActive)
         co_await activateNextAccount(account->email);
     else
@@ -244,6 +246,8 @@ QCoro::Task<> AppSession::performSignOutAll()
     m_push->forgetReportedTokens();
     m_capabilityCache.clear(ids);
     m_usersByAccount.clear();
+    if (m_drafts)
+        m_drafts->removeAllDrafts();
     enterSignedOutState(std::nullopt);
 }
 
@@ -270,6 +274,7 @@ QCoro::Task<> AppSession::handleAccountDeleted(std::optional<QString> accountId)
     if (!co_await Quorvel::aliveAfter(self, m_accountStore->removeAccount(account->id)))
         co_return;
     forgetAccountTraces(account->id);
+    removeComposerDrafts(*account);
     if (!wasActive) {
         publishAccountState();
         co_return;
@@ -329,6 +334,14 @@ void AppSession::forgetAccountTraces(const QString &accountId)
     m_push->forgetReportedToken(accountId);
     m_usersByAccount.remove(accountId);
     m_capabilityCache.remove(accountId);
+}
+
+void AppSession::removeComposerDrafts(const AgentAccount &account)
+{
+    if (!m_drafts)
+        return;
+    if (const std::optional<Quorvel::ComposerDraftScope> scope = Quorvel::ComposerDraftScope::forAccount(account))
+        m_drafts->removeDraftsForScope(*scope);
 }
 
 } // namespace Kestrio

@@ -9,6 +9,7 @@
 #include "SignInStores.h"
 
 #include "Accounts/InMemoryAccountVault.h"
+#include "Composer/ComposerDraftStore.h"
 #include "Networking/FixedAIConsent.h"
 #include "Session/AppSession.h"
 #include "Session/AttachmentDownloadRegistry.h"
@@ -87,6 +88,7 @@ public:
             .downloads = &downloads,
             .pins = &pins,
             .titles = &titles,
+            .drafts = &drafts,
             .aiConsent = std::make_shared<Quorvel::FixedAIConsent>(true),
             .now = [this] { return QDateTime::currentDateTimeUtc().addSecs(secondsAhead); },
             .makeId = [this] { return QStringLiteral("account-%1").arg(++m_lastId); },
@@ -101,6 +103,8 @@ public:
                                                   [this] { return push.visibleConversationId(); }};
     Kestrio::ConversationPinStore pins;
     Kestrio::ConversationTitleStore titles;
+    //! In memory; written only when a test flushes it.
+    Quorvel::ComposerDraftStore drafts{nullptr, std::chrono::hours(1), [] { return QDateTime::currentDateTimeUtc(); }};
     std::unique_ptr<Kestrio::AppSession> session;
     //! How far the session's clock runs ahead of the real one.
     qint64 secondsAhead = 0;

@@ -1,0 +1,192 @@
+#include "Composer/ComposerModel.h"
+
+#include "Composer/CannedResponseTrigger.h"
+#include "Composer/ComposerBottomSpacing.h"
+#include "Composer/ComposerDraftAutosave.h"
+#include "Composer/ComposerHeightBudget.h"
+#include "Controls/MacCommandCenter.h"
+#include "Session/AppSession.h"
+#include "Session/ComposerDrafts.h"
+
+namespace Kestrio {
+
+namespace {
+
+Quorvel::ComposerHeightBudget::LineLimits lineLimitsFor(bool tight)
+{
+    // The desktop has no size classes and follows no accessibility text size.
+    return Quorvel::ComposerHeightBudget::lineLimits(tight, false, false, false);
+}
+
+} // namespace
+
+ComposerModel::ComposerModel(QObject *parent) : QObject(parent)
+{
+}
+
+ComposerModel::~ComposerModel()
+{
+    MacCommandCenter::shared().unregister(m_commandsId);
+    if (m_autosave)
+        m_autosave->saveAndFlush(m_draft, m_isInternalNote);
+}
+
+void ComposerModel::setSession(AppSession *session)
+{
+    if (m_session == session)
+        return;
+    m_session = session;
+    emit sessionChanged();
+}
+
+void ComposerModel::setConversationId(const QString &id)
+{
+    if (m_conversationId == id)
+        return;
+    m_conversationId = id;
+    emit conversationIdChanged();
+}
+
+void ComposerModel::setDraft(const QString &draft)
+{
+    if (m_draft == draft)
+        return;
+    const bool before = canSend();
+    m_draft = draft;
+    emit draftChanged();
+    updateCanSend(before);
+    autosave();
+}
+
+void ComposerModel::setInternalNote(bool isInternalNote)
+{
+    if (m_isInternalNote == isInternalNote)
+        return;
+    m_isInternalNote = isInternalNote;
+    emit isInternalNoteChanged();
+    autosave();
+}
+
+void ComposerModel::setSending(bool isSending)
+{
+    if (m_isSending == isSending)
+        return;
+    const bool before = canSend();
+    m_isSending = isSending;
+    emit isSendingChanged();
+    updateCanSend(before);
+}
+
+void ComposerModel::setAvailableHeight(double height)
+{
+    const double settled = Quorvel::ComposerBottomSpacing::settled(m_availableHeight, std::max(height, 0.0));
+    if (settled == m_availableHeight)
+        return;
+    m_availableHeight = settled;
+    emit layoutChanged();
+}
+
+void ComposerModel::setBottomInset(double inset)
+{
+    const double settled = Quorvel::ComposerBottomSpacing::settled(m_bottomInset, inset);
+    if (settled == m_bottomInset)
+        return;
+    m_bottomInset = settled;
+    emit layoutChanged();
+}
+
+bool ComposerModel::canSend() const
+{
+    return !m_isSending && !m_draft.trimmed().isEmpty();
+}
+
+bool ComposerModel::isHeightTight() const
+{
+    return Quorvel::ComposerHeightBudget::isTight(m_availableHeight, false);
+}
+
+int ComposerModel::minimumLines() const
+{
+    return lineLimitsFor(isHeightTight()).min;
+}
+
+int ComposerModel::maximumLines() const
+{
+    return lineLimitsFor(isHeightTight()).max;
+}
+
+double ComposerModel::bottomOverlap() const
+{
+    // No on-screen keyboard pushes the desktop composer up.
+    return Quorvel::ComposerBottomSpacing::overlap(false, m_bottomInset);
+}
+
+void ComposerModel::handleReturn()
+{
+    if (Quorvel::CannedResponseTrigger::activeQuery(m_draft) || !canSend())
+        return;
+    emit sendRequested();
+}
+
+void ComposerModel::sendTapped()
+{
+    if (canSend())
+        emit sendRequested();
+}
+
+void ComposerModel::editDraft(const QString &text)
+{
+    if (text != m_draft)
+        emit draftEdited(text);
+}
+
+void ComposerModel::chooseInternalNote(bool isInternalNote)
+{
+    if (isInternalNote != m_isInternalNote)
+        emit internalNoteEdited(isInternalNote);
+}
+
+void ComposerModel::useDrafts(Quorvel::ComposerDraftStore &store, ComposerDraftAutosave::ScopeSource scope)
+{
+    m_store = &store;
+    m_scope = std::move(scope);
+}
+
+void ComposerModel::componentComplete()
+{
+    MacCommandCenter::shared().registerComposer(
+        m_commandsId, [this] { emit focusRequested(); }, [this] { handleReturn(); });
+    if (!m_store && m_session) {
+        m_store = &sharedDraftStore();
+        m_scope = [session = m_session]() -> std::optional<Quorvel::ComposerDraftScope> {
+            return session ? draftScope(*session) : std::nullopt;
+        };
+    }
+    if (!m_store || m_conversationId.isEmpty())
+        return;
+    m_autosave = std::make_unique<ComposerDraftAutosave>(*m_store, m_scope, m_conversationId);
+    const std::optional<Quorvel::ComposerDraft> saved = m_autosave->restore(m_draft);
+    if (!saved)
+        return;
+    // What comes back is what is stored: half of it must not be saved over the whole.
+    m_isRestoring = true;
+    // A saved reply leaves the mode as it is; only a note switches it.
+    if (saved->isInternalNote)
+        emit internalNoteEdited(true);
+    emit draftEdited(saved->text);
+    m_isRestoring = false;
+}
+
+void ComposerModel::autosave()
+{
+    if (m_autosave && !m_isRestoring)
+        m_autosave->save(m_draft, m_isInternalNote);
+}
+
+void ComposerModel::updateCanSend(bool before)
+{
+    if (canSend() != before)
+        emit canSendChanged();
+}
+
+} // namespace Kestrio

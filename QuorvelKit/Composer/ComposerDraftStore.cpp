@@ -1,0 +1,130 @@
+#include "Composer/ComposerDraftStore.h"
+
+#include "Composer/ComposerLog.h"
+
+#include <QTextBoundaryFinder>
+
+#include <algorithm>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace Quorvel {
+
+ComposerDraftStore::ComposerDraftStore(std::shared_ptr<ComposerDraftPersistence> persistence,
+                                       std::chrono::milliseconds saveDelay, Clock now, QObject *parent)
+    : QObject(parent), m_persistence(std::move(persistence)), m_now(std::move(now))
+{
+    m_saveTimer.setSingleShot(true);
+    m_saveTimer.setInterval(std::max(saveDelay, std::chrono::milliseconds(0)));
+    connect(&m_saveTimer, &QTimer::timeout, this, &ComposerDraftStore::flush);
+}
+
+ComposerDraftStore::~ComposerDraftStore() = default;
+
+std::optional<ComposerDraft> ComposerDraftStore::draft(const ComposerDraftScope &scope, const QString &conversationId)
+{
+    loadIfNeeded();
+    const auto found = m_archive.drafts.constFind(scope.entryKey(conversationId));
+    if (found == m_archive.drafts.cend())
+        return std::nullopt;
+    return *found;
+}
+
+void ComposerDraftStore::setDraft(const QString &text, bool isInternalNote, const ComposerDraftScope &scope,
+                                  const QString &conversationId)
+{
+    loadIfNeeded();
+    const QString key = scope.entryKey(conversationId);
+    if (text.trimmed().isEmpty()) {
+        if (m_archive.drafts.remove(key) > 0)
+            scheduleSave();
+        return;
+    }
+    const QString cut = cutToLength(text, ComposerDraftArchive::Limits::maxTextLength);
+    const auto existing = m_archive.drafts.constFind(key);
+    if (existing != m_archive.drafts.cend() && existing->text == cut && existing->isInternalNote == isInternalNote)
+        return;
+    m_archive.drafts.insert(key, ComposerDraft{.text = cut, .isInternalNote = isInternalNote, .updatedAt = m_now()});
+    m_archive.pruneDrafts();
+    scheduleSave();
+}
+
+void ComposerDraftStore::clearDraft(const ComposerDraftScope &scope, const QString &conversationId)
+{
+    loadIfNeeded();
+    if (m_archive.drafts.remove(scope.entryKey(conversationId)) > 0)
+        scheduleSave();
+}
+
+void ComposerDraftStore::clearSentDraft(const ComposerDraftScope &scope, const QString &conversationId,
+                                        const QString &sentText)
+{
+    const std::optional<ComposerDraft> stored = draft(scope, conversationId);
+    if (stored && stored->text == cutToLength(sentText, ComposerDraftArchive::Limits::maxTextLength))
+        clearDraft(scope, conversationId);
+}
+
+bool ComposerDraftStore::removeDraftsForScope(const ComposerDraftScope &scope)
+{
+    loadIfNeeded();
+    emit removingScope(scope);
+    if (m_archive.removeKeysStartingWith(scope.keyPrefix()))
+        m_hasUnsavedChanges = true;
+    const bool written = flush();
+    if (!written)
+        composerLog.warning(u"The drafts of a signed-out account are still on disk; the next write tries again"_s);
+    return written;
+}
+
+bool ComposerDraftStore::removeAllDrafts()
+{
+    m_saveTimer.stop();
+    emit removingAll();
+    m_archive = {};
+    // Nothing read later could be wanted: the file goes whatever it holds.
+    m_isLoaded = true;
+    m_hasUnsavedChanges = true;
+    const bool removed = flush();
+    if (!removed)
+        composerLog.warning(u"The drafts file could not be removed after signing out; the next write tries again"_s);
+    return removed;
+}
+
+bool ComposerDraftStore::flush()
+{
+    m_saveTimer.stop();
+    if (!m_hasUnsavedChanges)
+        return true;
+    const bool written
+        = !m_persistence || (m_archive.isEmpty() ? m_persistence->remove() : m_persistence->save(m_archive.encoded()));
+    m_hasUnsavedChanges = !written;
+    return written;
+}
+
+QString ComposerDraftStore::cutToLength(const QString &text, qsizetype limit)
+{
+    if (text.size() <= limit)
+        return text;
+    QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, text);
+    qsizetype kept = 0;
+    for (qsizetype next = finder.toNextBoundary(); next != -1 && next <= limit; next = finder.toNextBoundary())
+        kept = next;
+    return text.first(kept);
+}
+
+void ComposerDraftStore::loadIfNeeded()
+{
+    if (m_isLoaded)
+        return;
+    m_isLoaded = true;
+    if (m_persistence)
+        m_archive = ComposerDraftArchive::decoded(m_persistence->load().value_or(QByteArray()));
+}
+
+void ComposerDraftStore::scheduleSave()
+{
+    m_hasUnsavedChanges = true;
+    m_saveTimer.start();
+}
+
+} // namespace Quorvel

@@ -1,0 +1,76 @@
+#pragma once
+
+#include "Composer/ComposerDraft.h"
+#include "Composer/ComposerDraftArchive.h"
+#include "Composer/ComposerDraftPersistence.h"
+#include "Composer/ComposerDraftScope.h"
+
+#include <QDateTime>
+#include <QObject>
+#include <QTimer>
+
+#include <chrono>
+#include <functional>
+#include <memory>
+#include <optional>
+
+namespace Quorvel {
+
+//! Keeps every account's composer drafts: reads the archive on first use, applies what is kept (the
+//! length cut, at most 50 drafts, oldest out first) and writes it one delay after the last change,
+//! or at once when flushed. A write that fails stays due and is tried again at the next flush.
+//! Main thread only.
+class ComposerDraftStore : public QObject {
+    Q_OBJECT
+
+public:
+    using Clock = std::function<QDateTime()>;
+
+    //! Without persistence the drafts live in memory only. Reads nothing yet.
+    ComposerDraftStore(std::shared_ptr<ComposerDraftPersistence> persistence, std::chrono::milliseconds saveDelay,
+                       Clock now, QObject *parent = nullptr);
+    //! Writes nothing: the owner flushes first.
+    ~ComposerDraftStore() override;
+
+    [[nodiscard]] std::optional<ComposerDraft> draft(const ComposerDraftScope &scope, const QString &conversationId);
+    //! Stores the text as typed (cut to the length limit) with its mode; a blank text removes the
+    //! draft. The same text and mode again change nothing, not even the date.
+    void setDraft(const QString &text, bool isInternalNote, const ComposerDraftScope &scope,
+                  const QString &conversationId);
+    void clearDraft(const ComposerDraftScope &scope, const QString &conversationId);
+    //! After a send: removes the draft only while it still holds the sent text, so that anything
+    //! typed while the reply was on its way stays.
+    void clearSentDraft(const ComposerDraftScope &scope, const QString &conversationId, const QString &sentText);
+
+    //! Removes the account's drafts and writes at once; true once the file no longer holds them.
+    //! Those who save drafts for the scope hear of it first (removingScope).
+    bool removeDraftsForScope(const ComposerDraftScope &scope);
+    //! Removes every draft and the file, read or not; true once the file is gone.
+    bool removeAllDrafts();
+    //! Writes now when something is due; true when nothing is left to write.
+    bool flush();
+
+    [[nodiscard]] bool hasUnsavedChanges() const { return m_hasUnsavedChanges; }
+
+    //! The text cut to at most `limit` UTF-16 code units without splitting a character.
+    [[nodiscard]] static QString cutToLength(const QString &text, qsizetype limit);
+
+signals:
+    //! Sent before the scope's drafts are removed: whoever saves for it stops.
+    void removingScope(const Quorvel::ComposerDraftScope &scope);
+    //! Sent before every draft is removed.
+    void removingAll();
+
+private:
+    void loadIfNeeded();
+    void scheduleSave();
+
+    std::shared_ptr<ComposerDraftPersistence> m_persistence;
+    Clock m_now;
+    ComposerDraftArchive m_archive;
+    bool m_isLoaded = false;
+    bool m_hasUnsavedChanges = false;
+    QTimer m_saveTimer;
+};
+
+} // namespace Quorvel

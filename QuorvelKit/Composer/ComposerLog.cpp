@@ -1,0 +1,7 @@
+#include "Composer/ComposerLog.h"
+
+namespace Quorvel {
+
+Q_LOGGING_CATEGORY(lcQuorvelComposer, "quorvel.composer")
+
+} // namespace Quorvel

@@ -1,0 +1,276 @@
+#include "QmlWarningGuard.h"
+#include "ScriptedHTTPTransport.h"
+#include "SessionFixture.h"
+#include "TestRegistry.h"
+
+#include "Controls/MacCommandCenter.h"
+#include "Shell/QuickStyle.h"
+
+#include "KestrioQmlModules.h"
+#include <QInputMethodEvent>
+#include <QQmlApplicationEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QStandardPaths>
+#include <QTest>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+// The composer in a window whose properties stand in for the conversation's view model, with the
+// menu's Send Reply shortcut.
+const QByteArray window = R"(
+import QtQuick
+import QtQuick.Controls
+import Kestrio.Composer
+import Kestrio.Controls
+
+ApplicationWindow {
+    id: window
+
+    property string draft
+    property bool internalNote
+    property bool sending
+    property int sends: 0
+
+    width: 640
+    height: 480
+    visible: true
+
+    Shortcut {
+        sequence: "Ctrl+Return"
+        onActivated: MacCommandCenter.sendReply()
+    }
+
+    ComposerView {
+        objectName: "composer"
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.bottom: parent.bottom
+        conversationId: "c1"
+        draft: window.draft
+        isInternalNote: window.internalNote
+        isSending: window.sending
+        onDraftEdited: text => window.draft = text
+        onInternalNoteEdited: isInternalNote => window.internalNote = isInternalNote
+        onSendRequested: window.sends += 1
+    }
+}
+)";
+
+} // namespace
+
+// The send road of the composer: the button, Return and the menu each send once; Shift or Alt with
+// Return breaks the line; a "/" shortcut being typed, an empty draft or a running send stop Return.
+class TstComposerView : public QObject {
+    Q_OBJECT
+
+    AppTest::EnglishTexts m_texts;
+    std::unique_ptr<AppTest::SessionFixture> m_fixture;
+    std::unique_ptr<QQmlApplicationEngine> m_engine;
+    std::unique_ptr<Kestrio::Testing::QmlWarningGuard> m_guard;
+    QQuickWindow *m_window = nullptr;
+
+    QQuickItem *find(const QString &name) const { return m_window->findChild<QQuickItem *>(name); }
+    QQuickItem *field() const { return find(u"replyTextField"_s); }
+    int sends() const { return m_window->property("sends").toInt(); }
+    QString draft() const { return m_window->property("draft").toString(); }
+
+    void setDraft(const QString &text)
+    {
+        m_window->setProperty("draft", text);
+        field()->forceActiveFocus();
+        field()->setProperty("cursorPosition", text.size());
+    }
+
+    void click(const QString &name)
+    {
+        QQuickItem *item = find(name);
+        QVERIFY2(item, qPrintable(name));
+        QTest::mouseClick(m_window, Qt::LeftButton, {}, item->mapToScene(item->boundingRect().center()).toPoint());
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(m_texts.isInstalled());
+        QStandardPaths::setTestModeEnabled(true);
+        Kestrio::chooseQuickStyle();
+        m_fixture
+            = std::make_unique<AppTest::SessionFixture>(std::make_shared<Kestrio::Testing::ScriptedHTTPTransport>());
+        m_engine = std::make_unique<QQmlApplicationEngine>();
+        m_guard = std::make_unique<Kestrio::Testing::QmlWarningGuard>(*m_engine);
+        m_engine->loadData(window);
+        QVERIFY2(m_engine->rootObjects().size() == 1, qPrintable(m_guard->warnings().join(u'\n')));
+        m_window = qobject_cast<QQuickWindow *>(m_engine->rootObjects().first());
+        QVERIFY(m_window && QTest::qWaitForWindowExposed(m_window));
+        for (const QString &name : {u"composerBox"_s, u"replyTextField"_s, u"sendButton"_s, u"internalNoteToggle"_s})
+            QVERIFY2(find(name), qPrintable(name));
+    }
+
+    void init()
+    {
+        m_window->setProperty("sending", false);
+        m_window->setProperty("sends", 0);
+        setDraft({});
+    }
+
+    void cleanup() { QVERIFY2(m_guard->warnings().isEmpty(), qPrintable(m_guard->warnings().join(u'\n'))); }
+
+    void cleanupTestCase()
+    {
+        m_engine.reset();
+        m_fixture.reset();
+    }
+
+    void typedTextReachesTheDraft()
+    {
+        field()->forceActiveFocus();
+        for (const char character : QByteArrayLiteral("Hello"))
+            QTest::keyClick(m_window, character);
+        QCOMPARE(draft(), u"Hello"_s);
+        QVERIFY(find(u"sendButton"_s)->isEnabled());
+    }
+
+    void eachWayOfSendingSendsOnce_data()
+    {
+        QTest::addColumn<QString>("way");
+        QTest::newRow("button") << u"button"_s;
+        QTest::newRow("Return") << u"Return"_s;
+        QTest::newRow("keypad Enter") << u"Enter"_s;
+        QTest::newRow("menu") << u"menu"_s;
+    }
+    void eachWayOfSendingSendsOnce()
+    {
+        QFETCH(QString, way);
+        setDraft(u"Thanks for waiting"_s);
+        if (way == u"button") {
+            click(u"sendButton"_s);
+            // The button takes the focus from the text; the keys leave it there.
+            QVERIFY(!field()->hasActiveFocus());
+        } else if (way == u"Return") {
+            QTest::keyClick(m_window, Qt::Key_Return);
+        } else if (way == u"Enter") {
+            QTest::keyClick(m_window, Qt::Key_Enter, Qt::KeypadModifier);
+        } else {
+            QTest::keyClick(m_window, Qt::Key_Return, Qt::ControlModifier);
+        }
+        QCOMPARE(sends(), 1);
+        // Sending leaves the text to the view model, which empties it once the reply is posted.
+        QCOMPARE(draft(), u"Thanks for waiting"_s);
+    }
+
+    void nothingIsSentWhenThereIsNothingToSend_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("sending");
+        QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
+        // The button is held back only when nothing can be sent; a shortcut stops the keys alone.
+        QTest::addColumn<bool>("buttonEnabled");
+        const Qt::KeyboardModifiers none;
+        const Qt::KeyboardModifiers control = Qt::ControlModifier;
+        QTest::newRow("empty") << QString() << false << none << false;
+        QTest::newRow("blanks") << u"  \n "_s << false << none << false;
+        QTest::newRow("shortcut being typed") << u"Hi /th"_s << false << none << true;
+        QTest::newRow("lone slash") << u"/"_s << false << none << true;
+        QTest::newRow("menu while a shortcut is typed") << u"Hi /th"_s << false << control << true;
+        QTest::newRow("while sending") << u"Hello"_s << true << none << false;
+        QTest::newRow("menu while sending") << u"Hello"_s << true << control << false;
+    }
+    void nothingIsSentWhenThereIsNothingToSend()
+    {
+        QFETCH(QString, text);
+        QFETCH(bool, sending);
+        QFETCH(Qt::KeyboardModifiers, modifiers);
+        QFETCH(bool, buttonEnabled);
+        m_window->setProperty("sending", sending);
+        setDraft(text);
+        QCOMPARE(find(u"sendButton"_s)->isEnabled(), buttonEnabled);
+        QTest::keyClick(m_window, Qt::Key_Return, modifiers);
+        QCOMPARE(sends(), 0);
+        // Return is swallowed: no line break either.
+        QCOMPARE(draft(), text);
+    }
+
+    void aSlashAfterALetterIsNoShortcut()
+    {
+        setDraft(u"and/or"_s);
+        QTest::keyClick(m_window, Qt::Key_Return);
+        QCOMPARE(sends(), 1);
+    }
+
+    void shiftOrAltWithReturnBreaksTheLineAtTheCaret_data()
+    {
+        QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
+        QTest::newRow("Shift") << Qt::KeyboardModifiers(Qt::ShiftModifier);
+        QTest::newRow("Alt") << Qt::KeyboardModifiers(Qt::AltModifier);
+    }
+    void shiftOrAltWithReturnBreaksTheLineAtTheCaret()
+    {
+        QFETCH(Qt::KeyboardModifiers, modifiers);
+        setDraft(u"Hello there"_s);
+        field()->setProperty("cursorPosition", 5);
+        QTest::keyClick(m_window, Qt::Key_Return, modifiers);
+        QCOMPARE(draft(), u"Hello\n there"_s);
+        // A selection is replaced by the line break.
+        QVERIFY(QMetaObject::invokeMethod(field(), "select", Q_ARG(int, 0), Q_ARG(int, 5)));
+        QTest::keyClick(m_window, Qt::Key_Return, modifiers);
+        QCOMPARE(draft(), u"\n\n there"_s);
+        QCOMPARE(sends(), 0);
+    }
+
+    void returnDuringACompositionStaysWithTheInputMethod()
+    {
+        setDraft(u"Hello "_s);
+        QInputMethodEvent composing(u"ni"_s, {});
+        QCoreApplication::sendEvent(field(), &composing);
+        QVERIFY(field()->property("inputMethodComposing").toBool());
+        QTest::keyClick(m_window, Qt::Key_Return);
+        QCOMPARE(sends(), 0);
+        QInputMethodEvent commit;
+        commit.setCommitString(u"你"_s);
+        QCoreApplication::sendEvent(field(), &commit);
+        QVERIFY(draft().endsWith(u"你"_s));
+        QCOMPARE(sends(), 0);
+    }
+
+    void theMenusReplyPutsTheCursorInTheText()
+    {
+        field()->setFocus(false);
+        QVERIFY(!field()->hasActiveFocus());
+        Kestrio::MacCommandCenter::shared().reply();
+        QVERIFY(field()->hasActiveFocus());
+    }
+
+    void theNoteSwitchChangesTheMode()
+    {
+        QVERIFY(!find(u"internalNoteBadge"_s)->isVisible());
+        click(u"internalNoteToggle"_s);
+        QVERIFY(m_window->property("internalNote").toBool());
+        QVERIFY(find(u"internalNoteBadge"_s)->isVisible());
+        QCOMPARE(field()->property("placeholderText").toString(), u"Write an internal note…"_s);
+        click(u"internalNoteToggle"_s);
+        QVERIFY(!m_window->property("internalNote").toBool());
+    }
+
+    void aShortWindowPutsEverythingInOneRow()
+    {
+        QQuickItem *composer = find(u"composer"_s);
+        const auto sendIsBelowTheText = [this] {
+            return find(u"sendButton"_s)->mapToScene({0, 0}).y() >= field()->mapToScene({0, field()->height()}).y();
+        };
+        m_window->setProperty("internalNote", true);
+        QVERIFY(sendIsBelowTheText());
+        QVERIFY(find(u"internalNoteBadge"_s)->isVisible());
+        composer->setProperty("availableHeight", 299.0);
+        QTRY_VERIFY(!sendIsBelowTheText());
+        QVERIFY(!find(u"internalNoteBadge"_s)->isVisible());
+        composer->setProperty("availableHeight", 0.0);
+        m_window->setProperty("internalNote", false);
+        QTRY_VERIFY(sendIsBelowTheText());
+    }
+};
+
+static const Kestrio::Testing::Registration<TstComposerView> registration{"ComposerView"};
+#include "tst_ComposerView.moc"
