@@ -36,6 +36,8 @@ public:
         Refresh refresh;
         //! +1 selects the next conversation, -1 the previous one.
         std::function<void(int)> move;
+        //! Puts the cursor into the screen's search field; may be empty.
+        std::function<void()> find;
     };
 
     struct ComposerHandler {

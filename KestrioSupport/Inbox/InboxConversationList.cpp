@@ -3,6 +3,11 @@
 #include "Session/ConversationPinStore.h"
 #include "Session/ConversationTitleStore.h"
 
+#include "Controls/DisplayTexts.h"
+#include "Controls/NonEmptyTrimmed.h"
+#include "Models/ContactOriginTags.h"
+#include "Visitor/VisitorPresence.h"
+
 using Quorvel::ConversationStatus;
 using Quorvel::ConversationSummary;
 
@@ -13,6 +18,17 @@ namespace {
 QVariant optionalText(const std::optional<QString> &text)
 {
     return text ? QVariant(*text) : QVariant();
+}
+
+QString visitorName(const Quorvel::Contact &contact)
+{
+    for (const std::optional<QString> &candidate : {contact.name, contact.email}) {
+        if (const auto text = nonEmptyTrimmed(candidate.value_or(QString())))
+            return *text;
+    }
+    //: Fallback name for a visitor without name or email
+    //% "Anonymous Visitor"
+    return qtTrId("conversation.anonymousVisitor");
 }
 
 } // namespace
@@ -37,17 +53,36 @@ QVariant InboxConversationList::data(const QModelIndex &index, int role) const
     case TitleRole:
         return optionalText(m_titles.customTitle(row.id, row.title));
     case VisitorNameRole:
-        return optionalText(row.contact.name);
+        return visitorName(row.contact);
     case PreviewRole:
         return optionalText(row.lastMessagePreview);
     case LastMessageAtRole:
         return row.lastMessageAt ? QVariant(*row.lastMessageAt) : QVariant();
     case StatusRole:
         return m_statusOverrides.value(row.id, row.status).rawValue();
+    case StatusLabelRole:
+        return DisplayTexts::conversationStatusLabel(m_statusOverrides.value(row.id, row.status));
     case UnreadCountRole:
         return m_locallyRead.contains(row.id) ? qint64{0} : row.unreadCount;
     case IsPinnedRole:
         return m_pins.isSupported() && m_pins.isPinned(row.id);
+    case ContactIdRole:
+        return row.contact.id;
+    case OnlineRole:
+        return row.contact.online;
+    case LastSeenAtRole: {
+        // The same floor as live presence, so an implausible date never shows as "away".
+        const Quorvel::VisitorPresence presence(row.contact);
+        return presence.lastSeenAt() ? QVariant(*presence.lastSeenAt()) : QVariant();
+    }
+    case PlatformRole:
+        return optionalText(Quorvel::ContactOriginTags(row.contact).platform());
+    case CountryRole:
+        return optionalText(Quorvel::ContactOriginTags(row.contact).country());
+    case AIHandlingRole:
+        return row.aiHandling;
+    case RatingScoreRole:
+        return row.rating && row.rating->score ? QVariant(*row.rating->score) : QVariant();
     default:
         return {};
     }
@@ -56,10 +91,22 @@ QVariant InboxConversationList::data(const QModelIndex &index, int role) const
 QHash<int, QByteArray> InboxConversationList::roleNames() const
 {
     return {
-        {ConversationIdRole, "conversationId"}, {TitleRole, "title"},
-        {VisitorNameRole, "visitorName"},       {PreviewRole, "preview"},
-        {LastMessageAtRole, "lastMessageAt"},   {StatusRole, "status"},
-        {UnreadCountRole, "unreadCount"},       {IsPinnedRole, "isPinned"},
+        {ConversationIdRole, "conversationId"},
+        {TitleRole, "title"},
+        {VisitorNameRole, "visitorName"},
+        {PreviewRole, "preview"},
+        {LastMessageAtRole, "lastMessageAt"},
+        {StatusRole, "status"},
+        {UnreadCountRole, "unreadCount"},
+        {IsPinnedRole, "isPinned"},
+        {ContactIdRole, "contactId"},
+        {OnlineRole, "online"},
+        {LastSeenAtRole, "lastSeenAt"},
+        {PlatformRole, "platform"},
+        {CountryRole, "country"},
+        {AIHandlingRole, "aiHandling"},
+        {RatingScoreRole, "ratingScore"},
+        {StatusLabelRole, "statusLabel"},
     };
 }
 
@@ -74,7 +121,7 @@ void InboxConversationList::markRead(const QString &conversationId)
 void InboxConversationList::setStatusOverride(const QString &conversationId, const ConversationStatus &status)
 {
     m_statusOverrides.insert(conversationId, status);
-    rowChanged(conversationId, {StatusRole});
+    rowChanged(conversationId, {StatusRole, StatusLabelRole});
 }
 
 void InboxConversationList::forgetLocalState(const QList<ConversationSummary> &serverRows)
@@ -83,7 +130,7 @@ void InboxConversationList::forgetLocalState(const QList<ConversationSummary> &s
         if (m_locallyRead.remove(row.id))
             rowChanged(row.id, {UnreadCountRole});
         if (m_statusOverrides.remove(row.id))
-            rowChanged(row.id, {StatusRole});
+            rowChanged(row.id, {StatusRole, StatusLabelRole});
     }
 }
 
@@ -93,7 +140,7 @@ void InboxConversationList::clearLocalState()
         return;
     m_locallyRead.clear();
     m_statusOverrides.clear();
-    allRowsChanged({UnreadCountRole, StatusRole});
+    allRowsChanged({UnreadCountRole, StatusRole, StatusLabelRole});
 }
 
 } // namespace Kestrio

@@ -8,6 +8,7 @@
 #include <QList>
 #include <QSet>
 #include <QString>
+#include <QtQml/qqmlregistration.h>
 
 #include <optional>
 
@@ -22,20 +23,35 @@ class ConversationTitleStore;
 //! Main thread only.
 class InboxConversationList : public KeyedRowListModel<Quorvel::ConversationSummary> {
     Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("Made by the inbox view model")
 
 public:
     enum Role {
         ConversationIdRole = Qt::UserRole + 1,
         //! The custom title, the local one first; null when there is none.
         TitleRole,
+        //! The contact's name, else its e-mail address, else the anonymous-visitor text.
         VisitorNameRole,
         PreviewRole,
         LastMessageAtRole,
         //! The raw status, the one set here first.
         StatusRole,
+        //! The label of that status.
+        StatusLabelRole,
         //! 0 once the conversation was read here.
         UnreadCountRole,
         IsPinnedRole,
+        ContactIdRole,
+        //! The contact's own presence, which live presence reports replace.
+        OnlineRole,
+        LastSeenAtRole,
+        //! The origin tags: the platform's label and the country; null when absent.
+        PlatformRole,
+        CountryRole,
+        AIHandlingRole,
+        //! The rating's score; null without a scored rating.
+        RatingScoreRole,
     };
     Q_ENUM(Role)
 

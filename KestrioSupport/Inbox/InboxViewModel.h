@@ -11,6 +11,7 @@
 #include <QObject>
 #include <QSet>
 #include <QString>
+#include <QtQml/qqmlregistration.h>
 
 #include <exception>
 #include <optional>
@@ -26,6 +27,8 @@ class ConversationTitleStore;
 //! runs once at a time. Made by the inbox screen for one account. Main thread only.
 class InboxViewModel : public QObject {
     Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("Made by the inbox screen")
     Q_PROPERTY(InboxConversationList *conversations READ conversations CONSTANT)
     //! A first page loads over an empty list.
     Q_PROPERTY(bool isLoadingFirstPage READ isLoadingFirstPage NOTIFY isLoadingFirstPageChanged)

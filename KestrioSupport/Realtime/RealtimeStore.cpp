@@ -59,6 +59,11 @@ void RealtimeStore::setQmlInstance(RealtimeStore *store)
     qmlInstance = store;
 }
 
+RealtimeStore *RealtimeStore::qmlInstanceIfSet()
+{
+    return qmlInstance;
+}
+
 RealtimeStore *RealtimeStore::create(QQmlEngine *, QJSEngine *)
 {
     Q_ASSERT_X(qmlInstance, "RealtimeStore::create", "the program sets the store before loading QML");

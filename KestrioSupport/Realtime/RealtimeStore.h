@@ -77,6 +77,8 @@ public:
     [[nodiscard]] static Dependencies dependenciesFor(AppSession &session, SystemLifecycle &lifecycle);
 
     static void setQmlInstance(RealtimeStore *store);
+    //! The store the program handed to QML; null when it set none.
+    [[nodiscard]] static RealtimeStore *qmlInstanceIfSet();
     [[nodiscard]] static RealtimeStore *create(QQmlEngine *, QJSEngine *);
 
     explicit RealtimeStore(Dependencies dependencies, QObject *parent = nullptr);

@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Controls
+import Kestrio.Inbox
 import Kestrio.Session
 import Kestrio.SignIn
 
@@ -41,7 +42,14 @@ Loader {
     Component {
         id: inbox
 
-        InboxPlaceholder {
+        Item {
+            objectName: "inboxRoot"
+
+            InboxView {
+                anchors.fill: parent
+            }
+            WorkspaceNoticeAlert {
+            }
         }
     }
     Component {

@@ -37,6 +37,7 @@ class TstMacCommandCenter : public QObject {
         handler.openSettings = [this, name] { m_log.append(name + QStringLiteral(".settings")); };
         handler.refresh = refresher(m_log, name);
         handler.move = [this, name](int step) { m_log.append(name + QStringLiteral(".move") + QString::number(step)); };
+        handler.find = [this, name] { m_log.append(name + QStringLiteral(".find")); };
         return handler;
     }
 
@@ -116,6 +117,7 @@ private slots:
         center.sheetOpened(&alert);
         center.openSettings();
         center.nextConversation();
+        center.focusSearchField();
         center.reply();
         center.sendReply();
         center.refresh();
@@ -132,9 +134,10 @@ private slots:
         center.openSettings();
         center.nextConversation();
         center.previousConversation();
+        center.focusSearchField();
         QCOMPARE(m_log,
                  (QStringList{QStringLiteral("first"), QStringLiteral("last.settings"), QStringLiteral("last.move1"),
-                              QStringLiteral("last.move-1")}));
+                              QStringLiteral("last.move-1"), QStringLiteral("last.find")}));
     }
 
     // A sheet destroyed while open (its screen was rebuilt) releases the commands; closing it

@@ -50,7 +50,8 @@ private slots:
         int moves = 0;
         const QUuid inbox = QUuid::createUuid();
         MacCommandCenter::shared().registerInbox(
-            inbox, {[] {}, [&refreshes] { return countRefresh(&refreshes); }, [&moves](int step) { moves += step; }});
+            inbox,
+            {[] {}, [&refreshes] { return countRefresh(&refreshes); }, [&moves](int step) { moves += step; }, {}});
         QVERIFY(enabled("menu.refresh") && enabled("menu.settings") && enabled("menu.searchConversations"));
         QVERIFY(enabled("menu.nextConversation") && enabled("menu.previousConversation"));
         QVERIFY(!enabled("menu.reply"));

@@ -1,0 +1,89 @@
+#include "Inbox/BulkResolveModel.h"
+
+#include "Async/Detach.h"
+#include "Inbox/InboxAPI.h"
+#include "Session/AppSession.h"
+#include "Session/ScreenFailure.h"
+
+#include <QPointer>
+
+namespace Kestrio {
+
+BulkResolveModel::BulkResolveModel(AppSession &session, Finished onFinished, QObject *parent)
+    : QObject(parent), m_session(session), m_onFinished(std::move(onFinished))
+{
+}
+
+void BulkResolveModel::setConfirming(bool confirming)
+{
+    if (confirming == m_isConfirming)
+        return;
+    m_isConfirming = confirming;
+    emit isConfirmingChanged();
+}
+
+void BulkResolveModel::dismissResult(const QString &)
+{
+    setResultMessage(std::nullopt);
+}
+
+QCoro::Task<> BulkResolveModel::run()
+{
+    if (m_isWorking)
+        co_return;
+    setWorking(true);
+    const QPointer<BulkResolveModel> self(this);
+    const Quorvel::InboxAPI api = m_session.clients().api;
+    std::optional<Quorvel::BulkResolveResult> result;
+    std::exception_ptr failure;
+    try {
+        result = co_await api.bulkResolve();
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    if (!self)
+        co_return;
+    if (!result) {
+        setResultMessage(screenFailureMessage(m_session, failure));
+        setWorking(false);
+        co_return;
+    }
+    if (result->count < 1) {
+        //: Bulk resolve result: nothing to resolve
+        //% "No conversations needed resolving."
+        setResultMessage(qtTrId("bulkResolve.doneNone"));
+    } else {
+        //: Bulk resolve result. %1 = number of conversations resolved
+        //% "Marked %1 conversations as resolved."
+        setResultMessage(qtTrId("bulkResolve.done").arg(result->count));
+    }
+    // The result shows while the inbox reloads; the work lasts until the reload has finished.
+    const Finished finished = m_onFinished;
+    if (finished)
+        co_await finished();
+    if (self)
+        setWorking(false);
+}
+
+void BulkResolveModel::confirm()
+{
+    Quorvel::detach(this, [this] { return run(); });
+}
+
+void BulkResolveModel::setWorking(bool working)
+{
+    if (working == m_isWorking)
+        return;
+    m_isWorking = working;
+    emit isWorkingChanged();
+}
+
+void BulkResolveModel::setResultMessage(const std::optional<QString> &message)
+{
+    if (message == m_resultMessage)
+        return;
+    m_resultMessage = message;
+    emit resultMessageChanged();
+}
+
+} // namespace Kestrio

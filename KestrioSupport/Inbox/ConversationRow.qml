@@ -1,0 +1,105 @@
+import QtQuick
+import QtQuick.Controls
+import Kestrio.Controls
+import Kestrio.Inbox
+
+// One inbox row: presence, title and visitor, time, preview, unread count and the badge line.
+// Swiped right it offers Pin, swiped left Resolve; a right click asks for the same actions.
+SwipeDelegate {
+    id: row
+
+    required property int index
+    required property string conversationId
+    required property var title
+    required property string visitorName
+    required property var preview
+    required property var lastMessageAt
+    required property string status
+    required property string statusLabel
+    required property int unreadCount
+    required property bool isPinned
+    required property string contactId
+    required property bool online
+    required property var lastSeenAt
+    required property var platform
+    required property var country
+    required property bool aiHandling
+    required property var ratingScore
+
+    property bool selected: false
+    property bool pinsSupported: false
+    // Live presence of the row's visitor, when the realtime connection reported one.
+    property var livePresence: undefined
+
+    readonly property bool accessibilitySize: TextScale.isAccessibilitySize
+    readonly property bool hasTitle: typeof title === "string" && title.trim() !== ""
+    readonly property bool canResolve: status !== "RESOLVED"
+    readonly property string presenceState: ConversationRowClock.presenceState(livePresence ? livePresence.online : online, livePresence ? livePresence.lastSeenAt : lastSeenAt, ConversationRowClock.now)
+    readonly property string previewText: typeof preview === "string" && preview.trim() !== "" ? preview.trim() : noContentText
+    //: Inbox row preview when the last message has no text
+    //% "(No message content)"
+    readonly property string noContentText: qsTrId("inbox.noMessageContent")
+    //% "Resolve"
+    readonly property string resolveText: qsTrId("Resolve")
+    //% "AI"
+    readonly property string aiText: qsTrId("AI")
+
+    signal pinToggled
+    signal resolveRequested
+    signal contextMenuRequested
+
+    objectName: "conversationRow-" + conversationId
+    padding: 0
+    topPadding: 10
+    bottomPadding: 10
+    leftPadding: 16
+    rightPadding: 16
+    Accessible.name: (hasTitle ? title + ", " + visitorName : visitorName) + ", " + previewText
+
+    background: Rectangle {
+        color: row.selected ? palette.midlight : row.hovered ? palette.alternateBase : palette.base
+    }
+    // The swipe actions are components of their own; qmllint 6.4 cannot see the row's id from them.
+    // qmllint disable unqualified
+    swipe.left: Button {
+        objectName: "conversationPinSwipe-" + row.conversationId
+        visible: row.pinsSupported
+        height: row.height
+        //: Pin a conversation to the top of the inbox
+        //% "Pin"
+        readonly property string pinText: qsTrId("conversation.pin.pin")
+        //: Unpin a conversation
+        //% "Unpin"
+        readonly property string unpinText: qsTrId("conversation.pin.unpin")
+        text: row.isPinned ? unpinText : pinText
+        palette.button: "#ff9500"
+        palette.buttonText: "white"
+        onClicked: {
+            row.swipe.close();
+            row.pinToggled();
+        }
+    }
+    swipe.right: Button {
+        objectName: "conversationResolveSwipe-" + row.conversationId
+        visible: row.canResolve
+        height: row.height
+        anchors.right: parent.right
+        text: row.resolveText
+        palette.button: "#34c759"
+        palette.buttonText: "white"
+        onClicked: {
+            row.swipe.close();
+            row.resolveRequested();
+        }
+    }
+
+    // qmllint enable unqualified
+    contentItem: ConversationRowContent {
+        row: row
+    }
+
+    TapHandler {
+        acceptedButtons: Qt.RightButton
+        onTapped: row.contextMenuRequested()
+    }
+}

@@ -1,0 +1,158 @@
+import QtQuick
+import Kestrio.Controls
+import Kestrio.Inbox
+
+// What an inbox row shows: the title line with presence and time, the preview with the unread
+// count, and the badge line whose origin chips give way when the row is narrow.
+Column {
+    id: content
+
+    // The ConversationRow this draws; untyped, as the row in turn names this type.
+    required property var row
+
+    spacing: 4
+
+    Item {
+        width: parent.width
+        height: content.row.accessibilitySize ? titleGroup.height + 4 + time.height : Math.max(titleGroup.height, time.height)
+
+        Row {
+            id: titleGroup
+
+            width: content.row.accessibilitySize ? parent.width : parent.width - time.width - 8
+            spacing: 6
+
+            PresenceDot {
+                anchors.verticalCenter: primary.verticalCenter
+                presence: content.row.presenceState
+            }
+            Text {
+                id: primary
+
+                width: Math.min(implicitWidth, titleGroup.width - 14 - (pin.visible ? pin.width + 4 : 0))
+                text: content.row.hasTitle ? content.row.title : content.row.visitorName
+                textFormat: Text.PlainText
+                elide: Text.ElideRight
+                maximumLineCount: content.row.accessibilitySize ? 2 : 1
+                wrapMode: content.row.accessibilitySize ? Text.Wrap : Text.NoWrap
+                color: palette.text
+                font.pixelSize: 13 * TextScale.factor
+                font.weight: content.row.unreadCount > 0 ? Font.DemiBold : Font.Normal
+            }
+            Text {
+                visible: content.row.hasTitle && !content.row.accessibilitySize
+                width: Math.max(0, Math.min(implicitWidth, titleGroup.width - primary.width - 20 - (pin.visible ? pin.width + 4 : 0)))
+                anchors.baseline: primary.baseline
+                text: content.row.visitorName
+                textFormat: Text.PlainText
+                elide: Text.ElideRight
+                maximumLineCount: 1
+                color: palette.placeholderText
+                font.pixelSize: 12 * TextScale.factor
+            }
+            Text {
+                id: pin
+
+                visible: content.row.isPinned
+                anchors.baseline: primary.baseline
+                text: "⚑"
+                font.pixelSize: 10 * TextScale.factor
+                Accessible.role: Accessible.Graphic
+                //: Screen reader: this conversation is pinned
+                //% "Pinned"
+                Accessible.name: qsTrId("conversation.pin.a11y")
+            }
+        }
+        Text {
+            id: time
+
+            x: content.row.accessibilitySize ? 0 : parent.width - width
+            y: content.row.accessibilitySize ? titleGroup.height + 4 : 0
+            text: ConversationRowClock.timeLabel(content.row.lastMessageAt, ConversationRowClock.now)
+            color: palette.placeholderText
+            font.pixelSize: 11 * TextScale.factor
+        }
+    }
+    Item {
+        width: parent.width
+        height: Math.max(previewLabel.height, badge.visible ? badge.height : 0)
+
+        Text {
+            id: previewLabel
+
+            anchors.verticalCenter: parent.verticalCenter
+            width: parent.width - (badge.visible ? badge.width + 8 : 0)
+            text: content.row.previewText
+            textFormat: Text.PlainText
+            elide: Text.ElideRight
+            wrapMode: Text.Wrap
+            maximumLineCount: content.row.accessibilitySize ? 2 : 1
+            color: palette.placeholderText
+            font.pixelSize: 12 * TextScale.factor
+        }
+        UnreadCountBadge {
+            id: badge
+
+            anchors.right: parent.right
+            anchors.verticalCenter: parent.verticalCenter
+            visible: content.row.unreadCount >= 1
+            count: content.row.unreadCount
+        }
+    }
+    Flow {
+        id: badges
+
+        // Narrow rows give way in this order: the platform chip, then the country chip.
+        readonly property int fit: content.row.accessibilitySize ? ConversationBadgeRowFit.AllTags : ConversationBadgeRowFit.variantFor(width, platformChip.present ? platformChip.implicitWidth : 0, countryChip.present ? countryChip.implicitWidth : 0, fixedBadges.implicitWidth, spacing)
+
+        width: parent.width
+        spacing: 6
+
+        ListChip {
+            id: platformChip
+
+            readonly property bool present: typeof content.row.platform === "string"
+
+            visible: present && badges.fit === ConversationBadgeRowFit.AllTags
+            text: present ? content.row.platform : ""
+        }
+        ListChip {
+            id: countryChip
+
+            readonly property bool present: typeof content.row.country === "string"
+
+            visible: present && badges.fit !== ConversationBadgeRowFit.NoTags
+            text: present ? content.row.country : ""
+        }
+        Row {
+            id: fixedBadges
+
+            spacing: 6
+
+            ListChip {
+                visible: content.row.aiHandling
+                text: "✦ " + content.row.aiText
+                foreground: "#af52de"
+                fill: Qt.rgba(0.686, 0.322, 0.871, 0.12)
+            }
+            ListChip {
+                readonly property color tint: content.row.status === "OPEN" ? "#007aff" : content.row.status === "PENDING" ? "#ff9500" : content.row.status === "RESOLVED" ? "#34c759" : palette.placeholderText
+
+                objectName: "statusChip"
+                text: content.row.statusLabel
+                foreground: tint
+                fill: Qt.rgba(tint.r, tint.g, tint.b, 0.15)
+            }
+            Text {
+                visible: typeof content.row.ratingScore === "number"
+                anchors.verticalCenter: parent.verticalCenter
+                text: "★ " + content.row.ratingScore
+                color: "#ff9500"
+                font.pixelSize: 10 * TextScale.factor
+                //: Screen reader: the visitor's rating. %1 = the score
+                //% "Rated %1 out of 5"
+                Accessible.name: visible ? qsTrId("conversation.rating.a11y").arg(content.row.ratingScore) : ""
+            }
+        }
+    }
+}

@@ -1,0 +1,75 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Kestrio.Controls
+import Kestrio.Inbox
+
+// The strip of status chips and the "Unread" chip above the list, and the assignment in force
+// with its Clear button.
+ColumnLayout {
+    id: bar
+
+    required property InboxScreenModel screen
+
+    spacing: 0
+
+    ListView {
+        Layout.fillWidth: true
+        Layout.preferredHeight: 36 * TextScale.factor
+        orientation: ListView.Horizontal
+        spacing: 6
+        leftMargin: 16
+        rightMargin: 16
+        clip: true
+        boundsBehavior: Flickable.StopAtBounds
+        model: bar.screen.statusChips.length + 1
+        // The delegate is a component of its own; qmllint 6.4 cannot see the bar's id from it.
+        // qmllint disable unqualified
+        delegate: Button {
+            id: chip
+
+            required property int index
+            readonly property bool isUnread: index === bar.screen.statusChips.length
+            readonly property var option: isUnread ? null : bar.screen.statusChips[index]
+            //% "Unread"
+            readonly property string unreadText: qsTrId("Unread")
+
+            y: (ListView.view.height - height) / 2
+            objectName: isUnread ? "filterChip.Unread" : option.identifier
+            checkable: true
+            checked: isUnread ? bar.screen.unreadOnly : option.selected
+            text: isUnread ? (bar.screen.unreadCountText === "" ? unreadText : unreadText + "  " + bar.screen.unreadCountText) : option.label
+            font.pixelSize: 12 * TextScale.factor
+            onClicked: {
+                if (isUnread)
+                    bar.screen.unreadOnly = !bar.screen.unreadOnly;
+                else
+                    bar.screen.tapStatusChip(index);
+            }
+        }
+    }
+    // qmllint enable unqualified
+    RowLayout {
+        Layout.fillWidth: true
+        Layout.leftMargin: 16
+        Layout.rightMargin: 16
+        Layout.bottomMargin: 8
+        visible: bar.screen.assignment !== 0
+        spacing: 6
+
+        Label {
+            Layout.fillWidth: true
+            text: bar.screen.assignmentLabels[bar.screen.assignment] ?? ""
+            color: palette.placeholderText
+            font.pixelSize: 11 * TextScale.factor
+        }
+        Button {
+            objectName: "clearAssignmentFilter"
+            flat: true
+            //% "Clear"
+            text: qsTrId("Clear")
+            font.pixelSize: 11 * TextScale.factor
+            onClicked: bar.screen.assignment = 0
+        }
+    }
+}

@@ -1,0 +1,275 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Kestrio.Controls
+import Kestrio.Inbox
+
+// The inbox's list column: title and toolbar, search field, filter bar, the notice of a failed
+// load, then the first-page spinner, the conversations or the empty state.
+ColumnLayout {
+    id: column
+
+    required property InboxScreenModel screen
+    readonly property InboxViewModel inbox: screen.inbox
+    readonly property bool showsList: !inbox.isLoadingFirstPage && list.count > 0
+
+    function focusSearch() {
+        searchField.forceActiveFocus();
+        searchField.selectAll();
+    }
+
+    spacing: 0
+
+    RowLayout {
+        Layout.fillWidth: true
+        Layout.leftMargin: 16
+        Layout.rightMargin: 8
+        Layout.topMargin: 8
+        spacing: 4
+
+        Label {
+            Layout.fillWidth: true
+            objectName: "inboxTitle"
+            //% "Inbox"
+            text: qsTrId("Inbox")
+            font.pixelSize: 15 * TextScale.factor
+            font.bold: true
+        }
+        ToolButton {
+            id: filterMenuButton
+
+            objectName: "inboxFilterMenu"
+            text: column.screen.filterIsDefault ? "☰" : "☷"
+            //% "Assigned to"
+            Accessible.name: qsTrId("Assigned to")
+            onClicked: filterMenu.popup(filterMenuButton, 0, filterMenuButton.height)
+
+            Menu {
+                id: filterMenu
+
+                MenuItem {
+                    objectName: "assignmentMenuItem.0"
+                    checkable: true
+                    checked: column.screen.assignment === 0
+                    text: column.screen.assignmentLabels[0]
+                    onTriggered: column.screen.assignment = 0
+                }
+                MenuItem {
+                    objectName: "assignmentMenuItem.1"
+                    checkable: true
+                    checked: column.screen.assignment === 1
+                    text: column.screen.assignmentLabels[1]
+                    onTriggered: column.screen.assignment = 1
+                }
+                MenuItem {
+                    objectName: "assignmentMenuItem.2"
+                    checkable: true
+                    checked: column.screen.assignment === 2
+                    text: column.screen.assignmentLabels[2]
+                    onTriggered: column.screen.assignment = 2
+                }
+                MenuSeparator {
+                    visible: !column.screen.filterIsDefault
+                }
+                MenuItem {
+                    objectName: "clearFiltersMenuItem"
+                    visible: !column.screen.filterIsDefault
+                    height: visible ? implicitHeight : 0
+                    //% "Clear filters"
+                    text: qsTrId("Clear filters")
+                    onTriggered: column.screen.clearFilters()
+                }
+            }
+        }
+        InboxMoreMenu {
+            model: column.screen.bulkResolve
+        }
+    }
+    TextField {
+        id: searchField
+
+        Layout.fillWidth: true
+        Layout.leftMargin: 16
+        Layout.rightMargin: 16
+        Layout.topMargin: 4
+        Layout.bottomMargin: 6
+        objectName: "inboxSearchField"
+        //% "Search name, email, or message"
+        placeholderText: qsTrId("Search name, email, or message")
+        text: column.screen.searchText
+        font.pixelSize: 13 * TextScale.factor
+        onTextEdited: column.screen.searchText = text
+    }
+    InboxFilterBar {
+        Layout.fillWidth: true
+        screen: column.screen
+    }
+    Rectangle {
+        Layout.fillWidth: true
+        Layout.preferredHeight: notice.implicitHeight + 16
+        objectName: "inboxLoadErrorBanner"
+        visible: column.inbox.loadError !== "" && list.count > 0 && !column.inbox.isLoadingFirstPage
+        color: Qt.rgba(1, 0.58, 0, 0.15)
+        Accessible.role: Accessible.AlertMessage
+        Accessible.name: noticeText.text
+
+        RowLayout {
+            id: notice
+
+            anchors.fill: parent
+            anchors.margins: 8
+            anchors.leftMargin: 16
+
+            Label {
+                text: "⚠"
+                Accessible.ignored: true
+            }
+            Label {
+                id: noticeText
+
+                Layout.fillWidth: true
+                text: column.inbox.loadError
+                textFormat: Text.PlainText
+                wrapMode: Text.Wrap
+                font.pixelSize: 12 * TextScale.factor
+            }
+            ToolButton {
+                objectName: "inboxLoadErrorDismiss"
+                text: "✕"
+                //% "Close"
+                Accessible.name: qsTrId("common.close")
+                onClicked: column.inbox.loadError = ""
+            }
+        }
+    }
+    Item {
+        Layout.fillWidth: true
+        Layout.fillHeight: true
+
+        BusyIndicator {
+            objectName: "inboxFirstPageSpinner"
+            anchors.centerIn: parent
+            visible: column.inbox.isLoadingFirstPage
+            running: visible
+        }
+        ListView {
+            id: list
+
+            anchors.fill: parent
+            objectName: "inboxList"
+            visible: column.showsList
+            clip: true
+            model: column.screen.conversations
+            reuseItems: true
+            boundsBehavior: Flickable.StopAtBounds
+            section.property: column.screen.hasPinnedRows ? "isPinned" : ""
+            section.delegate: PinnedSectionHeader {
+                required property string section
+
+                width: ListView.view.width
+                kind: section === "true" ? "pinned" : "others"
+            }
+            // The delegate is a component of its own; qmllint 6.4 cannot see the column's ids from it.
+            // qmllint disable unqualified
+            delegate: ConversationRow {
+                id: delegateRow
+
+                width: ListView.view.width
+                selected: column.screen.selectedConversationId === delegateRow.conversationId
+                pinsSupported: column.screen.pinsSupported
+                livePresence: column.screen.presence[delegateRow.contactId]
+                onClicked: column.screen.selectedConversationId = delegateRow.conversationId
+                onPinToggled: column.screen.togglePin(delegateRow.conversationId)
+                onResolveRequested: column.screen.resolve(delegateRow.conversationId)
+                onContextMenuRequested: rowMenu.openFor(delegateRow)
+                ListView.onPooled: delegateRow.swipe.close()
+                // Each row coming into view lets the view model decide whether to page on.
+                Component.onCompleted: column.screen.loadMore(delegateRow.conversationId)
+                ListView.onReused: column.screen.loadMore(delegateRow.conversationId)
+            }
+            footer: Item {
+                width: ListView.view.width
+                height: column.inbox.isLoadingMore ? moreSpinner.implicitHeight + 16 : 0
+
+                BusyIndicator {
+                    id: moreSpinner
+
+                    anchors.centerIn: parent
+                    visible: column.inbox.isLoadingMore
+                    running: visible
+                }
+            }
+            // qmllint enable unqualified
+            ScrollBar.vertical: ScrollBar {
+            }
+        }
+        InboxEmptyState {
+            anchors.fill: parent
+            visible: !column.inbox.isLoadingFirstPage && list.count === 0
+            screen: column.screen
+        }
+    }
+    Connections {
+        // A selection made elsewhere (menu bar, a notification) comes into view.
+        function onSelectedConversationIdChanged() {
+            const row = column.screen.rowOf(column.screen.selectedConversationId);
+            if (row >= 0)
+                list.positionViewAtIndex(row, ListView.Contain);
+        }
+
+        target: column.screen
+    }
+    Menu {
+        id: rowMenu
+
+        property string conversationId
+        property bool isPinned
+        property bool canResolve
+        //% "Pin"
+        readonly property string pinText: qsTrId("conversation.pin.pin")
+        //% "Unpin"
+        readonly property string unpinText: qsTrId("conversation.pin.unpin")
+        //% "Resolve"
+        readonly property string resolveText: qsTrId("Resolve")
+
+        function openFor(row: ConversationRow) {
+            conversationId = row.conversationId;
+            isPinned = row.isPinned;
+            canResolve = row.canResolve;
+            popup();
+        }
+
+        MenuItem {
+            objectName: "conversationPinMenuItem"
+            visible: column.screen.pinsSupported
+            height: visible ? implicitHeight : 0
+            text: rowMenu.isPinned ? rowMenu.unpinText : rowMenu.pinText
+            onTriggered: column.screen.togglePin(rowMenu.conversationId)
+        }
+        MenuItem {
+            objectName: "conversationResolveMenuItem"
+            visible: rowMenu.canResolve
+            height: visible ? implicitHeight : 0
+            text: rowMenu.resolveText
+            onTriggered: column.screen.resolve(rowMenu.conversationId)
+        }
+    }
+    PresentedDialog {
+        objectName: "inboxErrorAlert"
+        anchors.centerIn: Overlay.overlay
+        width: Math.min(420, column.Window.width - 40)
+        modal: true
+        visible: column.inbox.errorMessage !== "" && column.showsList
+        //% "Something went wrong"
+        title: qsTrId("Something went wrong")
+        standardButtons: Dialog.Ok
+        onClosed: column.inbox.errorMessage = ""
+
+        Label {
+            width: parent.width
+            wrapMode: Text.Wrap
+            textFormat: Text.PlainText
+            text: column.inbox.errorMessage
+        }
+    }
+}

@@ -1,0 +1,146 @@
+#pragma once
+
+#include "Inbox/BulkResolveModel.h"
+#include "Inbox/InboxLiveRefresh.h"
+#include "Inbox/InboxViewModel.h"
+
+#include <QCoroTask>
+#include <QObject>
+#include <QPointer>
+#include <QString>
+#include <QStringList>
+#include <QTimer>
+#include <QVariantList>
+#include <QVariantMap>
+#include <QtQml/qqmlregistration.h>
+
+#include <chrono>
+#include <memory>
+#include <optional>
+
+Q_MOC_INCLUDE("Inbox/InboxConversationList.h")
+
+namespace Kestrio {
+
+class AppSession;
+class RealtimeStore;
+
+//! What the inbox screen owns besides its views: the list's view model, the live refresh fed by the
+//! realtime store, bulk resolve, the search field's text and its debounce, the filter controls and
+//! the selected conversation with the moves of the menu bar. Made once per screen, for the active
+//! account. Main thread only.
+class InboxScreenModel : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(Kestrio::InboxViewModel *inbox READ inbox CONSTANT)
+    Q_PROPERTY(Kestrio::InboxConversationList *conversations READ conversations CONSTANT)
+    Q_PROPERTY(Kestrio::BulkResolveModel *bulkResolve READ bulkResolve CONSTANT)
+    //! The search field; the filter follows it after a pause in typing.
+    Q_PROPERTY(QString searchText READ searchText WRITE setSearchText NOTIFY searchTextChanged)
+    //! Empty when no conversation is selected.
+    Q_PROPERTY(QString selectedConversationId READ selectedConversationIdText WRITE selectConversation NOTIFY
+                   selectedConversationIdChanged)
+    //! Whether any loaded row is pinned: the list then shows its two sections.
+    Q_PROPERTY(bool hasPinnedRows READ hasPinnedRows NOTIFY hasPinnedRowsChanged)
+    //! Live visitor presence: contact id to {"online", "lastSeenAt"}; empty without a realtime store.
+    Q_PROPERTY(QVariantMap presence READ presence NOTIFY presenceChanged)
+    //! Whether the server pins conversations; without it rows offer no Pin action.
+    Q_PROPERTY(bool pinsSupported READ pinsSupported NOTIFY pinsSupportedChanged)
+    Q_PROPERTY(bool filterIsDefault READ filterIsDefault NOTIFY filterChanged)
+    //! The status chips in order: {label, identifier, selected}.
+    Q_PROPERTY(QVariantList statusChips READ statusChips NOTIFY filterChanged)
+    Q_PROPERTY(bool unreadOnly READ unreadOnly WRITE setUnreadOnly NOTIFY filterChanged)
+    //! The count beside the "Unread" chip; empty when there is none.
+    Q_PROPERTY(QString unreadCountText READ unreadCountText NOTIFY unreadCountTextChanged)
+    //! The assignment scopes' labels, in order, and the index of the one in force.
+    Q_PROPERTY(QStringList assignmentLabels READ assignmentLabels CONSTANT)
+    Q_PROPERTY(int assignment READ assignmentIndex WRITE setAssignmentIndex NOTIFY filterChanged)
+
+public:
+    //! How long the search field waits after the last keystroke.
+    static constexpr std::chrono::milliseconds searchDelay{350};
+
+    //! For QML: the session and realtime store the program handed to QML, if it handed one.
+    explicit InboxScreenModel(QObject *parent = nullptr);
+    //! The session must outlive the model; without a realtime store nothing refreshes live.
+    InboxScreenModel(AppSession &session, RealtimeStore *realtime, QObject *parent = nullptr);
+
+    [[nodiscard]] InboxViewModel *inbox() { return &m_inbox; }
+    [[nodiscard]] InboxConversationList *conversations() { return m_inbox.conversations(); }
+    [[nodiscard]] BulkResolveModel *bulkResolve() { return &m_bulkResolve; }
+
+    [[nodiscard]] const QString &searchText() const { return m_searchText; }
+    void setSearchText(const QString &text);
+
+    [[nodiscard]] const std::optional<QString> &selectedConversationId() const { return m_selected; }
+    [[nodiscard]] QString selectedConversationIdText() const { return m_selected.value_or(QString()); }
+    //! An empty id clears the selection.
+    void selectConversation(const QString &conversationId);
+
+    [[nodiscard]] bool hasPinnedRows() const { return m_hasPinnedRows; }
+    [[nodiscard]] const QVariantMap &presence() const { return m_presence; }
+    [[nodiscard]] bool pinsSupported() const;
+    [[nodiscard]] bool filterIsDefault() const { return m_inbox.filter().isDefault(); }
+    [[nodiscard]] QVariantList statusChips() const;
+    [[nodiscard]] bool unreadOnly() const { return m_inbox.filter().unreadOnly; }
+    void setUnreadOnly(bool unreadOnly);
+    [[nodiscard]] QString unreadCountText() const;
+    [[nodiscard]] static QStringList assignmentLabels();
+    [[nodiscard]] int assignmentIndex() const;
+    void setAssignmentIndex(int index);
+
+    //! The conversation ids in the order the list shows them.
+    [[nodiscard]] QStringList orderedConversationIds();
+
+    //! What the screen does each time it comes on screen: the remembered selection, the first page,
+    //! the realtime marks that page already reflects, then the conversation of a tapped
+    //! notification. Never throws.
+    [[nodiscard]] QCoro::Task<> appear();
+    Q_INVOKABLE void start();
+    //! The first page again, keeping the rows while it loads.
+    Q_INVOKABLE void refresh();
+    //! The next (+1) or previous (-1) conversation of the list becomes the selection.
+    Q_INVOKABLE void move(int step);
+    Q_INVOKABLE void loadMore(const QString &conversationId);
+    Q_INVOKABLE void resolve(const QString &conversationId);
+    Q_INVOKABLE void togglePin(const QString &conversationId);
+    Q_INVOKABLE void tapStatusChip(int index);
+    Q_INVOKABLE void clearFilters();
+    //! The list row of the conversation; -1 when it is not loaded.
+    Q_INVOKABLE [[nodiscard]] int rowOf(const QString &conversationId);
+
+signals:
+    void searchTextChanged();
+    void selectedConversationIdChanged();
+    void hasPinnedRowsChanged();
+    void pinsSupportedChanged();
+    void presenceChanged();
+    void filterChanged();
+    void unreadCountTextChanged();
+
+private:
+    void applyQuery(const QString &query);
+    void filterDidChange();
+    void arrangePinnedFirst();
+    //! Opens the conversation of a tapped notification, once.
+    void openPendingConversation();
+    void updateHasPinnedRows();
+    void setFilter(const InboxFilter &filter);
+
+    AppSession &m_session;
+    QPointer<RealtimeStore> m_realtime;
+    InboxViewModel m_inbox;
+    InboxLiveRefresh m_liveRefresh;
+    BulkResolveModel m_bulkResolve;
+    QString m_searchText;
+    QString m_pendingQuery;
+    //! The filter's query as of its last change.
+    QString m_shownQuery;
+    QTimer m_searchTimer;
+    std::optional<QString> m_selected;
+    bool m_hasPinnedRows = false;
+    //! The store's map, read once per change rather than once per row.
+    QVariantMap m_presence;
+};
+
+} // namespace Kestrio

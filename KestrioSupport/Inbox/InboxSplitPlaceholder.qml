@@ -1,0 +1,37 @@
+import QtQuick
+import Kestrio.Controls
+
+// What the detail column shows while no conversation is selected.
+Rectangle {
+    objectName: "splitPlaceholder"
+    color: palette.base
+    Accessible.role: Accessible.StaticText
+    Accessible.name: label.text
+
+    Column {
+        anchors.centerIn: parent
+        width: parent.width - 64
+        spacing: 14
+
+        Text {
+            anchors.horizontalCenter: parent.horizontalCenter
+            text: "✉"
+            font.pixelSize: 46 * TextScale.factor
+            opacity: 0.4
+            Accessible.ignored: true
+        }
+        Text {
+            id: label
+
+            width: parent.width
+            //: Shown in the right column of the inbox when no conversation is selected
+            //% "Select a conversation"
+            text: qsTrId("inbox.split.placeholder")
+            horizontalAlignment: Text.AlignHCenter
+            wrapMode: Text.Wrap
+            color: palette.placeholderText
+            font.pixelSize: 20 * TextScale.factor
+            font.weight: Font.Medium
+        }
+    }
+}

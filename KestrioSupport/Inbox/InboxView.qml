@@ -1,0 +1,61 @@
+import QtQuick
+import QtQuick.Controls
+import Kestrio.Controls
+import Kestrio.Inbox
+
+// The inbox of the active account: the list column beside the detail column. Made anew for each
+// account, so nothing of one account's screen reaches another's.
+Item {
+    id: view
+
+    // What the detail column shows for the selected conversation; built anew for each selection.
+    // Without one, the detail column keeps its placeholder.
+    property Component conversationComponent: null
+    readonly property InboxScreenModel screen: InboxScreenModel {
+    }
+
+    objectName: "inboxView"
+    Component.onCompleted: screen.start()
+
+    SplitView {
+        anchors.fill: parent
+        orientation: Qt.Horizontal
+
+        InboxListColumn {
+            id: listColumn
+
+            SplitView.minimumWidth: 320
+            SplitView.preferredWidth: 375
+            SplitView.maximumWidth: 440
+            screen: view.screen
+        }
+        Loader {
+            id: detail
+
+            readonly property string conversationId: view.screen.selectedConversationId
+
+            SplitView.fillWidth: true
+            objectName: "inboxDetail"
+            sourceComponent: conversationId !== "" && view.conversationComponent ? view.conversationComponent : placeholder
+            // Another conversation gets a fresh screen, with none of the previous one's state.
+            onConversationIdChanged: {
+                active = false;
+                active = true;
+            }
+        }
+    }
+    Component {
+        id: placeholder
+
+        InboxSplitPlaceholder {
+        }
+    }
+    BulkResolveAlerts {
+        model: view.screen.bulkResolve
+    }
+    MacInboxCommands {
+        onRefreshRequested: view.screen.refresh()
+        onMoveRequested: step => view.screen.move(step)
+        onFindRequested: listColumn.focusSearch()
+    }
+}

@@ -1,0 +1,45 @@
+import QtQuick
+import Kestrio.Controls
+
+// The header above the pinned conversations and above the others. Never selectable.
+Item {
+    id: header
+
+    // "pinned" or "others".
+    required property string kind
+
+    implicitHeight: row.implicitHeight + 32 + 10
+    objectName: kind === "pinned" ? "inboxSectionHeader.pinned" : "inboxSectionHeader.others"
+    Accessible.role: Accessible.Heading
+    Accessible.name: title.text
+
+    Row {
+        id: row
+
+        x: 16
+        y: 32
+        spacing: 4
+
+        Text {
+            visible: header.kind === "pinned"
+            text: "⚑"
+            font.pixelSize: 10 * TextScale.factor
+            Accessible.ignored: true
+        }
+        Text {
+            id: title
+
+            //: Inbox section header for pinned conversations
+            //% "Pinned"
+            readonly property string pinnedTitle: qsTrId("conversation.pin.section")
+            //: Inbox section header for the non-pinned conversations
+            //% "Conversations"
+            readonly property string othersTitle: qsTrId("conversation.pin.otherSection")
+
+            text: header.kind === "pinned" ? pinnedTitle : othersTitle
+            color: palette.placeholderText
+            font.pixelSize: 11 * TextScale.factor
+            font.weight: Font.DemiBold
+        }
+    }
+}

@@ -1,0 +1,146 @@
+// Benchmark of the inbox screen's list: 10,000 rows drawn by the inbox's own row delegate under the
+// offscreen platform, scrolled frame by frame. Prints the frames per second, the slowest frame, and
+// the program's resident memory and proportional set size with the 10,000 rows loaded. Run it from a
+// Release build with QT_QPA_PLATFORM=offscreen. Targets: no frame over 16 ms, under 100 MiB PSS.
+
+#include "Inbox/InboxConversationList.h"
+#include "Session/ConversationPinStore.h"
+#include "Session/ConversationTitleStore.h"
+
+#include "KestrioQmlModules.h"
+#include <QElapsedTimer>
+#include <QFile>
+#include <QGuiApplication>
+#include <QQmlApplicationEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QTimeZone>
+
+#include <algorithm>
+#include <cstdio>
+
+using namespace Qt::Literals::StringLiterals;
+using Quorvel::ConversationSummary;
+
+namespace {
+
+constexpr int rowCount = 10'000;
+constexpr int frames = 2'000;
+// About a quick flick's speed at 60 frames a second.
+constexpr qreal pixelsPerFrame = 40;
+
+const QByteArray screen = R"(
+import QtQuick
+import QtQuick.Controls
+import Kestrio.Inbox
+
+ApplicationWindow {
+    required property var rows
+
+    width: 400
+    height: 900
+    visible: true
+
+    ListView {
+        objectName: "list"
+        anchors.fill: parent
+        model: rows
+        reuseItems: true
+        delegate: ConversationRow {
+            width: ListView.view.width
+        }
+    }
+}
+)";
+
+ConversationSummary row(int index, const QDateTime &now)
+{
+    ConversationSummary summary;
+    summary.id = u"conv_%1"_s.arg(index, 6, 10, QChar(u'0'));
+    summary.status = Quorvel::ConversationStatus(index % 4 == 0 ? u"PENDING"_s : u"OPEN"_s);
+    summary.aiHandling = index % 3 == 0;
+    summary.lastMessageAt = now.addSecs(-qint64{index} * 90);
+    summary.lastMessagePreview = u"Could you check the delivery address of order %1, please?"_s.arg(index);
+    summary.unreadCount = index % 5;
+    summary.contact.id = u"ct_%1"_s.arg(index);
+    summary.contact.name = u"Visitor %1"_s.arg(index);
+    summary.contact.platform = u"web"_s;
+    summary.contact.country = index % 2 == 0 ? std::optional(u"Portugal"_s) : std::nullopt;
+    summary.contact.online = index % 2 == 0;
+    if (index % 7 == 0)
+        summary.title = u"Order %1 did not arrive"_s.arg(index);
+    return summary;
+}
+
+//! A field of /proc/self/status or /proc/self/smaps_rollup, in kB.
+qint64 memoryKb(const QString &file, const QByteArray &field)
+{
+    QFile status(file);
+    if (!status.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray &line : status.readAll().split('\n')) {
+        if (line.startsWith(field + ':'))
+            return line.mid(field.size() + 1).trimmed().split(' ').constFirst().toLongLong();
+    }
+    return -1;
+}
+
+double mebibytes(qint64 kb)
+{
+    return static_cast<double>(kb) / 1024.0;
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    QGuiApplication app(argc, argv);
+    Kestrio::ConversationPinStore pins;
+    Kestrio::ConversationTitleStore titles;
+    Kestrio::InboxConversationList list(pins, titles);
+    const QDateTime now = QDateTime::currentDateTimeUtc();
+    QList<ConversationSummary> rows;
+    rows.reserve(rowCount);
+    for (int index = 0; index < rowCount; ++index)
+        rows.append(row(index, now));
+    list.appendRows(rows);
+
+    QQmlApplicationEngine engine;
+    engine.setInitialProperties({{u"rows"_s, QVariant::fromValue(&list)}});
+    engine.loadData(screen);
+    if (engine.rootObjects().size() != 1)
+        return 1;
+    auto *window = qobject_cast<QQuickWindow *>(engine.rootObjects().constFirst());
+    auto *view = window ? window->findChild<QQuickItem *>(u"list"_s) : nullptr;
+    if (!view)
+        return 1;
+
+    // Each frame moves the list on and waits until the frame is on screen.
+    bool swapped = false;
+    QObject::connect(window, &QQuickWindow::frameSwapped, window, [&swapped] { swapped = true; });
+    // The first frame builds the window and the first screenful of rows; scrolling starts after it.
+    while (!swapped)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+    QElapsedTimer total;
+    QElapsedTimer frame;
+    qint64 slowest = 0;
+    int drawn = 0;
+    total.start();
+    for (; drawn < frames; ++drawn) {
+        swapped = false;
+        frame.start();
+        view->setProperty("contentY", view->property("contentY").toReal() + pixelsPerFrame);
+        window->update();
+        while (!swapped)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+        slowest = std::max(slowest, frame.nsecsElapsed());
+    }
+    const double seconds = static_cast<double>(total.nsecsElapsed()) / 1e9;
+
+    std::printf("inbox scroll: %d rows, %d frames of %.0f px\n", rowCount, drawn, pixelsPerFrame);
+    std::printf("  frames per second:  %.1f\n", drawn / seconds);
+    std::printf("  slowest frame:      %.2f ms\n", static_cast<double>(slowest) / 1e6);
+    std::printf("  resident memory:    %.1f MiB\n", mebibytes(memoryKb(u"/proc/self/status"_s, "VmRSS")));
+    std::printf("  proportional set:   %.1f MiB\n", mebibytes(memoryKb(u"/proc/self/smaps_rollup"_s, "Pss")));
+    return 0;
+}

@@ -1,0 +1,124 @@
+#include "SessionFixture.h"
+#include "StandInFixture.h"
+#include "TestRegistry.h"
+#include "WaitForTask.h"
+
+#include "ConversationStore.h"
+#include "RealtimeHub.h"
+
+#include "Inbox/InboxScreenModel.h"
+#include "Networking/ServerProfile.h"
+#include "Networking/URLSessionTransport.h"
+#include "Realtime/RealtimeStore.h"
+#include "Realtime/SystemLifecycle.h"
+
+#include <QNetworkAccessManager>
+#include <QSignalSpy>
+#include <QTest>
+
+using namespace Qt::Literals::StringLiterals;
+using Kestrio::InboxConversationList;
+using Kestrio::RealtimeStore;
+using Kestrio::Testing::waitForTask;
+
+namespace {
+
+constexpr int patience = 20000; // ms
+
+const auto harbor = u"ws-harbor"_s;
+
+} // namespace
+
+// The inbox screen over a live realtime store: the marks its first page already reflects are handed
+// back at once, and a later change reaches the rows through a coalesced refresh, after which the
+// store no longer holds its mark.
+class TstInboxLiveRefreshAgainstStandIn : public QObject {
+    Q_OBJECT
+
+    Kestrio::Testing::StandInFixture m_standIn;
+    AppTest::EnglishTexts m_texts;
+    QNetworkAccessManager m_network;
+    std::unique_ptr<AppTest::SessionFixture> m_fixture;
+    std::unique_ptr<Kestrio::SystemLifecycle> m_lifecycle;
+    std::unique_ptr<RealtimeStore> m_store;
+    std::unique_ptr<Kestrio::InboxScreenModel> m_screen;
+
+    Kestrio::AppSession &session() { return *m_fixture->session; }
+    StandIn::StandInServer &server() { return m_standIn.server(); }
+
+    //! Changes the conversation's status while the connection is down, so that the catch-up after
+    //! the reconnect marks it.
+    [[nodiscard]] bool changeWhileDisconnected(const QString &conversationId, const QString &status)
+    {
+        QSignalSpy subscribed(&server().realtime(), &StandIn::RealtimeHub::subscribed);
+        server().realtime().dropAll();
+        return server().conversations().setStatus(harbor, conversationId, status) && subscribed.wait(patience);
+    }
+
+    [[nodiscard]] bool showsStatus(const QString &conversationId, const QString &status)
+    {
+        InboxConversationList &list = *m_screen->conversations();
+        return QTest::qWaitFor(
+            [&] {
+                const qsizetype row = list.indexOf(conversationId);
+                return row >= 0 && list.rows().at(row).status.rawValue() == status;
+            },
+            patience);
+    }
+
+private slots:
+    void initTestCase() { QVERIFY(m_texts.isInstalled()); }
+
+    void init()
+    {
+        QVERIFY(m_standIn.start());
+        m_fixture
+            = std::make_unique<AppTest::SessionFixture>(std::make_shared<Quorvel::URLSessionTransport>(m_network));
+        m_lifecycle = std::make_unique<Kestrio::SystemLifecycle>();
+        m_store = std::make_unique<RealtimeStore>(RealtimeStore::dependenciesFor(session(), *m_lifecycle));
+        waitForTask(session().restore());
+        waitForTask(session().signIn(u"mira@harbor.test"_s, u"harbor-demo-2026"_s, u"harbor"_s, std::nullopt,
+                                     Quorvel::ServerProfile::fallbackCustom(m_standIn.baseUrl())));
+        QVERIFY(QTest::qWaitFor([&] { return m_store->connectionStateText() == u"connected"; }, patience));
+    }
+
+    void cleanup()
+    {
+        m_screen.reset();
+        if (session().isAuthenticated())
+            waitForTask(session().signOutAll());
+        m_store.reset();
+        m_fixture.reset();
+        m_lifecycle.reset();
+        m_standIn.stop();
+    }
+
+    void marksRefreshTheRowsAndLeaveTheStore()
+    {
+        // The first catch-up gives the store its cursor.
+        emit m_lifecycle->resumed();
+        QVERIFY(QTest::qWaitFor([&] { return m_store->syncCursor().has_value(); }, patience));
+        m_store->markRefreshed(m_store->conversationsNeedingRefreshList());
+        // One the agent handles, as the connection follows the agent's own conversations.
+        const QString changed = server().conversations().conversations(harbor).constFirst()->id;
+        server().conversations().assign(harbor, changed, u"agent-mira"_s);
+
+        // A mark raised before the screen comes is what its first page already shows.
+        QVERIFY(changeWhileDisconnected(changed, u"PENDING"_s));
+        QVERIFY(QTest::qWaitFor([&] { return m_store->conversationsNeedingRefresh().contains(changed); }, patience));
+        m_screen = std::make_unique<Kestrio::InboxScreenModel>(session(), m_store.get());
+        waitForTask(m_screen->appear());
+        QVERIFY(m_store->conversationsNeedingRefresh().isEmpty());
+        QVERIFY(showsStatus(changed, u"PENDING"_s));
+
+        // A later change comes back as a mark, then as a fresh row, and the mark goes.
+        QVERIFY(changeWhileDisconnected(changed, u"SNOOZED"_s));
+        QVERIFY(showsStatus(changed, u"SNOOZED"_s));
+        QVERIFY(QTest::qWaitFor([&] { return m_store->conversationsNeedingRefresh().isEmpty(); }, patience));
+        QVERIFY(m_fixture->settle());
+    }
+};
+
+static const Kestrio::Testing::Registration<TstInboxLiveRefreshAgainstStandIn> registration{
+    "InboxLiveRefreshAgainstStandIn"};
+#include "tst_InboxLiveRefreshAgainstStandIn.moc"

@@ -1,0 +1,190 @@
+#include "QmlWarningGuard.h"
+#include "SessionFixture.h"
+#include "StandInFixture.h"
+#include "TestRegistry.h"
+#include "WaitForTask.h"
+
+#include "Controls/MacCommandCenter.h"
+#include "Controls/TextScale.h"
+#include "Controls/Theme.h"
+#include "Inbox/InboxConversationList.h"
+#include "Networking/ServerProfile.h"
+#include "Networking/URLSessionTransport.h"
+#include "Shell/QuickStyle.h"
+
+#include <QDir>
+#include <QGuiApplication>
+#include <QNetworkAccessManager>
+#include <QPalette>
+#include <QQmlApplicationEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QTest>
+
+using namespace Qt::Literals::StringLiterals;
+using Kestrio::MacCommandCenter;
+using Kestrio::Testing::waitForTask;
+
+namespace {
+
+constexpr int patience = 20000; // ms
+
+const QByteArray screen = R"(
+import QtQuick
+import QtQuick.Controls
+import Kestrio.Inbox
+
+ApplicationWindow {
+    width: 1100
+    height: 720
+    visible: true
+
+    InboxView {
+        anchors.fill: parent
+    }
+}
+)";
+
+QPalette darkPalette()
+{
+    QPalette palette;
+    palette.setColor(QPalette::Window, QColor(0x1e, 0x1e, 0x1e));
+    palette.setColor(QPalette::WindowText, Qt::white);
+    palette.setColor(QPalette::Base, QColor(0x12, 0x12, 0x12));
+    palette.setColor(QPalette::AlternateBase, QColor(0x26, 0x26, 0x26));
+    palette.setColor(QPalette::Text, Qt::white);
+    palette.setColor(QPalette::PlaceholderText, QColor(0x9a, 0x9a, 0x9a));
+    palette.setColor(QPalette::Button, QColor(0x2d, 0x2d, 0x2d));
+    palette.setColor(QPalette::ButtonText, Qt::white);
+    palette.setColor(QPalette::Midlight, QColor(0x3a, 0x3a, 0x3c));
+    palette.setColor(QPalette::Highlight, QColor(0x0a, 0x84, 0xff));
+    palette.setColor(QPalette::HighlightedText, Qt::white);
+    return palette;
+}
+
+} // namespace
+
+// The inbox screen over the stand-in's seed data: it loads without a QML warning, answers the menu
+// bar's commands, and screenshots of it are written for review.
+class TstInboxView : public QObject {
+    Q_OBJECT
+
+    Kestrio::Testing::StandInFixture m_standIn;
+    AppTest::EnglishTexts m_texts;
+    QNetworkAccessManager m_network;
+    std::unique_ptr<AppTest::SessionFixture> m_fixture;
+    std::unique_ptr<QQmlApplicationEngine> m_engine;
+    std::unique_ptr<Kestrio::Testing::QmlWarningGuard> m_guard;
+    QQuickWindow *m_window = nullptr;
+
+    QQuickItem *find(const QString &name) { return findIn(m_window->contentItem(), name); }
+
+    static QQuickItem *findIn(QQuickItem *item, const QString &name)
+    {
+        if (item->objectName() == name)
+            return item;
+        for (QQuickItem *child : item->childItems()) {
+            if (QQuickItem *found = findIn(child, name))
+                return found;
+        }
+        return nullptr;
+    }
+
+    QObject *screenModel() { return find(u"inboxView"_s)->property("screen").value<QObject *>(); }
+
+    void saveScreenshot(const QString &file)
+    {
+        // Two frames, so that what changed last is drawn.
+        QTest::qWait(100);
+        const QImage screenshot = m_window->grabWindow();
+        QVERIFY(!screenshot.isNull());
+        const QString folder = qEnvironmentVariable("KESTRIO_TEST_ARTIFACTS", QDir::currentPath());
+        QVERIFY(QDir().mkpath(folder));
+        QVERIFY(screenshot.save(QDir(folder).filePath(file)));
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(m_texts.isInstalled());
+        Kestrio::chooseQuickStyle();
+        QVERIFY(m_standIn.start());
+        m_fixture
+            = std::make_unique<AppTest::SessionFixture>(std::make_shared<Quorvel::URLSessionTransport>(m_network));
+        auto &session = *m_fixture->session;
+        waitForTask(session.restore());
+        waitForTask(session.signIn(u"mira@harbor.test"_s, u"harbor-demo-2026"_s, u"harbor"_s, std::nullopt,
+                                   Quorvel::ServerProfile::fallbackCustom(m_standIn.baseUrl())));
+        QVERIFY(m_fixture->settle());
+
+        m_engine = std::make_unique<QQmlApplicationEngine>();
+        m_guard = std::make_unique<Kestrio::Testing::QmlWarningGuard>(*m_engine);
+        m_engine->loadData(screen);
+        QVERIFY2(m_engine->rootObjects().size() == 1, qPrintable(m_guard->warnings().join(u'\n')));
+        m_window = qobject_cast<QQuickWindow *>(m_engine->rootObjects().first());
+        QVERIFY(m_window && QTest::qWaitForWindowExposed(m_window));
+        QVERIFY(
+            QTest::qWaitFor([this] { return find(u"inboxList"_s) && find(u"inboxList"_s)->isVisible(); }, patience));
+    }
+
+    void cleanup() { QVERIFY2(m_guard->warnings().isEmpty(), qPrintable(m_guard->warnings().join(u'\n'))); }
+
+    void cleanupTestCase()
+    {
+        Kestrio::TextScale::shared().setFactor(1);
+        QGuiApplication::setPalette(QPalette());
+        Kestrio::Theme::shared().setDark(false);
+        m_engine.reset();
+        m_fixture.reset();
+    }
+
+    void showsTheSeedDataWithItsControls()
+    {
+        auto *list = qobject_cast<Kestrio::InboxConversationList *>(
+            screenModel()->property("conversations").value<QObject *>());
+        QVERIFY(list && list->rowCount() > 0);
+        QVERIFY(find(u"conversationRow-"_s + list->rows().first().id));
+        for (const QString &name : {u"inboxSearchField"_s, u"inboxList"_s, u"inboxMoreMenu"_s, u"inboxFilterMenu"_s,
+                                    u"filterChip.All"_s, u"filterChip.Unread"_s, u"splitPlaceholder"_s})
+            QVERIFY2(find(name), qPrintable(name));
+        saveScreenshot(u"inbox.png"_s);
+    }
+
+    void menuCommandsReachTheScreen()
+    {
+        auto &center = MacCommandCenter::shared();
+        QVERIFY(center.hasInbox());
+        QObject *model = screenModel();
+
+        center.nextConversation();
+        const QString first = model->property("selectedConversationId").toString();
+        QVERIFY(!first.isEmpty());
+        QQuickItem *row = find(u"conversationRow-"_s + first);
+        QVERIFY(row);
+        QVERIFY(row->property("selected").toBool());
+        center.nextConversation();
+        center.previousConversation();
+        QCOMPARE(model->property("selectedConversationId").toString(), first);
+
+        center.focusSearchField();
+        QTRY_VERIFY(find(u"inboxSearchField"_s)->hasActiveFocus());
+        saveScreenshot(u"inbox-selected.png"_s);
+        model->setProperty("selectedConversationId", QString());
+    }
+
+    void darkAndLargeText()
+    {
+        Kestrio::Theme::shared().setDark(true);
+        QGuiApplication::setPalette(darkPalette());
+        saveScreenshot(u"inbox-dark.png"_s);
+        QGuiApplication::setPalette(QPalette());
+        Kestrio::Theme::shared().setDark(false);
+
+        Kestrio::TextScale::shared().setFactor(1.6);
+        saveScreenshot(u"inbox-large-text.png"_s);
+        Kestrio::TextScale::shared().setFactor(1);
+    }
+};
+
+static const Kestrio::Testing::Registration<TstInboxView> registration{"InboxView"};
+#include "tst_InboxView.moc"
