@@ -402,7 +402,9 @@
     </message>
     <message id="common.cancel">
         <source>Cancel</source>
-        <extracomment>Cancel button</extracomment>
+        <extracomment>Cancel button
+----------
+Generic cancel button</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message id="auth.workspacePicker.title">
@@ -673,6 +675,340 @@
     <message id="message.dateDivider.today">
         <source>Today</source>
         <extracomment>Date divider in the conversation for messages sent today</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Copy message">
+        <source>Copy message</source>
+        <extracomment>Context-menu item that copies a message&apos;s text</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="moderation.report.menu">
+        <source>Report</source>
+        <extracomment>Long-press menu on a visitor message: submenu to report it (reasons follow)</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Delete message">
+        <source>Delete message</source>
+        <extracomment>Context-menu item that deletes a message for everyone</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="composer.internalNote.toggle">
+        <source>Internal note</source>
+        <extracomment>Composer chip that switches between a public reply and an internal note</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="composer.placeholder.internalNote">
+        <source>Write an internal note…</source>
+        <extracomment>Composer placeholder in internal note mode</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="composer.placeholder.reply">
+        <source>Write a reply…</source>
+        <extracomment>Composer placeholder</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="composer.internalNote.banner">
+        <source>Internal note — the customer won’t see this</source>
+        <extracomment>Shown inside the composer while internal note mode is on</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="composer.send">
+        <source>Send</source>
+        <extracomment>Spoken name of the composer&apos;s send button</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Inbox">
+        <source>Inbox</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Assigned to">
+        <source>Assigned to</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Clear filters">
+        <source>Clear filters</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Search name, email, or message">
+        <source>Search name, email, or message</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="common.close">
+        <source>Close</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="conversation.pin.pin">
+        <source>Pin</source>
+        <extracomment>Pin a conversation to the top of the inbox</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="conversation.pin.unpin">
+        <source>Unpin</source>
+        <extracomment>Unpin a conversation</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Resolve">
+        <source>Resolve</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Something went wrong">
+        <source>Something went wrong</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Unread">
+        <source>Unread</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Clear">
+        <source>Clear</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="inbox.noMessageContent">
+        <source>(No message content)</source>
+        <extracomment>Inbox row preview when the last message has no text</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="AI">
+        <source>AI</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="conversation.pin.a11y">
+        <source>Pinned</source>
+        <extracomment>Screen reader: this conversation is pinned</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="conversation.rating.a11y">
+        <source>Rated %1 out of 5</source>
+        <extracomment>Screen reader: the visitor&apos;s rating. %1 = the score</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="conversation.pin.section">
+        <source>Pinned</source>
+        <extracomment>Inbox section header for pinned conversations</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="conversation.pin.otherSection">
+        <source>Conversations</source>
+        <extracomment>Inbox section header for the non-pinned conversations</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="inbox.empty">
+        <source>No conversations yet</source>
+        <extracomment>Inbox empty state</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="inbox.emptyFiltered">
+        <source>No conversations match these filters</source>
+        <extracomment>Inbox empty state with filters applied</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Reload">
+        <source>Reload</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="inbox.split.placeholder">
+        <source>Select a conversation</source>
+        <extracomment>Shown in the right column of the inbox when no conversation is selected</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="inbox.more.a11y">
+        <source>More</source>
+        <extracomment>Screen reader: the inbox&apos;s menu of further actions</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="bulkResolve.menuTitle">
+        <source>Resolve All Conversations…</source>
+        <extracomment>Inbox menu item that resolves every unresolved conversation in the workspace</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="bulkResolve.confirmTitle">
+        <source>Mark all conversations as resolved?</source>
+        <extracomment>Confirmation title for bulk resolve</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="bulkResolve.confirmMessage">
+        <source>This resolves every unresolved conversation in the whole workspace — not just the ones your filters are showing right now. Those visitors&apos; ongoing chats will end too, and this can&apos;t be undone in one tap.</source>
+        <extracomment>Bulk resolve warning. Must make clear that the scope is the whole workspace, not the current filter.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="bulkResolve.confirmButton">
+        <source>Resolve All</source>
+        <extracomment>Destructive confirm button for bulk resolve</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="common.done">
+        <source>Done</source>
+        <extracomment>Generic done button</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="systemEvent.ratingRequest.agentView">
+        <source>%1 asked the visitor to rate this chat</source>
+        <extracomment>System event shown to support agents: an agent sent the visitor a rating card. %1 = agent name. Agent&apos;s point of view (not &apos;you&apos;).</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="systemEvent.ratingRequest.agentViewNoName">
+        <source>Asked the visitor to rate this chat</source>
+        <extracomment>System event shown to support agents: the visitor was sent a rating card (sent automatically, or agent name unknown)</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="systemEvent.visitorEnded">
+        <source>The visitor ended the conversation</source>
+        <extracomment>System event (platform template visitor_ended)</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="systemEvent.conversationRated">
+        <source>The visitor ended the conversation and rated it</source>
+        <extracomment>System event (platform template conversation_rated) without the stars; the stars follow after a space</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="systemEvent.visitorRated">
+        <source>The visitor rated the conversation</source>
+        <extracomment>System event: rating received but the score could not be read</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="systemEvent.ratingCardDismissed">
+        <source>Visitor chose to keep chatting (not rated)</source>
+        <extracomment>System event (platform template rating_card_dismissed)</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="saved.status.todo">
+        <source>To do</source>
+        <extracomment>Status of a flagged message (follow-up to-do), not a conversation status</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="saved.status.done">
+        <source>Done</source>
+        <extracomment>Status of a flagged message: follow-up completed</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="message.translate.rateLimited">
+        <source>Too many translations at once. Try again in a minute.</source>
+        <extracomment>Translation rate limited, no wait time known</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="message.translate.rateLimitedSeconds">
+        <source>Too many translations at once. Try again in %1 seconds.</source>
+        <extracomment>%1 = seconds to wait</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="message.audio.a11yDuration">
+        <source>Voice message, %1</source>
+        <extracomment>VoiceOver label of a voice message. %1 = duration, e.g. 0:42</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="message.audio.a11yName">
+        <source>Voice message %1</source>
+        <extracomment>VoiceOver label of a voice message without known duration. %1 = file name</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="message.file.a11ySized">
+        <source>File %1, %2. Double tap to open.</source>
+        <extracomment>VoiceOver label of a file attachment. First %1 = file name, second %2 = size</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="message.file.a11y">
+        <source>File %1. Double tap to open.</source>
+        <extracomment>VoiceOver label of a file attachment. %1 = file name</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="message.video.a11yDuration">
+        <source>Video %1, %2. Double tap to play.</source>
+        <extracomment>VoiceOver label of a video. First %1 = file name, second %2 = duration</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="message.video.a11y">
+        <source>Video %1. Double tap to play.</source>
+        <extracomment>VoiceOver label of a video. %1 = file name</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="message.translate.unavailable">
+        <source>Translation isn&apos;t available right now. Try again later.</source>
+        <extracomment>Translation service unavailable</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="message.translate.notFound">
+        <source>This message no longer exists.</source>
+        <extracomment>Message to translate was deleted</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="message.translate.unsupportedLocale">
+        <source>Translation into this language isn&apos;t supported.</source>
+        <extracomment>Target language not supported</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="message.translate.tooLong">
+        <source>This message is too long to translate.</source>
+        <extracomment>Message too long to translate</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="message.translate.failed">
+        <source>Couldn&apos;t translate this message. Try again.</source>
+        <extracomment>Translation failed</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="message.receipt.read">
+        <source>Read</source>
+        <extracomment>Read receipt under an outgoing message: the visitor has read it</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="message.receipt.delivered">
+        <source>Delivered</source>
+        <extracomment>Read receipt under an outgoing message: delivered to the visitor</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="message.meta.visitor">
+        <source>Visitor</source>
+        <extracomment>Prefix before the time under a visitor&apos;s message, e.g. &apos;Visitor · 3h&apos;</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="message.meta.internalNote">
+        <source>Internal note</source>
+        <extracomment>Prefix before the time under an internal note, e.g. &apos;Internal note · 3h&apos;</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="message.origin.system">
+        <source>System</source>
+        <extracomment>Badge on a message sent by the system</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="moderation.report.harassment">
+        <source>Harassment or Abuse</source>
+        <extracomment>Report reason: harassment or abusive language</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="moderation.report.spam">
+        <source>Spam</source>
+        <extracomment>Report reason: spam</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="moderation.report.inappropriate">
+        <source>Inappropriate Content</source>
+        <extracomment>Report reason: inappropriate or offensive content</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="moderation.report.other">
+        <source>Other</source>
+        <extracomment>Report reason: anything else</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="composer.reply.attachmentOnly">
+        <source>Attachment</source>
+        <extracomment>Quote preview when the quoted message has no text (attachment only)</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="conversation.anonymousVisitor">
+        <source>Anonymous Visitor</source>
+        <extracomment>Fallback name for a visitor without name or email</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="bulkResolve.doneNone">
+        <source>No conversations needed resolving.</source>
+        <extracomment>Bulk resolve result: nothing to resolve</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="bulkResolve.done">
+        <source>Marked %1 conversations as resolved.</source>
+        <extracomment>Bulk resolve result. %1 = number of conversations resolved</extracomment>
         <translation type="unfinished"></translation>
     </message>
 </context>
