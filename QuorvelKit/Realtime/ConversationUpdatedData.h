@@ -13,12 +13,16 @@ namespace Quorvel {
 struct ConversationUpdatedData {
     QString id;
     std::optional<ConversationStatus> status;
-    std::optional<QString> assignedAgentId;
+    //! Absent when the frame does not name the assignee; present but none when it says null, which
+    //! means the conversation was unassigned.
+    std::optional<std::optional<QString>> assignedAgentId;
     std::optional<bool> aiHandling;
 
     bool operator==(const ConversationUpdatedData &) const = default;
 
     [[nodiscard]] bool carriesNoChange() const { return !status && !assignedAgentId && !aiHandling; }
+    //! The assignee the frame names; none when it names nobody or says nothing of it.
+    [[nodiscard]] std::optional<QString> namedAgentId() const { return assignedAgentId.value_or(std::nullopt); }
 };
 
 } // namespace Quorvel

@@ -22,6 +22,18 @@ std::optional<QString> text(const QJsonObject &data, QStringView key)
     return value.isString() ? std::optional(value.toString()) : std::nullopt;
 }
 
+//! A text that may be an explicit null: absent (or of another type) gives none, null gives an
+//! empty inner value.
+std::optional<std::optional<QString>> nullableText(const QJsonObject &data, QStringView key)
+{
+    if (data.value(key).isNull())
+        return std::make_optional<std::optional<QString>>(std::nullopt);
+    const std::optional<QString> value = text(data, key);
+    if (!value)
+        return std::nullopt;
+    return std::make_optional<std::optional<QString>>(*value);
+}
+
 std::optional<bool> boolean(const QJsonObject &data, QStringView key)
 {
     const QJsonValue value = data.value(key);
@@ -156,7 +168,7 @@ std::optional<E::Case> decodeData(const QString &type, const QJsonObject &data)
         return E::ConversationUpdated{ConversationUpdatedData{
             .id = *id,
             .status = status ? std::optional(ConversationStatus(*status)) : std::nullopt,
-            .assignedAgentId = text(data, u"assignedAgentId"),
+            .assignedAgentId = nullableText(data, u"assignedAgentId"),
             .aiHandling = boolean(data, u"aiHandling"),
         }};
     }

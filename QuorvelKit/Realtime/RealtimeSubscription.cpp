@@ -64,7 +64,7 @@ bool RealtimeSubscription::shouldDeliver(const RealtimeEvent &event, const std::
     if (const auto *stopped = event.as<E::TypingStop>())
         return assignedToAgent(stopped->data.assignedAgentId, currentAgentId);
     if (const auto *updated = event.as<E::ConversationUpdated>())
-        return assignedToAgent(updated->data.assignedAgentId, currentAgentId);
+        return assignedToAgent(updated->data.namedAgentId(), currentAgentId);
     return true; // deletions, reads, transcripts and AI streams pass under either scope
 }
 

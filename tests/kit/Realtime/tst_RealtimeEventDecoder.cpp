@@ -158,6 +158,13 @@ private slots:
             R"({"type":"conversation:updated","data":{"id":"c1","status":"ARCHIVED","assignedAgentId":"a1","aiHandling":false}})")
                                                   << E{E::ConversationUpdated{ConversationUpdatedData{
                                                          u"c1"_s, ConversationStatus(u"ARCHIVED"_s), u"a1"_s, false}}};
+        QTest::newRow("updated to unassigned")
+            << QByteArray(R"({"type":"conversation:updated","data":{"id":"c1","assignedAgentId":null}})")
+            << E{E::ConversationUpdated{ConversationUpdatedData{
+                   u"c1"_s, std::nullopt, std::make_optional<std::optional<QString>>(std::nullopt), std::nullopt}}};
+        QTest::newRow("updated with a numeric assignee")
+            << QByteArray(R"({"type":"conversation:updated","data":{"id":"c1","assignedAgentId":7}})")
+            << E{E::ConversationUpdated{ConversationUpdatedData{u"c1"_s, std::nullopt, std::nullopt, std::nullopt}}};
         QTest::newRow("updated without id") << QByteArray(R"({"type":"conversation:updated","data":{"status":"OPEN"}})")
                                             << unknown(u"conversation:updated"_s);
 

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "Realtime/RefreshThrottle.h"
+
+#include <QCoroTask>
+
+#include <memory>
+
+namespace Kestrio {
+
+//! The time of the conversation's realtime reloads: the monotonic time now and waits on it, so
+//! tests can run the throttle on a clock of their own.
+class RefreshClock {
+public:
+    using TimePoint = Quorvel::RefreshThrottle::Clock::time_point;
+    using Seconds = Quorvel::RefreshThrottle::Seconds;
+
+    virtual ~RefreshClock() = default;
+
+    [[nodiscard]] virtual TimePoint now() const = 0;
+    //! Waits the given time (negative counts as none).
+    [[nodiscard]] virtual QCoro::Task<> sleep(Seconds delay) = 0;
+
+    //! The steady clock and the event loop's timers.
+    [[nodiscard]] static std::shared_ptr<RefreshClock> system();
+};
+
+} // namespace Kestrio

@@ -1,0 +1,1104 @@
+#include "AccountTestSupport.h"
+#include "ScriptedAccountClient.h"
+#include "SessionFixture.h"
+#include "TestRegistry.h"
+#include "WaitForTask.h"
+
+#include "Conversation/ComposerAfterSend.h"
+#include "Conversation/ConversationViewModel.h"
+#include "Conversation/RefreshClock.h"
+#include "Networking/HTTPTransport.h"
+#include "Networking/QuorvelError.h"
+#include "SavedMessages/SavedMessagesAPI.h"
+#include "Session/UserFacingMessage.h"
+
+#include <QCoroSignal>
+#include <QCoroTimer>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QQueue>
+#include <QSignalSpy>
+#include <QTest>
+#include <QTimeZone>
+#include <QUrlQuery>
+
+#include <algorithm>
+#include <chrono>
+#include <variant>
+
+using namespace Qt::Literals::StringLiterals;
+using namespace std::chrono_literals;
+using Kestrio::ConversationAlert;
+using Kestrio::ConversationLiveUpdate;
+using Kestrio::ConversationViewModel;
+using Kestrio::GapFillOutcome;
+using Kestrio::Testing::waitForTask;
+using Quorvel::ConversationStatus;
+using Quorvel::ConversationUpdatedData;
+using Quorvel::HTTPRequest;
+using Quorvel::HTTPResponse;
+using Quorvel::Message;
+using Quorvel::QuorvelError;
+using Quorvel::RealtimeEvent;
+
+namespace {
+
+using Answer = std::variant<HTTPResponse, QuorvelError>;
+
+constexpr int patience = 10000; // ms
+const auto conversationId = u"c1"_s;
+const auto windowPath = u"/api/v1/inbox/conversations/c1"_s;
+
+//! Answers each request with the next scripted answer after that answer's own delay, so an
+//! earlier request can finish after a later one. Records every request.
+class PacedTransport final : public Quorvel::HTTPTransport {
+public:
+    void enqueue(Answer answer, int delayMs = 0) { m_answers.enqueue({std::move(answer), delayMs}); }
+    [[nodiscard]] const QList<HTTPRequest> &requests() const { return m_requests; }
+    [[nodiscard]] qsizetype count(const QString &method, const QString &path) const
+    {
+        return std::count_if(m_requests.cbegin(), m_requests.cend(), [&](const HTTPRequest &request) {
+            return request.method == method && request.url.path() == path;
+        });
+    }
+    [[nodiscard]] qsizetype windowRequests() const { return count(u"GET"_s, windowPath); }
+    //! Requests sent and not answered yet.
+    [[nodiscard]] int inFlight() const { return m_inFlight; }
+
+    QCoro::Task<HTTPResponse> send(HTTPRequest request, std::stop_token) override
+    {
+        m_requests.append(request);
+        const Paced paced = m_answers.isEmpty()
+            ? Paced{QuorvelError(QuorvelError::Transport{Quorvel::URLErrorCode::unknown, u"no answer left"_s}), 0}
+            : m_answers.dequeue();
+        ++m_inFlight;
+        co_await QCoro::sleepFor(std::chrono::milliseconds(paced.delayMs));
+        --m_inFlight;
+        if (const auto *error = std::get_if<QuorvelError>(&paced.answer))
+            throw *error;
+        co_return std::get<HTTPResponse>(paced.answer);
+    }
+
+private:
+    struct Paced {
+        Answer answer;
+        int delayMs = 0;
+    };
+    QList<HTTPRequest> m_requests;
+    QQueue<Paced> m_answers;
+    int m_inFlight = 0;
+};
+
+//! A clock the test moves by hand; sleepers wake when it passes their deadline.
+class ManualClock final : public QObject, public Kestrio::RefreshClock {
+    Q_OBJECT
+
+public:
+    [[nodiscard]] TimePoint now() const override { return m_now; }
+    [[nodiscard]] QCoro::Task<> sleep(Seconds delay) override
+    {
+        const TimePoint deadline = m_now + std::chrono::duration_cast<TimePoint::duration>(delay);
+        ++m_sleepers;
+        while (m_now < deadline)
+            co_await qCoro(this, &ManualClock::advanced);
+        --m_sleepers;
+    }
+    void advance(Seconds by)
+    {
+        m_now += std::chrono::duration_cast<TimePoint::duration>(by);
+        emit advanced();
+    }
+    [[nodiscard]] int sleepers() const { return m_sleepers; }
+
+signals:
+    void advanced();
+
+private:
+    TimePoint m_now{std::chrono::hours(1)};
+    int m_sleepers = 0;
+};
+
+//! The composer's tray and stored draft as the view model leaves them after a send.
+class FakeComposer final : public Kestrio::ComposerAfterSend {
+public:
+    bool removeSentAttachments(const QList<Quorvel::Attachment> &sent) override
+    {
+        tray.removeIf([&sent](const Quorvel::Attachment &item) { return sent.contains(item); });
+        return tray.isEmpty();
+    }
+    void clearStoredDraft(const QString &id) override { clearedDrafts.append(id); }
+
+    QList<Quorvel::Attachment> tray;
+    QStringList clearedDrafts;
+};
+
+QDateTime base()
+{
+    return QDateTime(QDate(2026, 3, 2), QTime(9, 0), QTimeZone::utc());
+}
+
+//! A message whose sender follows its id: "v…" the visitor, "a…" an agent, "s…" the system.
+Message message(const QString &id, int minute = 0)
+{
+    Message built;
+    built.id = id;
+    const QString sender = id.startsWith(u'v') ? u"CONTACT"_s : id.startsWith(u's') ? u"SYSTEM"_s : u"AGENT"_s;
+    built.senderType = Quorvel::MessageSenderType(sender);
+    built.content = u"Text of "_s + id;
+    built.contentType = Quorvel::MessageContentType(Quorvel::MessageContentType::text);
+    built.createdAt = base().addSecs(60LL * minute);
+    return built;
+}
+
+Quorvel::Attachment attachment(const QString &name)
+{
+    return {.fileId = name,
+            .url = u"/files/"_s + name,
+            .name = name,
+            .mimeType = u"image/png"_s,
+            .size = 10,
+            .thumbnailUrl = std::nullopt};
+}
+
+struct Shape {
+    QStringList ids;
+    QString status = u"OPEN"_s;
+    std::optional<QString> assignee = u"ag-1"_s;
+    bool ai = false;
+    bool hasMore = false;
+};
+
+Quorvel::ConversationDetail detailOf(const Shape &shape)
+{
+    Quorvel::ConversationDetail detail;
+    detail.id = conversationId;
+    detail.status = ConversationStatus(shape.status);
+    detail.priority = Quorvel::ConversationPriority(u"NORMAL"_s);
+    detail.aiHandling = shape.ai;
+    detail.assignedAgentId = shape.assignee;
+    detail.createdAt = base();
+    detail.contact.id = u"ct-1"_s;
+    for (int index = 0; index < shape.ids.size(); ++index)
+        detail.messages.append(message(shape.ids.at(index), index));
+    detail.hasMoreMessages = shape.hasMore;
+    return detail;
+}
+
+HTTPResponse json(int status, const QJsonObject &body)
+{
+    return {.statusCode = status, .headers = {}, .body = QJsonDocument(body).toJson(QJsonDocument::Compact)};
+}
+
+HTTPResponse window(const Shape &shape)
+{
+    return json(200,
+                {{u"conversation"_s, detailOf(shape).toJson()},
+                 {u"messagesPage"_s, QJsonObject{{u"hasMore"_s, shape.hasMore}}}});
+}
+
+HTTPResponse detailAnswer(const Shape &shape)
+{
+    return json(200, {{u"conversation"_s, detailOf(shape).toJson()}});
+}
+
+Answer serverError()
+{
+    return HTTPResponse{.statusCode = 500, .headers = {}, .body = {}};
+}
+
+Answer cancelled()
+{
+    return QuorvelError::cancelled();
+}
+
+QString serverErrorText()
+{
+    return u"The server is temporarily unavailable. Please try again shortly."_s;
+}
+
+QStringList idsOf(const QList<Message> &messages)
+{
+    QStringList ids;
+    for (const Message &each : messages)
+        ids.append(each.id);
+    return ids;
+}
+
+RealtimeEvent newMessage(const QString &id, const QString &conversation = conversationId)
+{
+    Quorvel::RealtimeMessage realtime;
+    realtime.id = id;
+    realtime.conversationId = conversation;
+    realtime.senderType = Quorvel::MessageSenderType(u"CONTACT"_s);
+    realtime.createdAt = base().addSecs(3600);
+    return {RealtimeEvent::MessageNew{realtime}};
+}
+
+RealtimeEvent updated(std::optional<QString> status, std::optional<std::optional<QString>> assignee,
+                      std::optional<bool> ai)
+{
+    return {RealtimeEvent::ConversationUpdated{ConversationUpdatedData{
+        conversationId, status ? std::optional(ConversationStatus(*status)) : std::nullopt, std::move(assignee), ai}}};
+}
+
+QJsonObject savedItem(const QString &id, const QString &messageId, const QString &conversation,
+                      const std::optional<QString> &note = std::nullopt)
+{
+    QJsonObject item{{u"id"_s, id},
+                     {u"messageId"_s, messageId},
+                     {u"conversationId"_s, conversation},
+                     {u"status"_s, u"OPEN"_s},
+                     {u"createdAt"_s, u"2026-03-02T09:00:00.000Z"_s}};
+    if (note)
+        item.insert(u"note"_s, *note);
+    return item;
+}
+
+HTTPResponse savedPage(const QJsonArray &items, const std::optional<QString> &next = std::nullopt)
+{
+    QJsonObject body{{u"items"_s, items}};
+    if (next)
+        body.insert(u"nextCursor"_s, *next);
+    return json(200, body);
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(Answer)
+Q_DECLARE_METATYPE(RealtimeEvent)
+Q_DECLARE_METATYPE(ConversationLiveUpdate::Kind)
+Q_DECLARE_METATYPE(GapFillOutcome)
+Q_DECLARE_METATYPE(std::optional<ConversationAlert>)
+
+// The conversation's view model against scripted answers: loads and their failures, the actions
+// with their notices and alerts, replies, live events, the throttle of live reloads, the gap fill
+// and the flags.
+class TstConversationViewModel : public QObject {
+    Q_OBJECT
+
+    AppTest::EnglishTexts m_texts;
+    std::shared_ptr<PacedTransport> m_transport;
+    std::unique_ptr<AppTest::SessionFixture> m_fixture;
+    std::shared_ptr<ManualClock> m_clock;
+    std::unique_ptr<ConversationViewModel> m_model;
+
+    Kestrio::AppSession &session() { return *m_fixture->session; }
+    ConversationViewModel &model() { return *m_model; }
+    Quorvel::APIClient client() { return Kestrio::Testing::scriptedAccountClient(m_transport, AccountTest::at(2)); }
+    Quorvel::InboxAPI api() { return Quorvel::InboxAPI(client()); }
+    Quorvel::SavedMessagesAPI saved() { return Quorvel::SavedMessagesAPI(client()); }
+
+    void load(const Shape &shape = {.ids = {u"v1"_s, u"a2"_s, u"v3"_s}})
+    {
+        m_transport->enqueue(window(shape));
+        waitForTask(model().refresh(conversationId, api(), session()));
+        QVERIFY(model().hasDetail());
+    }
+
+    void loadTeam()
+    {
+        QJsonArray members;
+        members.append(QJsonObject{{u"id"_s, u"ag-1"_s},
+                                   {u"name"_s, u"Mira Stone"_s},
+                                   {u"role"_s, u"AGENT"_s},
+                                   {u"assignable"_s, true},
+                                   {u"isCurrentUser"_s, true}});
+        members.append(QJsonObject{{u"id"_s, u"ag-2"_s},
+                                   {u"name"_s, u"  Noor Haddad "_s},
+                                   {u"role"_s, u"AGENT"_s},
+                                   {u"assignable"_s, true},
+                                   {u"isCurrentUser"_s, false}});
+        members.append(QJsonObject{{u"id"_s, u"ag-3"_s},
+                                   {u"name"_s, u"   "_s},
+                                   {u"role"_s, u"AGENT"_s},
+                                   {u"assignable"_s, true},
+                                   {u"isCurrentUser"_s, false}});
+        m_transport->enqueue(json(200, {{u"members"_s, members}}));
+        waitForTask(model().loadTeamMembers(api()));
+        QCOMPARE(model().teamMembers().size(), 3);
+    }
+
+    //! Lets detached reloads start and finish.
+    void settle()
+    {
+        QTest::qWait(20);
+        QVERIFY(QTest::qWaitFor([this] { return m_transport->inFlight() == 0; }, patience));
+        QTest::qWait(50);
+    }
+
+    static std::optional<ConversationAlert> failureAlert(const QString &text)
+    {
+        return ConversationAlert{u"Something went wrong"_s, text, u"OK"_s};
+    }
+
+private slots:
+    void initTestCase() { QVERIFY(m_texts.isInstalled()); }
+
+    void init()
+    {
+        m_transport = std::make_shared<PacedTransport>();
+        m_fixture
+            = std::make_unique<AppTest::SessionFixture>(std::make_shared<Kestrio::Testing::ScriptedHTTPTransport>());
+        m_clock = std::make_shared<ManualClock>();
+        m_model = std::make_unique<ConversationViewModel>(m_clock);
+    }
+
+    void cleanup()
+    {
+        m_model.reset();
+        m_fixture.reset();
+        m_clock.reset();
+        m_transport.reset();
+    }
+
+    void refreshAndActionOutcomes_data()
+    {
+        QTest::addColumn<QString>("operation");
+        QTest::addColumn<bool>("loadedFirst");
+        QTest::addColumn<Answer>("answer");
+        QTest::addColumn<bool>("hasDetail");
+        QTest::addColumn<QString>("errorMessage");
+        QTest::addColumn<std::optional<ConversationAlert>>("alert");
+        QTest::addColumn<QString>("notice");
+        QTest::addColumn<QString>("status");
+        QTest::addColumn<QString>("assignee");
+        QTest::addColumn<bool>("ai");
+
+        const std::optional<ConversationAlert> none;
+        const Answer reloaded = window({.ids = {u"v1"_s}, .status = u"PENDING"_s, .assignee = u"ag-2"_s});
+        QTest::newRow("first load fails") << u"refresh"_s << false << serverError() << false << serverErrorText()
+                                          << none << QString() << QString() << QString() << false;
+        QTest::newRow("first load cancelled") << u"refresh"_s << false << cancelled() << false << QString() << none
+                                              << QString() << QString() << QString() << false;
+        QTest::newRow("reload succeeds") << u"refresh"_s << true << reloaded << true << QString() << none << QString()
+                                         << u"PENDING"_s << u"ag-2"_s << false;
+        QTest::newRow("reload fails over a loaded conversation")
+            << u"refresh"_s << true << serverError() << true << serverErrorText() << failureAlert(serverErrorText())
+            << QString() << u"OPEN"_s << u"ag-1"_s << false;
+
+        const auto statusAnswer = [](const char *status) {
+            return Answer(json(200, {{u"ok"_s, true}, {u"id"_s, u"c1"_s}, {u"status"_s, QString::fromLatin1(status)}}));
+        };
+        QTest::newRow("status answered with another status")
+            << u"status"_s << true << statusAnswer("SNOOZED") << true << QString() << none << u"Marked as Snoozed."_s
+            << u"SNOOZED"_s << u"ag-1"_s << false;
+        QTest::newRow("status fails") << u"status"_s << true << serverError() << true << QString()
+                                      << failureAlert(serverErrorText()) << QString() << u"OPEN"_s << u"ag-1"_s
+                                      << false;
+        QTest::newRow("status cancelled") << u"status"_s << true << cancelled() << true << QString() << none
+                                          << QString() << u"OPEN"_s << u"ag-1"_s << false;
+
+        const auto assigned = [](const QJsonValue &agent) {
+            return Answer(json(200, {{u"ok"_s, true}, {u"id"_s, u"c1"_s}, {u"assignedAgentId"_s, agent}}));
+        };
+        QTest::newRow("assigned to a named member")
+            << u"assign"_s << true << assigned(u"ag-2"_s) << true << QString() << none << u"Assigned to Noor Haddad."_s
+            << u"OPEN"_s << u"ag-2"_s << false;
+        QTest::newRow("assigned to a member with a blank name")
+            << u"assign"_s << true << assigned(u"ag-3"_s) << true << QString() << none << u"Assigned to ag-3."_s
+            << u"OPEN"_s << u"ag-3"_s << false;
+        QTest::newRow("assigned to someone outside the team")
+            << u"assign"_s << true << assigned(u"ag-9"_s) << true << QString() << none << u"Assigned to ag-9."_s
+            << u"OPEN"_s << u"ag-9"_s << false;
+        QTest::newRow("unassigned") << u"unassign"_s << true << assigned(QJsonValue::Null) << true << QString() << none
+                                    << u"Unassigned."_s << u"OPEN"_s << QString() << false;
+
+        QTest::newRow("AI resumed") << u"resumeAI"_s << true
+                                    << Answer(json(200, {{u"ok"_s, true}, {u"id"_s, u"c1"_s}, {u"aiHandling"_s, true}}))
+                                    << true << QString() << none
+                                    << u"AI is handling this conversation again. New messages get an AI reply first."_s
+                                    << u"OPEN"_s << u"ag-1"_s << true;
+        QTest::newRow("AI not available in the workspace")
+            << u"resumeAI"_s << true
+            << Answer(
+                   json(422, {{u"error"_s, QJsonObject{{u"code"_s, u"unprocessable"_s}, {u"message"_s, u"No AI"_s}}}}))
+            << true << QString()
+            << std::optional(ConversationAlert{
+                   u"Can't do that yet"_s,
+                   u"AI replies aren’t available for this workspace right now. Ask your workspace admin."_s,
+                   u"Got it"_s})
+            << QString() << u"OPEN"_s << u"ag-1"_s << false;
+    }
+
+    void refreshAndActionOutcomes()
+    {
+        QFETCH(QString, operation);
+        QFETCH(bool, loadedFirst);
+        QFETCH(Answer, answer);
+        if (loadedFirst) {
+            load();
+            loadTeam();
+        }
+        const qsizetype requestsBefore = m_transport->requests().size();
+        m_transport->enqueue(answer);
+        const ConversationStatus resolved(ConversationStatus::resolved);
+        if (operation == u"refresh")
+            waitForTask(model().refresh(conversationId, api(), session()));
+        else if (operation == u"status")
+            waitForTask(model().updateStatus(resolved, conversationId, api(), session()));
+        else if (operation == u"assign")
+            waitForTask(model().assign(u"ag-2"_s, conversationId, api(), session()));
+        else if (operation == u"unassign")
+            waitForTask(model().assign(std::nullopt, conversationId, api(), session()));
+        else
+            waitForTask(model().resumeAI(conversationId, api(), session()));
+        QCOMPARE(m_transport->requests().size(), requestsBefore + 1);
+
+        QTEST(model().hasDetail(), "hasDetail");
+        QTEST(model().errorMessageText(), "errorMessage");
+        QTEST(model().alert(), "alert");
+        QTEST(model().noticeText(), "notice");
+        QTEST(model().statusText(), "status");
+        QTEST(model().assignedAgentIdText(), "assignee");
+        QTEST(model().effectiveAIHandling(), "ai");
+        QCOMPARE(model().runningAction(), std::nullopt);
+        QVERIFY(!model().isLoading());
+        // The loaded conversation and its messages survive every failure.
+        QCOMPARE(idsOf(model().messages()).isEmpty(), !model().hasDetail());
+    }
+
+    void aSuccessfulReloadClearsWhatWasKnownAheadOfIt()
+    {
+        load();
+        QVERIFY(model().applyConversationUpdate({conversationId, ConversationStatus(u"RESOLVED"_s), u"ag-5"_s, true}));
+        model().dismissAlert();
+        m_transport->enqueue(serverError());
+        waitForTask(model().refresh(conversationId, api(), session()));
+        QVERIFY(model().hasAlert());
+        m_transport->enqueue(window({.ids = {u"v1"_s}}));
+        waitForTask(model().refresh(conversationId, api(), session()));
+        QCOMPARE(model().statusOverride(), std::nullopt);
+        QCOMPARE(model().assigneeOverride(), std::nullopt);
+        QCOMPARE(model().aiHandlingOverride(), std::nullopt);
+        QCOMPARE(model().errorMessage(), std::nullopt);
+        // The alert on screen is the agent's to dismiss.
+        QVERIFY(model().hasAlert());
+    }
+
+    void overlappingRefreshesKeepTheNewest_data()
+    {
+        QTest::addColumn<Answer>("olderAnswer");
+        QTest::newRow("the older one answers last") << Answer(window({.ids = {u"old"_s}, .status = u"RESOLVED"_s}));
+        QTest::newRow("the older one fails last") << serverError();
+    }
+
+    void overlappingRefreshesKeepTheNewest()
+    {
+        QFETCH(Answer, olderAnswer);
+        m_transport->enqueue(olderAnswer, 300);
+        m_transport->enqueue(window({.ids = {u"v1"_s, u"a2"_s}}), 0);
+        QCoro::Task<> older = model().refresh(conversationId, api(), session());
+        QCoro::Task<> newer = model().refresh(conversationId, api(), session());
+        waitForTask(std::move(newer));
+        QVERIFY(!model().isLoading());
+        QCOMPARE(idsOf(model().messages()), (QStringList{u"v1"_s, u"a2"_s}));
+        waitForTask(std::move(older));
+
+        QCOMPARE(idsOf(model().messages()), (QStringList{u"v1"_s, u"a2"_s}));
+        QCOMPARE(model().statusText(), u"OPEN"_s);
+        QCOMPARE(model().errorMessage(), std::nullopt);
+        QCOMPARE(model().alert(), std::nullopt);
+        QVERIFY(!model().isLoading());
+    }
+
+    void actionsExcludeEachOther()
+    {
+        load();
+        m_transport->enqueue(json(200, {{u"ok"_s, true}, {u"id"_s, u"c1"_s}, {u"status"_s, u"PENDING"_s}}), 200);
+        QCoro::Task<> status
+            = model().updateStatus(ConversationStatus(ConversationStatus::pending), conversationId, api(), session());
+        QCOMPARE(model().runningActionName(), u"status"_s);
+        const qsizetype requests = m_transport->requests().size();
+
+        waitForTask(model().resumeAI(conversationId, api(), session()));
+        waitForTask(model().assign(u"ag-2"_s, conversationId, api(), session()));
+        waitForTask(
+            model().updateStatus(ConversationStatus(ConversationStatus::open), conversationId, api(), session()));
+        QCOMPARE(m_transport->requests().size(), requests);
+        QCOMPARE(model().notice(), std::nullopt);
+        QCOMPARE(model().alert(), std::nullopt);
+
+        waitForTask(std::move(status));
+        QCOMPARE(model().runningAction(), std::nullopt);
+        QCOMPARE(model().noticeText(), u"Marked as Pending."_s);
+    }
+
+    void replyClearsOnlyWhatWentOut_data()
+    {
+        QTest::addColumn<QString>("typedWhileSending");
+        QTest::addColumn<bool>("attachmentAddedWhileSending");
+        QTest::addColumn<QString>("draftAfter");
+        QTest::addColumn<bool>("storedDraftCleared");
+
+        QTest::newRow("nothing new") << QString() << false << QString() << true;
+        QTest::newRow("more text typed") << u"\nAnd one more thing"_s << false << u"And one more thing"_s << false;
+        QTest::newRow("an attachment added") << QString() << true << QString() << false;
+    }
+
+    void replyClearsOnlyWhatWentOut()
+    {
+        QFETCH(QString, typedWhileSending);
+        QFETCH(bool, attachmentAddedWhileSending);
+        load();
+        FakeComposer composer;
+        composer.tray = {attachment(u"a.png"_s)};
+        const QString typed = u"  Hello there\n"_s;
+        model().setDraft(typed);
+        model().setInternalNote(true);
+        model().setReplyTarget(model().messages().constFirst());
+
+        m_transport->enqueue(json(201,
+                                  {{u"ok"_s, true},
+                                   {u"messageId"_s, u"a9"_s},
+                                   {u"createdAt"_s, u"2026-03-02T10:00:00.000Z"_s},
+                                   {u"aiHandlingFlipped"_s, false}}),
+                             100);
+        m_transport->enqueue(window({.ids = {u"v1"_s, u"a2"_s, u"v3"_s, u"a9"_s}}), 100);
+        QCoro::Task<> sending = model().sendReply(conversationId, composer.tray, api(), session(), &composer);
+        QVERIFY(model().isSending());
+        QVERIFY(!model().canSend(true, false));
+        model().setDraft(typed + typedWhileSending);
+        if (attachmentAddedWhileSending)
+            composer.tray.append(attachment(u"b.png"_s));
+
+        // Still sending while the follow-up reload runs.
+        QVERIFY(QTest::qWaitFor([this] { return m_transport->windowRequests() == 2; }, patience));
+        QVERIFY(model().isSending());
+        waitForTask(std::move(sending));
+        QVERIFY(!model().isSending());
+
+        const HTTPRequest &reply = m_transport->requests().at(1);
+        QCOMPARE(reply.url.path(), u"/api/v1/inbox/conversations/c1/reply"_s);
+        const QJsonObject body = QJsonDocument::fromJson(*reply.body).object();
+        QCOMPARE(body.value(u"content"_s).toString(), u"Hello there"_s);
+        QCOMPARE(body.value(u"isInternal"_s).toBool(), true);
+        QCOMPARE(body.value(u"quotedMessageId"_s).toString(), u"v1"_s);
+        QCOMPARE(body.value(u"attachments"_s).toArray().size(), 1);
+
+        QTEST(model().draft(), "draftAfter");
+        QTEST(composer.clearedDrafts == QStringList{conversationId}, "storedDraftCleared");
+        QCOMPARE(composer.tray.size(), attachmentAddedWhileSending ? 1 : 0);
+        QCOMPARE(model().replyTarget(), std::nullopt);
+        QCOMPARE(model().notice(), std::nullopt);
+        QCOMPARE(idsOf(model().messages()).constLast(), u"a9"_s);
+    }
+
+    void replyFailures_data()
+    {
+        QTest::addColumn<Answer>("replyAnswer");
+        QTest::addColumn<std::optional<ConversationAlert>>("alert");
+        QTest::addColumn<bool>("quoteKept");
+
+        const auto refusedQuote = [](const char *reason) {
+            return Answer(
+                json(400,
+                     {{u"error"_s,
+                       QJsonObject{{u"code"_s, u"validation_error"_s},
+                                   {u"message"_s, u"Quote refused"_s},
+                                   {u"details"_s, QJsonObject{{u"reason"_s, QString::fromLatin1(reason)}}}}}}));
+        };
+        QTest::newRow("quoted message gone")
+            << refusedQuote("quoted_message_not_found")
+            << failureAlert(u"The message you quoted was deleted or isn’t part of this conversation. The quote was "
+                            "removed — tap Send again."_s)
+            << false;
+        QTest::newRow("internal note quoted in public")
+            << refusedQuote("QUOTED-MESSAGE-INTERNAL")
+            << failureAlert(u"Internal notes can only be quoted in another internal note. The quote was removed — tap "
+                            "Send again."_s)
+            << false;
+        QTest::newRow("server down") << serverError() << failureAlert(serverErrorText()) << true;
+        QTest::newRow("cancelled") << cancelled() << std::optional<ConversationAlert>() << true;
+    }
+
+    void replyFailures()
+    {
+        QFETCH(Answer, replyAnswer);
+        load();
+        FakeComposer composer;
+        composer.tray = {attachment(u"a.png"_s)};
+        const QString typed = u" Keep me exactly \n"_s;
+        model().setDraft(typed);
+        model().setReplyTarget(model().messages().constFirst());
+        m_transport->enqueue(replyAnswer);
+        waitForTask(model().sendReply(conversationId, composer.tray, api(), session(), &composer));
+
+        QTEST(model().alert(), "alert");
+        QTEST(model().replyTarget().has_value(), "quoteKept");
+        QCOMPARE(model().draft(), typed);
+        QCOMPARE(composer.tray.size(), 1);
+        QVERIFY(composer.clearedDrafts.isEmpty());
+        QVERIFY(!model().isSending());
+        QCOMPARE(m_transport->windowRequests(), 1);
+    }
+
+    void aFailingReloadAfterASentReplyIsSilent()
+    {
+        load();
+        model().setDraft(u"Done"_s);
+        m_transport->enqueue(json(201,
+                                  {{u"ok"_s, true},
+                                   {u"messageId"_s, u"a9"_s},
+                                   {u"createdAt"_s, u"2026-03-02T10:00:00.000Z"_s},
+                                   {u"aiHandlingFlipped"_s, true}}));
+        m_transport->enqueue(serverError());
+        waitForTask(model().sendReply(conversationId, {}, api(), session(), nullptr));
+
+        QCOMPARE(m_transport->windowRequests(), 2);
+        QCOMPARE(model().alert(), std::nullopt);
+        QCOMPARE(model().errorMessage(), std::nullopt);
+        QCOMPARE(model().noticeText(), u"AI auto-handling is now off for this conversation."_s);
+        QCOMPARE(model().draft(), QString());
+        QVERIFY(!model().isSending());
+    }
+
+    void nothingToSendSendsNothing()
+    {
+        load();
+        model().setDraft(u" \n\t "_s);
+        waitForTask(model().sendReply(conversationId, {}, api(), session(), nullptr));
+        QCOMPARE(m_transport->requests().size(), 1);
+        QCOMPARE(model().draft(), u" \n\t "_s);
+
+        // Attachments alone go out without content.
+        m_transport->enqueue(json(201,
+                                  {{u"ok"_s, true},
+                                   {u"messageId"_s, u"a9"_s},
+                                   {u"createdAt"_s, u"2026-03-02T10:00:00.000Z"_s},
+                                   {u"aiHandlingFlipped"_s, false}}));
+        m_transport->enqueue(window({.ids = {u"v1"_s}}));
+        waitForTask(model().sendReply(conversationId, {attachment(u"a.png"_s)}, api(), session(), nullptr));
+        const QJsonObject body = QJsonDocument::fromJson(*m_transport->requests().at(1).body).object();
+        QVERIFY(!body.contains(u"content"_s));
+        QCOMPARE(body.value(u"isInternal"_s).toBool(true), false);
+    }
+
+    void canSend_data()
+    {
+        QTest::addColumn<QString>("draft");
+        QTest::addColumn<bool>("ready");
+        QTest::addColumn<bool>("unready");
+        QTest::addColumn<bool>("expected");
+        QTest::newRow("text") << u"Hi"_s << false << false << true;
+        QTest::newRow("blank") << u" \n "_s << false << false << false;
+        QTest::newRow("attachments only") << QString() << true << false << true;
+        QTest::newRow("text while an upload runs") << u"Hi"_s << true << true << false;
+    }
+
+    void canSend()
+    {
+        QFETCH(QString, draft);
+        QFETCH(bool, ready);
+        QFETCH(bool, unready);
+        model().setDraft(draft);
+        QTEST(model().canSend(ready, unready), "expected");
+    }
+
+    void liveEvents_data()
+    {
+        QTest::addColumn<RealtimeEvent>("event");
+        QTest::addColumn<ConversationLiveUpdate::Kind>("kind");
+        QTest::addColumn<QStringList>("ids");
+        QTest::addColumn<QString>("status");
+        QTest::addColumn<QString>("assignee");
+        QTest::addColumn<bool>("ai");
+
+        using Kind = ConversationLiveUpdate::Kind;
+        const QStringList loaded{u"v1"_s, u"a2"_s, u"v3"_s};
+        const auto none = std::optional<QString>();
+        QTest::newRow("message of another conversation")
+            << newMessage(u"v9"_s, u"c2"_s) << Kind::ignored << loaded << u"OPEN"_s << u"ag-1"_s << false;
+        QTest::newRow("presence, which names no conversation")
+            << RealtimeEvent{RealtimeEvent::PresenceChanged{u"ct-1"_s, true}} << Kind::ignored << loaded << u"OPEN"_s
+            << u"ag-1"_s << false;
+        QTest::newRow("new message") << newMessage(u"v4"_s) << Kind::appended << loaded + QStringList{u"v4"_s}
+                                     << u"OPEN"_s << u"ag-1"_s << false;
+        QTest::newRow("message already loaded")
+            << newMessage(u"a2"_s) << Kind::ignored << loaded << u"OPEN"_s << u"ag-1"_s << false;
+        QTest::newRow("deleted message") << RealtimeEvent{RealtimeEvent::MessageDeleted{u"a2"_s, conversationId}}
+                                         << Kind::removed << QStringList{u"v1"_s, u"v3"_s} << u"OPEN"_s << u"ag-1"_s
+                                         << false;
+        QTest::newRow("deletion of an unknown message")
+            << RealtimeEvent{RealtimeEvent::MessageDeleted{u"x"_s, conversationId}} << Kind::ignored << loaded
+            << u"OPEN"_s << u"ag-1"_s << false;
+        QTest::newRow("the status it already has") << updated(u"OPEN"_s, std::nullopt, std::nullopt) << Kind::ignored
+                                                   << loaded << u"OPEN"_s << u"ag-1"_s << false;
+        QTest::newRow("a new status") << updated(u"RESOLVED"_s, std::nullopt, std::nullopt) << Kind::metadata << loaded
+                                      << u"RESOLVED"_s << u"ag-1"_s << false;
+        QTest::newRow("another assignee")
+            << updated(none, u"ag-2"_s, std::nullopt) << Kind::metadata << loaded << u"OPEN"_s << u"ag-2"_s << false;
+        QTest::newRow("explicitly unassigned")
+            << updated(none, std::make_optional<std::optional<QString>>(std::nullopt), std::nullopt)
+            << Kind::needsDetailRefresh << loaded << u"OPEN"_s << QString() << false;
+        QTest::newRow("AI took over") << updated(none, std::nullopt, true) << Kind::metadata << loaded << u"OPEN"_s
+                                      << u"ag-1"_s << true;
+        QTest::newRow("an update that says nothing")
+            << updated(none, std::nullopt, std::nullopt) << Kind::needsDetailRefresh << loaded << u"OPEN"_s << u"ag-1"_s
+            << false;
+        QTest::newRow("typing") << RealtimeEvent{RealtimeEvent::Typing{{conversationId, u"ct-1"_s, {}, {}}}}
+                                << Kind::ignored << loaded << u"OPEN"_s << u"ag-1"_s << false;
+    }
+
+    void liveEvents()
+    {
+        QFETCH(RealtimeEvent, event);
+        QFETCH(ConversationLiveUpdate::Kind, kind);
+        load();
+        QSignalSpy detailChanges(&model(), &ConversationViewModel::detailChanged);
+
+        const ConversationLiveUpdate update = model().applyLiveUpdate(event, conversationId);
+        QCOMPARE(update.kind, kind);
+        if (kind == ConversationLiveUpdate::Kind::appended)
+            QCOMPARE(update.message, event.as<RealtimeEvent::MessageNew>()->message);
+        QTEST(idsOf(model().messages()), "ids");
+        QTEST(model().statusText(), "status");
+        QTEST(model().assignedAgentIdText(), "assignee");
+        QTEST(model().effectiveAIHandling(), "ai");
+        // A local change of status, assignee or AI handling redraws the screen.
+        QCOMPARE(detailChanges.isEmpty(),
+                 model().statusText() == u"OPEN"_s && model().assignedAgentIdText() == u"ag-1"
+                     && !model().effectiveAIHandling());
+    }
+
+    void liveDeletionReachesOlderPages()
+    {
+        load({.ids = {u"v51"_s, u"a52"_s}, .hasMore = true});
+        m_transport->enqueue(window({.ids = {u"v1"_s, u"a2"_s}, .hasMore = false}));
+        waitForTask(model().loadOlderMessages(conversationId, api(), session(), false));
+        QCOMPARE(idsOf(model().messages()), (QStringList{u"v1"_s, u"a2"_s, u"v51"_s, u"a52"_s}));
+        const QUrlQuery query(m_transport->requests().constLast().url);
+        QCOMPARE(query.queryItemValue(u"before"_s), u"v51"_s);
+
+        const ConversationLiveUpdate update
+            = model().applyLiveUpdate({RealtimeEvent::MessageDeleted{u"v1"_s, conversationId}}, conversationId);
+        QCOMPARE(update.kind, ConversationLiveUpdate::Kind::removed);
+        QCOMPARE(idsOf(model().messages()), (QStringList{u"a2"_s, u"v51"_s, u"a52"_s}));
+    }
+
+    void updatesBeforeTheFirstLoad()
+    {
+        QVERIFY(!model().applyConversationUpdate({conversationId, std::nullopt, std::nullopt, true}));
+        QCOMPARE(model().aiHandlingOverride(), std::nullopt);
+        QVERIFY(model().applyConversationUpdate({conversationId, std::nullopt, std::nullopt, false}));
+        QCOMPARE(model().aiHandlingOverride(), std::optional(false));
+        QVERIFY(model().applyConversationUpdate({conversationId, std::nullopt, u"ag-4"_s, std::nullopt}));
+        QCOMPARE(model().effectiveAssignee(), std::optional(u"ag-4"_s));
+    }
+
+    void liveReloadsAreThrottled()
+    {
+        load();
+        const RealtimeEvent vague = updated(std::nullopt, std::nullopt, std::nullopt);
+        const auto reloadAsked = [this](const RealtimeEvent &event) {
+            const ConversationLiveUpdate update = model().applyLiveUpdate(event, conversationId);
+            QCOMPARE(update.kind, ConversationLiveUpdate::Kind::needsDetailRefresh);
+            model().scheduleDetailRefresh(conversationId, api(), session());
+        };
+        for (int reload = 0; reload < 3; ++reload)
+            m_transport->enqueue(window({.ids = {u"v1"_s}}));
+
+        // The first of a burst reloads at once.
+        reloadAsked(vague);
+        QVERIFY(QTest::qWaitFor([this] { return m_transport->windowRequests() == 2; }, patience));
+        settle();
+        // The next one within 2 s waits for the end of the window; the one after rides along.
+        m_clock->advance(0.5s);
+        reloadAsked(vague);
+        m_clock->advance(0.3s);
+        reloadAsked(vague);
+        QTest::qWait(100);
+        QCOMPARE(m_transport->windowRequests(), 2);
+        QCOMPARE(m_clock->sleepers(), 1);
+        m_clock->advance(1.0s);
+        QTest::qWait(100);
+        QCOMPARE(m_transport->windowRequests(), 2);
+        m_clock->advance(0.2s);
+        QVERIFY(QTest::qWaitFor([this] { return m_transport->windowRequests() == 3; }, patience));
+        settle();
+        QCOMPARE(m_clock->sleepers(), 0);
+
+        // Long after, the next one reloads at once again.
+        m_clock->advance(5s);
+        reloadAsked(vague);
+        QVERIFY(QTest::qWaitFor([this] { return m_transport->windowRequests() == 4; }, patience));
+        settle();
+        QCOMPARE(m_clock->sleepers(), 0);
+    }
+
+    void aFailingLiveReloadShowsNothing()
+    {
+        load();
+        m_transport->enqueue(serverError());
+        waitForTask(
+            model().updateStatus(ConversationStatus(ConversationStatus::open), conversationId, api(), session()));
+        const std::optional<ConversationAlert> onScreen = model().alert();
+        QVERIFY(onScreen);
+
+        m_transport->enqueue(serverError());
+        waitForTask(model().runThrottledRefresh(conversationId, api(), session()));
+        QCOMPARE(m_transport->windowRequests(), 2);
+        QCOMPARE(model().alert(), onScreen);
+        QCOMPARE(model().errorMessage(), std::nullopt);
+        QCOMPARE(idsOf(model().messages()), (QStringList{u"v1"_s, u"a2"_s, u"v3"_s}));
+    }
+
+    void anEventDuringTheFirstLoadReloadsOnceAfterIt()
+    {
+        m_transport->enqueue(window({.ids = {u"v1"_s}}), 200);
+        m_transport->enqueue(window({.ids = {u"v1"_s, u"v2"_s}}));
+        QCoro::Task<> first = model().refresh(conversationId, api(), session());
+        for (int event = 0; event < 2; ++event) {
+            QCOMPARE(model().applyLiveUpdate(updated(std::nullopt, std::nullopt, std::nullopt), conversationId).kind,
+                     ConversationLiveUpdate::Kind::needsDetailRefresh);
+            model().scheduleDetailRefresh(conversationId, api(), session());
+            QTest::qWait(20);
+        }
+        waitForTask(std::move(first));
+        QCOMPARE(idsOf(model().messages()), QStringList{u"v1"_s});
+        m_clock->advance(2s);
+        QVERIFY(QTest::qWaitFor([this] { return m_transport->windowRequests() == 2; }, patience));
+        settle();
+        QCOMPARE(idsOf(model().messages()), (QStringList{u"v1"_s, u"v2"_s}));
+        m_clock->advance(5s);
+        QTest::qWait(100);
+        QCOMPARE(m_transport->windowRequests(), 2);
+    }
+
+    void gapFill_data()
+    {
+        QTest::addColumn<bool>("loadedFirst");
+        QTest::addColumn<Answer>("fetched");
+        QTest::addColumn<GapFillOutcome>("outcome");
+        QTest::addColumn<QStringList>("ids");
+        QTest::addColumn<QString>("notice");
+
+        using Kind = GapFillOutcome::Kind;
+        const QStringList loaded{u"v1"_s, u"a2"_s, u"v3"_s};
+        QTest::newRow("nothing loaded yet") << false << Answer() << GapFillOutcome{} << QStringList() << QString();
+        QTest::newRow("nothing new") << true << Answer(detailAnswer({.ids = {u"a2"_s, u"v3"_s}}))
+                                     << GapFillOutcome{.kind = Kind::upToDate} << loaded << QString();
+        QTest::newRow("a visitor wrote meanwhile")
+            << true << Answer(detailAnswer({.ids = {u"v3"_s, u"a4"_s, u"v5"_s}}))
+            << GapFillOutcome{.kind = Kind::filled, .inserted = 2, .hasVisitorMessage = true}
+            << loaded + QStringList{u"a4"_s, u"v5"_s} << QString();
+        QTest::newRow("only agents wrote meanwhile")
+            << true << Answer(detailAnswer({.ids = {u"v3"_s, u"a4"_s, u"s5"_s}}))
+            << GapFillOutcome{.kind = Kind::filled, .inserted = 2, .hasVisitorMessage = false}
+            << loaded + QStringList{u"a4"_s, u"s5"_s} << QString();
+        QTest::newRow("more arrived than one fetch covers")
+            << true << Answer(detailAnswer({.ids = {u"a7"_s, u"a8"_s}}))
+            << GapFillOutcome{.kind = Kind::filled, .inserted = 2, .hasVisitorMessage = false}
+            << loaded + QStringList{u"a7"_s, u"a8"_s}
+            << u"This conversation got busy while the app was in the background — some messages in between aren't "
+               "shown here."_s;
+        QTest::newRow("offline") << true << serverError() << GapFillOutcome{} << loaded << QString();
+    }
+
+    void gapFill()
+    {
+        QFETCH(bool, loadedFirst);
+        QFETCH(Answer, fetched);
+        if (loadedFirst) {
+            load();
+            m_transport->enqueue(fetched);
+        }
+        const qsizetype requests = m_transport->requests().size();
+        QTEST(waitForTask(model().fillGap(conversationId, api())), "outcome");
+        QCOMPARE(m_transport->requests().size(), requests + (loadedFirst ? 1 : 0));
+        QTEST(idsOf(model().messages()), "ids");
+        QTEST(model().noticeText(), "notice");
+        QCOMPARE(model().alert(), std::nullopt);
+    }
+
+    void flagsFollowTheCursor()
+    {
+        QJsonArray first{savedItem(u"s1"_s, u"v1"_s, conversationId, u"Check the refund"_s),
+                         savedItem(u"s2"_s, u"m-elsewhere"_s, u"c2"_s), savedItem(u"s3"_s, u"a2"_s, conversationId)};
+        QJsonArray second{savedItem(u"s4"_s, u"v3"_s, conversationId, u"   "_s),
+                          savedItem(u"s5"_s, u"v1"_s, conversationId, u"  Call back Friday "_s)};
+        m_transport->enqueue(savedPage(first, u"page-2"_s));
+        m_transport->enqueue(savedPage(second));
+        waitForTask(model().loadFlags(conversationId, saved()));
+
+        QCOMPARE(m_transport->requests().size(), 2);
+        QCOMPARE(QUrlQuery(m_transport->requests().at(1).url).queryItemValue(u"cursor"_s), u"page-2"_s);
+        QCOMPARE(model().flaggedMessageIdList(), (QStringList{u"a2"_s, u"v1"_s, u"v3"_s}));
+        QCOMPARE(model().flagNote(u"v1"_s), u"Call back Friday"_s);
+        QCOMPARE(model().flagNote(u"v3"_s), QString());
+        QCOMPARE(model().flagNote(u"a2"_s), QString());
+
+        // A failure keeps the flags of the last load.
+        m_transport->enqueue(serverError());
+        waitForTask(model().loadFlags(conversationId, saved()));
+        QCOMPARE(model().flaggedMessageIdList(), (QStringList{u"a2"_s, u"v1"_s, u"v3"_s}));
+        QCOMPARE(model().alert(), std::nullopt);
+    }
+
+    void flagReadingIsBounded()
+    {
+        for (int page = 0; page < ConversationViewModel::maxFlagPages + 1; ++page)
+            m_transport->enqueue(savedPage({savedItem(u"s%1"_s.arg(page), u"m%1"_s.arg(page), conversationId)},
+                                           u"page-%1"_s.arg(page + 1)));
+        waitForTask(model().loadFlags(conversationId, saved()));
+        QCOMPARE(m_transport->requests().size(), ConversationViewModel::maxFlagPages);
+        QCOMPARE(model().flaggedMessageIds().size(), ConversationViewModel::maxFlagPages);
+    }
+
+    void toggleFlag_data()
+    {
+        QTest::addColumn<bool>("wasFlagged");
+        QTest::addColumn<Answer>("answer");
+        QTest::addColumn<bool>("flaggedAfter");
+        QTest::addColumn<QString>("notice");
+        QTest::addColumn<bool>("alerted");
+
+        const auto toggled = [](bool saved) { return Answer(json(200, {{u"ok"_s, true}, {u"saved"_s, saved}})); };
+        QTest::newRow("flagged") << false << toggled(true) << true
+                                 << u"Flagged for follow-up. It's now in Flagged messages."_s << false;
+        QTest::newRow("own flag removed") << true << toggled(false) << false << u"Flag removed."_s << false;
+        QTest::newRow("someone else's flag removed")
+            << false << toggled(false) << false
+            << u"Someone had already flagged this message, so your tap removed that flag. Tap Flag again to put it "
+               "back."_s
+            << false;
+        QTest::newRow("failed") << true << serverError() << true << QString() << true;
+    }
+
+    void toggleFlag()
+    {
+        QFETCH(bool, wasFlagged);
+        QFETCH(Answer, answer);
+        QFETCH(bool, flaggedAfter);
+        QFETCH(bool, alerted);
+        load();
+        m_transport->enqueue(
+            savedPage(wasFlagged ? QJsonArray{savedItem(u"s1"_s, u"v1"_s, conversationId)} : QJsonArray{}));
+        waitForTask(model().loadFlags(conversationId, saved()));
+
+        m_transport->enqueue(answer, 100);
+        if (!alerted) {
+            // The reload after a toggle: the server's records.
+            m_transport->enqueue(
+                savedPage(flaggedAfter ? QJsonArray{savedItem(u"s1"_s, u"v1"_s, conversationId)} : QJsonArray{}), 100);
+        }
+        const Message flagged = model().messages().constFirst();
+        QCoro::Task<> toggle = model().toggleFlag(flagged, conversationId, saved(), session());
+        const qsizetype requests = m_transport->requests().size();
+        // A second tap while the first runs does nothing.
+        waitForTask(model().toggleFlag(flagged, conversationId, saved(), session()));
+        QCOMPARE(m_transport->requests().size(), requests);
+        if (flaggedAfter && !wasFlagged) {
+            // Flagged at once, before its record arrives.
+            QVERIFY(QTest::qWaitFor([this] { return model().flaggedMessageIds().contains(u"v1"_s); }, patience));
+        }
+        waitForTask(std::move(toggle));
+
+        QCOMPARE(model().flaggedMessageIds().contains(u"v1"_s), flaggedAfter);
+        QTEST(model().noticeText(), "notice");
+        QCOMPARE(model().hasAlert(), alerted);
+        // The guard is released: the next tap goes out.
+        m_transport->enqueue(json(200, {{u"ok"_s, true}, {u"saved"_s, true}}));
+        m_transport->enqueue(savedPage({}));
+        const qsizetype before = m_transport->requests().size();
+        waitForTask(model().toggleFlag(flagged, conversationId, saved(), session()));
+        QCOMPARE(m_transport->requests().size(), before + 2);
+    }
+
+    void ratingCard_data()
+    {
+        QTest::addColumn<Answer>("answer");
+        QTest::addColumn<std::optional<ConversationAlert>>("alert");
+        QTest::addColumn<QString>("notice");
+        QTest::addColumn<bool>("reloads");
+        QTest::addColumn<Answer>("reloadAnswer");
+
+        const auto refused = [](int status, const char *reason) {
+            return Answer(
+                json(status,
+                     {{u"error"_s,
+                       QJsonObject{{u"code"_s, u"refused"_s},
+                                   {u"message"_s, u"Refused"_s},
+                                   {u"details"_s, QJsonObject{{u"reason"_s, QString::fromLatin1(reason)}}}}}}));
+        };
+        QTest::newRow("sent, and the reload after it fails") << Answer(
+            json(200, {{u"ok"_s, true}, {u"data"_s, QJsonObject{{u"messageId"_s, u"s9"_s}, {u"ratingId"_s, u"r1"_s}}}}))
+                                                             << std::optional<ConversationAlert>()
+                                                             << u"Rating card sent."_s << true << serverError();
+        QTest::newRow("already rated") << refused(409, "already_rated")
+                                       << failureAlert(u"The visitor has already rated this conversation."_s)
+                                       << QString() << true << Answer(window({.ids = {u"v1"_s}}));
+        QTest::newRow("agents may not send cards")
+            << refused(403, "AGENT-CARD-NOT-ALLOWED")
+            << std::optional(ConversationAlert{
+                   u"Can't do that yet"_s,
+                   u"This workspace doesn’t allow agents to send rating cards. Ask your workspace admin."_s,
+                   u"Got it"_s})
+            << QString() << false << serverError();
+        QTest::newRow("server down") << serverError() << failureAlert(serverErrorText()) << QString() << false
+                                     << serverError();
+        QTest::newRow("cancelled") << cancelled() << std::optional<ConversationAlert>() << QString() << false
+                                   << serverError();
+    }
+
+    void ratingCard()
+    {
+        QFETCH(Answer, answer);
+        QFETCH(bool, reloads);
+        QFETCH(Answer, reloadAnswer);
+        QVERIFY(!model().canSendRatingCard());
+        load();
+        QVERIFY(model().canSendRatingCard());
+        m_transport->enqueue(answer);
+        m_transport->enqueue(reloadAnswer);
+        waitForTask(model().sendRatingCard(conversationId, Quorvel::RatingCardAPI(client()), api(), session()));
+
+        QCOMPARE(m_transport->windowRequests(), reloads ? 2 : 1);
+        QTEST(model().noticeText(), "notice");
+        QTEST(model().alert(), "alert");
+        QCOMPARE(model().runningAction(), std::nullopt);
+        QVERIFY(model().hasDetail());
+        QCOMPARE(model().errorMessage(), std::nullopt);
+    }
+
+    void noRatingCardOnceResolved()
+    {
+        load();
+        m_transport->enqueue(json(200, {{u"ok"_s, true}, {u"id"_s, u"c1"_s}, {u"status"_s, u"RESOLVED"_s}}));
+        waitForTask(
+            model().updateStatus(ConversationStatus(ConversationStatus::resolved), conversationId, api(), session()));
+        QVERIFY(!model().canSendRatingCard());
+    }
+
+    void teamIsAskedAgainAfterAFailedLoad()
+    {
+        m_transport->enqueue(serverError());
+        waitForTask(model().loadTeamMembers(api()));
+        QVERIFY(model().teamMembers().isEmpty());
+        m_transport->enqueue(cancelled());
+        waitForTask(model().loadTeamMembers(api()));
+        loadTeam();
+        const qsizetype requests = m_transport->requests().size();
+        waitForTask(model().loadTeamMembers(api()));
+        QCOMPARE(m_transport->requests().size(), requests);
+        QCOMPARE(requests, 3);
+    }
+
+    void handler()
+    {
+        using Kind = Quorvel::ConversationHandler::Kind;
+        QCOMPARE(model().handler(u"ag-1"_s), std::nullopt);
+        load();
+        // Without a team the signed-in agent is the fallback id; without either nobody is "you".
+        QCOMPARE(model().handler(u"ag-1"_s)->kind(), Kind::currentUser);
+        QCOMPARE(model().handler(std::nullopt), std::nullopt);
+        loadTeam();
+        QCOMPARE(model().handler(std::nullopt)->kind(), Kind::currentUser);
+        QVERIFY(model().applyConversationUpdate({conversationId, std::nullopt, u"ag-2"_s, std::nullopt}));
+        QCOMPARE(model().handler(std::nullopt), Quorvel::ConversationHandler::teammate(u"ag-2"_s));
+        QVERIFY(model().applyConversationUpdate({conversationId, std::nullopt, std::nullopt, true}));
+        QCOMPARE(model().handler(std::nullopt)->kind(), Kind::ai);
+    }
+};
+
+static const Kestrio::Testing::Registration<TstConversationViewModel> registration{"ConversationViewModel"};
+#include "tst_ConversationViewModel.moc"

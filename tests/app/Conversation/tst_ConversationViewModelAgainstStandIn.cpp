@@ -1,0 +1,213 @@
+#include "SessionFixture.h"
+#include "StandInFixture.h"
+#include "TestRegistry.h"
+#include "WaitForTask.h"
+
+#include "ConversationStore.h"
+
+#include "Conversation/ConversationViewModel.h"
+#include "Networking/ServerProfile.h"
+#include "Networking/URLSessionTransport.h"
+
+#include <QNetworkAccessManager>
+#include <QTest>
+
+#include <algorithm>
+
+using namespace Qt::Literals::StringLiterals;
+using AppTest::SessionFixture;
+using Kestrio::ConversationAlert;
+using Kestrio::ConversationViewModel;
+using Kestrio::Testing::StandInFixture;
+using Kestrio::Testing::waitForTask;
+using Quorvel::ConversationStatus;
+using Quorvel::Message;
+
+namespace {
+
+constexpr int patience = 20000; // ms
+const auto harbor = u"ws-harbor"_s;
+
+QStringList idsOf(const QList<Message> &messages)
+{
+    QStringList ids;
+    for (const Message &message : messages)
+        ids.append(message.id);
+    return ids;
+}
+
+} // namespace
+
+// The conversation's view model against the stand-in: a day's work on one conversation, and paging
+// back through a long history.
+class TstConversationViewModelAgainstStandIn : public QObject {
+    Q_OBJECT
+
+    StandInFixture m_standIn;
+    AppTest::EnglishTexts m_texts;
+    QNetworkAccessManager m_network;
+    std::unique_ptr<SessionFixture> m_fixture;
+    std::unique_ptr<ConversationViewModel> m_model;
+
+    StandIn::ConversationStore &store() { return m_standIn.server().conversations(); }
+    Kestrio::AppSession &session() { return *m_fixture->session; }
+    ConversationViewModel &model() { return *m_model; }
+    Quorvel::InboxAPI api() { return session().clients().api; }
+
+    //! An open conversation of the harbor workspace that the AI handles and that has a short history.
+    QString conversationHandledByAI()
+    {
+        const QList<const StandIn::ConversationStore::Conversation *> all = store().conversations(harbor);
+        const auto found = std::find_if(all.cbegin(), all.cend(), [](const auto *conversation) {
+            return conversation->status == u"OPEN" && conversation->aiHandling && conversation->messages.size() < 40;
+        });
+        return found == all.cend() ? QString() : (*found)->id;
+    }
+
+    //! The message ids the server holds for a conversation, oldest first.
+    QStringList serverMessageIds(const QString &conversationId)
+    {
+        QStringList ids;
+        for (const QJsonObject &message : store().conversation(harbor, conversationId)->messages)
+            ids.append(message.value(u"id").toString());
+        return ids;
+    }
+
+private slots:
+    void initTestCase() { QVERIFY(m_texts.isInstalled()); }
+
+    void init()
+    {
+        QVERIFY(m_standIn.start());
+        m_fixture = std::make_unique<SessionFixture>(std::make_shared<Quorvel::URLSessionTransport>(m_network));
+        waitForTask(session().restore());
+        waitForTask(session().signIn(u"mira@harbor.test"_s, u"harbor-demo-2026"_s, u"harbor"_s, std::nullopt,
+                                     Quorvel::ServerProfile::fallbackCustom(m_standIn.baseUrl())));
+        QVERIFY(QTest::qWaitFor([this] { return session().activeAccount().has_value(); }, patience));
+        QVERIFY(m_fixture->settle());
+        m_model = std::make_unique<ConversationViewModel>();
+    }
+
+    void cleanup()
+    {
+        m_model.reset();
+        m_fixture.reset();
+        m_standIn.stop();
+    }
+
+    void worksAConversation()
+    {
+        const QString id = conversationHandledByAI();
+        QVERIFY(!id.isEmpty());
+        waitForTask(model().refresh(id, api(), session()));
+        waitForTask(model().loadFlags(id, session().clients().saved));
+        waitForTask(model().loadTeamMembers(api()));
+        QCOMPARE(idsOf(model().messages()), serverMessageIds(id));
+        QVERIFY(model().effectiveAIHandling());
+        QCOMPARE(model().handler(std::nullopt)->kind(), Quorvel::ConversationHandler::Kind::ai);
+        QVERIFY(!model().teamMembers().isEmpty());
+
+        // A visible reply takes the conversation over from the AI.
+        model().setDraft(u"  Thanks, I'm looking into it.\n"_s);
+        waitForTask(model().sendReply(id, {}, api(), session(), nullptr));
+        QCOMPARE(model().noticeText(), u"AI auto-handling is now off for this conversation."_s);
+        QCOMPARE(model().draft(), QString());
+        QCOMPARE(model().messages().constLast().content, std::optional(u"Thanks, I'm looking into it."_s));
+        QVERIFY(!model().effectiveAIHandling());
+
+        model().setInternalNote(true);
+        model().setDraft(u"Refund approved by finance"_s);
+        model().dismissNotice();
+        waitForTask(model().sendReply(id, {}, api(), session(), nullptr));
+        QCOMPARE(model().notice(), std::nullopt);
+        QVERIFY(model().messages().constLast().isInternal);
+        QCOMPARE(idsOf(model().messages()), serverMessageIds(id));
+
+        waitForTask(model().updateStatus(ConversationStatus(ConversationStatus::pending), id, api(), session()));
+        QCOMPARE(model().noticeText(), u"Marked as Pending."_s);
+        QCOMPARE(model().statusText(), u"PENDING"_s);
+
+        waitForTask(model().assign(u"agent-tomas"_s, id, api(), session()));
+        QCOMPARE(model().noticeText(), u"Assigned to Tomás Reyes."_s);
+        QCOMPARE(model().handler(std::nullopt), Quorvel::ConversationHandler::teammate(u"agent-tomas"_s));
+        waitForTask(model().assign(std::nullopt, id, api(), session()));
+        QCOMPARE(model().noticeText(), u"Unassigned."_s);
+        QCOMPARE(model().handler(std::nullopt)->kind(), Quorvel::ConversationHandler::Kind::unassigned);
+
+        waitForTask(model().resumeAI(id, api(), session()));
+        QCOMPARE(model().noticeText(),
+                 u"AI is handling this conversation again. New messages get an AI reply first."_s);
+        QVERIFY(model().effectiveAIHandling());
+
+        // One action at a time: the assignment asked for while the status changes is dropped.
+        QCoro::Task<> resolving
+            = model().updateStatus(ConversationStatus(ConversationStatus::resolved), id, api(), session());
+        waitForTask(model().assign(u"agent-mira"_s, id, api(), session()));
+        waitForTask(std::move(resolving));
+        QCOMPARE(model().noticeText(), u"Marked as Resolved."_s);
+        QCOMPARE(store().conversation(harbor, id)->assignedAgentId, std::nullopt);
+
+        // The server refuses the AI for a resolved conversation: retrying cannot help.
+        waitForTask(model().resumeAI(id, api(), session()));
+        QCOMPARE(model().alert(),
+                 std::optional(ConversationAlert{
+                     u"Can't do that yet"_s,
+                     u"AI replies aren’t available for this workspace right now. Ask your workspace admin."_s,
+                     u"Got it"_s}));
+        QCOMPARE(model().runningAction(), std::nullopt);
+
+        // Flags.
+        const Message first = model().messages().constFirst();
+        waitForTask(model().toggleFlag(first, id, session().clients().saved, session()));
+        QCOMPARE(model().noticeText(), u"Flagged for follow-up. It's now in Flagged messages."_s);
+        QVERIFY(model().flaggedMessageIds().contains(first.id));
+        QVERIFY(model().flagsByMessageId().contains(first.id));
+        waitForTask(model().toggleFlag(first, id, session().clients().saved, session()));
+        QCOMPARE(model().noticeText(), u"Flag removed."_s);
+        QVERIFY(!model().flaggedMessageIds().contains(first.id));
+
+        // The reload after all this agrees with what was shown.
+        waitForTask(model().refresh(id, api(), session()));
+        QCOMPARE(model().statusText(), u"RESOLVED"_s);
+        QCOMPARE(model().assignedAgentIdText(), QString());
+        QCOMPARE(model().statusOverride(), std::nullopt);
+    }
+
+    void pagesBackThroughALongHistory()
+    {
+        const QList<const StandIn::ConversationStore::Conversation *> all = store().conversations(harbor);
+        const auto longest = std::max_element(all.cbegin(), all.cend(), [](const auto *one, const auto *other) {
+            return one->messages.size() < other->messages.size();
+        });
+        const QString id = (*longest)->id;
+        const QStringList expected = serverMessageIds(id);
+        QCOMPARE(expected.size(), 2000);
+
+        waitForTask(model().refresh(id, api(), session()));
+        QCOMPARE(model().messageCount(), ConversationViewModel::windowSize);
+        QCOMPARE(model().olderMessagesState(), u"more"_s);
+        int pages = 0;
+        while (model().olderMessagesState() == u"more" && pages < 100) {
+            const QString oldest = model().messages().constFirst().id;
+            const int shown = model().messageCount();
+            waitForTask(model().loadOlderMessages(id, api(), session(), false));
+            ++pages;
+            QCOMPARE(model().messageCount(), shown + ConversationViewModel::windowSize);
+            // The list keeps its place at the message that was oldest before the page.
+            QCOMPARE(model().takePendingScrollAnchor(), oldest);
+        }
+        QCOMPARE(pages, 2000 / ConversationViewModel::windowSize - 1);
+        QCOMPARE(model().olderMessagesState(), u"beginning"_s);
+        const QStringList shown = idsOf(model().messages());
+        QCOMPARE(QSet<QString>(shown.cbegin(), shown.cend()).size(), shown.size());
+        QCOMPARE(shown, expected);
+
+        // No more pages are asked for at the beginning.
+        waitForTask(model().loadOlderMessages(id, api(), session(), false));
+        QCOMPARE(model().messageCount(), 2000);
+    }
+};
+
+static const Kestrio::Testing::Registration<TstConversationViewModelAgainstStandIn> registration{
+    "ConversationViewModelAgainstStandIn"};
+#include "tst_ConversationViewModelAgainstStandIn.moc"
