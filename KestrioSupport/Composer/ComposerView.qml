@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
 import Kestrio.Session
+import Kestrio.Composer
 
 // The reply composer at the foot of a conversation. It owns no reply data: the draft, the mode and
 // the sending state come in, and the agent's edits and sends go out as signals.
