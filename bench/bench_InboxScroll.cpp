@@ -59,7 +59,7 @@ ConversationSummary row(int index, const QDateTime &now)
     summary.id = u"conv_%1"_s.arg(index, 6, 10, QChar(u'0'));
     summary.status = Quorvel::ConversationStatus(index % 4 == 0 ? u"PENDING"_s : u"OPEN"_s);
     summary.aiHandling = index % 3 == 0;
-    summary.lastMessageAt = now.addSecs(-index * 90);
+    summary.lastMessageAt = now.addSecs(-qint64{index} * 90);
     summary.lastMessagePreview = u"Could you check the delivery address of order %1, please?"_s.arg(index);
     summary.unreadCount = index % 5;
     summary.contact.id = u"ct_%1"_s.arg(index);

@@ -3,6 +3,7 @@ import QtQuick.Controls
 import QtQuick.Layouts
 import Kestrio.Composer
 import Kestrio.Session
+import Kestrio.Composer
 
 // The reply composer at the foot of a conversation. It owns no reply data: the draft, the mode and
 // the sending state come in, and the agent's edits and sends go out as signals.

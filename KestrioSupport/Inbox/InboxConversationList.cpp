@@ -8,8 +8,6 @@
 #include "Models/ContactOriginTags.h"
 #include "Visitor/VisitorPresence.h"
 
-#include <algorithm>
-
 using Quorvel::ConversationStatus;
 using Quorvel::ConversationSummary;
 

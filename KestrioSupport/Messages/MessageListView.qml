@@ -38,6 +38,9 @@ ListView {
         forceLayout();
         const from = contentY;
         positionViewAtEnd();
+        // Rows made for the new place replace estimated heights with real ones: place it again.
+        forceLayout();
+        positionViewAtEnd();
         if (!animated)
             return;
         const to = contentY;

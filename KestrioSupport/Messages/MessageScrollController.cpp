@@ -158,8 +158,8 @@ void MessageScrollController::handleCountChange(int count)
         focusOnce();
         return;
     }
-    if (!isScrolledAway())
-        emit scrollToBottomRequested(false);
+    // A new or deleted message brings the newest into view even while the agent reads further up.
+    emit scrollToBottomRequested(false);
 }
 
 void MessageScrollController::focusOnce()

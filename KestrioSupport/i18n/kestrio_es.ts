@@ -637,136 +637,6 @@ Generic cancel button</extracomment>
         <extracomment>Status filter chip: all statuses</extracomment>
         <translation type="unfinished"></translation>
     </message>
-    <message id="alert.unavailable.title">
-        <source>Can&apos;t do that yet</source>
-        <extracomment>Alert title when the workspace does not allow this action; retrying won&apos;t help</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message id="common.gotIt">
-        <source>Got it</source>
-        <extracomment>Acknowledge button on an informational alert</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message id="alert.failure.title">
-        <source>Something went wrong</source>
-        <extracomment>Alert title when an action failed and may be retried</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message id="common.ok">
-        <source>OK</source>
-        <extracomment>Generic OK button</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message id="conversation.notice.statusChanged">
-        <source>Marked as %1.</source>
-        <extracomment>Toast after changing status. %1 = status name (Open, Pending, Resolved, Snoozed)</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message id="conversation.notice.aiOff">
-        <source>AI auto-handling is now off for this conversation.</source>
-        <extracomment>Toast after the agent&apos;s reply took the conversation over from the AI</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message id="conversation.notice.assigned">
-        <source>Assigned to %1.</source>
-        <extracomment>Toast after assigning. %1 = teammate name</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message id="conversation.notice.unassigned">
-        <source>Unassigned.</source>
-        <extracomment>Toast after removing the assignee</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message id="conversation.notice.aiResumed">
-        <source>AI is handling this conversation again. New messages get an AI reply first.</source>
-        <extracomment>Toast after resuming AI handling</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message id="composer.reply.quoteRejectedNotFound">
-        <source>The message you quoted was deleted or isn’t part of this conversation. The quote was removed — tap Send again.</source>
-        <extracomment>Server rejected the reply because the quoted message no longer exists</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message id="composer.reply.quoteRejectedInternal">
-        <source>Internal notes can only be quoted in another internal note. The quote was removed — tap Send again.</source>
-        <extracomment>Server rejected a public reply quoting an internal note</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message id="rating.card.sent">
-        <source>Rating card sent.</source>
-        <extracomment>Toast after sending a rating card</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message id="rating.card.platformDisabled">
-        <source>Ratings are turned off for this platform.</source>
-        <extracomment>Rating cards are disabled platform-wide</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message id="neutral.ratingsTurnedOff">
-        <source>Customer ratings are turned off for this workspace. Ask your workspace admin.</source>
-        <extracomment>CSAT ratings disabled by the workspace</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message id="neutral.agentRatingCardsNotAllowed">
-        <source>This workspace doesn’t allow agents to send rating cards. Ask your workspace admin.</source>
-        <extracomment>Agents may not send rating cards in this workspace</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message id="rating.card.alreadyRequested">
-        <source>A rating card has already been sent for this conversation. Wait for the visitor to respond.</source>
-        <extracomment>Cannot send rating card: one is pending</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message id="rating.card.alreadyRated">
-        <source>The visitor has already rated this conversation.</source>
-        <extracomment>Cannot send rating card: already rated</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message id="rating.card.alreadyEnded">
-        <source>The visitor already ended this conversation, so a rating card can’t be sent.</source>
-        <extracomment>Cannot send rating card: visitor ended the chat</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message id="rating.card.conversationResolved">
-        <source>This conversation is resolved, so the visitor can’t see a rating card anymore.</source>
-        <extracomment>Cannot send rating card: conversation resolved</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message id="conversation.gapFill.gap">
-        <source>This conversation got busy while the app was in the background — some messages in between aren&apos;t shown here.</source>
-        <extracomment>Notice after returning from background when too many messages arrived to backfill</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message id="saved.notice.flagged">
-        <source>Flagged for follow-up. It&apos;s now in Flagged messages.</source>
-        <extracomment>Toast after flagging a message for follow-up</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message id="saved.notice.unflagged">
-        <source>Flag removed.</source>
-        <extracomment>Toast after removing a flag</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message id="saved.notice.unflaggedByToggle">
-        <source>Someone had already flagged this message, so your tap removed that flag. Tap Flag again to put it back.</source>
-        <extracomment>The server toggled off an existing flag set by someone else</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message id="Copy message">
-        <source>Copy message</source>
-        <extracomment>Context-menu item that copies a message&apos;s text</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message id="moderation.report.menu">
-        <source>Report</source>
-        <extracomment>Long-press menu on a visitor message: submenu to report it (reasons follow)</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message id="Delete message">
-        <source>Delete message</source>
-        <extracomment>Context-menu item that deletes a message for everyone</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
     <message id="conversation.history.loading">
         <source>Loading earlier messages</source>
         <extracomment>Shown while older messages load</extracomment>
@@ -797,6 +667,31 @@ Generic cancel button</extracomment>
         <extracomment>Screen-reader name of the button that closes a notice</extracomment>
         <translation type="unfinished"></translation>
     </message>
+    <message id="conversation.focus.tooOld">
+        <source>That message is older than the 50 most recent ones shown here.</source>
+        <extracomment>Jumping to a flagged message that is not among the loaded recent messages</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="message.dateDivider.today">
+        <source>Today</source>
+        <extracomment>Date divider in the conversation for messages sent today</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Copy message">
+        <source>Copy message</source>
+        <extracomment>Context-menu item that copies a message&apos;s text</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="moderation.report.menu">
+        <source>Report</source>
+        <extracomment>Long-press menu on a visitor message: submenu to report it (reasons follow)</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Delete message">
+        <source>Delete message</source>
+        <extracomment>Context-menu item that deletes a message for everyone</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
     <message id="composer.internalNote.toggle">
         <source>Internal note</source>
         <extracomment>Composer chip that switches between a public reply and an internal note</extracomment>
@@ -820,11 +715,6 @@ Generic cancel button</extracomment>
     <message id="composer.send">
         <source>Send</source>
         <extracomment>Spoken name of the composer&apos;s send button</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message id="Reload">
-        <source>Reload</source>
-        <extracomment>Button that loads a conversation again after it failed to load</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message id="Inbox">
@@ -910,6 +800,10 @@ Generic cancel button</extracomment>
     <message id="inbox.emptyFiltered">
         <source>No conversations match these filters</source>
         <extracomment>Inbox empty state with filters applied</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Reload">
+        <source>Reload</source>
         <translation type="unfinished"></translation>
     </message>
     <message id="inbox.split.placeholder">
@@ -1102,24 +996,9 @@ Generic cancel button</extracomment>
         <extracomment>Quote preview when the quoted message has no text (attachment only)</extracomment>
         <translation type="unfinished"></translation>
     </message>
-    <message id="conversation.focus.tooOld">
-        <source>That message is older than the 50 most recent ones shown here.</source>
-        <extracomment>Jumping to a flagged message that is not among the loaded recent messages</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message id="message.dateDivider.today">
-        <source>Today</source>
-        <extracomment>Date divider in the conversation for messages sent today</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
     <message id="conversation.anonymousVisitor">
         <source>Anonymous Visitor</source>
         <extracomment>Fallback name for a visitor without name or email</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message id="conversation.loadFailed">
-        <source>Couldn’t load this conversation</source>
-        <extracomment>Conversation failed to load</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message id="bulkResolve.doneNone">
@@ -1130,6 +1009,121 @@ Generic cancel button</extracomment>
     <message id="bulkResolve.done">
         <source>Marked %1 conversations as resolved.</source>
         <extracomment>Bulk resolve result. %1 = number of conversations resolved</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="alert.unavailable.title">
+        <source>Can&apos;t do that yet</source>
+        <extracomment>Alert title when the workspace does not allow this action; retrying won&apos;t help</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="common.gotIt">
+        <source>Got it</source>
+        <extracomment>Acknowledge button on an informational alert</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="alert.failure.title">
+        <source>Something went wrong</source>
+        <extracomment>Alert title when an action failed and may be retried</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="common.ok">
+        <source>OK</source>
+        <extracomment>Generic OK button</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="conversation.notice.statusChanged">
+        <source>Marked as %1.</source>
+        <extracomment>Toast after changing status. %1 = status name (Open, Pending, Resolved, Snoozed)</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="conversation.notice.aiOff">
+        <source>AI auto-handling is now off for this conversation.</source>
+        <extracomment>Toast after the agent&apos;s reply took the conversation over from the AI</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="conversation.notice.assigned">
+        <source>Assigned to %1.</source>
+        <extracomment>Toast after assigning. %1 = teammate name</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="conversation.notice.unassigned">
+        <source>Unassigned.</source>
+        <extracomment>Toast after removing the assignee</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="conversation.notice.aiResumed">
+        <source>AI is handling this conversation again. New messages get an AI reply first.</source>
+        <extracomment>Toast after resuming AI handling</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="composer.reply.quoteRejectedNotFound">
+        <source>The message you quoted was deleted or isn’t part of this conversation. The quote was removed — tap Send again.</source>
+        <extracomment>Server rejected the reply because the quoted message no longer exists</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="composer.reply.quoteRejectedInternal">
+        <source>Internal notes can only be quoted in another internal note. The quote was removed — tap Send again.</source>
+        <extracomment>Server rejected a public reply quoting an internal note</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="rating.card.sent">
+        <source>Rating card sent.</source>
+        <extracomment>Toast after sending a rating card</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="rating.card.platformDisabled">
+        <source>Ratings are turned off for this platform.</source>
+        <extracomment>Rating cards are disabled platform-wide</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="neutral.ratingsTurnedOff">
+        <source>Customer ratings are turned off for this workspace. Ask your workspace admin.</source>
+        <extracomment>CSAT ratings disabled by the workspace</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="neutral.agentRatingCardsNotAllowed">
+        <source>This workspace doesn’t allow agents to send rating cards. Ask your workspace admin.</source>
+        <extracomment>Agents may not send rating cards in this workspace</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="rating.card.alreadyRequested">
+        <source>A rating card has already been sent for this conversation. Wait for the visitor to respond.</source>
+        <extracomment>Cannot send rating card: one is pending</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="rating.card.alreadyRated">
+        <source>The visitor has already rated this conversation.</source>
+        <extracomment>Cannot send rating card: already rated</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="rating.card.alreadyEnded">
+        <source>The visitor already ended this conversation, so a rating card can’t be sent.</source>
+        <extracomment>Cannot send rating card: visitor ended the chat</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="rating.card.conversationResolved">
+        <source>This conversation is resolved, so the visitor can’t see a rating card anymore.</source>
+        <extracomment>Cannot send rating card: conversation resolved</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="conversation.gapFill.gap">
+        <source>This conversation got busy while the app was in the background — some messages in between aren&apos;t shown here.</source>
+        <extracomment>Notice after returning from background when too many messages arrived to backfill</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="saved.notice.flagged">
+        <source>Flagged for follow-up. It&apos;s now in Flagged messages.</source>
+        <extracomment>Toast after flagging a message for follow-up</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="saved.notice.unflagged">
+        <source>Flag removed.</source>
+        <extracomment>Toast after removing a flag</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="saved.notice.unflaggedByToggle">
+        <source>Someone had already flagged this message, so your tap removed that flag. Tap Flag again to put it back.</source>
+        <extracomment>The server toggled off an existing flag set by someone else</extracomment>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -232,7 +232,7 @@ private slots:
         QCOMPARE(m_window->property("olderRequests").toList(), (QVariantList{false, false}));
     }
 
-    void newMessagesFollowTheBottomUnlessTheAgentReadsFurtherUp()
+    void newMessagesBringTheNewestIntoViewEvenWhileReadingFurtherUp()
     {
         m_model->append(100, 160);
         show();
@@ -243,10 +243,10 @@ private slots:
         m_list->setProperty("contentY", m_list->property("contentY").toReal() - 400);
         settle();
         m_timing->advance(Kestrio::MessageScrollController::scrolledAwayAfter);
-        const qreal place = viewportY(QStringLiteral("m150"));
+        QVERIFY(!m_list->property("atYEnd").toBool());
         m_model->append(161, 162);
         settle();
-        QCOMPARE(viewportY(QStringLiteral("m150")), place);
+        QVERIFY(m_list->property("atYEnd").toBool());
     }
 
     void focusMessageIsCentredAndHighlighted()

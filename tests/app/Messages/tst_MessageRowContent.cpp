@@ -114,7 +114,7 @@ private slots:
         QFETCH(QString, timePrefix);
 
         const auto row = MessageRowContent::of(messageFrom(sender, internal, contentType, content), std::nullopt,
-                                               sentAt.addSecs(3 * 3600));
+                                               sentAt.addSecs(qint64{3} * 3600));
         QCOMPARE(row.isSystemLine ? u"line"_s : u"bubble"_s, form);
         if (row.isSystemLine) {
             QCOMPARE(row.systemLineText + u'|' + row.systemLineStars, shown);

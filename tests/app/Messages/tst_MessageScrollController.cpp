@@ -80,8 +80,9 @@ private slots:
         QTest::newRow("first messages open at the newest") << 0 << "" << false << "append" << bottom;
         QTest::newRow("a new message at the bottom follows it") << 20 << "" << false << "append" << bottom;
         QTest::newRow("a deletion at the bottom stays there") << 20 << "" << false << "remove" << bottom;
-        QTest::newRow("reading further up, a new message leaves the place")
-            << 20 << "" << true << "append" << QStringList();
+        QTest::newRow("reading further up, a new message still brings the newest into view")
+            << 20 << "" << true << "append" << bottom;
+        QTest::newRow("reading further up, a deletion too") << 20 << "" << true << "remove" << bottom;
         QTest::newRow("an older page keeps the previously oldest in place")
             << 20 << "m20" << false << "prepend" << QStringList{QStringLiteral("keep m20 at row 10")};
         QTest::newRow("an older page keeps the place while reading further up too")

@@ -1,0 +1,154 @@
+// Benchmark of an open conversation's message list: a 2,000-message conversation opened at its latest
+// 50 messages and paged back 50 at a time, drawn by the real list and row under the offscreen platform.
+// Prints the time to the first frame, the time per older page (model change to the frame on screen)
+// and the program's resident memory and proportional set size with all 2,000 messages loaded. Run it
+// from a Release build with QT_QPA_PLATFORM=offscreen. Targets: first frame under 150 ms, a page under
+// 30 ms, under 40 MB for 2,000 messages.
+
+#include "Messages/MessageListModel.h"
+
+#include "KestrioQmlModules.h"
+#include <QElapsedTimer>
+#include <QFile>
+#include <QGuiApplication>
+#include <QQmlApplicationEngine>
+#include <QQuickWindow>
+
+#include <algorithm>
+#include <cstdio>
+
+using namespace Qt::Literals::StringLiterals;
+using Quorvel::Message;
+
+namespace {
+
+constexpr int messageCount = 2'000;
+constexpr int pageSize = 50;
+
+const QByteArray screen = R"(
+import QtQuick
+import QtQuick.Controls
+import Kestrio.Messages
+
+ApplicationWindow {
+    required property var rows
+
+    width: 700
+    height: 900
+    visible: true
+
+    MessageListView {
+        id: list
+
+        anchors.fill: parent
+        model: rows
+        olderMessagesStatus: "more"
+        hasDetail: true
+        // qmllint disable unqualified
+        delegate: MessageRow {
+            width: list.rowWidth
+        }
+    }
+}
+)";
+
+QList<Message> conversation()
+{
+    static const QStringList texts{
+        u"Hi, my order hasn't arrived yet."_s,
+        u"Sorry to hear that! Could you share the order number, please? I'll check where the parcel is "
+        "right now and get back to you in a moment."_s,
+        u"It's 48213. Tracking says it left the warehouse on Monday: https://example.com/track/48213"_s,
+        u"مرحبا، هل يمكنني تغيير عنوان التوصيل؟"_s,
+        u"Thanks, that's all!"_s,
+    };
+    static const QStringList senders{u"CONTACT"_s, u"AGENT"_s, u"CONTACT"_s, u"CONTACT"_s, u"AI"_s};
+    const QDateTime start = QDateTime::currentDateTimeUtc().addDays(-40);
+    QList<Message> messages;
+    messages.reserve(messageCount);
+    for (int index = 0; index < messageCount; ++index) {
+        Message message;
+        message.id = u"msg_%1"_s.arg(index, 5, 10, QChar(u'0'));
+        message.senderType = Quorvel::MessageSenderType(senders.at(index % senders.size()));
+        message.content = texts.at(index % texts.size());
+        message.contentType = Quorvel::MessageContentType(u"TEXT"_s);
+        message.isInternal = index % 23 == 0;
+        // About fifty messages a day, so day dividers come up while paging.
+        message.createdAt = start.addSecs(qint64{index} * 1'700);
+        messages.append(message);
+    }
+    return messages;
+}
+
+//! A field of /proc/self/status or /proc/self/smaps_rollup, in kB.
+qint64 memoryKb(const QString &file, const QByteArray &field)
+{
+    QFile status(file);
+    if (!status.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray &line : status.readAll().split('\n')) {
+        if (line.startsWith(field + ':'))
+            return line.mid(field.size() + 1).trimmed().split(' ').constFirst().toLongLong();
+    }
+    return -1;
+}
+
+double milliseconds(qint64 nanoseconds)
+{
+    return static_cast<double>(nanoseconds) / 1e6;
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    QGuiApplication app(argc, argv);
+    const QList<Message> all = conversation();
+    Kestrio::MessageListModel rows;
+
+    QElapsedTimer opening;
+    opening.start();
+    rows.apply(all.mid(messageCount - pageSize));
+    QQmlApplicationEngine engine;
+    engine.setInitialProperties({{u"rows"_s, QVariant::fromValue(&rows)}});
+    engine.loadData(screen);
+    if (engine.rootObjects().size() != 1)
+        return 1;
+    auto *window = qobject_cast<QQuickWindow *>(engine.rootObjects().constFirst());
+    if (!window)
+        return 1;
+    bool swapped = false;
+    QObject::connect(window, &QQuickWindow::frameSwapped, window, [&swapped] { swapped = true; });
+    const auto waitForFrame = [&swapped] {
+        while (!swapped)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+    };
+    waitForFrame();
+    const qint64 firstFrame = opening.nsecsElapsed();
+
+    // Each older page lands above the shown ones, as the paging header asks for it.
+    QElapsedTimer page;
+    qint64 slowest = 0;
+    qint64 total = 0;
+    int pages = 0;
+    for (int loaded = pageSize * 2; loaded <= messageCount; loaded += pageSize, ++pages) {
+        swapped = false;
+        page.start();
+        rows.apply(all.mid(messageCount - loaded));
+        window->update();
+        waitForFrame();
+        const qint64 elapsed = page.nsecsElapsed();
+        slowest = std::max(slowest, elapsed);
+        total += elapsed;
+    }
+
+    std::printf("conversation open: %d messages, pages of %d\n", messageCount, pageSize);
+    std::printf("  first frame:        %.1f ms\n", milliseconds(firstFrame));
+    std::printf("  older page, mean:   %.2f ms over %d pages\n", milliseconds(total) / pages, pages);
+    std::printf("  older page, worst:  %.2f ms\n", milliseconds(slowest));
+    std::printf("  resident memory:    %.1f MiB\n",
+                static_cast<double>(memoryKb(u"/proc/self/status"_s, "VmRSS")) / 1024.0);
+    std::printf("  proportional set:   %.1f MiB\n",
+                static_cast<double>(memoryKb(u"/proc/self/smaps_rollup"_s, "Pss")) / 1024.0);
+    return 0;
+}
