@@ -1,7 +1,6 @@
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
-import Kestrio.Composer
 import Kestrio.Session
 import Kestrio.Composer
 
