@@ -804,6 +804,7 @@ Generic cancel button</extracomment>
     </message>
     <message id="Reload">
         <source>Reload</source>
+        <extracomment>Button that loads a conversation again after it failed to load</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message id="inbox.split.placeholder">
@@ -1124,6 +1125,11 @@ Generic cancel button</extracomment>
     <message id="saved.notice.unflaggedByToggle">
         <source>Someone had already flagged this message, so your tap removed that flag. Tap Flag again to put it back.</source>
         <extracomment>The server toggled off an existing flag set by someone else</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="conversation.loadFailed">
+        <source>Couldn’t load this conversation</source>
+        <extracomment>Conversation failed to load</extracomment>
         <translation type="unfinished"></translation>
     </message>
 </context>
