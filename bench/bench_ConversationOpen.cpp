@@ -1,9 +1,10 @@
 // Benchmark of an open conversation's message list: a 2,000-message conversation opened at its latest
 // 50 messages and paged back 50 at a time, drawn by the real list and row under the offscreen platform.
-// Prints the time to the first frame, the time per older page (model change to the frame on screen)
-// and the program's resident memory and proportional set size with all 2,000 messages loaded. Run it
-// from a Release build with QT_QPA_PLATFORM=offscreen. Targets: first frame under 150 ms, a page under
-// 30 ms, under 40 MB for 2,000 messages.
+// The window and its QML engine are up before the conversation opens, as in the program. Prints the
+// time from opening to the first frame, the time per older page (model change to the frame on screen),
+// and the proportional set size before opening and with all 2,000 messages loaded. Run it from a
+// Release build with QT_QPA_PLATFORM=offscreen. Targets: first frame under 150 ms, a page under 30 ms,
+// under 40 MB for 2,000 messages.
 
 #include "Messages/MessageListModel.h"
 
@@ -32,21 +33,25 @@ import Kestrio.Messages
 
 ApplicationWindow {
     required property var rows
+    property bool isOpen: false
 
     width: 700
     height: 900
     visible: true
 
-    MessageListView {
-        id: list
-
+    Loader {
         anchors.fill: parent
-        model: rows
-        olderMessagesStatus: "more"
-        hasDetail: true
-        // qmllint disable unqualified
-        delegate: MessageRow {
-            width: list.rowWidth
+        active: isOpen
+        sourceComponent: MessageListView {
+            id: list
+
+            model: rows
+            olderMessagesStatus: "more"
+            hasDetail: true
+            // qmllint disable unqualified
+            delegate: MessageRow {
+                width: list.rowWidth
+            }
         }
     }
 }
@@ -93,6 +98,11 @@ qint64 memoryKb(const QString &file, const QByteArray &field)
     return -1;
 }
 
+double mebibytes(qint64 kb)
+{
+    return static_cast<double>(kb) / 1024.0;
+}
+
 double milliseconds(qint64 nanoseconds)
 {
     return static_cast<double>(nanoseconds) / 1e6;
@@ -106,9 +116,6 @@ int main(int argc, char *argv[])
     const QList<Message> all = conversation();
     Kestrio::MessageListModel rows;
 
-    QElapsedTimer opening;
-    opening.start();
-    rows.apply(all.mid(messageCount - pageSize));
     QQmlApplicationEngine engine;
     engine.setInitialProperties({{u"rows"_s, QVariant::fromValue(&rows)}});
     engine.loadData(screen);
@@ -123,6 +130,14 @@ int main(int argc, char *argv[])
         while (!swapped)
             QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
     };
+    waitForFrame();
+    const qint64 before = memoryKb(u"/proc/self/smaps_rollup"_s, "Pss");
+
+    QElapsedTimer opening;
+    opening.start();
+    swapped = false;
+    rows.apply(all.mid(messageCount - pageSize));
+    window->setProperty("isOpen", true);
     waitForFrame();
     const qint64 firstFrame = opening.nsecsElapsed();
 
@@ -146,9 +161,8 @@ int main(int argc, char *argv[])
     std::printf("  first frame:        %.1f ms\n", milliseconds(firstFrame));
     std::printf("  older page, mean:   %.2f ms over %d pages\n", milliseconds(total) / pages, pages);
     std::printf("  older page, worst:  %.2f ms\n", milliseconds(slowest));
-    std::printf("  resident memory:    %.1f MiB\n",
-                static_cast<double>(memoryKb(u"/proc/self/status"_s, "VmRSS")) / 1024.0);
-    std::printf("  proportional set:   %.1f MiB\n",
-                static_cast<double>(memoryKb(u"/proc/self/smaps_rollup"_s, "Pss")) / 1024.0);
+    const qint64 after = memoryKb(u"/proc/self/smaps_rollup"_s, "Pss");
+    std::printf("  proportional set:   %.1f MiB before opening, %.1f MiB with every message (+%.1f MiB)\n",
+                mebibytes(before), mebibytes(after), mebibytes(after - before));
     return 0;
 }

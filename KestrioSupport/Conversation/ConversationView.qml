@@ -98,6 +98,7 @@ Pane {
                 replyTargetId: view.model.replyTargetId
                 takeScrollAnchor: () => view.model.takePendingScrollAnchor()
                 onOlderMessagesRequested: retry => conversation.loadOlderMessages(retry)
+                onNoticeRaised: text => view.model.raiseNotice(text)
 
                 // The delegate is a component of its own; qmllint 6.4 cannot see the list's id from it.
                 // qmllint disable unqualified

@@ -104,6 +104,8 @@ public:
     [[nodiscard]] const std::optional<QString> &notice() const { return m_notice; }
     [[nodiscard]] QString noticeText() const { return m_notice.value_or(QString()); }
     void dismissNotice(const QString & = {}) { setNotice(std::nullopt); }
+    //! A notice raised by the screen itself, such as the message list's.
+    Q_INVOKABLE void raiseNotice(const QString &text) { setNotice(text); }
     [[nodiscard]] const QString &draft() const { return m_draft; }
     void setDraft(const QString &draft);
     [[nodiscard]] bool isInternalNote() const { return m_isInternalNote; }

@@ -76,11 +76,11 @@ private:
     };
     using ShownItem = std::unique_ptr<QQuickItem, LaterDeleter>;
 
-    ShownItem showConversation(const QString &conversationId)
+    ShownItem showConversation(const QString &conversationId, const QString &focusMessageId = {})
     {
         QQmlComponent component(m_engine.get());
         component.setData("import Kestrio.Conversation\nConversationView { conversationId: \"" + conversationId.toUtf8()
-                              + "\" }",
+                              + "\"; focusMessageId: \"" + focusMessageId.toUtf8() + "\" }",
                           QUrl());
         ShownItem item(qobject_cast<QQuickItem *>(component.create()));
         if (item) {
@@ -220,6 +220,15 @@ private slots:
             QTest::qWaitFor([&] { return screen->model()->hasDetail() && !screen->model()->isLoading(); }, patience));
         QVERIFY(find(u"messageList"_s));
         QVERIFY(!find(u"conversationLoadFailedText"_s));
+    }
+
+    void aFocusMessageOlderThanTheLoadedOnesIsANotice()
+    {
+        const ShownItem view = showConversation(showcase, u"msg_not_among_the_latest"_s);
+        QVERIFY(view);
+        ConversationScreen *screen = screenOf(view.get());
+        QVERIFY(QTest::qWaitFor([&] { return find(u"conversationNotice"_s) != nullptr; }, patience));
+        QCOMPARE(screen->model()->noticeText(), u"That message is older than the 50 most recent ones shown here."_s);
     }
 };
 
