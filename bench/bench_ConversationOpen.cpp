@@ -7,10 +7,10 @@
 // under 40 MB for 2,000 messages.
 
 #include "Messages/MessageListModel.h"
+#include "ProcessMemory.h"
 
 #include "KestrioQmlModules.h"
 #include <QElapsedTimer>
-#include <QFile>
 #include <QGuiApplication>
 #include <QQmlApplicationEngine>
 #include <QQuickWindow>
@@ -85,24 +85,6 @@ QList<Message> conversation()
     return messages;
 }
 
-//! A field of /proc/self/status or /proc/self/smaps_rollup, in kB.
-qint64 memoryKb(const QString &file, const QByteArray &field)
-{
-    QFile status(file);
-    if (!status.open(QIODevice::ReadOnly))
-        return -1;
-    for (const QByteArray &line : status.readAll().split('\n')) {
-        if (line.startsWith(field + ':'))
-            return line.mid(field.size() + 1).trimmed().split(' ').constFirst().toLongLong();
-    }
-    return -1;
-}
-
-double mebibytes(qint64 kb)
-{
-    return static_cast<double>(kb) / 1024.0;
-}
-
 double milliseconds(qint64 nanoseconds)
 {
     return static_cast<double>(nanoseconds) / 1e6;
@@ -131,7 +113,7 @@ int main(int argc, char *argv[])
             QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
     };
     waitForFrame();
-    const qint64 before = memoryKb(u"/proc/self/smaps_rollup"_s, "Pss");
+    const qint64 before = ProcessMemory::proportionalSetKb();
 
     QElapsedTimer opening;
     opening.start();
@@ -161,8 +143,9 @@ int main(int argc, char *argv[])
     std::printf("  first frame:        %.1f ms\n", milliseconds(firstFrame));
     std::printf("  older page, mean:   %.2f ms over %d pages\n", milliseconds(total) / pages, pages);
     std::printf("  older page, worst:  %.2f ms\n", milliseconds(slowest));
-    const qint64 after = memoryKb(u"/proc/self/smaps_rollup"_s, "Pss");
+    const qint64 after = ProcessMemory::proportionalSetKb();
     std::printf("  proportional set:   %.1f MiB before opening, %.1f MiB with every message (+%.1f MiB)\n",
-                mebibytes(before), mebibytes(after), mebibytes(after - before));
+                ProcessMemory::mebibytes(before), ProcessMemory::mebibytes(after),
+                ProcessMemory::mebibytes(after - before));
     return 0;
 }

@@ -10,13 +10,13 @@
 #include "Models/ConversationListPage.h"
 #include "Networking/JSONReader.h"
 #include "Networking/QuorvelJSON.h"
+#include "ProcessMemory.h"
 #include "Session/ConversationPinStore.h"
 #include "Session/ConversationTitleStore.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QEventLoop>
-#include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QTimeZone>
@@ -75,19 +75,6 @@ ConversationListPage decode(const QByteArray &json)
     return ConversationListPage::fromJson(Quorvel::JSONReader(QJsonDocument::fromJson(json).object()));
 }
 
-//! The process's resident and peak resident memory, in kB, from /proc.
-qint64 memoryKb(const QByteArray &field)
-{
-    QFile status(u"/proc/self/status"_s);
-    if (!status.open(QIODevice::ReadOnly))
-        return -1;
-    for (const QByteArray &line : status.readAll().split('\n')) {
-        if (line.startsWith(field + ':'))
-            return line.mid(field.size() + 1).trimmed().split(' ').constFirst().toLongLong();
-    }
-    return -1;
-}
-
 QCoro::Task<bool> finished(bool result)
 {
     co_return result;
@@ -120,7 +107,7 @@ int main(int argc, char *argv[])
 
     // 2. Paging on to 10,000 rows, 30 at a time.
     list.replaceRows({});
-    const qint64 emptyKb = memoryKb("VmRSS");
+    const qint64 emptyKb = ProcessMemory::status("VmRSS");
     constexpr int total = 10000;
     QList<QByteArray> nextPages;
     for (int first = 0; first < total; first += 30)
@@ -131,7 +118,7 @@ int main(int argc, char *argv[])
     std::printf("next page of 30 rows (decode, append):        %8.1f us per page, %lld rows\n",
                 microseconds(timer, nextPages.size()), static_cast<long long>(list.rowCount()));
     std::printf("10,000 rows hold:                              %8.1f MB above the empty model\n",
-                static_cast<double>(memoryKb("VmRSS") - emptyKb) / 1024.0);
+                static_cast<double>(ProcessMemory::status("VmRSS") - emptyKb) / 1024.0);
 
     // 3. A burst of 1,000 marks within one window, as the realtime store raises them one by one.
     int refreshes = 0;
@@ -164,6 +151,6 @@ int main(int argc, char *argv[])
     std::printf("live refresh mark (burst of 1,000):            %8.1f us per mark, %d refresh\n", perMark, refreshes);
     std::printf("fresh first page merged over 10,000 rows:      %8.1f ms\n", mergeMs);
     std::printf("peak memory of the process:                    %8.1f MB\n",
-                static_cast<double>(memoryKb("VmHWM")) / 1024.0);
+                static_cast<double>(ProcessMemory::status("VmHWM")) / 1024.0);
     return 0;
 }

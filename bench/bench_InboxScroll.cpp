@@ -4,12 +4,12 @@
 // Release build with QT_QPA_PLATFORM=offscreen. Targets: no frame over 16 ms, under 100 MiB PSS.
 
 #include "Inbox/InboxConversationList.h"
+#include "ProcessMemory.h"
 #include "Session/ConversationPinStore.h"
 #include "Session/ConversationTitleStore.h"
 
 #include "KestrioQmlModules.h"
 #include <QElapsedTimer>
-#include <QFile>
 #include <QGuiApplication>
 #include <QQmlApplicationEngine>
 #include <QQuickItem>
@@ -72,24 +72,6 @@ ConversationSummary row(int index, const QDateTime &now)
     return summary;
 }
 
-//! A field of /proc/self/status or /proc/self/smaps_rollup, in kB.
-qint64 memoryKb(const QString &file, const QByteArray &field)
-{
-    QFile status(file);
-    if (!status.open(QIODevice::ReadOnly))
-        return -1;
-    for (const QByteArray &line : status.readAll().split('\n')) {
-        if (line.startsWith(field + ':'))
-            return line.mid(field.size() + 1).trimmed().split(' ').constFirst().toLongLong();
-    }
-    return -1;
-}
-
-double mebibytes(qint64 kb)
-{
-    return static_cast<double>(kb) / 1024.0;
-}
-
 } // namespace
 
 int main(int argc, char *argv[])
@@ -140,7 +122,7 @@ int main(int argc, char *argv[])
     std::printf("inbox scroll: %d rows, %d frames of %.0f px\n", rowCount, drawn, pixelsPerFrame);
     std::printf("  frames per second:  %.1f\n", drawn / seconds);
     std::printf("  slowest frame:      %.2f ms\n", static_cast<double>(slowest) / 1e6);
-    std::printf("  resident memory:    %.1f MiB\n", mebibytes(memoryKb(u"/proc/self/status"_s, "VmRSS")));
-    std::printf("  proportional set:   %.1f MiB\n", mebibytes(memoryKb(u"/proc/self/smaps_rollup"_s, "Pss")));
+    std::printf("  resident memory:    %.1f MiB\n", ProcessMemory::mebibytes(ProcessMemory::status("VmRSS")));
+    std::printf("  proportional set:   %.1f MiB\n", ProcessMemory::mebibytes(ProcessMemory::proportionalSetKb()));
     return 0;
 }

@@ -1,5 +1,6 @@
 #include "DarkPalette.h"
 #include "QmlWarningGuard.h"
+#include "Screenshot.h"
 #include "SessionFixture.h"
 #include "StandInFixture.h"
 #include "TestRegistry.h"
@@ -114,11 +115,7 @@ private:
     {
         // Let the list lay out and the scroll rules settle before the picture.
         QTest::qWait(300);
-        const QImage screenshot = m_window->grabWindow();
-        QVERIFY(!screenshot.isNull());
-        const QString folder = qEnvironmentVariable("KESTRIO_TEST_ARTIFACTS", QDir::currentPath());
-        QVERIFY(QDir().mkpath(folder));
-        QVERIFY(screenshot.save(QDir(folder).filePath(file)));
+        QVERIFY(AppTest::saveScreenshot(*m_window, file));
     }
 
 private slots:

@@ -1,5 +1,6 @@
 #include "DarkPalette.h"
 #include "QmlWarningGuard.h"
+#include "Screenshot.h"
 #include "SessionFixture.h"
 #include "StandInFixture.h"
 #include "TestRegistry.h"
@@ -80,11 +81,7 @@ class TstInboxView : public QObject {
     {
         // Two frames, so that what changed last is drawn.
         QTest::qWait(100);
-        const QImage screenshot = m_window->grabWindow();
-        QVERIFY(!screenshot.isNull());
-        const QString folder = qEnvironmentVariable("KESTRIO_TEST_ARTIFACTS", QDir::currentPath());
-        QVERIFY(QDir().mkpath(folder));
-        QVERIFY(screenshot.save(QDir(folder).filePath(file)));
+        QVERIFY(AppTest::saveScreenshot(*m_window, file));
     }
 
 private slots:

@@ -2,6 +2,7 @@
 #include "Messages/ManualViewTiming.h"
 #include "Messages/TimelineModel.h"
 #include "QmlWarningGuard.h"
+#include "Screenshot.h"
 #include "TestRegistry.h"
 
 #include "Messages/MessageScrollController.h"
@@ -158,14 +159,7 @@ class TstMessageListView : public QObject {
                           item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint());
     }
 
-    void saveScreenshot(const QString &file)
-    {
-        const QImage screenshot = m_window->grabWindow();
-        QVERIFY(!screenshot.isNull());
-        const QString folder = qEnvironmentVariable("KESTRIO_TEST_ARTIFACTS", QDir::currentPath());
-        QVERIFY(QDir().mkpath(folder));
-        QVERIFY(screenshot.save(QDir(folder).filePath(file)));
-    }
+    void saveScreenshot(const QString &file) { QVERIFY(AppTest::saveScreenshot(*m_window, file)); }
 
 private slots:
     void initTestCase()

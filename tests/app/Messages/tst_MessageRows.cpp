@@ -1,5 +1,6 @@
 #include "EnglishTexts.h"
 #include "QmlWarningGuard.h"
+#include "Screenshot.h"
 #include "TestRegistry.h"
 
 #include "ConversationStore.h"
@@ -194,12 +195,7 @@ private slots:
             QVERIFY(box.width() <= 560);
         }
 
-        const QImage screenshot = window->grabWindow();
-        QVERIFY(!screenshot.isNull());
-        const QString folder = qEnvironmentVariable("KESTRIO_TEST_ARTIFACTS", QDir::currentPath());
-        QVERIFY(QDir().mkpath(folder));
-        QVERIFY(
-            screenshot.save(QDir(folder).filePath(dark ? u"message-rows-dark.png"_s : u"message-rows-light.png"_s)));
+        QVERIFY(AppTest::saveScreenshot(*window, dark ? u"message-rows-dark.png"_s : u"message-rows-light.png"_s));
         QVERIFY2(guard.warnings().isEmpty(), qPrintable(guard.warnings().join(u'\n')));
     }
 

@@ -1,5 +1,6 @@
 #include "MainWindowLoader.h"
 #include "QmlWarningGuard.h"
+#include "Screenshot.h"
 #include "ScriptedHTTPTransport.h"
 #include "SessionFixture.h"
 #include "Shell/QuickStyle.h"
@@ -27,11 +28,7 @@ private slots:
             QFAIL("the main window did not show");
         QCOMPARE(window->title(), QStringLiteral("Kestrio"));
 
-        const QImage screenshot = window->grabWindow();
-        QVERIFY(!screenshot.isNull());
-        const QString folder = qEnvironmentVariable("KESTRIO_TEST_ARTIFACTS", QDir::currentPath());
-        QVERIFY(QDir().mkpath(folder));
-        QVERIFY(screenshot.save(QDir(folder).filePath(QStringLiteral("main-window.png"))));
+        QVERIFY(AppTest::saveScreenshot(*window, QStringLiteral("main-window.png")));
 
         QVERIFY2(guard.warnings().isEmpty(), qPrintable(guard.warnings().join(QLatin1Char('\n'))));
     }

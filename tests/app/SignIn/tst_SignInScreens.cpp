@@ -1,4 +1,5 @@
 #include "QmlWarningGuard.h"
+#include "Screenshot.h"
 #include "SessionFixture.h"
 #include "TestRegistry.h"
 
@@ -86,14 +87,7 @@ class TstSignInScreens : public QObject {
         return nullptr;
     }
 
-    void saveScreenshot(const QString &file)
-    {
-        const QImage screenshot = m_window->grabWindow();
-        QVERIFY(!screenshot.isNull());
-        const QString folder = qEnvironmentVariable("KESTRIO_TEST_ARTIFACTS", QDir::currentPath());
-        QVERIFY(QDir().mkpath(folder));
-        QVERIFY(screenshot.save(QDir(folder).filePath(file)));
-    }
+    void saveScreenshot(const QString &file) { QVERIFY(AppTest::saveScreenshot(*m_window, file)); }
 
     //! What a screen reader says for the item: its Accessible.name.
     static QString accessibleName(const QObject *item)

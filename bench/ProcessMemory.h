@@ -1,0 +1,39 @@
+#pragma once
+
+#include <QByteArray>
+#include <QFile>
+#include <QString>
+
+//! What the benchmarks read of their own memory, from /proc.
+namespace ProcessMemory {
+
+//! A field of /proc/self/status ("VmRSS", "VmHWM") or /proc/self/smaps_rollup ("Pss"), in kB; -1
+//! when it cannot be read.
+inline qint64 kilobytes(const QString &file, const QByteArray &field)
+{
+    QFile status(file);
+    if (!status.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray &line : status.readAll().split('\n')) {
+        if (line.startsWith(field + ':'))
+            return line.mid(field.size() + 1).trimmed().split(' ').constFirst().toLongLong();
+    }
+    return -1;
+}
+
+inline qint64 status(const QByteArray &field)
+{
+    return kilobytes(QStringLiteral("/proc/self/status"), field);
+}
+
+inline qint64 proportionalSetKb()
+{
+    return kilobytes(QStringLiteral("/proc/self/smaps_rollup"), "Pss");
+}
+
+inline double mebibytes(qint64 kb)
+{
+    return static_cast<double>(kb) / 1024.0;
+}
+
+} // namespace ProcessMemory
