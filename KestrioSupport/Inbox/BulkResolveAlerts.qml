@@ -19,6 +19,8 @@ Item {
         active: alerts.model.resultMessage !== ""
         sourceComponent: resultDialog
     }
+    // The dialogs are components of their own; qmllint 6.4 cannot see this file's ids from them.
+    // qmllint disable unqualified
     Component {
         id: confirmationDialog
 
