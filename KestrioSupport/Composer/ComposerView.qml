@@ -121,6 +121,8 @@ Item {
                     //: Composer placeholder
                     //% "Write a reply…"
                     qsTrId("composer.placeholder.reply")
+                    // The placeholder is not read out: the field says what it is for by name.
+                    Accessible.name: placeholderText
                     background: null
                     onTextChanged: composer.editDraft(text)
                     // Return sends and Shift or Alt with it breaks the line; a composition in

@@ -96,6 +96,8 @@ ColumnLayout {
         objectName: "inboxSearchField"
         //% "Search name, email, or message"
         placeholderText: qsTrId("Search name, email, or message")
+        // The placeholder is not read out: the field says what it is for by name.
+        Accessible.name: placeholderText
         text: column.screen.searchText
         font.pixelSize: 13 * TextScale.factor
         onTextEdited: column.screen.searchText = text

@@ -1,3 +1,4 @@
+#include "AccessibleName.h"
 #include "QmlWarningGuard.h"
 #include "ScriptedHTTPTransport.h"
 #include "SessionFixture.h"
@@ -107,6 +108,14 @@ private slots:
         QVERIFY(m_window && QTest::qWaitForWindowExposed(m_window));
         for (const QString &name : {u"composerBox"_s, u"replyTextField"_s, u"sendButton"_s, u"internalNoteToggle"_s})
             QVERIFY2(find(name), qPrintable(name));
+    }
+
+    void theTextFieldIsNamedForItsMode()
+    {
+        QCOMPARE(AppTest::accessibleName(field()), u"Write a reply…"_s);
+        m_window->setProperty("internalNote", true);
+        QCOMPARE(AppTest::accessibleName(field()), u"Write an internal note…"_s);
+        m_window->setProperty("internalNote", false);
     }
 
     void init()

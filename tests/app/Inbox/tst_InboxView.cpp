@@ -1,3 +1,4 @@
+#include "AccessibleName.h"
 #include "DarkPalette.h"
 #include "QmlWarningGuard.h"
 #include "Screenshot.h"
@@ -128,6 +129,7 @@ private slots:
         for (const QString &name : {u"inboxSearchField"_s, u"inboxList"_s, u"inboxMoreMenu"_s, u"inboxFilterMenu"_s,
                                     u"filterChip.All"_s, u"filterChip.Unread"_s, u"splitPlaceholder"_s})
             QVERIFY2(find(name), qPrintable(name));
+        QCOMPARE(AppTest::accessibleName(find(u"inboxSearchField"_s)), u"Search name, email, or message"_s);
         saveScreenshot(u"inbox.png"_s);
     }
 

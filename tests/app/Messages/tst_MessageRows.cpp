@@ -1,3 +1,4 @@
+#include "AccessibleName.h"
 #include "EnglishTexts.h"
 #include "QmlWarningGuard.h"
 #include "Screenshot.h"
@@ -102,16 +103,6 @@ class TstMessageRows : public QObject {
     QList<Message> m_messages;
     MessageListModel m_model;
 
-    //! What a screen reader says for the item.
-    static QString accessibleName(const QObject *item)
-    {
-        for (const QObject *child : item->children()) {
-            if (child->inherits("QQuickAccessibleAttached"))
-                return child->property("name").toString();
-        }
-        return {};
-    }
-
     static void collectRows(QQuickItem *item, QList<QQuickItem *> &rows)
     {
         for (QQuickItem *child : item->childItems()) {
@@ -182,7 +173,7 @@ private slots:
                 const QString spoken = content.systemLineStars.isEmpty()
                     ? content.systemLineText
                     : content.systemLineText + u' ' + content.systemLineStars;
-                QCOMPARE(accessibleName(line), spoken);
+                QCOMPARE(AppTest::accessibleName(line), spoken);
                 continue;
             }
             // A bubble hugs its own side and keeps at least 50 points from the other.

@@ -1,3 +1,4 @@
+#include "AccessibleName.h"
 #include "QmlWarningGuard.h"
 #include "Screenshot.h"
 #include "SessionFixture.h"
@@ -89,16 +90,6 @@ class TstSignInScreens : public QObject {
 
     void saveScreenshot(const QString &file) { QVERIFY(AppTest::saveScreenshot(*m_window, file)); }
 
-    //! What a screen reader says for the item: its Accessible.name.
-    static QString accessibleName(const QObject *item)
-    {
-        for (const QObject *child : item->children()) {
-            if (child->inherits("QQuickAccessibleAttached"))
-                return child->property("name").toString();
-        }
-        return {};
-    }
-
     //! Lets the window's scene graph release what it drew of an item before the item goes.
     struct LaterDeleter {
         void operator()(QQuickItem *item) const { item->deleteLater(); }
@@ -171,8 +162,8 @@ private slots:
         for (const auto &[name, spoken] :
              {std::pair{u"loginEmailField"_s, u"Email"_s}, std::pair{u"loginPasswordField"_s, u"Password"_s},
               std::pair{u"loginWorkspaceField"_s, u"Workspace"_s}})
-            QCOMPARE(accessibleName(find(name)), spoken);
-        QCOMPARE(accessibleName(find(u"loginLegalNotice"_s)),
+            QCOMPARE(AppTest::accessibleName(find(name)), spoken);
+        QCOMPARE(AppTest::accessibleName(find(u"loginLegalNotice"_s)),
                  u"By signing in, you agree to our Terms of Service and Privacy Policy."_s);
 
         auto *submit = find(u"loginSubmitButton"_s);
@@ -217,8 +208,8 @@ private slots:
         for (const QString &name : {u"connectDomainCancel"_s, u"connectDomainSubmit"_s})
             QVERIFY2(find(name), qPrintable(name));
         saveScreenshot(u"connect-domain.png"_s);
-        QCOMPARE(accessibleName(find(u"connectDomainAddress"_s)), u"Domain"_s);
-        QCOMPARE(accessibleName(find(u"connectDomainName"_s)), u"Name"_s);
+        QCOMPARE(AppTest::accessibleName(find(u"connectDomainAddress"_s)), u"Domain"_s);
+        QCOMPARE(AppTest::accessibleName(find(u"connectDomainName"_s)), u"Name"_s);
         QMetaObject::invokeMethod(find(u"connectDomainCancel"_s), "clicked");
         QTRY_VERIFY(!find(u"connectDomainAddress"_s));
     }
@@ -256,7 +247,7 @@ private slots:
         QTest::keyClick(m_window, Qt::Key_Return);
         QTRY_VERIFY(find(u"forgotPasswordEmail"_s) && find(u"forgotPasswordEmail"_s)->isVisible());
         QCOMPARE(find(u"forgotPasswordEmail"_s)->property("text").toString(), u"mira@harbor.test"_s);
-        QCOMPARE(accessibleName(find(u"forgotPasswordEmail"_s)), u"Email"_s);
+        QCOMPARE(AppTest::accessibleName(find(u"forgotPasswordEmail"_s)), u"Email"_s);
         QVERIFY(find(u"forgotPasswordSend"_s)->isEnabled());
         saveScreenshot(u"forgot-password.png"_s);
         find(u"forgotPasswordDone"_s)->forceActiveFocus(Qt::TabFocusReason);
