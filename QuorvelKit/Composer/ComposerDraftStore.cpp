@@ -10,6 +10,22 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace Quorvel {
 
+namespace {
+
+//! The text cut to at most `limit` UTF-16 code units without splitting a character.
+QString cutToLength(const QString &text, qsizetype limit)
+{
+    if (text.size() <= limit)
+        return text;
+    QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, text);
+    qsizetype kept = 0;
+    for (qsizetype next = finder.toNextBoundary(); next != -1 && next <= limit; next = finder.toNextBoundary())
+        kept = next;
+    return text.first(kept);
+}
+
+} // namespace
+
 ComposerDraftStore::ComposerDraftStore(std::shared_ptr<ComposerDraftPersistence> persistence,
                                        std::chrono::milliseconds saveDelay, Clock now, QObject *parent)
     : QObject(parent), m_persistence(std::move(persistence)), m_now(std::move(now))
@@ -56,14 +72,6 @@ void ComposerDraftStore::clearDraft(const ComposerDraftScope &scope, const QStri
         scheduleSave();
 }
 
-void ComposerDraftStore::clearSentDraft(const ComposerDraftScope &scope, const QString &conversationId,
-                                        const QString &sentText)
-{
-    const std::optional<ComposerDraft> stored = draft(scope, conversationId);
-    if (stored && stored->text == cutToLength(sentText, ComposerDraftArchive::Limits::maxTextLength))
-        clearDraft(scope, conversationId);
-}
-
 bool ComposerDraftStore::removeDraftsForScope(const ComposerDraftScope &scope)
 {
     loadIfNeeded();
@@ -99,17 +107,6 @@ bool ComposerDraftStore::flush()
         = !m_persistence || (m_archive.isEmpty() ? m_persistence->remove() : m_persistence->save(m_archive.encoded()));
     m_hasUnsavedChanges = !written;
     return written;
-}
-
-QString ComposerDraftStore::cutToLength(const QString &text, qsizetype limit)
-{
-    if (text.size() <= limit)
-        return text;
-    QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, text);
-    qsizetype kept = 0;
-    for (qsizetype next = finder.toNextBoundary(); next != -1 && next <= limit; next = finder.toNextBoundary())
-        kept = next;
-    return text.first(kept);
 }
 
 void ComposerDraftStore::loadIfNeeded()

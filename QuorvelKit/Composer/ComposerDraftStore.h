@@ -38,9 +38,6 @@ public:
     void setDraft(const QString &text, bool isInternalNote, const ComposerDraftScope &scope,
                   const QString &conversationId);
     void clearDraft(const ComposerDraftScope &scope, const QString &conversationId);
-    //! After a send: removes the draft only while it still holds the sent text, so that anything
-    //! typed while the reply was on its way stays.
-    void clearSentDraft(const ComposerDraftScope &scope, const QString &conversationId, const QString &sentText);
 
     //! Removes the account's drafts and writes at once; true once the file no longer holds them.
     //! Those who save drafts for the scope hear of it first (removingScope).
@@ -51,9 +48,6 @@ public:
     bool flush();
 
     [[nodiscard]] bool hasUnsavedChanges() const { return m_hasUnsavedChanges; }
-
-    //! The text cut to at most `limit` UTF-16 code units without splitting a character.
-    [[nodiscard]] static QString cutToLength(const QString &text, qsizetype limit);
 
 signals:
     //! Sent before the scope's drafts are removed: whoever saves for it stops.

@@ -110,9 +110,9 @@ private slots:
         model->setDraft(u"Sent text"_s);
         model->setSending(true);
         model->setDraft(u"Sent text and more"_s);
-        // The view model keeps only what was typed after the send started, then clears what it sent.
+        // The view model keeps only what was typed after the send started; with text left, the
+        // stored draft stays and follows it.
         model->setDraft(u" and more"_s);
-        m_store->clearSentDraft(mira, u"c1"_s, u"Sent text"_s);
         model->setSending(false);
         QCOMPARE(m_store->draft(mira, u"c1"_s)->text, u" and more"_s);
     }

@@ -216,29 +216,17 @@ private slots:
     void aBurstOfChangesIsWrittenOnceAfterTheDelay()
     {
         auto persistence = std::make_shared<RecordingPersistence>();
-        auto store = storeOver(persistence, 200ms);
+        // Each pause is shorter than the delay and both together longer, with room for a busy machine.
+        auto store = storeOver(persistence, 1000ms);
         store->setDraft(u"H"_s, false, mira, u"c1"_s);
-        QTest::qWait(100);
+        QTest::qWait(700);
         store->setDraft(u"Hi"_s, false, mira, u"c1"_s);
-        QTest::qWait(100);
+        QTest::qWait(700);
         // The second change started the wait again.
         QCOMPARE(persistence->saves, 0);
         QTRY_COMPARE(persistence->saves, 1);
         QTest::qWait(300);
         QCOMPARE(persistence->saves, 1);
-    }
-
-    void textTypedWhileASendRanSurvivesTheSend()
-    {
-        auto store = storeOver(nullptr);
-        store->setDraft(u"Sent text"_s, false, mira, u"c1"_s);
-        // Typed while the reply was on its way: the sent part is gone, the new text stays.
-        store->setDraft(u"And more"_s, false, mira, u"c1"_s);
-        store->clearSentDraft(mira, u"c1"_s, u"Sent text"_s);
-        QCOMPARE(store->draft(mira, u"c1"_s)->text, u"And more"_s);
-        // Nothing typed meanwhile: the draft goes with the send.
-        store->clearSentDraft(mira, u"c1"_s, u"And more"_s);
-        QVERIFY(!store->draft(mira, u"c1"_s));
     }
 
     void removingAnAccountLeavesEveryOtherAccountsDrafts()
