@@ -204,8 +204,6 @@ void RealtimeStore::activate(const std::optional<QString> &agentId)
         return;
     m_isActive = true;
     m_awaitingFreshConnection = true;
-    // What overflowed before this account's run is not this account's gap.
-    [[maybe_unused]] const qsizetype earlier = m_client->takeDroppedSignalCount();
     m_client->start();
 }
 

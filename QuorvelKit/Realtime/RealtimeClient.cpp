@@ -83,6 +83,8 @@ void RealtimeClient::start()
 {
     if (m_run)
         return;
+    // What overflowed in an earlier run is not a gap of this one.
+    m_droppedSignals = 0;
     m_run.emplace();
     auto finished = std::make_shared<QPromise<void>>();
     finished->start();

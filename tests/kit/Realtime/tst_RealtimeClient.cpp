@@ -349,6 +349,21 @@ private slots:
         QCOMPARE(m_client->takeDroppedSignalCount(), 0);
     }
 
+    void aNewRunForgetsWhatTheLastOneDropped()
+    {
+        makeClient(false);
+        int queued = 0;
+        connect(m_client.get(), &RealtimeClient::signalQueued, this, [&queued] { ++queued; });
+        m_client->start();
+        QVERIFY(QTest::qWaitFor([&] { return queued == 3; }, 5000));
+        for (int number = 0; number < 100; ++number)
+            socket().push(newMessageFrame(number));
+        QVERIFY(QTest::qWaitFor([&] { return queued == 103; }, 5000));
+        m_client->stop();
+        m_client->start();
+        QCOMPARE(m_client->takeDroppedSignalCount(), 0);
+    }
+
     void pingsAndTreatsSilenceAsADrop()
     {
         makeClient();

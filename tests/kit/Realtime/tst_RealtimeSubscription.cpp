@@ -124,6 +124,12 @@ private slots:
             << mine << me
             << E{E::ConversationUpdated{ConversationUpdatedData{u"c"_s, std::nullopt, u"other"_s, std::nullopt}}}
             << false;
+        // Unassigned is news for "mine": the conversation may be one the agent can now take.
+        QTest::newRow("mine: conversation unassigned")
+            << mine << me
+            << E{E::ConversationUpdated{ConversationUpdatedData{
+                   u"c"_s, std::nullopt, std::optional<std::optional<QString>>(std::nullopt), std::nullopt}}}
+            << true;
         QTest::newRow("mine: deletion passes") << mine << me << E{E::MessageDeleted{u"m"_s, u"c"_s}} << true;
     }
 
