@@ -47,14 +47,12 @@ InboxScreenModel::InboxScreenModel(AppSession &session, RealtimeStore *realtime,
     InboxConversationList *list = m_inbox.conversations();
     for (const auto signal : {&InboxConversationList::rowsInserted, &InboxConversationList::rowsRemoved})
         connect(list, signal, this, &InboxScreenModel::updateHasPinnedRows);
+    // A pin or unpin moves its row between the sections.
+    connect(list, &InboxConversationList::rowsMoved, this, &InboxScreenModel::updateHasPinnedRows);
     connect(list, &InboxConversationList::modelReset, this, &InboxScreenModel::updateHasPinnedRows);
     connect(list, &InboxConversationList::dataChanged, this, &InboxScreenModel::updateHasPinnedRows);
 
-    // A pin or unpin moves its row between the sections at once.
-    ConversationPinStore &pins = session.pins();
-    for (const auto signal : {&ConversationPinStore::pinnedKeysChanged, &ConversationPinStore::isSupportedChanged})
-        connect(&pins, signal, this, &InboxScreenModel::arrangePinnedFirst);
-    connect(&pins, &ConversationPinStore::isSupportedChanged, this, &InboxScreenModel::pinsSupportedChanged);
+    connect(&session.pins(), &ConversationPinStore::isSupportedChanged, this, &InboxScreenModel::pinsSupportedChanged);
 
     // A notification tapped while the screen is shown opens its conversation at once.
     connect(&session.push(), &PushCoordinator::pendingConversationIdChanged, this,
@@ -262,13 +260,6 @@ void InboxScreenModel::togglePin(const QString &conversationId)
 int InboxScreenModel::rowOf(const QString &conversationId)
 {
     return static_cast<int>(m_inbox.conversations()->indexOf(conversationId));
-}
-
-void InboxScreenModel::arrangePinnedFirst()
-{
-    InboxConversationList *list = m_inbox.conversations();
-    const auto arranged = m_session.pins().orderedFirstPage(list->rows());
-    list->replaceRows(arranged.pinned + arranged.rest);
 }
 
 void InboxScreenModel::updateHasPinnedRows()

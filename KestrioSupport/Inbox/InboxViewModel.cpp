@@ -67,6 +67,9 @@ InboxViewModel::InboxViewModel(AppSession &session, QObject *parent)
     : QObject(parent), m_session(session), m_pins(session.pins()), m_titles(session.titles()),
       m_list(m_pins, m_titles, this)
 {
+    // Rows take their place from the pins the store holds, which can be newer than a page's own list.
+    for (const auto signal : {&ConversationPinStore::pinnedKeysChanged, &ConversationPinStore::isSupportedChanged})
+        connect(&m_pins, signal, this, &InboxViewModel::arrangePinnedFirst);
 }
 
 void InboxViewModel::setFilter(const InboxFilter &filter)
@@ -132,6 +135,7 @@ void InboxViewModel::applyFirstPage(const ConversationListPage &page, const Conv
     m_list.replaceRows(page.orderedConversations());
     m_firstPageRowCount = m_list.rows().size();
     m_pins.applyServerPins(page.pinnedConversations, page.pinnedIds, stamp, true);
+    arrangePinnedFirst();
     m_titles.clearOverrides(idsOf(m_list.rows()));
     m_list.clearLocalState();
     m_nextCursor = page.nextCursor;
@@ -244,8 +248,14 @@ void InboxViewModel::mergeFirstPage(const ConversationListPage &page, const Conv
     const QList<QString> freshIds = idsOf(fresh);
     m_firstPageRowCount = QSet<QString>(freshIds.cbegin(), freshIds.cend()).size();
     m_pins.applyServerPins(page.pinnedConversations, page.pinnedIds, stamp, false);
+    arrangePinnedFirst();
     m_titles.clearOverrides(freshIds);
     m_list.forgetLocalState(fresh);
+}
+
+void InboxViewModel::arrangePinnedFirst()
+{
+    m_list.replaceRows(m_pins.orderedFirstPage(m_list.rows()).ordered());
 }
 
 void InboxViewModel::markReadLocally(const QString &conversationId)
