@@ -1,10 +1,9 @@
 #include "Inbox/InboxViewModel.h"
 
-#include "Async/IsCancellationError.h"
 #include "Inbox/InboxLiveMerge.h"
 #include "Session/AppSession.h"
 #include "Session/ConversationTitleStore.h"
-#include "Session/UserFacingMessage.h"
+#include "Session/ScreenFailure.h"
 
 #include <QHashFunctions>
 #include <QPointer>
@@ -144,10 +143,8 @@ void InboxViewModel::applyFirstPage(const ConversationListPage &page, const Conv
 
 void InboxViewModel::applyLoadError(const std::exception_ptr &error)
 {
-    if (Quorvel::isCancellationError(error))
-        return;
-    setLoadError(userFacingMessage(error));
-    m_session.handleAPIError(error);
+    if (const std::optional<QString> message = screenFailureMessage(m_session, error))
+        setLoadError(message);
 }
 
 QCoro::Task<> InboxViewModel::loadMore(QString conversationId)
@@ -300,9 +297,8 @@ QCoro::Task<> InboxViewModel::resolve(QString conversationId)
     if (result) {
         // The server's answer is shown, whatever it is.
         m_list.setStatusOverride(conversationId, result->status);
-    } else if (!Quorvel::isCancellationError(failure)) {
-        setErrorMessage(userFacingMessage(failure));
-        m_session.handleAPIError(failure);
+    } else if (const std::optional<QString> message = screenFailureMessage(m_session, failure)) {
+        setErrorMessage(message);
     }
 }
 
