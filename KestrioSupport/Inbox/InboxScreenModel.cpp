@@ -12,7 +12,6 @@
 #include <QVariantMap>
 
 using Quorvel::ConversationAssignmentFilter;
-using Quorvel::ConversationSummary;
 
 namespace Kestrio {
 
@@ -193,12 +192,7 @@ void InboxScreenModel::clearFilters()
 
 QStringList InboxScreenModel::orderedConversationIds()
 {
-    QStringList ids;
-    const QList<ConversationSummary> &rows = m_inbox.conversations()->rows();
-    ids.reserve(rows.size());
-    for (const ConversationSummary &row : rows)
-        ids.append(row.id);
-    return ids;
+    return m_inbox.conversations()->ids();
 }
 
 QCoro::Task<> InboxScreenModel::appear()

@@ -39,15 +39,6 @@ QCoro::Task<PageAnswer> fetchPage(InboxAPI client, InboxAPI::ListQuery query)
     co_return answer;
 }
 
-QList<QString> idsOf(const QList<ConversationSummary> &rows)
-{
-    QList<QString> ids;
-    ids.reserve(rows.size());
-    for (const ConversationSummary &row : rows)
-        ids.append(row.id);
-    return ids;
-}
-
 //! The pin request the pin store sends through: the state the server confirms.
 QCoro::Task<bool> requestPin(InboxAPI api, QString conversationId, bool pinned)
 {
@@ -135,7 +126,7 @@ void InboxViewModel::applyFirstPage(const ConversationListPage &page, const Conv
     m_firstPageRowCount = m_list.rows().size();
     m_pins.applyServerPins(page.pinnedConversations, page.pinnedIds, stamp, true);
     arrangePinnedFirst();
-    m_titles.clearOverrides(idsOf(m_list.rows()));
+    m_titles.clearOverrides(m_list.ids());
     m_list.clearLocalState();
     m_nextCursor = page.nextCursor;
     m_hasReachedEnd = !page.nextCursor;
@@ -242,7 +233,7 @@ void InboxViewModel::mergeFirstPage(const ConversationListPage &page, const Conv
     // The fresh page takes the place of as many rows as the last first page really had: pinned
     // rows the server also lists among the others count once, so no row of a later page is lost.
     m_list.replaceRows(Quorvel::InboxLiveMerge::merge(m_list.rows(), fresh, m_firstPageRowCount));
-    const QList<QString> freshIds = idsOf(fresh);
+    const QList<QString> freshIds = InboxConversationList::idsOf(fresh);
     m_firstPageRowCount = QSet<QString>(freshIds.cbegin(), freshIds.cend()).size();
     m_pins.applyServerPins(page.pinnedConversations, page.pinnedIds, stamp, false);
     arrangePinnedFirst();
