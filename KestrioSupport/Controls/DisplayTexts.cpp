@@ -92,6 +92,13 @@ std::optional<QString> systemEventText(const Quorvel::Message &message)
     return line ? line->fullText() : fallback;
 }
 
+QString anonymousVisitorText()
+{
+    //: Fallback name for a visitor without name or email
+    //% "Anonymous Visitor"
+    return qtTrId("conversation.anonymousVisitor");
+}
+
 QString yesterdayText()
 {
     //: Inbox timestamp for a message from yesterday

@@ -26,6 +26,9 @@ namespace DisplayTexts {
 //! The one-line text of a system-event message; nothing for any other message.
 [[nodiscard]] std::optional<QString> systemEventText(const Quorvel::Message &message);
 
+//! The name of a visitor who gave neither name nor e-mail address.
+[[nodiscard]] QString anonymousVisitorText();
+
 //! The day before today, as lists and day dividers name it.
 [[nodiscard]] QString yesterdayText();
 //! A short stamp for lists: the time today, "Yesterday", the month and day this year, else the date.

@@ -4,6 +4,7 @@
 #include <QList>
 #include <QSet>
 #include <QString>
+#include <QStringList>
 
 #include <algorithm>
 
@@ -20,6 +21,18 @@ public:
     }
 
     [[nodiscard]] const QList<Row> &rows() const { return m_rows; }
+    //! The ids of the rows, in their order.
+    [[nodiscard]] QStringList ids() const { return idsOf(m_rows); }
+
+    //! The ids of these rows, in their order.
+    [[nodiscard]] static QStringList idsOf(const QList<Row> &rows)
+    {
+        QStringList ids;
+        ids.reserve(rows.size());
+        for (const Row &row : rows)
+            ids.append(row.id);
+        return ids;
+    }
 
     //! The row with the id; -1 when it is not shown.
     [[nodiscard]] qsizetype indexOf(const QString &id) const

@@ -105,10 +105,9 @@ void MacCommandCenter::openSettings()
 
 void MacCommandCenter::focusSearchField()
 {
-    // A sheet's own search field answers the signal; the inbox's stays out of it.
+    // Not while a sheet is shown: the inbox's field is behind it.
     if (!m_inboxes.isEmpty() && !isSheetPresented() && m_inboxes.last().handler.find)
         m_inboxes.last().handler.find();
-    emit searchFieldFocusRequested();
 }
 
 void MacCommandCenter::refresh()

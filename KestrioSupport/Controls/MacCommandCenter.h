@@ -89,8 +89,6 @@ signals:
     void hasInboxChanged();
     void hasComposerChanged();
     void isSheetPresentedChanged();
-    //! The visible search field (inside the sheet when one is shown) takes the cursor.
-    void searchFieldFocusRequested();
 
 private:
     template<typename Handler>

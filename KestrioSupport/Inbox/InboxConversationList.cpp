@@ -4,7 +4,7 @@
 #include "Session/ConversationTitleStore.h"
 
 #include "Controls/DisplayTexts.h"
-#include "Controls/NonEmptyTrimmed.h"
+#include "Inbox/ConversationTitleRules.h"
 #include "Models/ContactOriginTags.h"
 #include "Visitor/VisitorPresence.h"
 
@@ -18,17 +18,6 @@ namespace {
 QVariant optionalText(const std::optional<QString> &text)
 {
     return text ? QVariant(*text) : QVariant();
-}
-
-QString visitorName(const Quorvel::Contact &contact)
-{
-    for (const std::optional<QString> &candidate : {contact.name, contact.email}) {
-        if (const auto text = nonEmptyTrimmed(candidate.value_or(QString())))
-            return *text;
-    }
-    //: Fallback name for a visitor without name or email
-    //% "Anonymous Visitor"
-    return qtTrId("conversation.anonymousVisitor");
 }
 
 } // namespace
@@ -53,7 +42,8 @@ QVariant InboxConversationList::data(const QModelIndex &index, int role) const
     case TitleRole:
         return optionalText(m_titles.customTitle(row.id, row.title));
     case VisitorNameRole:
-        return visitorName(row.contact);
+        return Quorvel::ConversationTitleRules::headline(row.contact.name, row.contact.email, std::nullopt,
+                                                         DisplayTexts::anonymousVisitorText());
     case PreviewRole:
         return optionalText(row.lastMessagePreview);
     case LastMessageAtRole:

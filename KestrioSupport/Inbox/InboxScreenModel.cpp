@@ -12,7 +12,6 @@
 #include <QVariantMap>
 
 using Quorvel::ConversationAssignmentFilter;
-using Quorvel::ConversationSummary;
 
 namespace Kestrio {
 
@@ -47,14 +46,12 @@ InboxScreenModel::InboxScreenModel(AppSession &session, RealtimeStore *realtime,
     InboxConversationList *list = m_inbox.conversations();
     for (const auto signal : {&InboxConversationList::rowsInserted, &InboxConversationList::rowsRemoved})
         connect(list, signal, this, &InboxScreenModel::updateHasPinnedRows);
+    // A pin or unpin moves its row between the sections.
+    connect(list, &InboxConversationList::rowsMoved, this, &InboxScreenModel::updateHasPinnedRows);
     connect(list, &InboxConversationList::modelReset, this, &InboxScreenModel::updateHasPinnedRows);
     connect(list, &InboxConversationList::dataChanged, this, &InboxScreenModel::updateHasPinnedRows);
 
-    // A pin or unpin moves its row between the sections at once.
-    ConversationPinStore &pins = session.pins();
-    for (const auto signal : {&ConversationPinStore::pinnedKeysChanged, &ConversationPinStore::isSupportedChanged})
-        connect(&pins, signal, this, &InboxScreenModel::arrangePinnedFirst);
-    connect(&pins, &ConversationPinStore::isSupportedChanged, this, &InboxScreenModel::pinsSupportedChanged);
+    connect(&session.pins(), &ConversationPinStore::isSupportedChanged, this, &InboxScreenModel::pinsSupportedChanged);
 
     // A notification tapped while the screen is shown opens its conversation at once.
     connect(&session.push(), &PushCoordinator::pendingConversationIdChanged, this,
@@ -195,12 +192,7 @@ void InboxScreenModel::clearFilters()
 
 QStringList InboxScreenModel::orderedConversationIds()
 {
-    QStringList ids;
-    const QList<ConversationSummary> &rows = m_inbox.conversations()->rows();
-    ids.reserve(rows.size());
-    for (const ConversationSummary &row : rows)
-        ids.append(row.id);
-    return ids;
+    return m_inbox.conversations()->ids();
 }
 
 QCoro::Task<> InboxScreenModel::appear()
@@ -262,13 +254,6 @@ void InboxScreenModel::togglePin(const QString &conversationId)
 int InboxScreenModel::rowOf(const QString &conversationId)
 {
     return static_cast<int>(m_inbox.conversations()->indexOf(conversationId));
-}
-
-void InboxScreenModel::arrangePinnedFirst()
-{
-    InboxConversationList *list = m_inbox.conversations();
-    const auto arranged = m_session.pins().orderedFirstPage(list->rows());
-    list->replaceRows(arranged.pinned + arranged.rest);
 }
 
 void InboxScreenModel::updateHasPinnedRows()

@@ -121,7 +121,6 @@ signals:
 private:
     void applyQuery(const QString &query);
     void filterDidChange();
-    void arrangePinnedFirst();
     //! Opens the conversation of a tapped notification, once.
     void openPendingConversation();
     void updateHasPinnedRows();

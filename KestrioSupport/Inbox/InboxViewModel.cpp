@@ -1,10 +1,9 @@
 #include "Inbox/InboxViewModel.h"
 
-#include "Async/IsCancellationError.h"
 #include "Inbox/InboxLiveMerge.h"
 #include "Session/AppSession.h"
 #include "Session/ConversationTitleStore.h"
-#include "Session/UserFacingMessage.h"
+#include "Session/ScreenFailure.h"
 
 #include <QHashFunctions>
 #include <QPointer>
@@ -40,15 +39,6 @@ QCoro::Task<PageAnswer> fetchPage(InboxAPI client, InboxAPI::ListQuery query)
     co_return answer;
 }
 
-QList<QString> idsOf(const QList<ConversationSummary> &rows)
-{
-    QList<QString> ids;
-    ids.reserve(rows.size());
-    for (const ConversationSummary &row : rows)
-        ids.append(row.id);
-    return ids;
-}
-
 //! The pin request the pin store sends through: the state the server confirms.
 QCoro::Task<bool> requestPin(InboxAPI api, QString conversationId, bool pinned)
 {
@@ -67,6 +57,9 @@ InboxViewModel::InboxViewModel(AppSession &session, QObject *parent)
     : QObject(parent), m_session(session), m_pins(session.pins()), m_titles(session.titles()),
       m_list(m_pins, m_titles, this)
 {
+    // Rows take their place from the pins the store holds, which can be newer than a page's own list.
+    for (const auto signal : {&ConversationPinStore::pinnedKeysChanged, &ConversationPinStore::isSupportedChanged})
+        connect(&m_pins, signal, this, &InboxViewModel::arrangePinnedFirst);
 }
 
 void InboxViewModel::setFilter(const InboxFilter &filter)
@@ -132,7 +125,8 @@ void InboxViewModel::applyFirstPage(const ConversationListPage &page, const Conv
     m_list.replaceRows(page.orderedConversations());
     m_firstPageRowCount = m_list.rows().size();
     m_pins.applyServerPins(page.pinnedConversations, page.pinnedIds, stamp, true);
-    m_titles.clearOverrides(idsOf(m_list.rows()));
+    arrangePinnedFirst();
+    m_titles.clearOverrides(m_list.ids());
     m_list.clearLocalState();
     m_nextCursor = page.nextCursor;
     m_hasReachedEnd = !page.nextCursor;
@@ -140,10 +134,8 @@ void InboxViewModel::applyFirstPage(const ConversationListPage &page, const Conv
 
 void InboxViewModel::applyLoadError(const std::exception_ptr &error)
 {
-    if (Quorvel::isCancellationError(error))
-        return;
-    setLoadError(userFacingMessage(error));
-    m_session.handleAPIError(error);
+    if (const std::optional<QString> message = screenFailureMessage(m_session, error))
+        setLoadError(message);
 }
 
 QCoro::Task<> InboxViewModel::loadMore(QString conversationId)
@@ -241,11 +233,17 @@ void InboxViewModel::mergeFirstPage(const ConversationListPage &page, const Conv
     // The fresh page takes the place of as many rows as the last first page really had: pinned
     // rows the server also lists among the others count once, so no row of a later page is lost.
     m_list.replaceRows(Quorvel::InboxLiveMerge::merge(m_list.rows(), fresh, m_firstPageRowCount));
-    const QList<QString> freshIds = idsOf(fresh);
+    const QList<QString> freshIds = InboxConversationList::idsOf(fresh);
     m_firstPageRowCount = QSet<QString>(freshIds.cbegin(), freshIds.cend()).size();
     m_pins.applyServerPins(page.pinnedConversations, page.pinnedIds, stamp, false);
+    arrangePinnedFirst();
     m_titles.clearOverrides(freshIds);
     m_list.forgetLocalState(fresh);
+}
+
+void InboxViewModel::arrangePinnedFirst()
+{
+    m_list.replaceRows(m_pins.orderedFirstPage(m_list.rows()).ordered());
 }
 
 void InboxViewModel::markReadLocally(const QString &conversationId)
@@ -290,9 +288,8 @@ QCoro::Task<> InboxViewModel::resolve(QString conversationId)
     if (result) {
         // The server's answer is shown, whatever it is.
         m_list.setStatusOverride(conversationId, result->status);
-    } else if (!Quorvel::isCancellationError(failure)) {
-        setErrorMessage(userFacingMessage(failure));
-        m_session.handleAPIError(failure);
+    } else if (const std::optional<QString> message = screenFailureMessage(m_session, failure)) {
+        setErrorMessage(message);
     }
 }
 

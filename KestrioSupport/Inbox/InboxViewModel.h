@@ -122,6 +122,8 @@ private:
     void applyFirstPage(const Quorvel::ConversationListPage &page, const ConversationPinStore::RequestStamp &stamp);
     void mergeFirstPage(const Quorvel::ConversationListPage &page, const ConversationPinStore::RequestStamp &stamp);
     void applyLoadError(const std::exception_ptr &error);
+    //! Moves the pinned rows to the top, as the pin store knows them.
+    void arrangePinnedFirst();
 
     void setLoadingFirstPage(bool loading);
     void setLoadingMore(bool loading);

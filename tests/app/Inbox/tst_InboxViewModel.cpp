@@ -453,6 +453,7 @@ private slots:
 
         waitForTask(std::move(staleLoad));
         QCOMPARE(role(id, InboxConversationList::IsPinnedRole), QVariant(true));
+        QCOMPARE(shownIds().constFirst(), id);
         QVERIFY(m_fixture->pins.isPinned(id));
         QCOMPARE(store().pinnedIds(harbor, mira), QStringList{id});
 
