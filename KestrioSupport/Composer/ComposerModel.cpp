@@ -156,8 +156,8 @@ void ComposerModel::componentComplete()
 {
     MacCommandCenter::shared().registerComposer(
         m_commandsId, [this] { emit focusRequested(); }, [this] { handleReturn(); });
-    if (!m_store && m_session) {
-        m_store = &sharedDraftStore();
+    if (!m_store && m_session && m_session->drafts()) {
+        m_store = m_session->drafts();
         m_scope = [session = m_session]() -> std::optional<Quorvel::ComposerDraftScope> {
             return session ? draftScope(*session) : std::nullopt;
         };

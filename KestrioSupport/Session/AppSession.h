@@ -158,6 +158,8 @@ public:
     [[nodiscard]] const SessionClients &clients() const { return m_clients; }
     [[nodiscard]] ConversationPinStore &pins() const { return *m_pins; }
     [[nodiscard]] ConversationTitleStore &titles() const { return *m_titles; }
+    //! The composer drafts that leave with their account; none when the session keeps none.
+    [[nodiscard]] Quorvel::ComposerDraftStore *drafts() const { return m_drafts; }
     //! Where the conversation of a tapped notification waits for the inbox.
     [[nodiscard]] PushCoordinator &push() const { return *m_push; }
     //! A client that acts for this account whether or not it is active.
