@@ -276,6 +276,8 @@ private:
     [[nodiscard]] QCoro::Task<> resetWorkspaceServices();
     //! Starts the account service for the account that has just become active.
     void startAccountService(const Quorvel::AgentAccount &account);
+    //! After a change failed past `resetWorkspaceServices`: the account still active runs again.
+    void resumeAccountService();
     [[nodiscard]] QCoro::Task<> reportPushToken();
     //! Forgets what the session kept of an account that left.
     void forgetAccountTraces(const QString &accountId);
