@@ -4,6 +4,7 @@
 #include "Composer/ComposerBottomSpacing.h"
 #include "Composer/ComposerDraftAutosave.h"
 #include "Composer/ComposerHeightBudget.h"
+#include "Composer/ReplySendRule.h"
 #include "Controls/MacCommandCenter.h"
 #include "Session/AppSession.h"
 #include "Session/ComposerDrafts.h"
@@ -97,7 +98,8 @@ void ComposerModel::setBottomInset(double inset)
 
 bool ComposerModel::canSend() const
 {
-    return !m_isSending && !m_draft.trimmed().isEmpty();
+    // No attachment tray yet: nothing is attached, nothing is being prepared.
+    return Quorvel::canSendReply(m_draft, m_isSending, false, false);
 }
 
 bool ComposerModel::isHeightTight() const
