@@ -187,8 +187,10 @@ public:
     [[nodiscard]] QString memberName(const QString &agentId) const;
     //! The text for a failed reply; a refused quote also drops the quote.
     [[nodiscard]] QString replyFailureMessage(const std::exception_ptr &error);
-    //! A failed conversation action as an alert, then the session's error routing.
+    //! A failed conversation action as an alert, through the session's error routing.
     void handleActionFailure(const std::exception_ptr &error, AppSession &session);
+    //! A failed request through the session's error routing, then as an alert; nothing when cancelled.
+    void alertFailure(const std::exception_ptr &error, AppSession &session);
 
     // Live updates.
 
