@@ -217,16 +217,6 @@ QCoro::Task<> ConversationViewModel::reload(QString conversationId, InboxAPI api
     setLoading(false);
 }
 
-QCoro::Task<ConversationMessagesWindow> ConversationViewModel::loadLatestWindow(QString conversationId, InboxAPI api,
-                                                                                AppSession &session)
-{
-    const QPointer<ConversationViewModel> self(this);
-    ConversationMessagesWindow window = co_await fetchLatestWindow(api, conversationId);
-    if (self)
-        takeLatestWindow(conversationId, window, session);
-    co_return window;
-}
-
 void ConversationViewModel::takeLatestWindow(const QString &conversationId, const ConversationMessagesWindow &window,
                                              AppSession &session)
 {

@@ -151,9 +151,6 @@ public:
     //! takes effect. A failure over a loaded conversation shows the failure alert; the first load's
     //! failure shows through `errorMessage` alone. Never throws.
     [[nodiscard]] QCoro::Task<> refresh(QString conversationId, Quorvel::InboxAPI api, AppSession &session);
-    //! The latest window, taken into the older-page bookkeeping. Throws the request's error.
-    [[nodiscard]] QCoro::Task<Quorvel::ConversationMessagesWindow>
-    loadLatestWindow(QString conversationId, Quorvel::InboxAPI api, AppSession &session);
     //! Older pages, then the latest window.
     [[nodiscard]] QList<Quorvel::Message> historyMessages() const;
     //! The page before the oldest message shown. Automatic triggers (`retry` false) do not repeat a
