@@ -61,8 +61,8 @@ class ConversationViewModel : public QObject {
     Q_PROPERTY(QString alertTitle READ alertTitle NOTIFY alertChanged)
     Q_PROPERTY(QString alertMessage READ alertMessage NOTIFY alertChanged)
     Q_PROPERTY(QString alertButtonLabel READ alertButtonLabel NOTIFY alertChanged)
-    //! The latest confirmation; any written value dismisses it.
-    Q_PROPERTY(QString notice READ noticeText WRITE dismissNotice NOTIFY noticeChanged)
+    //! The latest confirmation; empty when there is none.
+    Q_PROPERTY(QString notice READ noticeText NOTIFY noticeChanged)
     Q_PROPERTY(QString draft READ draft WRITE setDraft NOTIFY draftChanged)
     Q_PROPERTY(bool isInternalNote READ isInternalNote WRITE setInternalNote NOTIFY isInternalNoteChanged)
     //! The id of the quoted message; empty when none is quoted.
@@ -103,7 +103,7 @@ public:
     Q_INVOKABLE void dismissAlert() { setAlert(std::nullopt); }
     [[nodiscard]] const std::optional<QString> &notice() const { return m_notice; }
     [[nodiscard]] QString noticeText() const { return m_notice.value_or(QString()); }
-    void dismissNotice(const QString & = {}) { setNotice(std::nullopt); }
+    Q_INVOKABLE void dismissNotice() { setNotice(std::nullopt); }
     //! A notice raised by the screen itself, such as the message list's.
     Q_INVOKABLE void raiseNotice(const QString &text) { setNotice(text); }
     [[nodiscard]] const QString &draft() const { return m_draft; }
