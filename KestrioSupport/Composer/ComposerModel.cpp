@@ -4,6 +4,7 @@
 #include "Composer/ComposerBottomSpacing.h"
 #include "Composer/ComposerDraftAutosave.h"
 #include "Composer/ComposerHeightBudget.h"
+#include "Composer/ReplySendRule.h"
 #include "Controls/MacCommandCenter.h"
 #include "Session/AppSession.h"
 #include "Session/ComposerDrafts.h"
@@ -97,7 +98,8 @@ void ComposerModel::setBottomInset(double inset)
 
 bool ComposerModel::canSend() const
 {
-    return !m_isSending && !m_draft.trimmed().isEmpty();
+    // No attachment tray yet: nothing is attached, nothing is being prepared.
+    return Quorvel::canSendReply(m_draft, m_isSending, false, false);
 }
 
 bool ComposerModel::isHeightTight() const
@@ -156,8 +158,8 @@ void ComposerModel::componentComplete()
 {
     MacCommandCenter::shared().registerComposer(
         m_commandsId, [this] { emit focusRequested(); }, [this] { handleReturn(); });
-    if (!m_store && m_session) {
-        m_store = &sharedDraftStore();
+    if (!m_store && m_session && m_session->drafts()) {
+        m_store = m_session->drafts();
         m_scope = [session = m_session]() -> std::optional<Quorvel::ComposerDraftScope> {
             return session ? draftScope(*session) : std::nullopt;
         };

@@ -5,6 +5,7 @@
 
 #include "Async/ErrorAs.h"
 #include "Async/IsCancellationError.h"
+#include "Composer/ReplySendRule.h"
 #include "Controls/DisplayTexts.h"
 #include "Controls/NonEmptyTrimmed.h"
 #include "Models/ReplyQuote.h"
@@ -105,9 +106,7 @@ void ConversationViewModel::clearSentText(const QString &sent)
 
 bool ConversationViewModel::canSend(bool hasReadyAttachments, bool hasUnreadyItems) const
 {
-    if (m_isSending || hasUnreadyItems)
-        return false;
-    return !m_draft.trimmed().isEmpty() || hasReadyAttachments;
+    return Quorvel::canSendReply(m_draft, m_isSending, hasReadyAttachments, hasUnreadyItems);
 }
 
 QCoro::Task<> ConversationViewModel::updateStatus(Quorvel::ConversationStatus status, QString conversationId,

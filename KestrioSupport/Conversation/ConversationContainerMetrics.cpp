@@ -1,19 +1,18 @@
 #include "Conversation/ConversationContainerMetrics.h"
 
-#include <cmath>
+#include "Composer/ComposerBottomSpacing.h"
 
 namespace Kestrio {
 
 namespace {
 
-//! Below this a measured change is layout jitter.
-constexpr double threshold = 0.5;
-
+//! Jitter and unusable measurements leave the stored length as it is.
 bool replaceWhenMoved(double &stored, double measured)
 {
-    if (!std::isfinite(measured) || std::abs(measured - stored) < threshold)
+    const double settled = Quorvel::ComposerBottomSpacing::settled(stored, measured);
+    if (settled == stored)
         return false;
-    stored = measured;
+    stored = settled;
     return true;
 }
 

@@ -2,9 +2,7 @@
 
 #include "Conversation/ConversationViewModel.h"
 
-#include "Async/IsCancellationError.h"
 #include "Session/AppSession.h"
-#include "Session/UserFacingMessage.h"
 
 #include <QPointer>
 
@@ -78,10 +76,7 @@ QCoro::Task<> ConversationViewModel::toggleFlag(Quorvel::Message message, QStrin
     if (!self)
         co_return;
     if (!result) {
-        if (!Quorvel::isCancellationError(failure)) {
-            setAlert(ConversationAlert::failure(userFacingMessage(failure)));
-            session.handleAPIError(failure);
-        }
+        alertFailure(failure, session);
         m_togglingMessageIds.remove(id);
         co_return;
     }

@@ -83,8 +83,12 @@ bool ConversationViewModel::applyConversationUpdate(const Quorvel::ConversationU
             changed = true;
         }
     }
-    if (changed)
+    if (changed) {
+        // The first load's answer replaces what the update set, and may predate it.
+        if (!m_detail && m_isLoading)
+            m_reloadAfterFirstLoad = true;
         emit detailChanged();
+    }
     return changed;
 }
 

@@ -6,7 +6,6 @@
 #include "Async/ErrorAs.h"
 #include "Async/IsCancellationError.h"
 #include "Session/AppSession.h"
-#include "Session/UserFacingMessage.h"
 
 #include <QPointer>
 
@@ -48,11 +47,9 @@ QCoro::Task<> ConversationViewModel::sendRatingCard(QString conversationId, Quor
     } else if (!Quorvel::isCancellationError(failure)) {
         const std::optional<RatingCardError> refusal = Quorvel::errorAs<RatingCardError>(failure);
         if (!refusal) {
-            setAlert(ConversationAlert::failure(userFacingMessage(failure)));
-            session.handleAPIError(failure);
+            alertFailure(failure, session);
         } else if (const std::optional<Quorvel::QuorvelError> wrapped = refusal->wrappedError()) {
-            setAlert(ConversationAlert::failure(userFacingMessage(*wrapped)));
-            session.handleAPIError(std::make_exception_ptr(*wrapped));
+            alertFailure(std::make_exception_ptr(*wrapped), session);
         } else if (isRatingCardUnavailable(*refusal)) {
             setAlert(ConversationAlert::unavailable(ratingCardErrorMessage(*refusal)));
         } else {

@@ -70,7 +70,7 @@ Pane {
             Layout.fillWidth: true
             visible: view.model.notice !== ""
             text: view.model.notice
-            onDismissRequested: view.model.notice = ""
+            onDismissRequested: view.model.dismissNotice()
         }
         Item {
             Layout.fillWidth: true

@@ -1,12 +1,12 @@
 #include "Conversation/ConversationViewModel.h"
 
 #include "Async/ErrorAs.h"
-#include "Async/IsCancellationError.h"
 #include "Controls/DisplayTexts.h"
 #include "Controls/NonEmptyTrimmed.h"
 #include "Networking/QuorvelError.h"
 #include "Session/AppSession.h"
 #include "Session/ConversationTitleStore.h"
+#include "Session/ScreenFailure.h"
 #include "Session/UserFacingMessage.h"
 
 #include <QPointer>
@@ -207,27 +207,14 @@ QCoro::Task<> ConversationViewModel::reload(QString conversationId, InboxAPI api
     }
 
     m_reloadAfterFirstLoad = false;
-    if (!Quorvel::isCancellationError(failure)) {
-        if (display == FailureDisplay::shown) {
-            const QString text = userFacingMessage(failure);
-            setErrorMessage(text);
-            // The first load's failure has its own screen state; only a loaded conversation gets an alert.
-            if (m_detail)
-                setAlert(ConversationAlert::failure(text));
-        }
-        session.handleAPIError(failure);
+    const std::optional<QString> text = screenFailureMessage(session, failure);
+    if (text && display == FailureDisplay::shown) {
+        setErrorMessage(*text);
+        // The first load's failure has its own screen state; only a loaded conversation gets an alert.
+        if (m_detail)
+            setAlert(ConversationAlert::failure(*text));
     }
     setLoading(false);
-}
-
-QCoro::Task<ConversationMessagesWindow> ConversationViewModel::loadLatestWindow(QString conversationId, InboxAPI api,
-                                                                                AppSession &session)
-{
-    const QPointer<ConversationViewModel> self(this);
-    ConversationMessagesWindow window = co_await fetchLatestWindow(api, conversationId);
-    if (self)
-        takeLatestWindow(conversationId, window, session);
-    co_return window;
 }
 
 void ConversationViewModel::takeLatestWindow(const QString &conversationId, const ConversationMessagesWindow &window,
@@ -276,16 +263,19 @@ QCoro::Task<> ConversationViewModel::loadTeamMembers(InboxAPI api)
 
 void ConversationViewModel::handleActionFailure(const std::exception_ptr &error, AppSession &session)
 {
-    if (Quorvel::isCancellationError(error))
-        return;
     const std::optional<QuorvelError> quorvelError = Quorvel::errorAs<QuorvelError>(error);
     if (quorvelError && quorvelError->is<QuorvelError::AIHandlingUnavailable>()) {
         // Retrying cannot help, and it says nothing about the sign-in.
         setAlert(ConversationAlert::unavailable(aiUnavailableText()));
         return;
     }
-    setAlert(ConversationAlert::failure(userFacingMessage(error)));
-    session.handleAPIError(error);
+    alertFailure(error, session);
+}
+
+void ConversationViewModel::alertFailure(const std::exception_ptr &error, AppSession &session)
+{
+    if (const std::optional<QString> text = screenFailureMessage(session, error))
+        setAlert(ConversationAlert::failure(*text));
 }
 
 bool ConversationViewModel::beginAction(ConversationActionKind kind)

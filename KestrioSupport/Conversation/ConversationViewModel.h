@@ -61,8 +61,8 @@ class ConversationViewModel : public QObject {
     Q_PROPERTY(QString alertTitle READ alertTitle NOTIFY alertChanged)
     Q_PROPERTY(QString alertMessage READ alertMessage NOTIFY alertChanged)
     Q_PROPERTY(QString alertButtonLabel READ alertButtonLabel NOTIFY alertChanged)
-    //! The latest confirmation; any written value dismisses it.
-    Q_PROPERTY(QString notice READ noticeText WRITE dismissNotice NOTIFY noticeChanged)
+    //! The latest confirmation; empty when there is none.
+    Q_PROPERTY(QString notice READ noticeText NOTIFY noticeChanged)
     Q_PROPERTY(QString draft READ draft WRITE setDraft NOTIFY draftChanged)
     Q_PROPERTY(bool isInternalNote READ isInternalNote WRITE setInternalNote NOTIFY isInternalNoteChanged)
     //! The id of the quoted message; empty when none is quoted.
@@ -103,7 +103,7 @@ public:
     Q_INVOKABLE void dismissAlert() { setAlert(std::nullopt); }
     [[nodiscard]] const std::optional<QString> &notice() const { return m_notice; }
     [[nodiscard]] QString noticeText() const { return m_notice.value_or(QString()); }
-    void dismissNotice(const QString & = {}) { setNotice(std::nullopt); }
+    Q_INVOKABLE void dismissNotice() { setNotice(std::nullopt); }
     //! A notice raised by the screen itself, such as the message list's.
     Q_INVOKABLE void raiseNotice(const QString &text) { setNotice(text); }
     [[nodiscard]] const QString &draft() const { return m_draft; }
@@ -151,9 +151,6 @@ public:
     //! takes effect. A failure over a loaded conversation shows the failure alert; the first load's
     //! failure shows through `errorMessage` alone. Never throws.
     [[nodiscard]] QCoro::Task<> refresh(QString conversationId, Quorvel::InboxAPI api, AppSession &session);
-    //! The latest window, taken into the older-page bookkeeping. Throws the request's error.
-    [[nodiscard]] QCoro::Task<Quorvel::ConversationMessagesWindow>
-    loadLatestWindow(QString conversationId, Quorvel::InboxAPI api, AppSession &session);
     //! Older pages, then the latest window.
     [[nodiscard]] QList<Quorvel::Message> historyMessages() const;
     //! The page before the oldest message shown. Automatic triggers (`retry` false) do not repeat a
@@ -187,8 +184,10 @@ public:
     [[nodiscard]] QString memberName(const QString &agentId) const;
     //! The text for a failed reply; a refused quote also drops the quote.
     [[nodiscard]] QString replyFailureMessage(const std::exception_ptr &error);
-    //! A failed conversation action as an alert, then the session's error routing.
+    //! A failed conversation action as an alert, through the session's error routing.
     void handleActionFailure(const std::exception_ptr &error, AppSession &session);
+    //! A failed request through the session's error routing, then as an alert; nothing when cancelled.
+    void alertFailure(const std::exception_ptr &error, AppSession &session);
 
     // Live updates.
 

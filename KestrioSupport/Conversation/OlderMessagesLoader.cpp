@@ -2,8 +2,8 @@
 
 #include "Conversation/ConversationViewModel.h"
 
-#include "Async/IsCancellationError.h"
 #include "Session/AppSession.h"
+#include "Session/ScreenFailure.h"
 #include "Session/UserFacingMessage.h"
 
 #include <QPointer>
@@ -58,11 +58,6 @@ QCoro::Task<> ConversationViewModel::loadOlderMessages(QString conversationId, I
         }
         co_return;
     }
-    if (Quorvel::isCancellationError(failure)) {
-        pagination.cancelOlderPage(*ticket);
-        setPagination(pagination);
-        co_return;
-    }
     if (MessagePaginationState::isStaleCursorError(failure)) {
         // The server no longer knows the cursor: once per cursor, start over from a fresh window.
         const MessagePaginationState::StaleCursorRecovery recovery
@@ -72,9 +67,11 @@ QCoro::Task<> ConversationViewModel::loadOlderMessages(QString conversationId, I
             co_await refresh(conversationId, api, session);
         co_return;
     }
-    pagination.failOlderPage(*ticket, userFacingMessage(failure));
+    if (const std::optional<QString> text = screenFailureMessage(session, failure))
+        pagination.failOlderPage(*ticket, *text);
+    else
+        pagination.cancelOlderPage(*ticket);
     setPagination(pagination);
-    session.handleAPIError(failure);
 }
 
 } // namespace Kestrio

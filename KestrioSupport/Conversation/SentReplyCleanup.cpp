@@ -12,10 +12,10 @@ bool SentReplyCleanup::removeSentAttachments(const QList<Quorvel::Attachment> &)
 
 void SentReplyCleanup::clearStoredDraft(const QString &conversationId)
 {
-    if (!m_session)
+    if (!m_session || !m_session->drafts())
         return;
     if (const std::optional<Quorvel::ComposerDraftScope> scope = draftScope(*m_session))
-        sharedDraftStore().clearDraft(*scope, conversationId);
+        m_session->drafts()->clearDraft(*scope, conversationId);
 }
 
 } // namespace Kestrio

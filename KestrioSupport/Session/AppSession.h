@@ -158,6 +158,8 @@ public:
     [[nodiscard]] const SessionClients &clients() const { return m_clients; }
     [[nodiscard]] ConversationPinStore &pins() const { return *m_pins; }
     [[nodiscard]] ConversationTitleStore &titles() const { return *m_titles; }
+    //! The composer drafts that leave with their account; none when the session keeps none.
+    [[nodiscard]] Quorvel::ComposerDraftStore *drafts() const { return m_drafts; }
     //! Where the conversation of a tapped notification waits for the inbox.
     [[nodiscard]] PushCoordinator &push() const { return *m_push; }
     //! A client that acts for this account whether or not it is active.
@@ -274,6 +276,8 @@ private:
     [[nodiscard]] QCoro::Task<> resetWorkspaceServices();
     //! Starts the account service for the account that has just become active.
     void startAccountService(const Quorvel::AgentAccount &account);
+    //! After a change failed past `resetWorkspaceServices`: the account still active runs again.
+    void resumeAccountService();
     [[nodiscard]] QCoro::Task<> reportPushToken();
     //! Forgets what the session kept of an account that left.
     void forgetAccountTraces(const QString &accountId);

@@ -57,30 +57,36 @@ QCoro::Task<> AppSession::signIn(QString email, QString password, std::optional<
     m_usersByAccount.insert(result.account.id, result.response.user);
     if (!co_await Quorvel::aliveAfter(self, resetWorkspaceServices()))
         co_return;
-    if (const auto &old = result.replaced) {
-        if (result.replacedDifferentUser) {
-            // Another agent's device registration and sign-in end with that agent's own credentials.
-            if (!co_await Quorvel::aliveAfter(self, m_push->unregister(old->id)))
+    try {
+        if (const auto &old = result.replaced) {
+            if (result.replacedDifferentUser) {
+                // Another agent's device registration and sign-in end with that agent's own credentials.
+                if (!co_await Quorvel::aliveAfter(self, m_push->unregister(old->id)))
+                    co_return;
+                if (!co_await Quorvel::aliveAfter(self, m_accountStore->authManager(old->id)->revoke()))
+                    co_return;
+            } else {
+                m_push->forgetReportedToken(old->id);
+            }
+            if (!co_await Quorvel::aliveAfter(self, m_accountStore->discardCredentials(old->id)))
                 co_return;
-            if (!co_await Quorvel::aliveAfter(self, m_accountStore->authManager(old->id)->revoke()))
-                co_return;
-        } else {
-            m_push->forgetReportedToken(old->id);
+            m_usersByAccount.remove(old->id);
+            m_capabilityCache.remove(old->id);
         }
-        if (!co_await Quorvel::aliveAfter(self, m_accountStore->discardCredentials(old->id)))
+        const std::optional<AgentAccount> activated = co_await m_accountStore->activate(result.account.id);
+        if (!self)
             co_return;
-        m_usersByAccount.remove(old->id);
-        m_capabilityCache.remove(old->id);
+        if (activated) {
+            activateAccount(*activated);
+            co_return;
+        }
+        // Signed in at the server but not usable here: the agent is told, and the previous account runs again.
+        co_await reactivatePrevious();
+    } catch (...) {
+        if (self)
+            resumeAccountService();
+        throw;
     }
-    const std::optional<AgentAccount> activated = co_await m_accountStore->activate(result.account.id);
-    if (!self)
-        co_return;
-    if (activated) {
-        activateAccount(*activated);
-        co_return;
-    }
-    // Signed in at the server but not usable here: the agent is told, and the previous account runs again.
-    co_await reactivatePrevious();
     throw WorkspaceSwitchError(WorkspaceSwitchError::Unavailable{});
 }
 
@@ -121,15 +127,21 @@ QCoro::Task<> AppSession::performSwitch(QString accountId)
     }
     if (!co_await Quorvel::aliveAfter(self, resetWorkspaceServices()))
         co_return;
-    const std::optional<AgentAccount> activated = co_await m_accountStore->activate(accountId);
-    if (!self)
-        co_return;
-    if (activated) {
-        activateAccount(*activated);
-        setSwitchingAccountId(std::nullopt);
-        co_return;
+    try {
+        const std::optional<AgentAccount> activated = co_await m_accountStore->activate(accountId);
+        if (!self)
+            co_return;
+        if (activated) {
+            activateAccount(*activated);
+            setSwitchingAccountId(std::nullopt);
+            co_return;
+        }
+        co_await reactivatePrevious();
+    } catch (...) {
+        if (self)
+            resumeAccountService();
+        throw;
     }
-    co_await reactivatePrevious();
     if (self)
         setSwitchingAccountId(std::nullopt);
     throw WorkspaceSwitchError(WorkspaceSwitchError::Unavailable{});
@@ -175,6 +187,12 @@ void AppSession::startAccountService(const AgentAccount &account)
     // The user fetched at sign-in, else the id stored with the account: scope "mine" needs one.
     const auto user = m_usersByAccount.constFind(account.id);
     m_accountService->activate(user != m_usersByAccount.constEnd() ? std::optional(user->id) : account.userId);
+}
+
+void AppSession::resumeAccountService()
+{
+    if (m_activeAccount)
+        startAccountService(*m_activeAccount);
 }
 
 QCoro::Task<> AppSession::reportPushToken()

@@ -1,7 +1,7 @@
 #pragma once
 
-// An account vault for tests whose storage can stop answering: reads that fail the way a locked
-// keyring does, and registry saves that take a while, so that operations overlap.
+// An account vault for tests whose storage can stop answering: reads and token removals that fail
+// the way a locked keyring does, and registry saves that take a while, so that operations overlap.
 
 #include "Accounts/AccountStorageError.h"
 #include "Accounts/InMemoryAccountVault.h"
@@ -19,6 +19,7 @@ struct StorageTrouble {
     bool tokenReads = false;
     bool tokenListing = false;
     bool legacyReads = false;
+    bool tokenRemoval = false;
     std::chrono::milliseconds saveDelay{0};
 
     static void fail(bool failing)
@@ -73,7 +74,11 @@ public:
     {
         return std::make_shared<FlakyTokenStore>(m_inner->tokenStore(accountId), m_trouble);
     }
-    QCoro::Task<> removeTokens(QString accountId) override { return m_inner->removeTokens(std::move(accountId)); }
+    QCoro::Task<> removeTokens(QString accountId) override
+    {
+        StorageTrouble::fail(m_trouble->tokenRemoval);
+        return m_inner->removeTokens(std::move(accountId));
+    }
     QCoro::Task<QStringList> tokenAccountIds() override
     {
         StorageTrouble::fail(m_trouble->tokenListing);

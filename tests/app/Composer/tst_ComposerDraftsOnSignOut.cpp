@@ -4,6 +4,7 @@
 #include "WaitForTask.h"
 
 #include "Composer/ComposerModel.h"
+#include "Conversation/SentReplyCleanup.h"
 #include "Networking/URLSessionTransport.h"
 #include "Session/ComposerDrafts.h"
 
@@ -79,7 +80,7 @@ private slots:
 
         // The open composer belongs to the active account, which signs out.
         auto composer = std::make_unique<Kestrio::ComposerModel>();
-        composer->useDrafts(drafts(), [this] { return Kestrio::draftScope(session()); });
+        composer->setSession(&session());
         composer->setConversationId(u"c3"_s);
         composer->componentComplete();
         composer->setDraft(u"Typing"_s);
@@ -92,6 +93,17 @@ private slots:
             QVERIFY2(!drafts().draft(lumen, conversation), qPrintable(conversation));
         QCOMPARE(drafts().draft(harbor, u"c1"_s)->text, u"Harbor reply"_s);
         QVERIFY(!drafts().hasUnsavedChanges());
+    }
+
+    void aSentReplyClearsItsDraftFromTheSessionsStore()
+    {
+        const ComposerDraftScope harbor = signIn(u"harbor"_s);
+        drafts().setDraft(u"Sent reply"_s, false, harbor, u"c1"_s);
+        drafts().setDraft(u"Other reply"_s, false, harbor, u"c2"_s);
+
+        Kestrio::SentReplyCleanup(&session()).clearStoredDraft(u"c1"_s);
+        QVERIFY(!drafts().draft(harbor, u"c1"_s));
+        QCOMPARE(drafts().draft(harbor, u"c2"_s)->text, u"Other reply"_s);
     }
 
     void signingOutOfEveryAccountRemovesEveryDraft()

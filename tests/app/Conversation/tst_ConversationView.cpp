@@ -226,6 +226,12 @@ private slots:
         ConversationScreen *screen = screenOf(view.get());
         QVERIFY(QTest::qWaitFor([&] { return find(u"conversationNotice"_s) != nullptr; }, patience));
         QCOMPARE(screen->model()->noticeText(), u"That message is older than the 50 most recent ones shown here."_s);
+
+        QQuickItem *dismiss = findIn(find(u"conversationNotice"_s), u"noticeDismissButton"_s);
+        QVERIFY(dismiss);
+        QTest::mouseClick(m_window, Qt::LeftButton, {},
+                          dismiss->mapToScene(QPointF(dismiss->width() / 2, dismiss->height() / 2)).toPoint());
+        QVERIFY(QTest::qWaitFor([&] { return screen->model()->noticeText().isEmpty(); }, patience));
     }
 };
 

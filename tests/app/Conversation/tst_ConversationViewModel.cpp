@@ -842,15 +842,35 @@ private slots:
         QCOMPARE(idsOf(model().messages()), (QStringList{u"v1"_s, u"a2"_s, u"v3"_s}));
     }
 
+    void anEventDuringTheFirstLoadReloadsOnceAfterIt_data()
+    {
+        QTest::addColumn<RealtimeEvent>("event");
+        QTest::addColumn<ConversationLiveUpdate::Kind>("firstKind");
+        QTest::addColumn<ConversationLiveUpdate::Kind>("repeatedKind");
+
+        using Kind = ConversationLiveUpdate::Kind;
+        QTest::newRow("an update that says what changed nowhere")
+            << updated(std::nullopt, std::nullopt, std::nullopt) << Kind::needsDetailRefresh
+            << Kind::needsDetailRefresh;
+        // The first load's answer drops what the event set: it may be older than the event.
+        QTest::newRow("a new status") << updated(u"RESOLVED"_s, std::nullopt, std::nullopt) << Kind::metadata
+                                      << Kind::ignored;
+    }
+
     void anEventDuringTheFirstLoadReloadsOnceAfterIt()
     {
+        QFETCH(RealtimeEvent, event);
+        QFETCH(ConversationLiveUpdate::Kind, firstKind);
+        QFETCH(ConversationLiveUpdate::Kind, repeatedKind);
         m_transport->enqueue(window({.ids = {u"v1"_s}}), 200);
         m_transport->enqueue(window({.ids = {u"v1"_s, u"v2"_s}}));
         QCoro::Task<> first = model().refresh(conversationId, api(), session());
-        for (int event = 0; event < 2; ++event) {
-            QCOMPARE(model().applyLiveUpdate(updated(std::nullopt, std::nullopt, std::nullopt), conversationId).kind,
-                     ConversationLiveUpdate::Kind::needsDetailRefresh);
-            model().scheduleDetailRefresh(conversationId, api(), session());
+        for (const ConversationLiveUpdate::Kind expected : {firstKind, repeatedKind}) {
+            const ConversationLiveUpdate::Kind kind = model().applyLiveUpdate(event, conversationId).kind;
+            QCOMPARE(kind, expected);
+            // As the screen does.
+            if (kind == ConversationLiveUpdate::Kind::needsDetailRefresh)
+                model().scheduleDetailRefresh(conversationId, api(), session());
             QTest::qWait(20);
         }
         waitForTask(std::move(first));

@@ -4,11 +4,13 @@
 #include "WaitForTask.h"
 
 #include "AgentSessions.h"
+#include "FlakyAccountVault.h"
 #include "RequestLog.h"
 
 #include "Networking/QuorvelError.h"
 #include "Networking/ServerProfile.h"
 #include "Networking/URLSessionTransport.h"
+#include "Session/AccountService.h"
 
 #include <QNetworkAccessManager>
 #include <QTest>
@@ -40,6 +42,15 @@ QStringList slugs(const QList<Quorvel::AgentAccount> &accounts)
     return result;
 }
 
+//! Records which agent each start was for.
+class RecordingAccountService final : public Kestrio::AccountService {
+public:
+    QList<std::optional<QString>> starts;
+
+    void activate(const std::optional<QString> &agentId) override { starts.append(agentId); }
+    QCoro::Task<> deactivate() override { co_return; }
+};
+
 } // namespace
 
 // The session against the stand-in: sign-in, switching, sign-out and the checks of expired sign-ins,
@@ -51,6 +62,8 @@ private:
     StandInFixture m_standIn;
     AppTest::EnglishTexts m_texts;
     QNetworkAccessManager m_network;
+    //! Outlives the session that is given it.
+    RecordingAccountService m_accountService;
     std::unique_ptr<SessionFixture> m_fixture;
     QHash<QString, qsizetype> m_marks;
 
@@ -152,6 +165,33 @@ private slots:
                                                               std::nullopt, standInProfile())));
         QCOMPARE(session().accounts(), before);
         QCOMPARE(session().activeAccount()->workspaceSlug, u"harbor"_s);
+        QVERIFY(!session().isTransitioning());
+    }
+
+    void aSignInThatFailsAfterStoppingTheActiveAccountsServiceStartsItAgain()
+    {
+        auto vault
+            = std::make_shared<AccountTest::FlakyAccountVault>(std::make_shared<Quorvel::InMemoryAccountVault>());
+        m_fixture.reset();
+        m_fixture = std::make_unique<SessionFixture>(std::make_shared<Quorvel::URLSessionTransport>(m_network), vault);
+        waitForTask(session().restore());
+        RecordingAccountService &service = m_accountService;
+        session().setAccountService(&service);
+        signIn(u"mira@harbor.test"_s, u"harbor"_s);
+        signIn(u"mira@harbor.test"_s, u"lumen"_s);
+        QVERIFY(m_fixture->settle());
+        const QString lumen = session().activeAccountId();
+        const qsizetype startsBefore = service.starts.size();
+
+        // Signing in to harbor again replaces its account, and dropping the old tokens fails.
+        vault->trouble().tokenRemoval = true;
+        QVERIFY_THROWS_EXCEPTION(Quorvel::AccountStorageError,
+                                 waitForTask(session().signIn(u"mira@harbor.test"_s, password, u"harbor"_s,
+                                                              std::nullopt, standInProfile())));
+        vault->trouble().tokenRemoval = false;
+        QCOMPARE(session().activeAccountId(), lumen);
+        QCOMPARE(service.starts.size(), startsBefore + 1);
+        QCOMPARE(service.starts.last(), std::optional(session().currentUser()->id));
         QVERIFY(!session().isTransitioning());
     }
 
