@@ -57,7 +57,7 @@ ListView {
         item.width = Qt.binding(() => list.rowWidth);
         item.topPadding = list.endPadding;
         item.status = Qt.binding(() => list.olderMessagesStatus);
-        item.inView = Qt.binding(() => item.y + item.height > list.contentY);
+        item.inView = Qt.binding(() => item.visible && item.y + item.height > list.contentY);
         item.loadOlderRequested.connect(list.olderMessagesRequested);
     }
 
