@@ -34,7 +34,10 @@ ListView {
     signal olderMessagesRequested(bool retry)
     signal noticeRaised(string text)
 
+    // A glide to the bottom still running would carry the list away from any later place: every
+    // move of the list stops it first.
     function scrollToBottom(animated) {
+        bottomAnimation.stop();
         forceLayout();
         const from = contentY;
         positionViewAtEnd();
@@ -72,6 +75,7 @@ ListView {
     }
 
     function keepPlace(row, messageId) {
+        bottomAnimation.stop();
         forceLayout();
         positionViewAtIndex(row, ListView.Beginning);
         const item = itemAtIndex(row);
@@ -120,6 +124,7 @@ ListView {
         }
         onKeepPlaceRequested: (row, messageId) => list.keepPlace(row, messageId)
         onCentreOnRowRequested: row => {
+            bottomAnimation.stop();
             list.forceLayout();
             list.positionViewAtIndex(row, ListView.Center);
         }

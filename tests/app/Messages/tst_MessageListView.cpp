@@ -246,6 +246,24 @@ private slots:
         QVERIFY(m_list->property("atYEnd").toBool());
     }
 
+    // The glide to the bottom that focusing the reply field starts must not carry the list back to
+    // where the bottom was, after a new message moved it further down.
+    void aNewMessageDuringTheGlideToTheBottomEndsAtTheNewest()
+    {
+        m_model->append(100, 160);
+        show();
+        m_list->setProperty("contentY", m_list->property("contentY").toReal() - 300);
+        settle();
+        m_list->setProperty("composerFocused", true);
+        m_timing->advance(Kestrio::MessageScrollController::focusScrollDelay);
+        m_model->append(160, 161);
+        settle();
+        QVERIFY(m_list->property("atYEnd").toBool());
+        QTest::qWait(400);
+        QVERIFY(m_list->property("atYEnd").toBool());
+        QVERIFY(row(QStringLiteral("m160")));
+    }
+
     void focusMessageIsCentredAndHighlighted()
     {
         m_model->append(100, 160);
