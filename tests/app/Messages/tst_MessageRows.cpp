@@ -176,6 +176,14 @@ private slots:
                 QCOMPARE(AppTest::accessibleName(line), spoken);
                 continue;
             }
+            // Notes and the visitor's messages take the palette's own colours, dark ones in the dark.
+            const Kestrio::Theme &theme = Kestrio::Theme::shared();
+            if (content.isInternal) {
+                const auto *border = bubble->property("border").value<QObject *>();
+                QCOMPARE(border->property("color").value<QColor>().rgb(), theme.orangeAccent().rgb());
+            } else if (!content.isOutgoing) {
+                QCOMPARE(bubble->property("color").value<QColor>(), theme.neutralFill());
+            }
             // A bubble hugs its own side and keeps at least 50 points from the other.
             const QRectF box = bubble->mapRectToScene(QRectF(0, 0, bubble->width(), bubble->height()));
             const QRectF lane = row->mapRectToScene(QRectF(0, 0, row->width(), row->height()));
