@@ -59,7 +59,7 @@ Rectangle {
                 name: modelData.name
                 kind: modelData.kind
                 accessibleName: modelData.accessibleName
-                inkBackground: modelData.inkBackground
+                inkBackground: bubble.onInk
             }
         }
     }

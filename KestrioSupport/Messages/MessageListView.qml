@@ -4,7 +4,7 @@ import Kestrio.Messages
 
 // The timeline of a conversation: the older-messages header, the messages (a day divider wherever
 // a new calendar day starts), the typing indicator while the visitor types, and a bottom anchor.
-// The screen supplies the model (roles messageId, message, isOutgoing, day) and the row delegate;
+// The screen supplies the model (roles messageId, message, day) and the row delegate;
 // the scrolling rules decide where the list stands.
 ListView {
     id: list

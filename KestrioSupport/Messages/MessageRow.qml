@@ -34,6 +34,7 @@ Item {
         width: row.width
         text: row.message.systemLineText
         stars: row.message.systemLineStars
+        fullText: row.message.systemLineFullText
     }
     Column {
         id: column
