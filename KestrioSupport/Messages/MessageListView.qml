@@ -30,6 +30,8 @@ ListView {
     readonly property real endPadding: 12
     // Where the message that rows are put above stood in the viewport just before: {id, offset}.
     property var placeBeforeInsert: null
+    // The footer as its own type, for its bottom anchor.
+    readonly property MessageListFooter listFooter: footerItem as MessageListFooter
 
     signal olderMessagesRequested(bool retry)
     signal noticeRaised(string text)
@@ -112,7 +114,7 @@ ListView {
         id: scroll
 
         model: list.model
-        bottomAnchorVisible: !list.footerItem || (list.footerItem.y + list.footerItem.height - list.endPadding > list.contentY && list.footerItem.y + list.footerItem.height - list.endPadding - 1 < list.contentY + list.height)
+        bottomAnchorVisible: !list.listFooter || (list.listFooter.y + list.listFooter.anchorY + 1 > list.contentY && list.listFooter.y + list.listFooter.anchorY < list.contentY + list.height)
         onScrollToBottomRequested: animated => list.scrollToBottom(animated)
         onRowsAboutToBeInsertedAbove: (row, messageId) => {
             list.forceLayout();
