@@ -98,6 +98,21 @@ QColor Theme::amberAccent()
     return QColor::fromRgbF(0.984F, 0.749F, 0.141F);
 }
 
+QColor Theme::orangeAccent() const
+{
+    return m_dark ? QColor(QStringLiteral("#ff9f0a")) : QColor(QStringLiteral("#ff9500"));
+}
+
+QColor Theme::purpleAccent() const
+{
+    return m_dark ? QColor(QStringLiteral("#bf5af2")) : QColor(QStringLiteral("#af52de"));
+}
+
+QColor Theme::neutralFill() const
+{
+    return m_dark ? QColor(QStringLiteral("#2c2c2e")) : QColor(QStringLiteral("#e9e9eb"));
+}
+
 void Theme::followDesktop()
 {
     QDBusConnection bus = QDBusConnection::sessionBus();

@@ -22,6 +22,12 @@ class Theme : public QObject {
     Q_PROPERTY(QColor inkContrastSoft READ inkContrastSoft NOTIFY paletteChanged)
     Q_PROPERTY(QColor link READ link NOTIFY paletteChanged)
     Q_PROPERTY(QColor amberAccent READ amberAccent CONSTANT)
+    //! Internal notes and warnings.
+    Q_PROPERTY(QColor orangeAccent READ orangeAccent NOTIFY paletteChanged)
+    //! Notices that only inform.
+    Q_PROPERTY(QColor purpleAccent READ purpleAccent NOTIFY paletteChanged)
+    //! The fill of a visitor's message.
+    Q_PROPERTY(QColor neutralFill READ neutralFill NOTIFY paletteChanged)
 
 public:
     //! The process's theme, made on first use in the desktop's colour scheme.
@@ -45,6 +51,9 @@ public:
     [[nodiscard]] QColor inkContrastSoft() const;
     [[nodiscard]] QColor link() const;
     [[nodiscard]] static QColor amberAccent();
+    [[nodiscard]] QColor orangeAccent() const;
+    [[nodiscard]] QColor purpleAccent() const;
+    [[nodiscard]] QColor neutralFill() const;
 
 signals:
     void paletteChanged();

@@ -12,7 +12,7 @@ Rectangle {
     property bool isHighlighted: false
     property real maximumWidth: 560
 
-    readonly property color orange: Qt.rgba(1, 0.584, 0, 1)
+    readonly property color orange: Theme.orangeAccent
     readonly property bool onInk: message.isOutgoing && !message.isInternal
     readonly property color primary: bubble.palette.windowText
     readonly property color textColor: onInk ? Theme.inkContrast : primary
@@ -24,7 +24,7 @@ Rectangle {
     implicitWidth: Math.max(content.implicitWidth, 0) + 24
     implicitHeight: content.implicitHeight + 16
     radius: 16
-    color: message.isInternal ? Qt.rgba(orange.r, orange.g, orange.b, 0.14) : onInk ? Theme.primaryInk : (Theme.dark ? "#2c2c2e" : "#e9e9eb")
+    color: message.isInternal ? Qt.rgba(orange.r, orange.g, orange.b, 0.14) : onInk ? Theme.primaryInk : Theme.neutralFill
     border.width: message.isInternal ? 1 : 0
     border.color: Qt.rgba(orange.r, orange.g, orange.b, 0.6)
 
@@ -59,7 +59,7 @@ Rectangle {
                 name: modelData.name
                 kind: modelData.kind
                 accessibleName: modelData.accessibleName
-                inkBackground: modelData.inkBackground
+                inkBackground: bubble.onInk
             }
         }
     }

@@ -4,11 +4,16 @@ import Kestrio.Controls
 import Kestrio.Messages
 
 // The menu of a bubble: headed by the send time (and the read time), then copying for a message
-// with text, reporting for a visitor's public message, and deleting.
+// with text, reporting for a visitor's public message, and deleting. Reporting and deleting show
+// only where the screen acts on them, so no item does nothing.
 Menu {
     id: menu
 
     required property messageRowContent message
+    //! Whether the screen handles a report of the message.
+    property bool canReport: false
+    //! Whether the screen handles a request to delete the message.
+    property bool canDelete: false
 
     signal report(string reason)
 
@@ -19,8 +24,13 @@ Menu {
     Component.onCompleted: {
         if (!message.hasText)
             removeItem(copyItem);
-        if (!message.canReport)
+        const reports = canReport && message.canReport;
+        if (!reports)
             removeMenu(reportMenu);
+        if (!canDelete)
+            removeItem(deleteItem);
+        if (!reports && !canDelete)
+            removeItem(actionsSeparator);
     }
 
     PlainMenuItem {
@@ -38,6 +48,7 @@ Menu {
         onTriggered: MessageText.copy(menu.message.text)
     }
     MenuSeparator {
+        id: actionsSeparator
     }
     Menu {
         id: reportMenu
@@ -69,6 +80,8 @@ Menu {
         }
     }
     PlainMenuItem {
+        id: deleteItem
+
         objectName: "deleteMessageMenuItem"
         //: Context-menu item that deletes a message for everyone
         //% "Delete message"

@@ -16,10 +16,11 @@ constexpr int cacheCapacity = 300;
 const QRegularExpression &candidatePattern()
 {
     // Starts the text or follows white space or an opening bracket or quote; runs to white space
-    // or a character that cannot stand unescaped in an address.
+    // or a character that cannot stand unescaped in an address. Unicode properties make \s cover
+    // ideographic and non-breaking spaces too, which otherwise would join a link to the next words.
     static const QRegularExpression pattern(
         QStringLiteral(R"((?<![^\s(\[{<"'«“‘])(?:https?://|mailto:|www\.)[^\s<>"]+)"),
-        QRegularExpression::CaseInsensitiveOption);
+        QRegularExpression::CaseInsensitiveOption | QRegularExpression::UseUnicodePropertiesOption);
     return pattern;
 }
 
@@ -39,7 +40,7 @@ qsizetype trimmedLength(QStringView candidate)
     qsizetype length = candidate.size();
     while (length > 0) {
         const QChar last = candidate.at(length - 1);
-        if (!QStringView(u".,;:!?'*»”’").contains(last) && !closesUnopenedBracket(candidate.first(length), last))
+        if (!QStringView(u".,;:!?'*»”’。、，").contains(last) && !closesUnopenedBracket(candidate.first(length), last))
             break;
         --length;
     }

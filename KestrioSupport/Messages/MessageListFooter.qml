@@ -2,8 +2,9 @@ import QtQuick
 import Kestrio.Messages
 
 // The end of the message list: the typing indicator while the visitor types, then the bottom
-// anchor, whose being on screen tells that the agent is at the newest message. Its height follows
-// its parts at once, so a scroll to the end right after a change counts all of it.
+// anchor, a line one point high whose being on screen tells that the agent is at the newest
+// message. Its height follows its parts at once, so a scroll to the end right after a change counts
+// all of it.
 Item {
     id: footer
 
@@ -11,6 +12,8 @@ Item {
     property real topPadding: 0
     property real bottomPadding: 0
     property real spacing: 0
+    //! The top of the bottom anchor, in the footer's own coordinates.
+    readonly property real anchorY: height - bottomPadding - 1
 
     height: topPadding + (typingIndicator.active ? typingIndicator.height + spacing : 0) + 1 + bottomPadding
 
@@ -30,11 +33,5 @@ Item {
                 }
             }
         }
-    }
-    Item {
-        objectName: "bottomAnchor"
-        y: footer.height - footer.bottomPadding - 1
-        width: parent.width
-        height: 1
     }
 }

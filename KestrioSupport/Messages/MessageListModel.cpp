@@ -26,8 +26,6 @@ QVariant MessageListModel::data(const QModelIndex &index, int role) const
         return message.id;
     case MessageRole:
         return QVariant::fromValue(MessageRowContent::of(message, m_receipts.receiptState(message)));
-    case IsOutgoingRole:
-        return MessageRowContent::isOutgoingMessage(message);
     case DayRole:
         return message.createdAt.toLocalTime().date().toString(Qt::ISODate);
     default:
@@ -40,7 +38,6 @@ QHash<int, QByteArray> MessageListModel::roleNames() const
     return {
         {MessageIdRole, "messageId"},
         {MessageRole, "message"},
-        {IsOutgoingRole, "isOutgoing"},
         {DayRole, "day"},
     };
 }

@@ -19,7 +19,6 @@ public:
         MessageIdRole = Qt::UserRole + 1,
         //! A MessageRowContent.
         MessageRole,
-        IsOutgoingRole,
         //! The local calendar day of the message, "yyyy-MM-dd".
         DayRole,
     };

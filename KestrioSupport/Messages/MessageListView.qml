@@ -4,7 +4,7 @@ import Kestrio.Messages
 
 // The timeline of a conversation: the older-messages header, the messages (a day divider wherever
 // a new calendar day starts), the typing indicator while the visitor types, and a bottom anchor.
-// The screen supplies the model (roles messageId, message, isOutgoing, day) and the row delegate;
+// The screen supplies the model (roles messageId, message, day) and the row delegate;
 // the scrolling rules decide where the list stands.
 ListView {
     id: list
@@ -30,11 +30,16 @@ ListView {
     readonly property real endPadding: 12
     // Where the message that rows are put above stood in the viewport just before: {id, offset}.
     property var placeBeforeInsert: null
+    // The footer as its own type, for its bottom anchor.
+    readonly property MessageListFooter listFooter: footerItem as MessageListFooter
 
     signal olderMessagesRequested(bool retry)
     signal noticeRaised(string text)
 
+    // A glide to the bottom still running would carry the list away from any later place: every
+    // move of the list stops it first.
     function scrollToBottom(animated) {
+        bottomAnimation.stop();
         forceLayout();
         const from = contentY;
         positionViewAtEnd();
@@ -57,7 +62,7 @@ ListView {
         item.width = Qt.binding(() => list.rowWidth);
         item.topPadding = list.endPadding;
         item.status = Qt.binding(() => list.olderMessagesStatus);
-        item.inView = Qt.binding(() => item.y + item.height > list.contentY);
+        item.inView = Qt.binding(() => item.visible && item.y + item.height > list.contentY);
         item.loadOlderRequested.connect(list.olderMessagesRequested);
     }
 
@@ -72,6 +77,7 @@ ListView {
     }
 
     function keepPlace(row, messageId) {
+        bottomAnimation.stop();
         forceLayout();
         positionViewAtIndex(row, ListView.Beginning);
         const item = itemAtIndex(row);
@@ -108,7 +114,7 @@ ListView {
         id: scroll
 
         model: list.model
-        bottomAnchorVisible: !list.footerItem || (list.footerItem.y + list.footerItem.height - list.endPadding > list.contentY && list.footerItem.y + list.footerItem.height - list.endPadding - 1 < list.contentY + list.height)
+        bottomAnchorVisible: !list.listFooter || (list.listFooter.y + list.listFooter.anchorY + 1 > list.contentY && list.listFooter.y + list.listFooter.anchorY < list.contentY + list.height)
         onScrollToBottomRequested: animated => list.scrollToBottom(animated)
         onRowsAboutToBeInsertedAbove: (row, messageId) => {
             list.forceLayout();
@@ -120,6 +126,7 @@ ListView {
         }
         onKeepPlaceRequested: (row, messageId) => list.keepPlace(row, messageId)
         onCentreOnRowRequested: row => {
+            bottomAnimation.stop();
             list.forceLayout();
             list.positionViewAtIndex(row, ListView.Center);
         }

@@ -9,13 +9,19 @@ Item {
 
     required property messageRowContent message
     property bool isHighlighted: false
+    //! Whether the screen acts on `report`; the menu offers reporting only then.
+    property bool canReport: false
+    //! Whether the screen acts on `requestDelete`; the menu offers deleting only then.
+    property bool canDelete: false
 
     signal report(string reason)
     signal requestDelete
 
     function openMenu() {
         const menu = menuComponent.createObject(row, {
-                "message": row.message
+                "message": row.message,
+                "canReport": row.canReport,
+                "canDelete": row.canDelete
             }) as MessageContextMenu;
         menu.report.connect(row.report);
         menu.requestDelete.connect(row.requestDelete);
@@ -34,6 +40,7 @@ Item {
         width: row.width
         text: row.message.systemLineText
         stars: row.message.systemLineStars
+        fullText: row.message.systemLineFullText
     }
     Column {
         id: column

@@ -28,16 +28,18 @@ void fillSystemLine(MessageRowContent &row, const Message &message)
             row.isSystemLine = true;
             row.systemLineText = line->text;
             row.systemLineStars = line->stars.value_or(QString());
+            row.systemLineFullText = line->fullText();
             return;
         }
     }
     if (const auto text = DisplayTexts::systemEventText(message)) {
         row.isSystemLine = true;
         row.systemLineText = *text;
+        row.systemLineFullText = *text;
     }
 }
 
-QVariantList attachmentsOf(const Message &message, bool inkBackground)
+QVariantList attachmentsOf(const Message &message)
 {
     QVariantList attachments;
     for (const Quorvel::Attachment &attachment : message.attachments) {
@@ -45,7 +47,6 @@ QVariantList attachmentsOf(const Message &message, bool inkBackground)
             {QStringLiteral("name"), attachment.name},
             {QStringLiteral("kind"), rawValue(Quorvel::attachmentPresentationForMIMEType(attachment.mimeType))},
             {QStringLiteral("accessibleName"), MessageRowTexts::attachmentAccessibleName(attachment)},
-            {QStringLiteral("inkBackground"), inkBackground},
         });
     }
     return attachments;
@@ -86,7 +87,7 @@ MessageRowContent MessageRowContent::of(const Message &message,
         row.quoteText
             = Quorvel::ReplyQuote::quotedExcerpt(*message.quotedMessage).value_or(MessageRowTexts::quoteWithoutText());
     }
-    row.attachments = attachmentsOf(message, row.isOutgoing && !row.isInternal);
+    row.attachments = attachmentsOf(message);
     row.canReport = message.senderType == MessageSenderType::contact && !message.isInternal;
     row.metaTimeText = MessageRowTexts::metaTimeText(message, now);
     row.metaTimeAccessibleText = MessageRowTexts::metaTimeAccessibleText(message);

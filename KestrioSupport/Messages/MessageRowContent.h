@@ -23,6 +23,7 @@ class MessageRowContent {
     Q_PROPERTY(bool isSystemLine MEMBER isSystemLine CONSTANT)
     Q_PROPERTY(QString systemLineText MEMBER systemLineText CONSTANT)
     Q_PROPERTY(QString systemLineStars MEMBER systemLineStars CONSTANT)
+    Q_PROPERTY(QString systemLineFullText MEMBER systemLineFullText CONSTANT)
     Q_PROPERTY(bool hasText MEMBER hasText CONSTANT)
     Q_PROPERTY(QString text MEMBER text CONSTANT)
     Q_PROPERTY(bool isRightToLeft MEMBER isRightToLeft CONSTANT)
@@ -48,6 +49,8 @@ public:
     QString systemLineText;
     //! Empty when the line has no stars.
     QString systemLineStars;
+    //! The line as one sentence for screen readers: the text, then the stars after a space.
+    QString systemLineFullText;
     //! The trimmed text of a message that is no system event; copying is offered only then.
     bool hasText = false;
     QString text;
@@ -55,8 +58,7 @@ public:
     bool hasQuote = false;
     //! One line of the quoted text, or the word for a quote without text.
     QString quoteText;
-    //! One map per attachment in order: "name", "kind" (image, video, audio, file), "accessibleName" and
-    //! "inkBackground" (drawn on the help desk's ink, in its contrast colours).
+    //! One map per attachment in order: "name", "kind" (image, video, audio, file) and "accessibleName".
     QVariantList attachments;
     //! A visitor's public message, the only kind that can be reported.
     bool canReport = false;

@@ -15,8 +15,11 @@ void MessageScrollController::setModel(QAbstractItemModel *model)
     m_modelConnections.clear();
     m_model = model;
     m_handledCount = 0;
+    lookUpMessageIdRole();
     if (m_model) {
         m_modelConnections = {
+            // A reset may bring other roles; connected first, so the count check finds the new one.
+            connect(m_model, &QAbstractItemModel::modelReset, this, &MessageScrollController::lookUpMessageIdRole),
             connect(m_model, &QAbstractItemModel::rowsAboutToBeInserted, this,
                     [this](const QModelIndex &parent, int first) {
                         if (!parent.isValid() && first < m_model->rowCount())
@@ -201,12 +204,17 @@ QString MessageScrollController::takeAnchor()
     return anchor.isString() ? anchor.toString() : QString();
 }
 
+void MessageScrollController::lookUpMessageIdRole()
+{
+    const QList<int> roles = m_model ? m_model->roleNames().keys("messageId") : QList<int>();
+    m_messageIdRole = roles.isEmpty() ? std::nullopt : std::optional(roles.first());
+}
+
 QString MessageScrollController::messageIdAt(int row) const
 {
-    const QList<int> roles = m_model->roleNames().keys("messageId");
-    if (roles.isEmpty())
+    if (!m_messageIdRole)
         return {};
-    return m_model->data(m_model->index(row, 0), roles.first()).toString();
+    return m_model->data(m_model->index(row, 0), *m_messageIdRole).toString();
 }
 
 } // namespace Kestrio

@@ -96,6 +96,8 @@ private:
     void runPendingFocusScroll();
     void setHighlightedMessageId(const QString &id);
     [[nodiscard]] QString takeAnchor();
+    // Finds the model's "messageId" role once, not for every row a search reads.
+    void lookUpMessageIdRole();
     [[nodiscard]] QString messageIdAt(int row) const;
     //! The row of the message with that id, or -1.
     [[nodiscard]] int rowOf(const QString &messageId) const;
@@ -103,6 +105,7 @@ private:
     std::shared_ptr<ViewTiming> m_timing;
     QPointer<QAbstractItemModel> m_model;
     QList<QMetaObject::Connection> m_modelConnections;
+    std::optional<int> m_messageIdRole;
     int m_handledCount = 0;
     bool m_countCheckScheduled = false;
 

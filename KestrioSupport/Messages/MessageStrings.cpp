@@ -2,7 +2,6 @@
 
 #include "Session/UserFacingMessage.h"
 
-#include <cmath>
 #include <type_traits>
 
 using Quorvel::MessageTranslationError;
@@ -13,16 +12,15 @@ namespace {
 
 QString rateLimitedText(std::optional<double> retryAfter)
 {
-    // A wait beyond what whole seconds can count is as good as unknown.
-    constexpr double largestWait = 9.0e15;
-    if (!retryAfter || !std::isfinite(*retryAfter) || *retryAfter <= 0 || *retryAfter > largestWait) {
+    const std::optional<qint64> wait = wholeSecondsToWait(retryAfter);
+    if (!wait) {
         //: Translation rate limited, no wait time known
         //% "Too many translations at once. Try again in a minute."
         return qtTrId("message.translate.rateLimited");
     }
     //: %1 = seconds to wait
     //% "Too many translations at once. Try again in %1 seconds."
-    return qtTrId("message.translate.rateLimitedSeconds").arg(static_cast<qint64>(std::ceil(*retryAfter)));
+    return qtTrId("message.translate.rateLimitedSeconds").arg(*wait);
 }
 
 } // namespace

@@ -16,7 +16,7 @@ Rectangle {
 
     required property string text
     property int tone: NoticeBar.Info
-    readonly property color toneColor: tone === NoticeBar.Warning ? (Theme.dark ? "#ff9f0a" : "#ff9500") : (Theme.dark ? "#bf5af2" : "#af52de")
+    readonly property color toneColor: tone === NoticeBar.Warning ? Theme.orangeAccent : Theme.purpleAccent
 
     signal dismissRequested
 

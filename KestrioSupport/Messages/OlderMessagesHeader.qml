@@ -5,14 +5,16 @@ import Kestrio.Messages
 
 // The top of the message list: the state of the older history (loading, its beginning, or a
 // failure with Retry), and the trigger that asks for the page before the oldest message when the
-// header comes into view. It never asks at once when a conversation opens: either 0.7 s later if it
-// is still in view (a short conversation), or the first time it comes back after leaving the view.
+// header comes into view. It never asks at once when a conversation opens: either 0.7 s after the
+// list is first shown if it is still in view (a short conversation), or the first time it comes
+// back after leaving the view. The list may exist hidden while its first messages load: the wait
+// counts only while the header is shown, so it cannot run out before there is anything to page.
 Item {
     id: header
 
     //! "hidden", "more", "loading", "beginning" or "failed".
     property string status: "hidden"
-    //! Whether the header's bottom edge lies below the top of the list's viewport.
+    //! Whether the header is shown and its bottom edge lies below the top of the list's viewport.
     property bool inView: false
     //! Room above the content, part of the header.
     property real topPadding: 0
@@ -41,7 +43,7 @@ Item {
 
     ViewTimer {
         interval: 700
-        running: true
+        running: header.visible && !header.armed
         onTriggered: {
             if (header.armed)
                 return;

@@ -10,7 +10,7 @@ Rectangle {
     required property bool inkBackground
     required property bool internalNote
 
-    readonly property color orange: Qt.rgba(1, 0.584, 0, 1)
+    readonly property color orange: Theme.orangeAccent
     readonly property color primary: block.palette.windowText
     readonly property color ink: internalNote || !inkBackground ? Qt.rgba(primary.r, primary.g, primary.b, 0.75) : Theme.inkContrastStrong
 

@@ -10,12 +10,14 @@ Item {
 
     required property string text
     property string stars: ""
+    //! The text and the stars as one sentence, for screen readers.
+    required property string fullText
 
     objectName: "systemEventLine"
     implicitHeight: layout.implicitHeight + 12
     implicitWidth: layout.implicitWidth
     Accessible.role: Accessible.StaticText
-    Accessible.name: stars.length > 0 ? text + " " + stars : text
+    Accessible.name: fullText
 
     RowLayout {
         id: layout

@@ -155,16 +155,25 @@ std::optional<QString> featureGateMessage(const std::optional<QString> &code)
     return std::nullopt;
 }
 
+std::optional<qint64> wholeSecondsToWait(std::optional<double> seconds)
+{
+    // A longer wait is a server's slip rather than advice. Checked before the cast, which could not
+    // hold an endless or huge value.
+    constexpr double longestWait = 24.0 * 60 * 60;
+    if (!seconds || !std::isfinite(*seconds) || *seconds <= 0 || *seconds > longestWait)
+        return std::nullopt;
+    return static_cast<qint64>(std::ceil(*seconds));
+}
+
 QString retryWaitText(std::optional<double> seconds)
 {
-    // A wait too large to count in whole seconds is as good as unknown.
-    constexpr double largestWait = 9.0e15;
-    if (!seconds || !std::isfinite(*seconds) || *seconds <= 0 || *seconds > largestWait) {
+    const std::optional<qint64> wait = wholeSecondsToWait(seconds);
+    if (!wait) {
         //: No retry time known
         //% "Please try again later."
         return qtTrId("error.wait.later");
     }
-    const auto whole = static_cast<qint64>(std::ceil(*seconds));
+    const qint64 whole = *wait;
     if (whole < 60) {
         //: %1 = seconds
         //% "Try again in %1 seconds."

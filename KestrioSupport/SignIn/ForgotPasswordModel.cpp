@@ -15,8 +15,6 @@
 
 #include <QPointer>
 
-#include <cmath>
-
 using Quorvel::PasswordResetError;
 using Quorvel::QuorvelError;
 using Quorvel::ServerProfile;
@@ -198,14 +196,13 @@ QString ForgotPasswordModel::confirmationText(const QString &email)
 
 QString ForgotPasswordModel::rateLimitText(std::optional<double> retryAfter)
 {
-    // A wait beyond any count of minutes is as good as unknown.
-    constexpr double largestWait = 9.0e15;
-    if (!retryAfter || !std::isfinite(*retryAfter) || *retryAfter <= 0 || *retryAfter > largestWait) {
+    const std::optional<qint64> wait = wholeSecondsToWait(retryAfter);
+    if (!wait) {
         //: Password reset rate limited, wait time unknown
         //% "Too many requests. Please wait a moment and try again."
         return qtTrId("passwordReset.rateLimited");
     }
-    const auto minutes = static_cast<qint64>(std::ceil(*retryAfter / 60));
+    const qint64 minutes = (*wait + 59) / 60;
     if (minutes <= 1) {
         //: Password reset rate limited for about a minute
         //% "Too many requests. Please try again in about a minute."

@@ -10,7 +10,7 @@ namespace AppTest {
 //! `perDay` messages, so day dividers fall where the test expects them.
 class TimelineModel : public QAbstractListModel {
 public:
-    enum Role { messageIdRole = Qt::UserRole + 1, messageRole, isOutgoingRole, dayRole };
+    enum Role { messageIdRole = Qt::UserRole + 1, messageRole, dayRole };
 
     explicit TimelineModel(int perDay = 10) : m_perDay(perDay) { }
 
@@ -29,8 +29,6 @@ public:
             return idOf(number);
         case messageRole:
             return QVariantMap{{QStringLiteral("content"), QStringLiteral("Message %1").arg(number)}};
-        case isOutgoingRole:
-            return number % 2 == 1;
         case dayRole:
             return QDate(2026, 3, 1).addDays(number / m_perDay).toString(Qt::ISODate);
         default:
@@ -40,8 +38,7 @@ public:
 
     [[nodiscard]] QHash<int, QByteArray> roleNames() const override
     {
-        return {
-            {messageIdRole, "messageId"}, {messageRole, "message"}, {isOutgoingRole, "isOutgoing"}, {dayRole, "day"}};
+        return {{messageIdRole, "messageId"}, {messageRole, "message"}, {dayRole, "day"}};
     }
 
     [[nodiscard]] static QString idOf(int number) { return QStringLiteral("m%1").arg(number); }

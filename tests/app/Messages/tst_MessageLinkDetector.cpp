@@ -77,6 +77,14 @@ private slots:
                                                << QStringList{"https://a.example"} << QStringList{"https://a.example"};
         QTest::newRow("right to left") << QString::fromUtf8("راجع https://a.example/ar من فضلك")
                                        << QStringList{"https://a.example/ar"} << QStringList{"https://a.example/ar"};
+        QTest::newRow("ideographic spaces")
+            << QString::fromUtf8("詳細は https://a.example　をご覧ください　https://b.example/x。")
+            << QStringList{"https://a.example", "https://b.example/x"}
+            << QStringList{"https://a.example", "https://b.example/x"};
+        QTest::newRow("non-breaking spaces")
+            << QString::fromUtf8("see\u00a0https://a.example/p\u00a0now, or https://b.example、 https://c.example，")
+            << QStringList{"https://a.example/p", "https://b.example", "https://c.example"}
+            << QStringList{"https://a.example/p", "https://b.example", "https://c.example"};
     }
 
     void linksAndMarkup()

@@ -125,9 +125,9 @@ private slots:
         model.apply({reply});
 
         const QModelIndex row = model.index(0);
-        QCOMPARE(row.data(MessageListModel::IsOutgoingRole).toBool(), true);
         QCOMPARE(row.data(MessageListModel::DayRole).toString(), u"2026-03-01"_s);
         const auto content = row.data(MessageListModel::MessageRole).value<MessageRowContent>();
+        QCOMPARE(content.isOutgoing, true);
         QCOMPARE(content.id, u"r"_s);
         QCOMPARE(content.text, u"original"_s);
         QCOMPARE(model.roleNames().value(MessageListModel::MessageRole), "message");

@@ -37,6 +37,7 @@ ApplicationWindow {
     property string anchor: ""
     property string olderStatus: "more"
     property bool typing: false
+    property bool listShown: true
     property var olderRequests: []
     property var notices: []
 
@@ -46,6 +47,7 @@ ApplicationWindow {
 
     MessageListView {
         anchors.fill: parent
+        visible: window.listShown
         model: window.timeline
         focusMessageId: window.focusId
         hasDetail: true
@@ -97,12 +99,13 @@ class TstMessageListView : public QObject {
     QQuickItem *m_list = nullptr;
 
     //! Shows the window over the model's messages; the focus message is given as the screen opens.
-    void show(const QString &focusId = {})
+    void show(const QString &focusId = {}, bool listShown = true)
     {
         m_engine = std::make_unique<QQmlApplicationEngine>();
         m_guard = std::make_unique<Kestrio::Testing::QmlWarningGuard>(*m_engine);
-        m_engine->setInitialProperties(
-            {{QStringLiteral("timeline"), QVariant::fromValue(m_model.get())}, {QStringLiteral("focusId"), focusId}});
+        m_engine->setInitialProperties({{QStringLiteral("timeline"), QVariant::fromValue(m_model.get())},
+                                        {QStringLiteral("focusId"), focusId},
+                                        {QStringLiteral("listShown"), listShown}});
         m_engine->loadData(window);
         QCOMPARE(m_engine->rootObjects().size(), 1);
         m_window = qobject_cast<QQuickWindow *>(m_engine->rootObjects().first());
@@ -243,6 +246,24 @@ private slots:
         QVERIFY(m_list->property("atYEnd").toBool());
     }
 
+    // The glide to the bottom that focusing the reply field starts must not carry the list back to
+    // where the bottom was, after a new message moved it further down.
+    void aNewMessageDuringTheGlideToTheBottomEndsAtTheNewest()
+    {
+        m_model->append(100, 160);
+        show();
+        m_list->setProperty("contentY", m_list->property("contentY").toReal() - 300);
+        settle();
+        m_list->setProperty("composerFocused", true);
+        m_timing->advance(Kestrio::MessageScrollController::focusScrollDelay);
+        m_model->append(160, 161);
+        settle();
+        QVERIFY(m_list->property("atYEnd").toBool());
+        QTest::qWait(400);
+        QVERIFY(m_list->property("atYEnd").toBool());
+        QVERIFY(row(QStringLiteral("m160")));
+    }
+
     void focusMessageIsCentredAndHighlighted()
     {
         m_model->append(100, 160);
@@ -314,6 +335,23 @@ private slots:
             click(find(QStringLiteral("olderMessagesRetryButton")));
             QCOMPARE(m_window->property("olderRequests").toList(), (QVariantList{false, true}));
         }
+    }
+
+    // The screen may keep the list hidden while the first messages load: the header's wait starts
+    // when the list is shown, not when it was made.
+    void headerOfAListShownLateWaitsFromBeingShown()
+    {
+        m_model->append(100, 103);
+        show({}, false);
+        m_timing->advance(1000ms);
+        QVERIFY(m_window->property("olderRequests").toList().isEmpty());
+
+        m_window->setProperty("listShown", true);
+        settle();
+        m_timing->advance(699ms);
+        QVERIFY(m_window->property("olderRequests").toList().isEmpty());
+        m_timing->advance(1ms);
+        QCOMPARE(m_window->property("olderRequests").toList(), QVariantList{false});
     }
 
     void typingIndicatorStepsAndStartsAgainWhenShownAgain()

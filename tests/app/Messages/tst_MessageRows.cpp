@@ -39,6 +39,7 @@ ApplicationWindow {
 
     required property var rows
     required property bool dark
+    property bool handlesActions: false
 
     width: 760
     height: Math.max(200, list.implicitHeight + 32)
@@ -63,6 +64,8 @@ ApplicationWindow {
 
             MessageRow {
                 width: list.width
+                canReport: window.handlesActions
+                canDelete: window.handlesActions
             }
         }
     }
@@ -176,6 +179,14 @@ private slots:
                 QCOMPARE(AppTest::accessibleName(line), spoken);
                 continue;
             }
+            // Notes and the visitor's messages take the palette's own colours, dark ones in the dark.
+            const Kestrio::Theme &theme = Kestrio::Theme::shared();
+            if (content.isInternal) {
+                const auto *border = bubble->property("border").value<QObject *>();
+                QCOMPARE(border->property("color").value<QColor>().rgb(), theme.orangeAccent().rgb());
+            } else if (!content.isOutgoing) {
+                QCOMPARE(bubble->property("color").value<QColor>(), theme.neutralFill());
+            }
             // A bubble hugs its own side and keeps at least 50 points from the other.
             const QRectF box = bubble->mapRectToScene(QRectF(0, 0, bubble->width(), bubble->height()));
             const QRectF lane = row->mapRectToScene(QRectF(0, 0, row->width(), row->height()));
@@ -190,12 +201,22 @@ private slots:
         QVERIFY2(guard.warnings().isEmpty(), qPrintable(guard.warnings().join(u'\n')));
     }
 
+    // Reporting and deleting are offered only where the screen acts on them.
+    void menuFitsTheMessage_data()
+    {
+        QTest::addColumn<bool>("handlesActions");
+        QTest::newRow("the screen acts on reports and deletes") << true;
+        QTest::newRow("nothing acts on them") << false;
+    }
+
     void menuFitsTheMessage()
     {
+        QFETCH(bool, handlesActions);
         QQmlApplicationEngine engine;
         Kestrio::Testing::QmlWarningGuard guard(engine);
-        engine.setInitialProperties(
-            {{u"rows"_s, QVariant::fromValue(static_cast<QAbstractItemModel *>(&m_model))}, {u"dark"_s, false}});
+        engine.setInitialProperties({{u"rows"_s, QVariant::fromValue(static_cast<QAbstractItemModel *>(&m_model))},
+                                     {u"dark"_s, false},
+                                     {u"handlesActions"_s, handlesActions}});
         engine.loadData(harness);
         QVERIFY(engine.rootObjects().size() == 1);
         auto *window = qobject_cast<QQuickWindow *>(engine.rootObjects().first());
@@ -224,14 +245,22 @@ private slots:
             for (const QObject *entry : std::as_const(entries))
                 names.append(entry ? entry->objectName() : QString());
             QCOMPARE(names.contains(u"copyMessageMenuItem"_s), content.hasText);
-            QCOMPARE(names.contains(u"deleteMessageMenuItem"_s), true);
-            QCOMPARE(std::any_of(entries.cbegin(), entries.cend(),
-                                 [](const QObject *entry) {
-                                     return entry && entry->property("subMenu").value<QObject *>()
-                                         && entry->property("subMenu").value<QObject *>()->objectName()
-                                         == u"reportMessageMenu";
-                                 }),
-                     content.canReport);
+            if (handlesActions) {
+                QCOMPARE(names.contains(u"deleteMessageMenuItem"_s), true);
+                QCOMPARE(std::any_of(entries.cbegin(), entries.cend(),
+                                     [](const QObject *entry) {
+                                         return entry && entry->property("subMenu").value<QObject *>()
+                                             && entry->property("subMenu").value<QObject *>()->objectName()
+                                             == u"reportMessageMenu";
+                                     }),
+                         content.canReport);
+            } else {
+                // Nor a separator left over in front of nothing.
+                QStringList expected{u"messageMenuHeader"_s};
+                if (content.hasText)
+                    expected.append(u"copyMessageMenuItem"_s);
+                QCOMPARE(names, expected);
+            }
             QMetaObject::invokeMethod(menu, "close");
             ++checked;
         }

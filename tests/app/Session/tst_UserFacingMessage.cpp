@@ -168,6 +168,8 @@ private slots:
         QTest::newRow("just under a minute") << std::optional(59.5) << "Try again in 1 minutes.";
         QTest::newRow("minutes and seconds") << std::optional(61.0) << "Try again in 1 minutes 1 seconds.";
         QTest::newRow("whole minutes") << std::optional(120.0) << "Try again in 2 minutes.";
+        QTest::newRow("a day") << std::optional(86400.0) << "Try again in 1440 minutes.";
+        QTest::newRow("over a day") << std::optional(86400.5) << later;
     }
 
     void retryWaits()
