@@ -140,8 +140,11 @@ private slots:
                                      Quorvel::ServerProfile::fallbackCustom(m_standIn.baseUrl())));
         QVERIFY(QTest::qWaitFor(
             [&] { return !subscribed.isEmpty() && m_realtime->connectionStateText() == u"connected"; }, patience));
-        // The agent's own conversations reach her socket.
+        // The agent's own conversations reach her socket. The assignment's own frame must have
+        // arrived before a test starts, or it would land in the middle of the first load.
+        QSignalSpy events(m_realtime.get(), &RealtimeStore::events);
         QVERIFY(server().conversations().assign(harbor, showcase, mira));
+        QVERIFY(QTest::qWaitFor([&] { return !events.isEmpty(); }, patience));
         QVERIFY(m_fixture->settle());
         markLog();
     }

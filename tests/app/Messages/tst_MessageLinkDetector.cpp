@@ -25,7 +25,9 @@ class TstMessageLinkDetector : public QObject {
     {
         QTextDocument document;
         document.setHtml(markup);
-        Rendered rendered{document.toPlainText().replace(QChar::LineSeparator, u'\n'), {}};
+        // Raw text keeps non-breaking spaces, which plain text would turn into ordinary ones.
+        Rendered rendered{
+            document.toRawText().replace(QChar::LineSeparator, u'\n').replace(QChar::ParagraphSeparator, u'\n'), {}};
         for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
             for (auto fragment = block.begin(); !fragment.atEnd(); ++fragment) {
                 const QString href = fragment.fragment().charFormat().anchorHref();
