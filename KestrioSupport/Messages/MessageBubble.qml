@@ -59,6 +59,7 @@ Rectangle {
                 name: modelData.name
                 kind: modelData.kind
                 accessibleName: modelData.accessibleName
+                // qmllint disable unqualified
                 inkBackground: bubble.onInk
             }
         }

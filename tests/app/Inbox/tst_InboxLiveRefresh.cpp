@@ -53,14 +53,14 @@ private slots:
         qsizetype calls = 0;
         QList<int> waits;
         Quorvel::CoalescingRefreshScheduler::Sleep recording = [&waits](std::chrono::milliseconds duration,
-                                                                        std::stop_token) {
+                                                                        const std::stop_token &) {
             if (duration != window)
                 waits.append(static_cast<int>(std::chrono::duration_cast<std::chrono::seconds>(duration).count()));
             return noWait();
         };
         InboxLiveRefresh live(
-            [&](QSet<QString>) { return answer(calls < refreshes.size() ? refreshes.at(calls++) : true); }, window,
-            recording);
+            [&](const QSet<QString> &) { return answer(calls < refreshes.size() ? refreshes.at(calls++) : true); },
+            window, recording);
 
         int run = 0;
         for (qsizetype end = 0; end < refreshes.size(); ++end) {

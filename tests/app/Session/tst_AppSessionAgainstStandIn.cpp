@@ -182,6 +182,7 @@ private slots:
         QVERIFY(m_fixture->settle());
         const QString lumen = session().activeAccountId();
         const qsizetype startsBefore = service.starts.size();
+        QVERIFY(startsBefore > 0);
 
         // Signing in to harbor again replaces its account, and dropping the old tokens fails.
         vault->trouble().tokenRemoval = true;
