@@ -1,5 +1,6 @@
 #include "SessionFixture.h"
 #include "StandInFixture.h"
+#include "StandInSeed.h"
 #include "TestRegistry.h"
 #include "WaitForTask.h"
 
@@ -12,14 +13,9 @@
 #include <QTest>
 
 using namespace Qt::Literals::StringLiterals;
+using namespace Kestrio::Testing::StandInSeed;
 using Kestrio::Testing::waitForTask;
 using Quorvel::ComposerDraftScope;
-
-namespace {
-
-const auto password = u"harbor-demo-2026"_s;
-
-} // namespace
 
 // Signing out takes an account's composer drafts with it, and a composer still on screen cannot
 // write them back.

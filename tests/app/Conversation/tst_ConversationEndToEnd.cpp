@@ -2,6 +2,7 @@
 #include "QmlWarningGuard.h"
 #include "SessionFixture.h"
 #include "StandInFixture.h"
+#include "StandInSeed.h"
 #include "TestRegistry.h"
 #include "WaitForTask.h"
 
@@ -24,13 +25,13 @@
 #include <QTest>
 
 using namespace Qt::Literals::StringLiterals;
+using namespace Kestrio::Testing::StandInSeed;
 using Kestrio::ConversationScreen;
 using Kestrio::RealtimeStore;
 using Kestrio::Testing::waitForTask;
 
 namespace {
 
-constexpr int patience = 20000; // ms
 const auto showcase = u"c-harbor-0001"_s;
 const auto replyText = u"A new pole is on its way"_s;
 
@@ -93,7 +94,7 @@ private slots:
         m_realtime = std::make_unique<RealtimeStore>(RealtimeStore::dependenciesFor(*m_fixture->session, *m_lifecycle));
         RealtimeStore::setQmlInstance(m_realtime.get());
         waitForTask(m_fixture->session->restore());
-        waitForTask(m_fixture->session->signIn(u"mira@harbor.test"_s, u"harbor-demo-2026"_s, u"harbor"_s, std::nullopt,
+        waitForTask(m_fixture->session->signIn(u"mira@harbor.test"_s, password, u"harbor"_s, std::nullopt,
                                                Quorvel::ServerProfile::fallbackCustom(m_standIn.baseUrl())));
 
         QQmlApplicationEngine engine;

@@ -1,5 +1,6 @@
 #include "SessionFixture.h"
 #include "StandInFixture.h"
+#include "StandInSeed.h"
 #include "TestRegistry.h"
 #include "WaitForTask.h"
 
@@ -25,6 +26,7 @@
 #include <limits>
 
 using namespace Qt::Literals::StringLiterals;
+using namespace Kestrio::Testing::StandInSeed;
 using AppTest::SessionFixture;
 using Kestrio::ConversationContainerMetrics;
 using Kestrio::ConversationScreen;
@@ -36,11 +38,6 @@ using Kestrio::Testing::waitForTask;
 
 namespace {
 
-// How long a wait may take on a slow, busy machine (sanitizers, two cores).
-constexpr int patience = 20000; // ms
-const auto password = u"harbor-demo-2026"_s;
-const auto harbor = u"ws-harbor"_s;
-const auto mira = u"agent-mira"_s;
 // The first conversation of the seed: open, titled, with messages of every sender.
 const auto showcase = u"c-harbor-0001"_s;
 const auto other = u"c-harbor-0002"_s;

@@ -3,6 +3,7 @@
 #include "Screenshot.h"
 #include "SessionFixture.h"
 #include "StandInFixture.h"
+#include "StandInSeed.h"
 #include "TestRegistry.h"
 #include "WaitForTask.h"
 
@@ -30,14 +31,13 @@
 #include <QTest>
 
 using namespace Qt::Literals::StringLiterals;
+using namespace Kestrio::Testing::StandInSeed;
 using Kestrio::ConversationScreen;
 using Kestrio::RealtimeStore;
 using Kestrio::Testing::waitForTask;
 
 namespace {
 
-constexpr int patience = 20000; // ms
-const auto password = u"harbor-demo-2026"_s;
 // The seed's first conversation holds a message of every kind.
 const auto showcase = u"c-harbor-0001"_s;
 

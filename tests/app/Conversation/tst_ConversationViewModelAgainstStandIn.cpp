@@ -1,5 +1,6 @@
 #include "SessionFixture.h"
 #include "StandInFixture.h"
+#include "StandInSeed.h"
 #include "TestRegistry.h"
 #include "WaitForTask.h"
 
@@ -15,6 +16,7 @@
 #include <algorithm>
 
 using namespace Qt::Literals::StringLiterals;
+using namespace Kestrio::Testing::StandInSeed;
 using AppTest::SessionFixture;
 using Kestrio::ConversationAlert;
 using Kestrio::ConversationViewModel;
@@ -24,9 +26,6 @@ using Quorvel::ConversationStatus;
 using Quorvel::Message;
 
 namespace {
-
-constexpr int patience = 20000; // ms
-const auto harbor = u"ws-harbor"_s;
 
 QStringList idsOf(const QList<Message> &messages)
 {
@@ -81,7 +80,7 @@ private slots:
         QVERIFY(m_standIn.start());
         m_fixture = std::make_unique<SessionFixture>(std::make_shared<Quorvel::URLSessionTransport>(m_network));
         waitForTask(session().restore());
-        waitForTask(session().signIn(u"mira@harbor.test"_s, u"harbor-demo-2026"_s, u"harbor"_s, std::nullopt,
+        waitForTask(session().signIn(u"mira@harbor.test"_s, password, u"harbor"_s, std::nullopt,
                                      Quorvel::ServerProfile::fallbackCustom(m_standIn.baseUrl())));
         QVERIFY(QTest::qWaitFor([this] { return session().activeAccount().has_value(); }, patience));
         QVERIFY(m_fixture->settle());

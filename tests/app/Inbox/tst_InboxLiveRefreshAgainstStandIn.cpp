@@ -1,5 +1,6 @@
 #include "SessionFixture.h"
 #include "StandInFixture.h"
+#include "StandInSeed.h"
 #include "TestRegistry.h"
 #include "WaitForTask.h"
 
@@ -17,17 +18,10 @@
 #include <QTest>
 
 using namespace Qt::Literals::StringLiterals;
+using namespace Kestrio::Testing::StandInSeed;
 using Kestrio::InboxConversationList;
 using Kestrio::RealtimeStore;
 using Kestrio::Testing::waitForTask;
-
-namespace {
-
-constexpr int patience = 20000; // ms
-
-const auto harbor = u"ws-harbor"_s;
-
-} // namespace
 
 // The inbox screen over a live realtime store: the marks its first page already reflects are handed
 // back at once, and a later change reaches the rows through a coalesced refresh, after which the
@@ -77,7 +71,7 @@ private slots:
         m_lifecycle = std::make_unique<Kestrio::SystemLifecycle>();
         m_store = std::make_unique<RealtimeStore>(RealtimeStore::dependenciesFor(session(), *m_lifecycle));
         waitForTask(session().restore());
-        waitForTask(session().signIn(u"mira@harbor.test"_s, u"harbor-demo-2026"_s, u"harbor"_s, std::nullopt,
+        waitForTask(session().signIn(u"mira@harbor.test"_s, password, u"harbor"_s, std::nullopt,
                                      Quorvel::ServerProfile::fallbackCustom(m_standIn.baseUrl())));
         QVERIFY(QTest::qWaitFor([&] { return m_store->connectionStateText() == u"connected"; }, patience));
     }

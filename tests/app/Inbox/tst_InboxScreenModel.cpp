@@ -1,5 +1,6 @@
 #include "SessionFixture.h"
 #include "StandInFixture.h"
+#include "StandInSeed.h"
 #include "TestRegistry.h"
 #include "WaitForTask.h"
 
@@ -18,6 +19,7 @@
 #include <QTest>
 
 using namespace Qt::Literals::StringLiterals;
+using namespace Kestrio::Testing::StandInSeed;
 using AppTest::SessionFixture;
 using Kestrio::InboxScreenModel;
 using Kestrio::Testing::StandInFixture;
@@ -25,13 +27,9 @@ using Kestrio::Testing::waitForTask;
 
 namespace {
 
-// How long a wait may take on a slow, busy machine (sanitizers, two cores).
-constexpr int patience = 20000; // ms
 // Beyond the search delay, with room for a busy machine's timers.
 constexpr int pastSearchDelay = 600; // ms
 
-const auto password = u"harbor-demo-2026"_s;
-const auto harbor = u"ws-harbor"_s;
 const auto listPath = u"/api/v1/inbox/conversations"_s;
 const auto bulkResolvePath = u"/api/v1/inbox/conversations/bulk-resolve"_s;
 

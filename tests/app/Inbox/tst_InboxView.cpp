@@ -4,6 +4,7 @@
 #include "Screenshot.h"
 #include "SessionFixture.h"
 #include "StandInFixture.h"
+#include "StandInSeed.h"
 #include "TestRegistry.h"
 #include "WaitForTask.h"
 
@@ -25,12 +26,11 @@
 #include <QTest>
 
 using namespace Qt::Literals::StringLiterals;
+using namespace Kestrio::Testing::StandInSeed;
 using Kestrio::MacCommandCenter;
 using Kestrio::Testing::waitForTask;
 
 namespace {
-
-constexpr int patience = 20000; // ms
 
 const QByteArray screen = R"(
 import QtQuick
@@ -95,7 +95,7 @@ private slots:
             = std::make_unique<AppTest::SessionFixture>(std::make_shared<Quorvel::URLSessionTransport>(m_network));
         auto &session = *m_fixture->session;
         waitForTask(session.restore());
-        waitForTask(session.signIn(u"mira@harbor.test"_s, u"harbor-demo-2026"_s, u"harbor"_s, std::nullopt,
+        waitForTask(session.signIn(u"mira@harbor.test"_s, password, u"harbor"_s, std::nullopt,
                                    Quorvel::ServerProfile::fallbackCustom(m_standIn.baseUrl())));
         QVERIFY(m_fixture->settle());
 

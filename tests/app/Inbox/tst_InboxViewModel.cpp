@@ -1,6 +1,7 @@
 #include "ModelTester.h"
 #include "SessionFixture.h"
 #include "StandInFixture.h"
+#include "StandInSeed.h"
 #include "TestRegistry.h"
 #include "WaitForTask.h"
 
@@ -26,6 +27,7 @@
 #include <algorithm>
 
 using namespace Qt::Literals::StringLiterals;
+using namespace Kestrio::Testing::StandInSeed;
 using AppTest::SessionFixture;
 using Kestrio::InboxConversationList;
 using Kestrio::InboxLiveRefresh;
@@ -38,12 +40,6 @@ using Quorvel::ConversationSummary;
 
 namespace {
 
-// How long a wait may take on a slow, busy machine (sanitizers, two cores).
-constexpr int patience = 20000; // ms
-
-const auto password = u"harbor-demo-2026"_s;
-const auto harbor = u"ws-harbor"_s;
-const auto mira = u"agent-mira"_s;
 const auto listPath = u"/api/v1/inbox/conversations"_s;
 
 //! Which kind of inbox list request a query is.

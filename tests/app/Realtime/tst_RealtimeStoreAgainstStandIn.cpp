@@ -1,5 +1,6 @@
 #include "SessionFixture.h"
 #include "StandInFixture.h"
+#include "StandInSeed.h"
 #include "TestRegistry.h"
 #include "WaitForTask.h"
 
@@ -28,6 +29,7 @@
 #include <QTest>
 
 using namespace Qt::Literals::StringLiterals;
+using namespace Kestrio::Testing::StandInSeed;
 using AppTest::SessionFixture;
 using Kestrio::AppSession;
 using Kestrio::RealtimeStore;
@@ -36,12 +38,6 @@ using Kestrio::Testing::StandInFixture;
 using Kestrio::Testing::waitForTask;
 
 namespace {
-
-// How long a wait may take on a slow, busy machine (sanitizers, two cores).
-constexpr int patience = 20000; // ms
-const auto password = u"harbor-demo-2026"_s;
-const auto harbor = u"ws-harbor"_s;
-const auto mira = u"agent-mira"_s;
 
 QJsonObject frame(const QString &type, const QJsonObject &data)
 {

@@ -1,5 +1,6 @@
 #include "SessionFixture.h"
 #include "StandInFixture.h"
+#include "StandInSeed.h"
 #include "TestRegistry.h"
 #include "WaitForTask.h"
 
@@ -17,6 +18,7 @@
 #include <QUrlQuery>
 
 using namespace Qt::Literals::StringLiterals;
+using namespace Kestrio::Testing::StandInSeed;
 using AppTest::SessionFixture;
 using Kestrio::AppSession;
 using Kestrio::WorkspaceSwitchError;
@@ -25,10 +27,6 @@ using Kestrio::Testing::waitForTask;
 
 namespace {
 
-// How long a wait may take on a slow, busy machine (sanitizers, two cores).
-constexpr int patience = 20000; // ms
-
-const auto password = u"harbor-demo-2026"_s;
 const auto pushTokenPath = u"api/v1/auth/push-token"_s;
 const auto revokePath = u"api/oauth/revoke"_s;
 const auto workspacePath = u"api/v1/inbox/workspace"_s;

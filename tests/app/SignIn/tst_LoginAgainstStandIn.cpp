@@ -1,5 +1,6 @@
 #include "SessionFixture.h"
 #include "StandInFixture.h"
+#include "StandInSeed.h"
 #include "TestRegistry.h"
 #include "WaitForTask.h"
 
@@ -15,18 +16,13 @@
 #include <QTest>
 
 using namespace Qt::Literals::StringLiterals;
+using namespace Kestrio::Testing::StandInSeed;
 using AppTest::SessionFixture;
 using Kestrio::LoginViewModel;
 using Quorvel::QuorvelError;
 using Refusal = StandIn::AuthRoutes::SignInRefusal;
 
 Q_DECLARE_METATYPE(std::optional<Refusal>)
-
-namespace {
-
-const auto password = u"harbor-demo-2026"_s;
-
-} // namespace
 
 // The sign-in screen's model over the real session and the stand-in: what each answer of the
 // server shows, and where a sign-in lands.
