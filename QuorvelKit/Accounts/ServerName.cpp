@@ -1,6 +1,7 @@
 #include "Accounts/ServerName.h"
 
 #include "Models/CharacterCount.h"
+#include "Models/TextFolding.h"
 
 #include <QHash>
 #include <QTextBoundaryFinder>
@@ -43,21 +44,6 @@ const QHash<char32_t, char32_t> &lookAlikes()
     return table;
 }
 
-//! Case, accents and width folded away: "Ｋésтrio" becomes "kestrio" but for the Cyrillic т.
-QString folded(const QString &text)
-{
-    const QString decomposed = text.normalized(QString::NormalizationForm_KC).normalized(QString::NormalizationForm_D);
-    QList<char32_t> kept;
-    for (const char32_t scalar : decomposed.toUcs4()) {
-        if (QChar::category(scalar) != QChar::Mark_NonSpacing)
-            kept.append(scalar);
-    }
-    return QString::fromUcs4(kept.constData(), kept.size())
-        .normalized(QString::NormalizationForm_C)
-        .toCaseFolded()
-        .toLower();
-}
-
 QString firstCharacters(const QString &text, qsizetype count)
 {
     QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, text);
@@ -89,7 +75,7 @@ QStringList serverNameWords(const QString &text)
             words.append(QString::fromUcs4(word.constData(), word.size()));
         word.clear();
     };
-    for (char32_t scalar : folded(text).toUcs4()) {
+    for (char32_t scalar : foldedText(text).toUcs4()) {
         scalar = lookAlikes().value(scalar, scalar);
         if (QChar::isLetterOrNumber(scalar) || QChar::isMark(scalar))
             word.append(scalar);

@@ -1,5 +1,7 @@
 #include "Composer/CannedResponseFilter.h"
 
+#include "Models/TextFolding.h"
+
 #include <QRegularExpression>
 #include <QTextBoundaryFinder>
 
@@ -24,16 +26,6 @@ QStringList graphemes(const QString &text)
 
 } // namespace
 
-QString folded(const QString &text)
-{
-    // Compatibility decomposition takes full-width forms to their plain ones and splits accents off.
-    const QString decomposed = text.normalized(QString::NormalizationForm_KD);
-    QList<uint> codePoints = decomposed.toUcs4();
-    codePoints.removeIf([](uint codePoint) { return QChar::category(codePoint) == QChar::Mark_NonSpacing; });
-    return QString::fromUcs4(reinterpret_cast<const char32_t *>(codePoints.constData()), codePoints.size())
-        .toCaseFolded();
-}
-
 bool isSubsequence(const QString &query, const QString &text)
 {
     const QStringList needed = graphemes(query);
@@ -49,9 +41,9 @@ bool isSubsequence(const QString &query, const QString &text)
 
 std::optional<int> matchTier(const CannedResponse &response, const QString &foldedQuery, const QStringList &tokens)
 {
-    const QString shortcut = folded(response.shortcut);
-    const QString title = folded(response.title);
-    const QString content = folded(response.content);
+    const QString shortcut = foldedText(response.shortcut);
+    const QString title = foldedText(response.title);
+    const QString content = foldedText(response.content);
     if (tokens.size() >= 2) {
         const auto all = [&](const auto &contains) { return std::all_of(tokens.cbegin(), tokens.cend(), contains); };
         if (all([&](const QString &token) { return title.contains(token); }))
@@ -82,7 +74,7 @@ QList<CannedResponse> filter(const QList<CannedResponse> &responses, const QStri
     QString trimmed = query.trimmed();
     while (trimmed.startsWith(u'/'))
         trimmed.remove(0, 1);
-    const QString foldedQuery = folded(trimmed);
+    const QString foldedQuery = foldedText(trimmed);
     QList<CannedResponse> result;
     if (foldedQuery.isEmpty()) {
         result = responses;

@@ -23,8 +23,6 @@ namespace CannedResponseFilter {
                                            const QStringList &tokens);
 //! Whether the query's characters appear in the text in order (an empty query always does).
 [[nodiscard]] bool isSubsequence(const QString &query, const QString &text);
-//! The text without case, accents or width differences.
-[[nodiscard]] QString folded(const QString &text);
 
 } // namespace CannedResponseFilter
 
