@@ -95,11 +95,16 @@ void MacCommandCenter::updateAvailability()
         m_hasComposer = hasComposer;
         emit hasComposerChanged();
     }
+    if (const bool hasSettings = !m_inboxes.isEmpty() && m_inboxes.last().handler.openSettings;
+        hasSettings != m_hasSettings) {
+        m_hasSettings = hasSettings;
+        emit hasSettingsChanged();
+    }
 }
 
 void MacCommandCenter::openSettings()
 {
-    if (!m_inboxes.isEmpty() && !isSheetPresented())
+    if (m_hasSettings && !isSheetPresented())
         m_inboxes.last().handler.openSettings();
 }
 

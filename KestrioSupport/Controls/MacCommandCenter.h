@@ -26,12 +26,15 @@ class MacCommandCenter : public QObject {
     QML_SINGLETON
     Q_PROPERTY(bool hasInbox READ hasInbox NOTIFY hasInboxChanged)
     Q_PROPERTY(bool hasComposer READ hasComposer NOTIFY hasComposerChanged)
+    //! Whether the inbox the commands go to opens the settings (no settings screen, no command).
+    Q_PROPERTY(bool hasSettings READ hasSettings NOTIFY hasSettingsChanged)
     Q_PROPERTY(bool isSheetPresented READ isSheetPresented NOTIFY isSheetPresentedChanged)
 
 public:
     using Refresh = std::function<QCoro::Task<>()>;
 
     struct InboxHandler {
+        //! Empty while the screen has nowhere to show the settings.
         std::function<void()> openSettings;
         Refresh refresh;
         //! +1 selects the next conversation, -1 the previous one.
@@ -55,6 +58,7 @@ public:
 
     [[nodiscard]] bool hasInbox() const { return m_hasInbox; }
     [[nodiscard]] bool hasComposer() const { return m_hasComposer; }
+    [[nodiscard]] bool hasSettings() const { return m_hasSettings; }
     //! Whether a sheet is open, from our own record of the sheets shown.
     [[nodiscard]] bool isSheetPresented() const { return !m_presentedSheets.isEmpty(); }
 
@@ -88,6 +92,7 @@ public:
 signals:
     void hasInboxChanged();
     void hasComposerChanged();
+    void hasSettingsChanged();
     void isSheetPresentedChanged();
 
 private:
@@ -102,6 +107,7 @@ private:
 
     bool m_hasInbox = false;
     bool m_hasComposer = false;
+    bool m_hasSettings = false;
     QSet<const QObject *> m_presentedSheets;
     QList<Entry<InboxHandler>> m_inboxes;
     QList<Entry<ComposerHandler>> m_composers;

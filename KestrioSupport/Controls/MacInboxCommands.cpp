@@ -2,6 +2,7 @@
 
 #include "Controls/MacCommandCenter.h"
 
+#include <QMetaMethod>
 #include <QPointer>
 
 namespace Kestrio {
@@ -55,10 +56,13 @@ void MacInboxCommands::updateRegistration()
     }
     const QPointer<MacInboxCommands> self(this);
     MacCommandCenter::InboxHandler handler;
-    handler.openSettings = [self] {
-        if (self)
-            emit self->openSettingsRequested();
-    };
+    // Offered only when the screen answers it: a menu command that does nothing is worse than none.
+    if (isSignalConnected(QMetaMethod::fromSignal(&MacInboxCommands::openSettingsRequested))) {
+        handler.openSettings = [self] {
+            if (self)
+                emit self->openSettingsRequested();
+        };
+    }
     handler.refresh = [self] { return requestRefresh(self); };
     handler.move = [self](int step) {
         if (self)

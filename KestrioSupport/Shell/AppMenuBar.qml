@@ -18,7 +18,7 @@ MenuBar {
             //% "Settings…"
             text: qsTrId("mac.menu.settings")
             shortcut: "Ctrl+,"
-            enabled: MacCommandCenter.hasInbox
+            enabled: MacCommandCenter.hasSettings
             onTriggered: MacCommandCenter.openSettings()
         }
         MenuSeparator {

@@ -92,6 +92,19 @@ private slots:
         center.reply();
         center.sendReply();
         QCOMPARE(m_log, (QStringList{QStringLiteral("focus"), QStringLiteral("send")}));
+        m_log.clear();
+
+        // Settings follow the inbox the commands go to: one without a settings screen offers none.
+        QVERIFY(center.hasSettings());
+        MacCommandCenter::InboxHandler withoutSettings = inbox(QStringLiteral("other"));
+        withoutSettings.openSettings = nullptr;
+        const QUuid otherId = QUuid::createUuid();
+        center.registerInbox(otherId, std::move(withoutSettings));
+        QVERIFY(!center.hasSettings());
+        center.openSettings();
+        center.unregister(otherId);
+        QVERIFY(center.hasSettings());
+        center.openSettings();
 
         center.unregister(composerId);
         QVERIFY(!center.hasComposer());
@@ -99,6 +112,8 @@ private slots:
         QVERIFY(!center.hasInbox());
         QCOMPARE(inboxChanges.count(), 2);
         QCOMPARE(composerChanges.count(), 2);
+        QVERIFY(!center.hasSettings());
+        QCOMPARE(m_log, QStringList{QStringLiteral("inbox.settings")});
     }
 
     void aSheetStopsTheInboxAndComposerCommands()
