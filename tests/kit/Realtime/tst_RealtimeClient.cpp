@@ -347,18 +347,11 @@ private slots:
         // The 39 pushed out are owned up to once, so the consumer can catch up on them.
         QCOMPARE(m_client->takeDroppedSignalCount(), 39);
         QCOMPARE(m_client->takeDroppedSignalCount(), 0);
-    }
 
-    void aNewRunForgetsWhatTheLastOneDropped()
-    {
-        makeClient(false);
-        int queued = 0;
-        connect(m_client.get(), &RealtimeClient::signalQueued, this, [&queued] { ++queued; });
-        m_client->start();
-        QVERIFY(QTest::qWaitFor([&] { return queued == 3; }, 5000));
-        for (int number = 0; number < 100; ++number)
+        // What overflowed in one run and was never taken is not a gap of the next run.
+        for (int number = 100; number < 200; ++number)
             socket().push(newMessageFrame(number));
-        QVERIFY(QTest::qWaitFor([&] { return queued == 103; }, 5000));
+        QVERIFY(QTest::qWaitFor([&] { return queued == 203; }, 5000));
         m_client->stop();
         m_client->start();
         QCOMPARE(m_client->takeDroppedSignalCount(), 0);
