@@ -157,10 +157,10 @@ std::optional<QString> featureGateMessage(const std::optional<QString> &code)
 
 std::optional<qint64> wholeSecondsToWait(std::optional<double> seconds)
 {
-    // A longer wait is a server's slip rather than advice. Checked before the cast, which could not
-    // hold an endless or huge value.
-    constexpr double longestWait = 24.0 * 60 * 60;
-    if (!seconds || !std::isfinite(*seconds) || *seconds <= 0 || *seconds > longestWait)
+    // A wait too large to count in whole seconds is as good as unknown. Checked before the cast,
+    // which could not hold an endless or huge value.
+    constexpr double largestWait = 9.0e15;
+    if (!seconds || !std::isfinite(*seconds) || *seconds <= 0 || *seconds > largestWait)
         return std::nullopt;
     return static_cast<qint64>(std::ceil(*seconds));
 }

@@ -33,7 +33,7 @@ namespace Kestrio {
 //! The neutral text for a server reason code that gates a feature; nothing for any other code.
 [[nodiscard]] std::optional<QString> featureGateMessage(const std::optional<QString> &code);
 //! A server's wait in seconds as whole seconds, rounded up; nothing for one that is absent, not
-//! positive, not finite or above a day, which every screen words as a wait of unknown length.
+//! positive, not finite or too large to count, which every screen words as a wait of unknown length.
 [[nodiscard]] std::optional<qint64> wholeSecondsToWait(std::optional<double> seconds);
 //! The sentence that says how long to wait, for a wait in seconds.
 [[nodiscard]] QString retryWaitText(std::optional<double> seconds);

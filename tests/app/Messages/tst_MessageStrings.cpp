@@ -74,7 +74,7 @@ private slots:
         QTest::newRow("rate limited, endless wait") << 1 << std::optional(std::numeric_limits<double>::infinity())
                                                     << "Too many translations at once. Try again in a minute.";
         QTest::newRow("rate limited, over a day")
-            << 1 << std::optional(90000.0) << "Too many translations at once. Try again in a minute.";
+            << 1 << std::optional(90000.5) << "Too many translations at once. Try again in 90001 seconds.";
         QTest::newRow("unavailable") << 4 << none << "Translation isn't available right now. Try again later.";
         QTest::newRow("not found") << 5 << none << "This message no longer exists.";
         QTest::newRow("unsupported language") << 6 << none << "Translation into this language isn't supported.";

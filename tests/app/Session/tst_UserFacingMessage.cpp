@@ -169,7 +169,8 @@ private slots:
         QTest::newRow("minutes and seconds") << std::optional(61.0) << "Try again in 1 minutes 1 seconds.";
         QTest::newRow("whole minutes") << std::optional(120.0) << "Try again in 2 minutes.";
         QTest::newRow("a day") << std::optional(86400.0) << "Try again in 1440 minutes.";
-        QTest::newRow("over a day") << std::optional(86400.5) << later;
+        QTest::newRow("over a day") << std::optional(86400.5) << "Try again in 1440 minutes 1 seconds.";
+        QTest::newRow("beyond any count") << std::optional(1e300) << later;
     }
 
     void retryWaits()

@@ -181,7 +181,8 @@ private slots:
         QTest::newRow("60 s") << std::optional(60.0) << minute;
         QTest::newRow("61 s") << std::optional(61.0) << u"Too many requests. Please try again in about 2 minutes."_s;
         QTest::newRow("600 s") << std::optional(600.0) << u"Too many requests. Please try again in about 10 minutes."_s;
-        QTest::newRow("over a day") << std::optional(90000.0) << unknown;
+        QTest::newRow("over a day") << std::optional(90000.0)
+                                    << u"Too many requests. Please try again in about 1500 minutes."_s;
         QTest::newRow("infinite") << std::optional(std::numeric_limits<double>::infinity()) << unknown;
         QTest::newRow("beyond any count") << std::optional(1e300) << unknown;
     }
