@@ -40,6 +40,11 @@ ColumnLayout {
             checked: isUnread ? bar.screen.unreadOnly : option.selected
             text: isUnread ? (bar.screen.unreadCountText === "" ? unreadText : unreadText + "  " + bar.screen.unreadCountText) : option.label
             font.pixelSize: 12 * TextScale.factor
+            // Tabbing to a chip past the strip's edge scrolls it into view.
+            onActiveFocusChanged: {
+                if (activeFocus)
+                    ListView.view.positionViewAtIndex(index, ListView.Contain);
+            }
             onClicked: {
                 if (isUnread)
                     bar.screen.unreadOnly = !bar.screen.unreadOnly;

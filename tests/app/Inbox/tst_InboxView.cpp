@@ -155,6 +155,22 @@ private slots:
         model->setProperty("selectedConversationId", QString());
     }
 
+    // The chip strip is narrower than its chips: one reached with Tab scrolls into view.
+    void aFocusedFilterChipIsScrolledIntoView()
+    {
+        QQuickItem *unread = find(u"filterChip.Unread"_s);
+        QVERIFY(unread);
+        QQuickItem *strip = unread->parentItem()->parentItem();
+        const auto shown = [&] {
+            const QRectF place = unread->mapRectToItem(strip, QRectF(0, 0, unread->width(), unread->height()));
+            return place.left() >= 0 && place.right() <= strip->width();
+        };
+        QVERIFY(!shown());
+        unread->forceActiveFocus(Qt::TabFocusReason);
+        QVERIFY(shown());
+        QVERIFY(QMetaObject::invokeMethod(strip, "positionViewAtBeginning"));
+    }
+
     void darkAndLargeText()
     {
         Kestrio::Theme::shared().setDark(true);
