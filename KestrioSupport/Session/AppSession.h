@@ -267,8 +267,9 @@ private:
     void publishAccountState();
     //! Makes the account the store has just activated the session's current one.
     void activateAccount(const Quorvel::AgentAccount &account);
-    //! After a failed switch or sign-in: the account active before runs again, when the store can.
-    [[nodiscard]] QCoro::Task<> reactivatePrevious();
+    //! Makes the account active; when the store cannot, the account active before runs again where
+    //! it can. False in that case; true when activated, or when the session went away meanwhile.
+    [[nodiscard]] QCoro::Task<bool> activateOrRunPrevious(QString accountId);
     //! The most recently used account that still signs in, else the signed-out state.
     [[nodiscard]] QCoro::Task<std::optional<Quorvel::AgentAccount>> activateNextAccount(std::optional<QString> prefill);
     void enterSignedOutState(const std::optional<QString> &prefill);

@@ -73,15 +73,9 @@ QCoro::Task<> AppSession::signIn(QString email, QString password, std::optional<
             m_usersByAccount.remove(old->id);
             m_capabilityCache.remove(old->id);
         }
-        const std::optional<AgentAccount> activated = co_await m_accountStore->activate(result.account.id);
-        if (!self)
-            co_return;
-        if (activated) {
-            activateAccount(*activated);
-            co_return;
-        }
         // Signed in at the server but not usable here: the agent is told, and the previous account runs again.
-        co_await reactivatePrevious();
+        if (co_await activateOrRunPrevious(result.account.id))
+            co_return;
     } catch (...) {
         if (self)
             resumeAccountService();
@@ -128,15 +122,11 @@ QCoro::Task<> AppSession::performSwitch(QString accountId)
     if (!co_await Quorvel::aliveAfter(self, resetWorkspaceServices()))
         co_return;
     try {
-        const std::optional<AgentAccount> activated = co_await m_accountStore->activate(accountId);
-        if (!self)
-            co_return;
-        if (activated) {
-            activateAccount(*activated);
-            setSwitchingAccountId(std::nullopt);
+        if (co_await activateOrRunPrevious(accountId)) {
+            if (self)
+                setSwitchingAccountId(std::nullopt);
             co_return;
         }
-        co_await reactivatePrevious();
     } catch (...) {
         if (self)
             resumeAccountService();
@@ -147,14 +137,22 @@ QCoro::Task<> AppSession::performSwitch(QString accountId)
     throw WorkspaceSwitchError(WorkspaceSwitchError::Unavailable{});
 }
 
-QCoro::Task<> AppSession::reactivatePrevious()
+QCoro::Task<bool> AppSession::activateOrRunPrevious(QString accountId)
 {
-    if (!m_activeAccount)
-        co_return;
     const QPointer<AppSession> self(this);
+    const std::optional<AgentAccount> activated = co_await m_accountStore->activate(accountId);
+    if (!self)
+        co_return true;
+    if (activated) {
+        activateAccount(*activated);
+        co_return true;
+    }
+    if (!m_activeAccount)
+        co_return false;
     const std::optional<AgentAccount> again = co_await m_accountStore->activate(m_activeAccount->id);
     if (self && again)
         activateAccount(*again);
+    co_return false;
 }
 
 void AppSession::activateAccount(const AgentAccount &account)
