@@ -99,12 +99,18 @@ Pane {
                 takeScrollAnchor: () => view.model.takePendingScrollAnchor()
                 onOlderMessagesRequested: retry => conversation.loadOlderMessages(retry)
                 onNoticeRaised: text => view.model.raiseNotice(text)
+                // A closing popup hands the focus to the window, not back to the list it came from.
+                onKeyboardMenuRequested: row => {
+                    const menu = (list.itemAtIndex(row) as MessageRow)?.openMenu(true);
+                    menu?.closed.connect(() => list.forceActiveFocus());
+                }
 
                 // The delegate is a component of its own; qmllint 6.4 cannot see the list's id from it.
                 // qmllint disable unqualified
                 delegate: MessageRow {
                     width: list.rowWidth
                     isHighlighted: message.id === list.highlightedMessageId
+                    keyboardFocused: message.id === list.keyboardMessageId
                 }
             }
             ConversationLoadFailedView {

@@ -27,6 +27,8 @@ SwipeDelegate {
     required property var ratingScore
 
     property bool selected: false
+    //! Whether the list has the keyboard and this is its selected row: it draws a focus ring.
+    property bool keyboardFocused: false
     property bool pinsSupported: false
     // Live presence of the row's visitor, when the realtime connection reported one.
     property var livePresence: undefined
@@ -49,6 +51,8 @@ SwipeDelegate {
     signal contextMenuRequested
 
     objectName: "conversationRow-" + conversationId
+    // The list is one Tab stop and moves its selection with the arrows; a row never takes focus.
+    focusPolicy: Qt.NoFocus
     padding: 0
     topPadding: 10
     bottomPadding: 10
@@ -58,6 +62,8 @@ SwipeDelegate {
 
     background: Rectangle {
         color: row.selected ? palette.midlight : row.hovered ? palette.alternateBase : palette.base
+        border.width: row.keyboardFocused ? 2 : 0
+        border.color: palette.highlight
     }
     // The swipe actions are components of their own; qmllint 6.4 cannot see the row's id from them.
     // qmllint disable unqualified

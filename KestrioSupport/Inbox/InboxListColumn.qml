@@ -13,6 +13,21 @@ ColumnLayout {
     readonly property InboxViewModel inbox: screen.inbox
     readonly property bool showsList: !inbox.isLoadingFirstPage && list.count > 0
 
+    // At the pointer for a click; under the row's title for the keyboard.
+    function openRowMenu(row: ConversationRow, fromKeyboard: bool) {
+        const menu = rowMenuComponent.createObject(column, {
+                "screen": column.screen,
+                "conversationId": row.conversationId,
+                "isPinned": row.isPinned,
+                "canResolve": row.canResolve
+            }) as ConversationRowMenu;
+        menu.closed.connect(menu.destroy);
+        if (fromKeyboard)
+            menu.popup(row, row.leftPadding, row.height / 2);
+        else
+            menu.popup();
+    }
+
     function focusSearch() {
         searchField.forceActiveFocus();
         searchField.selectAll();
@@ -164,6 +179,20 @@ ColumnLayout {
             model: column.screen.conversations
             reuseItems: true
             boundsBehavior: Flickable.StopAtBounds
+            // One Tab stop for the whole list: the arrows move the selection, and the menu key (or
+            // Shift+F10) opens the selected row's menu.
+            activeFocusOnTab: true
+            keyNavigationEnabled: false
+            Keys.onUpPressed: column.screen.move(-1)
+            Keys.onDownPressed: column.screen.move(1)
+            Keys.onPressed: event => {
+                if (event.key === Qt.Key_Menu || (event.key === Qt.Key_F10 && (event.modifiers & Qt.ShiftModifier))) {
+                    const row = list.itemAtIndex(column.screen.rowOf(column.screen.selectedConversationId)) as ConversationRow;
+                    if (row)
+                        column.openRowMenu(row, true);
+                    event.accepted = true;
+                }
+            }
             section.property: column.screen.hasPinnedRows ? "isPinned" : ""
             section.delegate: PinnedSectionHeader {
                 required property string section
@@ -178,12 +207,16 @@ ColumnLayout {
 
                 width: ListView.view.width
                 selected: column.screen.selectedConversationId === delegateRow.conversationId
+                keyboardFocused: selected && list.activeFocus
                 pinsSupported: column.screen.pinsSupported
                 livePresence: column.screen.presence[delegateRow.contactId]
-                onClicked: column.screen.selectedConversationId = delegateRow.conversationId
+                onClicked: {
+                    column.screen.selectedConversationId = delegateRow.conversationId;
+                    list.forceActiveFocus();
+                }
                 onPinToggled: column.screen.togglePin(delegateRow.conversationId)
                 onResolveRequested: column.screen.resolve(delegateRow.conversationId)
-                onContextMenuRequested: rowMenu.openFor(delegateRow)
+                onContextMenuRequested: column.openRowMenu(delegateRow, false)
                 ListView.onPooled: delegateRow.swipe.close()
                 // Each row coming into view lets the view model decide whether to page on.
                 Component.onCompleted: column.screen.loadMore(delegateRow.conversationId)
@@ -212,48 +245,21 @@ ColumnLayout {
         }
     }
     Connections {
-        // A selection made elsewhere (menu bar, a notification) comes into view.
+        // A selection made elsewhere (menu bar, a notification) comes into view. The selected row is
+        // the list's current item too, so that it holds the list's focus for screen readers.
         function onSelectedConversationIdChanged() {
             const row = column.screen.rowOf(column.screen.selectedConversationId);
+            list.currentIndex = row;
             if (row >= 0)
                 list.positionViewAtIndex(row, ListView.Contain);
         }
 
         target: column.screen
     }
-    Menu {
-        id: rowMenu
+    Component {
+        id: rowMenuComponent
 
-        property string conversationId
-        property bool isPinned
-        property bool canResolve
-        //% "Pin"
-        readonly property string pinText: qsTrId("conversation.pin.pin")
-        //% "Unpin"
-        readonly property string unpinText: qsTrId("conversation.pin.unpin")
-        //% "Resolve"
-        readonly property string resolveText: qsTrId("Resolve")
-
-        function openFor(row: ConversationRow) {
-            conversationId = row.conversationId;
-            isPinned = row.isPinned;
-            canResolve = row.canResolve;
-            popup();
-        }
-
-        MenuItem {
-            objectName: "conversationPinMenuItem"
-            visible: column.screen.pinsSupported
-            height: visible ? implicitHeight : 0
-            text: rowMenu.isPinned ? rowMenu.unpinText : rowMenu.pinText
-            onTriggered: column.screen.togglePin(rowMenu.conversationId)
-        }
-        MenuItem {
-            objectName: "conversationResolveMenuItem"
-            visible: rowMenu.canResolve
-            height: visible ? implicitHeight : 0
-            text: rowMenu.resolveText
-            onTriggered: column.screen.resolve(rowMenu.conversationId)
+        ConversationRowMenu {
         }
     }
     PresentedDialog {

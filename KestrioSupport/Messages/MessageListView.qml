@@ -24,6 +24,8 @@ ListView {
     property alias takeScrollAnchor: scroll.takeScrollAnchor
     //! The message drawn highlighted after the jump to it; rows compare their id with it.
     readonly property string highlightedMessageId: scroll.highlightedMessageId
+    //! The message the keyboard stands on, drawn with a focus ring; empty while the list has no focus.
+    readonly property string keyboardMessageId: activeFocus ? scroll.keyboardMessageId : ""
     //! The width a row has between the list's side margins.
     readonly property real rowWidth: width - leftMargin - rightMargin
     // The list's padding above the header and below the bottom anchor.
@@ -35,6 +37,8 @@ ListView {
 
     signal olderMessagesRequested(bool retry)
     signal noticeRaised(string text)
+    //! The menu of the message the keyboard stands on was asked for (menu key or Shift+F10).
+    signal keyboardMenuRequested(int row)
 
     // A glide to the bottom still running would carry the list away from any later place: every
     // move of the list stops it first.
@@ -76,6 +80,20 @@ ListView {
         item.typing = Qt.binding(() => list.visitorTyping);
     }
 
+    // The lowest message row that shows, for the keyboard's first stop; the last row when none does.
+    function lowestShownRow() {
+        const row = indexAt(leftMargin + rowWidth / 2, contentY + height - endPadding - 1);
+        return row >= 0 ? row : count - 1;
+    }
+
+    function stepKeyboard(step) {
+        const row = scroll.stepKeyboard(step, lowestShownRow());
+        if (row < 0)
+            return;
+        bottomAnimation.stop();
+        positionViewAtIndex(row, ListView.Contain);
+    }
+
     function keepPlace(row, messageId) {
         bottomAnimation.stop();
         forceLayout();
@@ -87,6 +105,30 @@ ListView {
     }
 
     objectName: "messageList"
+    // One Tab stop for the whole timeline; the arrows go from message to message.
+    activeFocusOnTab: true
+    keyNavigationEnabled: false
+    // Coming back to the list (from a menu, say) keeps the message the keyboard stood on while it
+    // shows; otherwise the keyboard starts at the lowest message on screen.
+    onActiveFocusChanged: {
+        if (!activeFocus)
+            return;
+        const item = itemAtIndex(scroll.stepKeyboard(0, lowestShownRow()));
+        if (!item || item.y + item.height <= contentY || item.y >= contentY + height) {
+            scroll.clearKeyboard();
+            stepKeyboard(0);
+        }
+    }
+    Keys.onUpPressed: stepKeyboard(-1)
+    Keys.onDownPressed: stepKeyboard(1)
+    Keys.onPressed: event => {
+        if (event.key === Qt.Key_Menu || (event.key === Qt.Key_F10 && (event.modifiers & Qt.ShiftModifier))) {
+            const row = scroll.stepKeyboard(0, lowestShownRow());
+            if (row >= 0)
+                keyboardMenuRequested(row);
+            event.accepted = true;
+        }
+    }
     onHeaderItemChanged: attachHeader(headerItem)
     onFooterItemChanged: attachFooter(footerItem)
     clip: true

@@ -9,6 +9,8 @@ Item {
 
     required property messageRowContent message
     property bool isHighlighted: false
+    //! Whether the keyboard stands on this message: it draws a focus ring.
+    property bool keyboardFocused: false
     //! Whether the screen acts on `report`; the menu offers reporting only then.
     property bool canReport: false
     //! Whether the screen acts on `requestDelete`; the menu offers deleting only then.
@@ -17,7 +19,11 @@ Item {
     signal report(string reason)
     signal requestDelete
 
-    function openMenu() {
+    // At the pointer for a click; under the bubble for the keyboard. Returns the menu, null for a
+    // system line, which has none.
+    function openMenu(fromKeyboard: bool): MessageContextMenu {
+        if (row.message.isSystemLine)
+            return null;
         const menu = menuComponent.createObject(row, {
                 "message": row.message,
                 "canReport": row.canReport,
@@ -26,7 +32,11 @@ Item {
         menu.report.connect(row.report);
         menu.requestDelete.connect(row.requestDelete);
         menu.closed.connect(menu.destroy);
-        menu.popup();
+        if (fromKeyboard)
+            menu.popup(column, bubble.x, bubble.height);
+        else
+            menu.popup();
+        return menu;
     }
 
     objectName: "messageRow"
@@ -61,7 +71,7 @@ Item {
             message: row.message
             isHighlighted: row.isHighlighted
             maximumWidth: column.maximumWidth
-            onContextMenuRequested: row.openMenu()
+            onContextMenuRequested: row.openMenu(false)
         }
         MessageMetaRow {
             id: meta
@@ -72,6 +82,20 @@ Item {
             anchors.rightMargin: 4
             message: row.message
         }
+    }
+    Rectangle {
+        objectName: "messageFocusRing"
+        readonly property Item framed: row.message.isSystemLine ? line : bubble
+
+        visible: row.keyboardFocused
+        x: (row.message.isSystemLine ? line.x : column.x + bubble.x) - 3
+        y: (row.message.isSystemLine ? line.y : column.y + bubble.y) - 3
+        width: framed.width + 6
+        height: framed.height + 6
+        radius: 12
+        color: "transparent"
+        border.width: 2
+        border.color: palette.highlight
     }
     Component {
         id: menuComponent

@@ -1,5 +1,7 @@
 #include "Messages/MessageScrollController.h"
 
+#include <algorithm>
+
 namespace Kestrio {
 
 MessageScrollController::MessageScrollController(QObject *parent) : QObject(parent), m_timing(ViewTiming::shared())
@@ -120,6 +122,30 @@ int MessageScrollController::rowOf(const QString &messageId) const
             return row;
     }
     return -1;
+}
+
+int MessageScrollController::stepKeyboard(int step, int startRow)
+{
+    const int count = m_model ? m_model->rowCount() : 0;
+    if (count == 0) {
+        clearKeyboard();
+        return -1;
+    }
+    const int current = rowOf(m_keyboardMessageId);
+    const int row = std::clamp(current >= 0 ? current + step : startRow, 0, count - 1);
+    if (const QString id = messageIdAt(row); id != m_keyboardMessageId) {
+        m_keyboardMessageId = id;
+        emit keyboardMessageIdChanged();
+    }
+    return row;
+}
+
+void MessageScrollController::clearKeyboard()
+{
+    if (m_keyboardMessageId.isEmpty())
+        return;
+    m_keyboardMessageId.clear();
+    emit keyboardMessageIdChanged();
 }
 
 QString MessageScrollController::focusTooOldText()

@@ -36,6 +36,9 @@ class MessageScrollController : public QObject {
     //! after older messages were put above it (an empty text or nothing when there is none).
     Q_PROPERTY(QJSValue takeScrollAnchor READ takeScrollAnchor WRITE setTakeScrollAnchor NOTIFY takeScrollAnchorChanged)
     Q_PROPERTY(QString highlightedMessageId READ highlightedMessageId NOTIFY highlightedMessageIdChanged)
+    //! The message the keyboard stands on while the list has focus; empty for none. Kept by id, so
+    //! that older messages put above it do not move it to another message.
+    Q_PROPERTY(QString keyboardMessageId READ keyboardMessageId NOTIFY keyboardMessageIdChanged)
 
 public:
     static constexpr std::chrono::milliseconds scrolledAwayAfter{800};
@@ -62,6 +65,13 @@ public:
     [[nodiscard]] QJSValue takeScrollAnchor() const { return m_takeScrollAnchor; }
     void setTakeScrollAnchor(const QJSValue &function);
     [[nodiscard]] const QString &highlightedMessageId() const { return m_highlightedMessageId; }
+    [[nodiscard]] const QString &keyboardMessageId() const { return m_keyboardMessageId; }
+
+    //! Moves the keyboard's message `step` rows on, no further than either end of the list; from
+    //! `startRow` when it stands on none (or on one that is gone). Returns its row, -1 without rows.
+    Q_INVOKABLE int stepKeyboard(int step, int startRow);
+    //! The keyboard stands on no message.
+    Q_INVOKABLE void clearKeyboard();
 
     //! The bottom is out of sight, and has been for long enough that it was the agent's doing.
     [[nodiscard]] bool isScrolledAway() const;
@@ -87,6 +97,7 @@ signals:
     void bottomAnchorVisibleChanged();
     void takeScrollAnchorChanged();
     void highlightedMessageIdChanged();
+    void keyboardMessageIdChanged();
 
 private:
     void scheduleCountCheck();
@@ -120,6 +131,7 @@ private:
     std::optional<ViewTiming::TimePoint> m_replyFocusUntil;
     QJSValue m_takeScrollAnchor;
     QString m_highlightedMessageId;
+    QString m_keyboardMessageId;
 };
 
 } // namespace Kestrio

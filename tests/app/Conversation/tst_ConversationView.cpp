@@ -193,6 +193,31 @@ private slots:
         QGuiApplication::setPalette(light);
     }
 
+    // From the keyboard: Tab reaches the timeline, the newest message shows its focus ring and the
+    // menu key opens its menu under the bubble.
+    void theKeyboardOpensAMessagesMenu()
+    {
+        const ShownItem view = showConversation(showcase);
+        QVERIFY(view);
+        ConversationScreen *screen = screenOf(view.get());
+        QVERIFY(
+            QTest::qWaitFor([&] { return screen->model()->hasDetail() && !screen->model()->isLoading(); }, patience));
+        QQuickItem *list = find(u"messageList"_s);
+        QVERIFY(list);
+        QTest::qWait(300);
+        list->forceActiveFocus(Qt::TabFocusReason);
+        QQuickItem *ring = find(u"messageFocusRing"_s);
+        QVERIFY(ring);
+        QCOMPARE(list->property("keyboardMessageId").toString(), screen->model()->messages().constLast().id);
+
+        QTest::keyClick(m_window, Qt::Key_Menu);
+        QTRY_VERIFY(find(u"copyMessageMenuItem"_s));
+        QTest::keyClick(m_window, Qt::Key_Escape);
+        QTRY_VERIFY(!find(u"copyMessageMenuItem"_s));
+        QTRY_VERIFY(list->hasActiveFocus());
+        QVERIFY(find(u"messageFocusRing"_s));
+    }
+
     void aFailedLoadOffersReload()
     {
         m_standIn.server().faults().add({.method = u"GET"_s,

@@ -171,6 +171,33 @@ private slots:
         QVERIFY(QMetaObject::invokeMethod(strip, "positionViewAtBeginning"));
     }
 
+    // The list is one Tab stop: the arrows move the selection, and the selected row holds the focus
+    // and draws the focus ring. (The menu key is tested on the conversation screen: a menu drawn in
+    // this window leaves textures that Qt's scene graph does not free at exit.)
+    void theKeyboardMovesThroughTheList()
+    {
+        QObject *model = screenModel();
+        model->setProperty("selectedConversationId", QString());
+        QQuickItem *list = find(u"inboxList"_s);
+        list->forceActiveFocus(Qt::TabFocusReason);
+        QTest::keyClick(m_window, Qt::Key_Down);
+        QTest::keyClick(m_window, Qt::Key_Down);
+        QTest::keyClick(m_window, Qt::Key_Up);
+        const QString first = model->property("selectedConversationId").toString();
+        QVERIFY(!first.isEmpty());
+        QQuickItem *row = find(u"conversationRow-"_s + first);
+        QVERIFY(row && row->property("keyboardFocused").toBool());
+        QVERIFY(row->hasActiveFocus());
+        QTest::keyClick(m_window, Qt::Key_Down);
+        QVERIFY(!row->hasActiveFocus());
+        QTest::keyClick(m_window, Qt::Key_Up);
+        QVERIFY(row->hasActiveFocus());
+
+        find(u"inboxSearchField"_s)->forceActiveFocus();
+        QVERIFY(!row->property("keyboardFocused").toBool());
+        model->setProperty("selectedConversationId", QString());
+    }
+
     void darkAndLargeText()
     {
         Kestrio::Theme::shared().setDark(true);

@@ -229,6 +229,45 @@ private slots:
         QCOMPARE(m_window->property("olderRequests").toList(), (QVariantList{false, false}));
     }
 
+    // The list is one Tab stop: the keyboard starts at the lowest message on screen, the arrows go
+    // from message to message and bring each into view, and older messages landing above keep it
+    // on its message. The menu key asks for that message's menu.
+    void theKeyboardGoesFromMessageToMessage()
+    {
+        m_model->append(100, 160);
+        show();
+        const auto current = [this] { return m_list->property("keyboardMessageId").toString(); };
+        QCOMPARE(current(), QString());
+        m_list->forceActiveFocus(Qt::TabFocusReason);
+        QCOMPARE(current(), QStringLiteral("m159"));
+        QTest::keyClick(m_window, Qt::Key_Down);
+        QCOMPARE(current(), QStringLiteral("m159"));
+
+        for (int step = 0; step < 20; ++step)
+            QTest::keyClick(m_window, Qt::Key_Up);
+        settle();
+        QCOMPARE(current(), QStringLiteral("m139"));
+        const qreal top = viewportY(QStringLiteral("m139"));
+        QVERIFY2(top >= 0 && top + row(QStringLiteral("m139"))->height() <= m_list->height(),
+                 qPrintable(QString::number(top)));
+
+        m_model->prepend(50, 100);
+        settle();
+        QCOMPARE(current(), QStringLiteral("m139"));
+        QTest::keyClick(m_window, Qt::Key_Up);
+        QCOMPARE(current(), QStringLiteral("m138"));
+
+        QSignalSpy menus(m_list, SIGNAL(keyboardMenuRequested(int)));
+        QTest::keyClick(m_window, Qt::Key_F10, Qt::ShiftModifier);
+        QTest::keyClick(m_window, Qt::Key_Menu);
+        QCOMPARE(menus.size(), 2);
+        QCOMPARE(menus.first().first().toInt(), 88);
+
+        // Without the keyboard the list draws no focus ring.
+        m_list->setFocus(false);
+        QCOMPARE(current(), QString());
+    }
+
     void newMessagesBringTheNewestIntoViewEvenWhileReadingFurtherUp()
     {
         m_model->append(100, 160);

@@ -229,7 +229,7 @@ private slots:
                 = m_model.index(static_cast<int>(index)).data(MessageListModel::MessageRole).value<MessageRowContent>();
             if (content.isSystemLine)
                 continue;
-            QVERIFY(QMetaObject::invokeMethod(rows.at(index), "openMenu"));
+            QVERIFY(QMetaObject::invokeMethod(rows.at(index), "openMenu", Q_ARG(bool, false)));
             auto *menu = rows.at(index)->findChild<QObject *>(u"messageContextMenu"_s);
             QVERIFY(menu);
             QCOMPARE(menu->findChild<QObject *>(u"messageMenuHeader"_s)->property("text").toString(),
