@@ -210,6 +210,8 @@ private slots:
         QVERIFY(ring);
         QCOMPARE(list->property("keyboardMessageId").toString(), screen->model()->messages().constLast().id);
 
+        QTest::keyClick(m_window, Qt::Key_Up);
+        saveScreenshot(u"conversation-keyboard.png"_s);
         QTest::keyClick(m_window, Qt::Key_Menu);
         QTRY_VERIFY(find(u"copyMessageMenuItem"_s));
         QTest::keyClick(m_window, Qt::Key_Escape);
