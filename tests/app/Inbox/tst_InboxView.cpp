@@ -168,7 +168,8 @@ private slots:
         QVERIFY(!shown());
         unread->forceActiveFocus(Qt::TabFocusReason);
         QVERIFY(shown());
-        QVERIFY(QMetaObject::invokeMethod(strip, "positionViewAtBeginning"));
+        // Back to where the strip starts, its left margin included.
+        strip->setProperty("contentX", -strip->property("leftMargin").toReal());
     }
 
     // The list is one Tab stop: the arrows move the selection, and the selected row holds the focus
@@ -192,6 +193,7 @@ private slots:
         QVERIFY(!row->hasActiveFocus());
         QTest::keyClick(m_window, Qt::Key_Up);
         QVERIFY(row->hasActiveFocus());
+        saveScreenshot(u"inbox-keyboard.png"_s);
 
         find(u"inboxSearchField"_s)->forceActiveFocus();
         QVERIFY(!row->property("keyboardFocused").toBool());
