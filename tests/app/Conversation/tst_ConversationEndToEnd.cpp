@@ -1,3 +1,4 @@
+#include "FindItem.h"
 #include "MainWindowLoader.h"
 #include "QmlWarningGuard.h"
 #include "SessionFixture.h"
@@ -53,13 +54,7 @@ private:
 
     static QQuickItem *findIn(QQuickItem *item, const QString &name)
     {
-        if (item->objectName() == name && item->isVisible())
-            return item;
-        for (QQuickItem *child : item->childItems()) {
-            if (QQuickItem *found = findIn(child, name))
-                return found;
-        }
-        return nullptr;
+        return AppTest::findItem(item, name, AppTest::Shown::only);
     }
 
     static void click(QQuickWindow *window, QQuickItem *item)

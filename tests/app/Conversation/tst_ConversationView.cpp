@@ -1,4 +1,5 @@
 #include "DarkPalette.h"
+#include "FindItem.h"
 #include "QmlWarningGuard.h"
 #include "Screenshot.h"
 #include "SessionFixture.h"
@@ -102,13 +103,7 @@ private:
 
     static QQuickItem *findIn(QQuickItem *item, const QString &name)
     {
-        if (item->objectName() == name && item->isVisible())
-            return item;
-        for (QQuickItem *child : item->childItems()) {
-            if (QQuickItem *found = findIn(child, name))
-                return found;
-        }
-        return nullptr;
+        return AppTest::findItem(item, name, AppTest::Shown::only);
     }
 
     void saveScreenshot(const QString &file)

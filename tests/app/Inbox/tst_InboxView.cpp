@@ -1,5 +1,6 @@
 #include "AccessibleName.h"
 #include "DarkPalette.h"
+#include "FindItem.h"
 #include "QmlWarningGuard.h"
 #include "Screenshot.h"
 #include "SessionFixture.h"
@@ -63,18 +64,7 @@ class TstInboxView : public QObject {
     std::unique_ptr<Kestrio::Testing::QmlWarningGuard> m_guard;
     QQuickWindow *m_window = nullptr;
 
-    QQuickItem *find(const QString &name) { return findIn(m_window->contentItem(), name); }
-
-    static QQuickItem *findIn(QQuickItem *item, const QString &name)
-    {
-        if (item->objectName() == name)
-            return item;
-        for (QQuickItem *child : item->childItems()) {
-            if (QQuickItem *found = findIn(child, name))
-                return found;
-        }
-        return nullptr;
-    }
+    QQuickItem *find(const QString &name) { return AppTest::findItem(m_window->contentItem(), name); }
 
     QObject *screenModel() { return find(u"inboxView"_s)->property("screen").value<QObject *>(); }
 

@@ -1,4 +1,5 @@
 #include "EnglishTexts.h"
+#include "FindItem.h"
 #include "Messages/ManualViewTiming.h"
 #include "Messages/TimelineModel.h"
 #include "QmlWarningGuard.h"
@@ -124,18 +125,7 @@ class TstMessageListView : public QObject {
     }
 
     //! The item of that name in the window's scene; items a view has let go of are no longer in it.
-    QQuickItem *find(const QString &name) const { return findIn(m_window->contentItem(), name); }
-
-    static QQuickItem *findIn(QQuickItem *item, const QString &name)
-    {
-        if (item->objectName() == name)
-            return item;
-        for (QQuickItem *child : item->childItems()) {
-            if (QQuickItem *found = findIn(child, name))
-                return found;
-        }
-        return nullptr;
-    }
+    QQuickItem *find(const QString &name) const { return AppTest::findItem(m_window->contentItem(), name); }
 
     QQuickItem *row(const QString &messageId) const { return find(messageId); }
 

@@ -1,4 +1,5 @@
 #include "AccessibleName.h"
+#include "FindItem.h"
 #include "QmlWarningGuard.h"
 #include "Screenshot.h"
 #include "SessionFixture.h"
@@ -75,18 +76,7 @@ class TstSignInScreens : public QObject {
     QList<QUrl> m_openedLinks;
 
     //! The item of that name anywhere in the window's scene, sheets on the overlay included.
-    QQuickItem *find(const QString &name) { return findIn(m_window->contentItem(), name); }
-
-    static QQuickItem *findIn(QQuickItem *item, const QString &name)
-    {
-        if (item->objectName() == name)
-            return item;
-        for (QQuickItem *child : item->childItems()) {
-            if (QQuickItem *found = findIn(child, name))
-                return found;
-        }
-        return nullptr;
-    }
+    QQuickItem *find(const QString &name) { return AppTest::findItem(m_window->contentItem(), name); }
 
     void saveScreenshot(const QString &file) { QVERIFY(AppTest::saveScreenshot(*m_window, file)); }
 
