@@ -133,8 +133,7 @@ private slots:
         m_realtime = std::make_unique<RealtimeStore>(RealtimeStore::dependenciesFor(session(), *m_lifecycle));
         waitForTask(session().restore());
         QSignalSpy subscribed(&server().realtime(), &StandIn::RealtimeHub::subscribed);
-        waitForTask(session().signIn(u"mira@harbor.test"_s, password, u"harbor"_s, std::nullopt,
-                                     Quorvel::ServerProfile::fallbackCustom(m_standIn.baseUrl())));
+        m_fixture->signInToHarbor(m_standIn.baseUrl());
         QVERIFY(QTest::qWaitFor(
             [&] { return !subscribed.isEmpty() && m_realtime->connectionStateText() == u"connected"; }, patience));
         // The agent's own conversations reach her socket. The assignment's own frame must have

@@ -125,8 +125,7 @@ private slots:
         m_realtime = std::make_unique<RealtimeStore>(RealtimeStore::dependenciesFor(*m_fixture->session, *m_lifecycle));
         RealtimeStore::setQmlInstance(m_realtime.get());
         waitForTask(m_fixture->session->restore());
-        waitForTask(m_fixture->session->signIn(u"mira@harbor.test"_s, password, u"harbor"_s, std::nullopt,
-                                               Quorvel::ServerProfile::fallbackCustom(m_standIn.baseUrl())));
+        m_fixture->signInToHarbor(m_standIn.baseUrl());
         QVERIFY(m_fixture->settle());
 
         m_engine = std::make_unique<QQmlApplicationEngine>();

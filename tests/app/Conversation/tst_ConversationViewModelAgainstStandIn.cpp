@@ -80,8 +80,7 @@ private slots:
         QVERIFY(m_standIn.start());
         m_fixture = std::make_unique<SessionFixture>(std::make_shared<Quorvel::URLSessionTransport>(m_network));
         waitForTask(session().restore());
-        waitForTask(session().signIn(u"mira@harbor.test"_s, password, u"harbor"_s, std::nullopt,
-                                     Quorvel::ServerProfile::fallbackCustom(m_standIn.baseUrl())));
+        m_fixture->signInToHarbor(m_standIn.baseUrl());
         QVERIFY(QTest::qWaitFor([this] { return session().activeAccount().has_value(); }, patience));
         QVERIFY(m_fixture->settle());
         m_model = std::make_unique<ConversationViewModel>();

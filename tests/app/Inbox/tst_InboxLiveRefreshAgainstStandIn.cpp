@@ -71,8 +71,7 @@ private slots:
         m_lifecycle = std::make_unique<Kestrio::SystemLifecycle>();
         m_store = std::make_unique<RealtimeStore>(RealtimeStore::dependenciesFor(session(), *m_lifecycle));
         waitForTask(session().restore());
-        waitForTask(session().signIn(u"mira@harbor.test"_s, password, u"harbor"_s, std::nullopt,
-                                     Quorvel::ServerProfile::fallbackCustom(m_standIn.baseUrl())));
+        m_fixture->signInToHarbor(m_standIn.baseUrl());
         QVERIFY(QTest::qWaitFor([&] { return m_store->connectionStateText() == u"connected"; }, patience));
     }
 

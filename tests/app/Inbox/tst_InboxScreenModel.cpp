@@ -53,8 +53,7 @@ private:
 
     void signIn()
     {
-        waitForTask(session().signIn(u"mira@harbor.test"_s, password, u"harbor"_s, std::nullopt,
-                                     Quorvel::ServerProfile::fallbackCustom(m_standIn.baseUrl())));
+        m_fixture->signInToHarbor(m_standIn.baseUrl());
         QVERIFY(QTest::qWaitFor(
             [this] { return session().activeAccount() && session().activeAccount()->workspaceName.has_value(); },
             patience));

@@ -83,10 +83,8 @@ private slots:
         QVERIFY(m_standIn.start());
         m_fixture
             = std::make_unique<AppTest::SessionFixture>(std::make_shared<Quorvel::URLSessionTransport>(m_network));
-        auto &session = *m_fixture->session;
-        waitForTask(session.restore());
-        waitForTask(session.signIn(u"mira@harbor.test"_s, password, u"harbor"_s, std::nullopt,
-                                   Quorvel::ServerProfile::fallbackCustom(m_standIn.baseUrl())));
+        waitForTask(m_fixture->session->restore());
+        m_fixture->signInToHarbor(m_standIn.baseUrl());
         QVERIFY(m_fixture->settle());
 
         m_engine = std::make_unique<QQmlApplicationEngine>();

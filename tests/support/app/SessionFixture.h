@@ -7,6 +7,8 @@
 #include "EnglishTexts.h"
 #include "RequestTrackingTransport.h"
 #include "SignInStores.h"
+#include "StandInSeed.h"
+#include "WaitForTask.h"
 
 #include "Accounts/InMemoryAccountVault.h"
 #include "Composer/ComposerDraftStore.h"
@@ -67,6 +69,14 @@ public:
         if (!settle())
             qWarning("The session's background requests did not end");
         session.reset();
+    }
+
+    //! Signs the stand-in's demo agent Mira in to its "harbor" workspace, and waits until she is.
+    void signInToHarbor(const QUrl &standInBaseUrl)
+    {
+        Kestrio::Testing::waitForTask(session->signIn(
+            QStringLiteral("mira@harbor.test"), Kestrio::Testing::StandInSeed::password, QStringLiteral("harbor"),
+            std::nullopt, Quorvel::ServerProfile::fallbackCustom(standInBaseUrl)));
     }
 
     //! Waits until the work the session set off in the background (a workspace refresh, a push
