@@ -5,12 +5,12 @@
 // the process. Run it from a Release build. Targets: a page in under 2 ms, 10,000 rows in under 30 MB.
 
 #include "Inbox/InboxConversationList.h"
-#include "Inbox/InboxLiveMerge.h"
 #include "Inbox/InboxLiveRefresh.h"
-#include "Models/ConversationListPage.h"
-#include "Networking/JSONReader.h"
-#include "Networking/QuorvelJSON.h"
 #include "ProcessMemory.h"
+#include "QuorvelKit/Inbox/InboxLiveMerge.h"
+#include "QuorvelKit/Models/ConversationListPage.h"
+#include "QuorvelKit/Networking/JSONReader.h"
+#include "QuorvelKit/Networking/QuorvelJSON.h"
 #include "Session/ConversationPinStore.h"
 #include "Session/ConversationTitleStore.h"
 

@@ -5,9 +5,9 @@
 // the document into a QString costs, the least any decoder over QJsonDocument pays. Run it from a
 // Release build.
 
-#include "Models/ConversationDetail.h"
-#include "Models/ConversationListPage.h"
-#include "Networking/QuorvelJSON.h"
+#include "QuorvelKit/Models/ConversationDetail.h"
+#include "QuorvelKit/Models/ConversationListPage.h"
+#include "QuorvelKit/Networking/QuorvelJSON.h"
 
 #include <QCoreApplication>
 #include <QDateTime>

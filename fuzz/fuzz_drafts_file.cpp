@@ -1,4 +1,4 @@
-#include "Composer/ComposerDraftArchive.h"
+#include "QuorvelKit/Composer/ComposerDraftArchive.h"
 
 #include <cstdlib>
 

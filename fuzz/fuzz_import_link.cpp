@@ -1,4 +1,4 @@
-#include "Accounts/ServerImportLink.h"
+#include "QuorvelKit/Accounts/ServerImportLink.h"
 
 #include <QUrl>
 

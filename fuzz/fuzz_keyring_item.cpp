@@ -1,5 +1,5 @@
-#include "Networking/QuorvelJSON.h"
-#include "Networking/TokenPair.h"
+#include "QuorvelKit/Networking/QuorvelJSON.h"
+#include "QuorvelKit/Networking/TokenPair.h"
 #include "Session/AgentIdentity.h"
 
 #include <cstdlib>

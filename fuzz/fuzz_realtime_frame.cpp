@@ -1,5 +1,5 @@
-#include "Realtime/RealtimeEventDecoder.h"
-#include "Realtime/RealtimeSubscription.h"
+#include "QuorvelKit/Realtime/RealtimeEventDecoder.h"
+#include "QuorvelKit/Realtime/RealtimeSubscription.h"
 
 using namespace Qt::Literals::StringLiterals;
 

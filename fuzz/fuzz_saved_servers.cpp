@@ -1,5 +1,5 @@
-#include "Accounts/SavedServer.h"
-#include "Accounts/SavedServerStore.h"
+#include "QuorvelKit/Accounts/SavedServer.h"
+#include "QuorvelKit/Accounts/SavedServerStore.h"
 
 #include <QSettings>
 

@@ -1,4 +1,4 @@
-#include "Accounts/ServerAddressInput.h"
+#include "QuorvelKit/Accounts/ServerAddressInput.h"
 
 // What the agent types into the server address field.
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)

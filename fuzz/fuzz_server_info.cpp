@@ -1,6 +1,6 @@
-#include "Accounts/ServerDiscovery.h"
-#include "Accounts/ServerInfo.h"
-#include "Networking/QuorvelJSON.h"
+#include "QuorvelKit/Accounts/ServerDiscovery.h"
+#include "QuorvelKit/Accounts/ServerInfo.h"
+#include "QuorvelKit/Networking/QuorvelJSON.h"
 
 using namespace Qt::Literals::StringLiterals;
 

@@ -3,7 +3,9 @@
 
 The kit (QuorvelKit/) is layered Async <- Networking <- Localization <- Models <- Accounts <- the
 feature folders; a lower folder never includes a higher one, and feature folders may include each
-other as long as their include graph has no cycle. The kit never includes the app. In the app
+other as long as their include graph has no cycle. Every kit header is included by its path from the
+repository's root ("QuorvelKit/Inbox/InboxAPI.h"), so that a kit folder and an app folder of the same
+name can never be confused; a bare or relative include of a kit header is refused everywhere. The kit never includes the app. In the app
 (KestrioSupport/), a module includes or imports only itself and the modules it depends on,
 directly or not, as its CMakeLists.txt declares them with kestrio_add_app_module(... DEPENDS ...);
 QML imports modules by URI, never a folder by path. Until the app declares its modules, the app
@@ -61,6 +63,9 @@ class Repository:
     def resolve(self, include, including_file, search_first):
         """Where an include lands: (KIT or APP, top folder), or None for anything else. `search_first`
         is the include root that the including side searches before the other one."""
+        if include.startswith(KIT + "/"):
+            candidate = Path(os.path.normpath(self.root / include))
+            return self.place(candidate) if candidate.is_file() else (KIT, include.split("/")[1])
         roots = [self.kit, self.app] if search_first == KIT else [self.app, self.kit]
         for base in [including_file.parent] + roots:
             candidate = Path(os.path.normpath(base / include))
@@ -144,6 +149,28 @@ def check_kit(repo):
     return offences
 
 
+def check_kit_include_form(repo):
+    """Includes that reach a kit header without naming it from the repository's root."""
+    offences = []
+    for folder in SOURCE_FOLDERS:
+        side = APP if folder == APP else KIT
+        for path in files_under(repo.root / folder, SOURCE_SUFFIXES):
+            for number, line in numbered_lines(path):
+                match = INCLUDE.match(line)
+                # Only quoted includes: <…> ones name Qt and system headers.
+                if not match or not match.group(0).endswith('"'):
+                    continue
+                include = match.group(1)
+                if include.startswith(KIT + "/"):
+                    continue
+                target = repo.resolve(include, path, side)
+                if target and target[0] == KIT:
+                    offences.append(
+                        f'{repo.name(path)}:{number}: "{include}" is a kit header: include it as "{KIT}/{target[1]}/…"'
+                    )
+    return offences
+
+
 def declared_dependencies(repo):
     """{module folder: [modules named after DEPENDS]} from each app folder's CMakeLists.txt."""
     modules = {}
@@ -220,7 +247,7 @@ def check_app(repo):
 def main():
     root = Path(sys.argv[1] if len(sys.argv) > 1 else Path(__file__).resolve().parent.parent).resolve()
     repo = Repository(root)
-    offences = check_kit(repo) + check_app(repo)
+    offences = check_kit_include_form(repo) + check_kit(repo) + check_app(repo)
     for offence in offences:
         print(offence)
     return 1 if offences else 0

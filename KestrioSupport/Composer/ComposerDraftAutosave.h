@@ -1,8 +1,8 @@
 #pragma once
 
-#include "Composer/ComposerDraft.h"
-#include "Composer/ComposerDraftScope.h"
-#include "Composer/ComposerDraftStore.h"
+#include "QuorvelKit/Composer/ComposerDraft.h"
+#include "QuorvelKit/Composer/ComposerDraftScope.h"
+#include "QuorvelKit/Composer/ComposerDraftStore.h"
 
 #include <QObject>
 #include <QPointer>

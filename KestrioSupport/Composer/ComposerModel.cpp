@@ -1,11 +1,11 @@
 #include "Composer/ComposerModel.h"
 
-#include "Composer/CannedResponseTrigger.h"
-#include "Composer/ComposerBottomSpacing.h"
 #include "Composer/ComposerDraftAutosave.h"
-#include "Composer/ComposerHeightBudget.h"
-#include "Composer/ReplySendRule.h"
 #include "Controls/MacCommandCenter.h"
+#include "QuorvelKit/Composer/CannedResponseTrigger.h"
+#include "QuorvelKit/Composer/ComposerBottomSpacing.h"
+#include "QuorvelKit/Composer/ComposerHeightBudget.h"
+#include "QuorvelKit/Composer/ReplySendRule.h"
 #include "Session/AppSession.h"
 #include "Session/ComposerDrafts.h"
 

@@ -1,6 +1,6 @@
 #include "Controls/AppLinks.h"
 
-#include "Localization/AppWebLinks.h"
+#include "QuorvelKit/Localization/AppWebLinks.h"
 
 #include <QDesktopServices>
 

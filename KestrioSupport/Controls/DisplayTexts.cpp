@@ -2,9 +2,9 @@
 
 #include "Controls/SystemEventLine.h"
 
-#include "Localization/AppLocalization.h"
-#include "Models/LocalizedDateText.h"
-#include "Models/SystemEvent.h"
+#include "QuorvelKit/Localization/AppLocalization.h"
+#include "QuorvelKit/Models/LocalizedDateText.h"
+#include "QuorvelKit/Models/SystemEvent.h"
 
 using Quorvel::ConversationStatus;
 using Quorvel::SystemEvent;

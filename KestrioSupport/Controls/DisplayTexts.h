@@ -1,9 +1,9 @@
 #pragma once
 
-#include "Localization/AppLocale.h"
-#include "Models/ConversationStatus.h"
-#include "Models/Message.h"
-#include "SavedMessages/SavedMessageStatus.h"
+#include "QuorvelKit/Localization/AppLocale.h"
+#include "QuorvelKit/Models/ConversationStatus.h"
+#include "QuorvelKit/Models/Message.h"
+#include "QuorvelKit/SavedMessages/SavedMessageStatus.h"
 
 #include <QDateTime>
 #include <QString>

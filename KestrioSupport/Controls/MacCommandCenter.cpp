@@ -2,7 +2,7 @@
 
 #include "Controls/SharedForQml.h"
 
-#include "Async/Detach.h"
+#include "QuorvelKit/Async/Detach.h"
 
 #include <QQmlEngine>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Models/SystemEvent.h"
+#include "QuorvelKit/Models/SystemEvent.h"
 
 #include <QString>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Models/Attachment.h"
+#include "QuorvelKit/Models/Attachment.h"
 
 #include <QList>
 #include <QString>

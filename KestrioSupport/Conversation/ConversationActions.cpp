@@ -3,12 +3,12 @@
 #include "Conversation/ComposerAfterSend.h"
 #include "Conversation/ConversationViewModel.h"
 
-#include "Async/ErrorAs.h"
-#include "Async/IsCancellationError.h"
-#include "Composer/ReplySendRule.h"
 #include "Controls/DisplayTexts.h"
 #include "Controls/NonEmptyTrimmed.h"
-#include "Models/ReplyQuote.h"
+#include "QuorvelKit/Async/ErrorAs.h"
+#include "QuorvelKit/Async/IsCancellationError.h"
+#include "QuorvelKit/Composer/ReplySendRule.h"
+#include "QuorvelKit/Models/ReplyQuote.h"
 #include "Session/AppSession.h"
 #include "Session/UserFacingMessage.h"
 

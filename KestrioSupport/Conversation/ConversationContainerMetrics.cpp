@@ -1,6 +1,6 @@
 #include "Conversation/ConversationContainerMetrics.h"
 
-#include "Composer/ComposerBottomSpacing.h"
+#include "QuorvelKit/Composer/ComposerBottomSpacing.h"
 
 namespace Kestrio {
 

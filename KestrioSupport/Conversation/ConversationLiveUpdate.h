@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Realtime/RealtimeMessage.h"
+#include "QuorvelKit/Realtime/RealtimeMessage.h"
 
 #include <optional>
 

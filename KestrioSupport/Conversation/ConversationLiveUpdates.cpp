@@ -3,8 +3,8 @@
 
 #include "Conversation/ConversationViewModel.h"
 
-#include "Async/Detach.h"
-#include "Inbox/ConversationBackfill.h"
+#include "QuorvelKit/Async/Detach.h"
+#include "QuorvelKit/Inbox/ConversationBackfill.h"
 #include "Session/AppSession.h"
 
 #include <QPointer>

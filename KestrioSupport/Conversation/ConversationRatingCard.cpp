@@ -3,8 +3,8 @@
 #include "Conversation/ConversationViewModel.h"
 #include "Conversation/RatingCardErrorMessage.h"
 
-#include "Async/ErrorAs.h"
-#include "Async/IsCancellationError.h"
+#include "QuorvelKit/Async/ErrorAs.h"
+#include "QuorvelKit/Async/IsCancellationError.h"
 #include "Session/AppSession.h"
 
 #include <QPointer>

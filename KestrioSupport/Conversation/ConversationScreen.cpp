@@ -1,7 +1,7 @@
 #include "Conversation/ConversationScreen.h"
 
-#include "Async/Detach.h"
-#include "Inbox/ConversationTitleRules.h"
+#include "QuorvelKit/Async/Detach.h"
+#include "QuorvelKit/Inbox/ConversationTitleRules.h"
 #include "Session/ConversationTitleStore.h"
 #include "Session/PushCoordinator.h"
 

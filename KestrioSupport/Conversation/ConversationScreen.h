@@ -3,9 +3,9 @@
 #include "Conversation/ConversationContainerMetrics.h"
 #include "Conversation/ConversationViewModel.h"
 #include "Conversation/SentReplyCleanup.h"
-#include "Inbox/InboxAPI.h"
 #include "Messages/MessageListModel.h"
-#include "Models/ConversationDetail.h"
+#include "QuorvelKit/Inbox/InboxAPI.h"
+#include "QuorvelKit/Models/ConversationDetail.h"
 #include "Realtime/RealtimeStore.h"
 #include "Session/AppSession.h"
 

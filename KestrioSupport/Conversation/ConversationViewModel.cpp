@@ -1,9 +1,9 @@
 #include "Conversation/ConversationViewModel.h"
 
-#include "Async/ErrorAs.h"
 #include "Controls/DisplayTexts.h"
 #include "Controls/NonEmptyTrimmed.h"
-#include "Networking/QuorvelError.h"
+#include "QuorvelKit/Async/ErrorAs.h"
+#include "QuorvelKit/Networking/QuorvelError.h"
 #include "Session/AppSession.h"
 #include "Session/ConversationTitleStore.h"
 #include "Session/ScreenFailure.h"

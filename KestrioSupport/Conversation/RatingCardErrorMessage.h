@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Inbox/RatingCardError.h"
+#include "QuorvelKit/Inbox/RatingCardError.h"
 
 #include <QString>
 

@@ -1,6 +1,6 @@
 #include "Conversation/RefreshClock.h"
 
-#include "Async/CancellableSleep.h"
+#include "QuorvelKit/Async/CancellableSleep.h"
 
 #include <algorithm>
 #include <chrono>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Realtime/RefreshThrottle.h"
+#include "QuorvelKit/Realtime/RefreshThrottle.h"
 
 #include <QCoroTask>
 

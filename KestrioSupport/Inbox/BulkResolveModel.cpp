@@ -1,7 +1,7 @@
 #include "Inbox/BulkResolveModel.h"
 
-#include "Async/Detach.h"
-#include "Inbox/InboxAPI.h"
+#include "QuorvelKit/Async/Detach.h"
+#include "QuorvelKit/Inbox/InboxAPI.h"
 #include "Session/AppSession.h"
 #include "Session/ScreenFailure.h"
 

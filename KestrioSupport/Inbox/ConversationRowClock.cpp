@@ -1,9 +1,9 @@
 #include "Inbox/ConversationRowClock.h"
 
-#include "Localization/AppLocalization.h"
-#include "Models/ConversationListTime.h"
-#include "Visitor/VisitorPresence.h"
-#include "Visitor/VisitorPresenceLabelText.h"
+#include "QuorvelKit/Localization/AppLocalization.h"
+#include "QuorvelKit/Models/ConversationListTime.h"
+#include "QuorvelKit/Visitor/VisitorPresence.h"
+#include "QuorvelKit/Visitor/VisitorPresenceLabelText.h"
 
 #include <QTimeZone>
 

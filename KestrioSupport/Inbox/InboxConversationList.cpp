@@ -4,9 +4,9 @@
 #include "Session/ConversationTitleStore.h"
 
 #include "Controls/DisplayTexts.h"
-#include "Inbox/ConversationTitleRules.h"
-#include "Models/ContactOriginTags.h"
-#include "Visitor/VisitorPresence.h"
+#include "QuorvelKit/Inbox/ConversationTitleRules.h"
+#include "QuorvelKit/Models/ContactOriginTags.h"
+#include "QuorvelKit/Visitor/VisitorPresence.h"
 
 using Quorvel::ConversationStatus;
 using Quorvel::ConversationSummary;

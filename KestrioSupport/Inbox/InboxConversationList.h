@@ -1,8 +1,8 @@
 #pragma once
 
 #include "Controls/KeyedRowListModel.h"
-#include "Models/ConversationStatus.h"
-#include "Models/ConversationSummary.h"
+#include "QuorvelKit/Models/ConversationStatus.h"
+#include "QuorvelKit/Models/ConversationSummary.h"
 
 #include <QHash>
 #include <QList>

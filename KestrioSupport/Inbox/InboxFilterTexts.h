@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Models/ConversationAssignmentFilter.h"
-#include "Models/ConversationStatus.h"
+#include "QuorvelKit/Models/ConversationAssignmentFilter.h"
+#include "QuorvelKit/Models/ConversationStatus.h"
 
 #include <QString>
 

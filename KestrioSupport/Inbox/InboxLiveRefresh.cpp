@@ -1,6 +1,6 @@
 #include "Inbox/InboxLiveRefresh.h"
 
-#include "Async/CancellableSleep.h"
+#include "QuorvelKit/Async/CancellableSleep.h"
 
 #include <QPointer>
 

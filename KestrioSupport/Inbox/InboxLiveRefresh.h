@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Inbox/CoalescingRefreshScheduler.h"
+#include "QuorvelKit/Inbox/CoalescingRefreshScheduler.h"
 
 #include <QCoroTask>
 #include <QObject>

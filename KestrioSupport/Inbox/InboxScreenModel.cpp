@@ -1,9 +1,9 @@
 #include "Inbox/InboxScreenModel.h"
 
-#include "Async/Detach.h"
 #include "Controls/MacCommandCenter.h"
 #include "Inbox/InboxFilterTexts.h"
 #include "Inbox/InboxSelectionMemory.h"
+#include "QuorvelKit/Async/Detach.h"
 #include "Realtime/RealtimeStore.h"
 #include "Session/AppSession.h"
 #include "Session/ConversationPinStore.h"

@@ -1,6 +1,6 @@
 #include "Inbox/InboxViewModel.h"
 
-#include "Inbox/InboxLiveMerge.h"
+#include "QuorvelKit/Inbox/InboxLiveMerge.h"
 #include "Session/AppSession.h"
 #include "Session/ConversationTitleStore.h"
 #include "Session/ScreenFailure.h"

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "Inbox/InboxAPI.h"
 #include "Inbox/InboxConversationList.h"
 #include "Inbox/InboxFilter.h"
-#include "Models/ConversationListPage.h"
-#include "Networking/InFlightTasks.h"
+#include "QuorvelKit/Inbox/InboxAPI.h"
+#include "QuorvelKit/Models/ConversationListPage.h"
+#include "QuorvelKit/Networking/InFlightTasks.h"
 #include "Session/ConversationPinStore.h"
 
 #include <QCoroTask>

@@ -2,9 +2,9 @@
 
 #include "Controls/DisplayTexts.h"
 #include "Controls/SharedForQml.h"
-#include "Localization/AppLocalization.h"
-#include "Models/LocalizedDateText.h"
-#include "Models/MessageDayDivider.h"
+#include "QuorvelKit/Localization/AppLocalization.h"
+#include "QuorvelKit/Models/LocalizedDateText.h"
+#include "QuorvelKit/Models/MessageDayDivider.h"
 
 namespace Kestrio {
 

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "Controls/KeyedRowListModel.h"
-#include "Models/Message.h"
-#include "Realtime/ReadReceiptStore.h"
+#include "QuorvelKit/Models/Message.h"
+#include "QuorvelKit/Realtime/ReadReceiptStore.h"
 
 #include <QList>
 

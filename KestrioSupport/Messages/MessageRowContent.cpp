@@ -1,14 +1,14 @@
 #include "Messages/MessageRowContent.h"
 
-#include "Attachments/AttachmentPresentation.h"
 #include "Controls/DisplayTexts.h"
 #include "Controls/NonEmptyTrimmed.h"
 #include "Controls/SystemEventLine.h"
 #include "Messages/MessageRowTexts.h"
-#include "Models/MessageMetaLine.h"
-#include "Models/ReplyQuote.h"
-#include "Models/SystemEvent.h"
-#include "Models/TextDirection.h"
+#include "QuorvelKit/Attachments/AttachmentPresentation.h"
+#include "QuorvelKit/Models/MessageMetaLine.h"
+#include "QuorvelKit/Models/ReplyQuote.h"
+#include "QuorvelKit/Models/SystemEvent.h"
+#include "QuorvelKit/Models/TextDirection.h"
 
 #include <QVariantMap>
 

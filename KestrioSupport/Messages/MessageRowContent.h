@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Models/Message.h"
-#include "Realtime/MessageReceiptState.h"
+#include "QuorvelKit/Models/Message.h"
+#include "QuorvelKit/Realtime/MessageReceiptState.h"
 
 #include <QDateTime>
 #include <QString>

@@ -1,12 +1,12 @@
 #include "Messages/MessageRowTexts.h"
 
-#include "Attachments/AttachmentPresentation.h"
-#include "Attachments/FormattedByteCount.h"
 #include "Controls/DisplayTexts.h"
-#include "Localization/AppLocalization.h"
 #include "Messages/MessageStrings.h"
-#include "Models/ConversationListTime.h"
-#include "Models/MessageMetaLine.h"
+#include "QuorvelKit/Attachments/AttachmentPresentation.h"
+#include "QuorvelKit/Attachments/FormattedByteCount.h"
+#include "QuorvelKit/Localization/AppLocalization.h"
+#include "QuorvelKit/Models/ConversationListTime.h"
+#include "QuorvelKit/Models/MessageMetaLine.h"
 
 using Quorvel::MessageMetaLine;
 using Quorvel::MessageReceiptState;

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "Models/Attachment.h"
-#include "Models/Message.h"
-#include "Realtime/MessageReceiptState.h"
-#include "Visitor/MessageReportReason.h"
+#include "QuorvelKit/Models/Attachment.h"
+#include "QuorvelKit/Models/Message.h"
+#include "QuorvelKit/Realtime/MessageReceiptState.h"
+#include "QuorvelKit/Visitor/MessageReportReason.h"
 
 #include <QDateTime>
 #include <QString>

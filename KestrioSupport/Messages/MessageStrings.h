@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Translation/MessageTranslationError.h"
+#include "QuorvelKit/Translation/MessageTranslationError.h"
 
 #include <QString>
 

@@ -3,7 +3,7 @@
 #include "Controls/AppLinks.h"
 #include "Messages/MessageLinkDetector.h"
 #include "Messages/MessageRowTexts.h"
-#include "Visitor/MessageReportReason.h"
+#include "QuorvelKit/Visitor/MessageReportReason.h"
 
 #include <QClipboard>
 #include <QGuiApplication>

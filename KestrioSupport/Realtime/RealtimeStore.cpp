@@ -1,14 +1,14 @@
 #include "Realtime/RealtimeStore.h"
 
-#include "Async/Detach.h"
 #include "Controls/SharedForQml.h"
-#include "Inbox/InboxSyncPage.h"
-#include "Models/Contact.h"
-#include "Networking/QuorvelError.h"
+#include "QuorvelKit/Async/Detach.h"
+#include "QuorvelKit/Inbox/InboxSyncPage.h"
+#include "QuorvelKit/Models/Contact.h"
+#include "QuorvelKit/Networking/QuorvelError.h"
+#include "QuorvelKit/Realtime/TimerRealtimeSleeper.h"
+#include "QuorvelKit/Realtime/WebSocketRealtimeSocketFactory.h"
+#include "QuorvelKit/Realtime/WsTokenAPI.h"
 #include "Realtime/SystemLifecycle.h"
-#include "Realtime/TimerRealtimeSleeper.h"
-#include "Realtime/WebSocketRealtimeSocketFactory.h"
-#include "Realtime/WsTokenAPI.h"
 #include "Session/AppSession.h"
 
 #include <QPointer>

@@ -1,14 +1,14 @@
 #pragma once
 
-#include "Inbox/InboxSyncAPI.h"
-#include "Realtime/ReadReceiptStore.h"
-#include "Realtime/RealtimeClient.h"
-#include "Realtime/RealtimeConnectionState.h"
-#include "Realtime/RealtimeEvent.h"
-#include "Realtime/RealtimeSubscription.h"
-#include "Realtime/TypingTracker.h"
+#include "QuorvelKit/Inbox/InboxSyncAPI.h"
+#include "QuorvelKit/Realtime/ReadReceiptStore.h"
+#include "QuorvelKit/Realtime/RealtimeClient.h"
+#include "QuorvelKit/Realtime/RealtimeConnectionState.h"
+#include "QuorvelKit/Realtime/RealtimeEvent.h"
+#include "QuorvelKit/Realtime/RealtimeSubscription.h"
+#include "QuorvelKit/Realtime/TypingTracker.h"
+#include "QuorvelKit/Visitor/VisitorPresence.h"
 #include "Session/AccountService.h"
-#include "Visitor/VisitorPresence.h"
 
 #include <QDateTime>
 #include <QHash>

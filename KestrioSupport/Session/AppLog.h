@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Async/LogArea.h"
+#include "QuorvelKit/Async/LogArea.h"
 
 namespace Kestrio {
 

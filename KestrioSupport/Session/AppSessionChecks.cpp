@@ -1,10 +1,10 @@
 #include "Session/AppSession.h"
 
-#include "Async/AliveAfter.h"
-#include "Async/Detach.h"
-#include "Async/ErrorAs.h"
-#include "Networking/AuthManager.h"
-#include "Networking/QuorvelError.h"
+#include "QuorvelKit/Async/AliveAfter.h"
+#include "QuorvelKit/Async/Detach.h"
+#include "QuorvelKit/Async/ErrorAs.h"
+#include "QuorvelKit/Networking/AuthManager.h"
+#include "QuorvelKit/Networking/QuorvelError.h"
 #include "Session/PushCoordinator.h"
 #include "Session/WorkspaceNotices.h"
 

@@ -1,8 +1,8 @@
 #include "Session/AppSession.h"
 
-#include "Async/AliveAfter.h"
-#include "Async/Detach.h"
-#include "Networking/QuorvelError.h"
+#include "QuorvelKit/Async/AliveAfter.h"
+#include "QuorvelKit/Async/Detach.h"
+#include "QuorvelKit/Networking/QuorvelError.h"
 #include "Session/AppLog.h"
 #include "Session/UserFacingMessage.h"
 #include "Session/WorkspaceMemory.h"

@@ -1,6 +1,6 @@
 #include "Session/CapabilityCache.h"
 
-#include "Networking/QuorvelJSON.h"
+#include "QuorvelKit/Networking/QuorvelJSON.h"
 
 #include <QSettings>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Accounts/AgentCapabilities.h"
+#include "QuorvelKit/Accounts/AgentCapabilities.h"
 
 #include <QString>
 #include <QStringList>

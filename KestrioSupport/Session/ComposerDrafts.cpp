@@ -2,7 +2,7 @@
 
 #include "Session/AppSession.h"
 
-#include "Composer/FileComposerDraftPersistence.h"
+#include "QuorvelKit/Composer/FileComposerDraftPersistence.h"
 
 #include <QCoreApplication>
 

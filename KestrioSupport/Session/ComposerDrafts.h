@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Composer/ComposerDraftScope.h"
-#include "Composer/ComposerDraftStore.h"
+#include "QuorvelKit/Composer/ComposerDraftScope.h"
+#include "QuorvelKit/Composer/ComposerDraftStore.h"
 
 #include <optional>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Inbox/ConversationPinError.h"
+#include "QuorvelKit/Inbox/ConversationPinError.h"
 
 #include <QString>
 

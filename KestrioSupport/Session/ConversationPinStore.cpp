@@ -1,8 +1,8 @@
 #include "Session/ConversationPinStore.h"
 
-#include "Async/ErrorAs.h"
-#include "Async/IsCancellationError.h"
-#include "Inbox/ConversationPinError.h"
+#include "QuorvelKit/Async/ErrorAs.h"
+#include "QuorvelKit/Async/IsCancellationError.h"
+#include "QuorvelKit/Inbox/ConversationPinError.h"
 #include "Session/AppSession.h"
 #include "Session/ConversationPinErrorMessage.h"
 #include "Session/UserFacingMessage.h"

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "Inbox/ConversationPinOrdering.h"
-#include "Inbox/PinnedSetChange.h"
-#include "Models/ConversationSummary.h"
-#include "Networking/ServerProfile.h"
+#include "QuorvelKit/Inbox/ConversationPinOrdering.h"
+#include "QuorvelKit/Inbox/PinnedSetChange.h"
+#include "QuorvelKit/Models/ConversationSummary.h"
+#include "QuorvelKit/Networking/ServerProfile.h"
 
 #include <QCoroTask>
 #include <QList>

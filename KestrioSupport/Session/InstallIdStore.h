@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Async/AsyncLock.h"
+#include "QuorvelKit/Async/AsyncLock.h"
 #include "Session/Keychain.h"
 
 #include <QCoroTask>

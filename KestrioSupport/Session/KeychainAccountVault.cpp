@@ -1,7 +1,7 @@
 #include "Session/KeychainAccountVault.h"
 
-#include "Accounts/AccountStorageError.h"
-#include "Networking/QuorvelJSON.h"
+#include "QuorvelKit/Accounts/AccountStorageError.h"
+#include "QuorvelKit/Networking/QuorvelJSON.h"
 #include "Session/AgentIdentity.h"
 #include "Session/AppLog.h"
 #include "Session/KeychainTokenIndex.h"

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Accounts/AccountVault.h"
-#include "Async/AsyncLock.h"
+#include "QuorvelKit/Accounts/AccountVault.h"
+#include "QuorvelKit/Async/AsyncLock.h"
 #include "Session/Keychain.h"
 
 #include <memory>

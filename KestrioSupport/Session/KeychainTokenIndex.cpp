@@ -1,7 +1,7 @@
 #include "Session/KeychainTokenIndex.h"
 
-#include "Accounts/AccountStorageError.h"
-#include "Networking/QuorvelJSON.h"
+#include "QuorvelKit/Accounts/AccountStorageError.h"
+#include "QuorvelKit/Networking/QuorvelJSON.h"
 #include "Session/AppLog.h"
 
 using namespace Qt::Literals::StringLiterals;

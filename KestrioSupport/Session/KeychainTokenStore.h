@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Async/AsyncLock.h"
-#include "Networking/TokenStore.h"
+#include "QuorvelKit/Async/AsyncLock.h"
+#include "QuorvelKit/Networking/TokenStore.h"
 #include "Session/Keychain.h"
 
 #include <QString>

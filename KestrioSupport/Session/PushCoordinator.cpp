@@ -2,15 +2,15 @@
 
 #include "Controls/SharedForQml.h"
 
-#include "Accounts/PushEnvironment.h"
 #include "Controls/NonEmptyTrimmed.h"
-#include "Networking/QuorvelError.h"
-#include "Networking/URLComponents.h"
+#include "QuorvelKit/Accounts/PushEnvironment.h"
+#include "QuorvelKit/Networking/QuorvelError.h"
+#include "QuorvelKit/Networking/URLComponents.h"
 #include "Session/AppLog.h"
 #include "Session/UserFacingMessage.h"
 
-#include "Async/AliveAfter.h"
-#include "Async/Detach.h"
+#include "QuorvelKit/Async/AliveAfter.h"
+#include "QuorvelKit/Async/Detach.h"
 
 #include <QPointer>
 #include <QQmlEngine>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Accounts/PushAPI.h"
+#include "QuorvelKit/Accounts/PushAPI.h"
 
 #include <QByteArray>
 #include <QCoroTask>

@@ -1,6 +1,6 @@
 #include "Session/ScreenFailure.h"
 
-#include "Async/IsCancellationError.h"
+#include "QuorvelKit/Async/IsCancellationError.h"
 #include "Session/AppSession.h"
 #include "Session/UserFacingMessage.h"
 

@@ -2,7 +2,7 @@
 
 #include "Controls/SharedForQml.h"
 
-#include "Networking/ServerDirectory.h"
+#include "QuorvelKit/Networking/ServerDirectory.h"
 
 #include <QQmlEngine>
 #include <QSettings>

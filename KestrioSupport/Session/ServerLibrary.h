@@ -1,9 +1,9 @@
 #pragma once
 
-#include "Accounts/SavedServer.h"
-#include "Accounts/SavedServerStore.h"
-#include "Networking/ServerAddressError.h"
-#include "Networking/ServerProfile.h"
+#include "QuorvelKit/Accounts/SavedServer.h"
+#include "QuorvelKit/Accounts/SavedServerStore.h"
+#include "QuorvelKit/Networking/ServerAddressError.h"
+#include "QuorvelKit/Networking/ServerProfile.h"
 
 #include <QList>
 #include <QObject>

@@ -1,11 +1,11 @@
 #pragma once
 
-#include "Accounts/WorkspaceAPI.h"
-#include "Inbox/InboxAPI.h"
-#include "Inbox/MessageDeleteAPI.h"
-#include "Inbox/RatingCardAPI.h"
-#include "Networking/APIClient.h"
-#include "SavedMessages/SavedMessagesAPI.h"
+#include "QuorvelKit/Accounts/WorkspaceAPI.h"
+#include "QuorvelKit/Inbox/InboxAPI.h"
+#include "QuorvelKit/Inbox/MessageDeleteAPI.h"
+#include "QuorvelKit/Inbox/RatingCardAPI.h"
+#include "QuorvelKit/Networking/APIClient.h"
+#include "QuorvelKit/SavedMessages/SavedMessagesAPI.h"
 
 namespace Kestrio {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Networking/QuorvelError.h"
+#include "QuorvelKit/Networking/QuorvelError.h"
 
 #include <QString>
 

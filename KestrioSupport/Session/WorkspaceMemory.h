@@ -1,8 +1,8 @@
 #pragma once
 
-#include "Accounts/RememberedWorkspaceStore.h"
-#include "Networking/ServerProfile.h"
-#include "Networking/WorkspaceChoice.h"
+#include "QuorvelKit/Accounts/RememberedWorkspaceStore.h"
+#include "QuorvelKit/Networking/ServerProfile.h"
+#include "QuorvelKit/Networking/WorkspaceChoice.h"
 
 #include <QObject>
 #include <QSettings>

@@ -1,6 +1,6 @@
 #include "LanguageSwitcher.h"
 
-#include "Localization/AppLocalization.h"
+#include "QuorvelKit/Localization/AppLocalization.h"
 
 #include <QCoreApplication>
 #include <QGuiApplication>

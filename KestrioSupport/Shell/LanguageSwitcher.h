@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Localization/AppLanguageStore.h"
+#include "QuorvelKit/Localization/AppLanguageStore.h"
 
 #include <QObject>
 #include <QString>

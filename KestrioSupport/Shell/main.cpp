@@ -1,5 +1,5 @@
 #include "Controls/ReturnKeyClicks.h"
-#include "Localization/AppLanguageStore.h"
+#include "QuorvelKit/Localization/AppLanguageStore.h"
 #include "Realtime/RealtimeStore.h"
 #include "Realtime/SystemLifecycle.h"
 #include "Session/AppLog.h"

@@ -2,10 +2,10 @@
 
 #include "SignIn/FormField.h"
 
-#include "Accounts/ServerDiscovery.h"
-#include "Accounts/ServerImportLink.h"
-#include "Accounts/ServerName.h"
-#include "Async/Detach.h"
+#include "QuorvelKit/Accounts/ServerDiscovery.h"
+#include "QuorvelKit/Accounts/ServerImportLink.h"
+#include "QuorvelKit/Accounts/ServerName.h"
+#include "QuorvelKit/Async/Detach.h"
 #include "Session/ServerLibrary.h"
 #include "SignIn/SignInNetwork.h"
 

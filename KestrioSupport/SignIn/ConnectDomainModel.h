@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Accounts/ServerAddressInput.h"
-#include "Networking/HTTPTransport.h"
+#include "QuorvelKit/Accounts/ServerAddressInput.h"
+#include "QuorvelKit/Networking/HTTPTransport.h"
 
 #include <QCoroTask>
 #include <QObject>

@@ -1,7 +1,7 @@
 #include "SignIn/ConnectDomainPresenter.h"
 
-#include "Accounts/ServerName.h"
 #include "Controls/SharedForQml.h"
+#include "QuorvelKit/Accounts/ServerName.h"
 #include "Session/ServerLibrary.h"
 
 using Quorvel::ServerProfile;

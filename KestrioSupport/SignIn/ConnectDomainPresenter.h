@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Accounts/ServerImportLink.h"
+#include "QuorvelKit/Accounts/ServerImportLink.h"
 
 #include <QObject>
 #include <QString>

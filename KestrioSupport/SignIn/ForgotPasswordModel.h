@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Networking/HTTPTransport.h"
-#include "Networking/ServerProfile.h"
+#include "QuorvelKit/Networking/HTTPTransport.h"
+#include "QuorvelKit/Networking/ServerProfile.h"
 
 #include <QCoroTask>
 #include <QObject>

@@ -2,7 +2,7 @@
 
 #include "SignIn/FormField.h"
 
-#include "Async/Detach.h"
+#include "QuorvelKit/Async/Detach.h"
 #include "Session/AppSession.h"
 #include "Session/ServerLibrary.h"
 #include "Session/WorkspaceMemory.h"

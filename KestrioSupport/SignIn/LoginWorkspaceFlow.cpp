@@ -1,10 +1,10 @@
 #include "SignIn/LoginWorkspaceFlow.h"
 
-#include "Async/ErrorAs.h"
-#include "Async/IsCancellationError.h"
-#include "Networking/LoginWorkspaceResolver.h"
-#include "Networking/QuorvelError.h"
-#include "Networking/WorkspaceSelectionRequired.h"
+#include "QuorvelKit/Async/ErrorAs.h"
+#include "QuorvelKit/Async/IsCancellationError.h"
+#include "QuorvelKit/Networking/LoginWorkspaceResolver.h"
+#include "QuorvelKit/Networking/QuorvelError.h"
+#include "QuorvelKit/Networking/WorkspaceSelectionRequired.h"
 #include "Session/UserFacingMessage.h"
 #include "Session/WorkspaceMemory.h"
 

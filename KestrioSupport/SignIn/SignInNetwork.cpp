@@ -1,6 +1,6 @@
 #include "SignIn/SignInNetwork.h"
 
-#include "Networking/URLSessionTransport.h"
+#include "QuorvelKit/Networking/URLSessionTransport.h"
 
 #include <QNetworkAccessManager>
 

@@ -1,4 +1,4 @@
-#include "Accounts/AccountRegistry.h"
+#include "QuorvelKit/Accounts/AccountRegistry.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>

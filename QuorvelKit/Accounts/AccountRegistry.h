@@ -1,8 +1,8 @@
 #pragma once
 
-#include "Accounts/AgentAccount.h"
-#include "Networking/AgentUser.h"
-#include "Networking/ServerDirectory.h"
+#include "QuorvelKit/Accounts/AgentAccount.h"
+#include "QuorvelKit/Networking/AgentUser.h"
+#include "QuorvelKit/Networking/ServerDirectory.h"
 
 #include <QByteArray>
 #include <QDateTime>

@@ -1,9 +1,9 @@
-#include "Accounts/AccountSessionStore.h"
+#include "QuorvelKit/Accounts/AccountSessionStore.h"
 
-#include "Accounts/AccountStorageError.h"
-#include "Async/ErrorAs.h"
-#include "Networking/AuthManager.h"
-#include "Networking/QuorvelError.h"
+#include "QuorvelKit/Accounts/AccountStorageError.h"
+#include "QuorvelKit/Async/ErrorAs.h"
+#include "QuorvelKit/Networking/AuthManager.h"
+#include "QuorvelKit/Networking/QuorvelError.h"
 
 #include <QSet>
 

@@ -1,12 +1,12 @@
 #pragma once
 
-#include "Accounts/AccountRegistry.h"
-#include "Accounts/AccountVault.h"
-#include "Accounts/WorkspaceInfo.h"
-#include "Async/AsyncLock.h"
-#include "Networking/AccountAuthRouter.h"
-#include "Networking/AgentLoginResponse.h"
-#include "Networking/DeviceInfo.h"
+#include "QuorvelKit/Accounts/AccountRegistry.h"
+#include "QuorvelKit/Accounts/AccountVault.h"
+#include "QuorvelKit/Accounts/WorkspaceInfo.h"
+#include "QuorvelKit/Async/AsyncLock.h"
+#include "QuorvelKit/Networking/AccountAuthRouter.h"
+#include "QuorvelKit/Networking/AgentLoginResponse.h"
+#include "QuorvelKit/Networking/DeviceInfo.h"
 
 #include <QCoroTask>
 #include <QDateTime>

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "Accounts/AccountRegistry.h"
-#include "Accounts/LegacyAgentSession.h"
-#include "Networking/TokenStore.h"
+#include "QuorvelKit/Accounts/AccountRegistry.h"
+#include "QuorvelKit/Accounts/LegacyAgentSession.h"
+#include "QuorvelKit/Networking/TokenStore.h"
 
 #include <QCoroTask>
 #include <QString>

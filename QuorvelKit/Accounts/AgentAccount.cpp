@@ -1,7 +1,7 @@
-#include "Accounts/AgentAccount.h"
+#include "QuorvelKit/Accounts/AgentAccount.h"
 
-#include "Networking/JSONWriter.h"
-#include "Networking/ServerDirectory.h"
+#include "QuorvelKit/Networking/JSONWriter.h"
+#include "QuorvelKit/Networking/ServerDirectory.h"
 
 #include <cmath>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Networking/JSONReader.h"
-#include "Networking/ServerProfile.h"
+#include "QuorvelKit/Networking/JSONReader.h"
+#include "QuorvelKit/Networking/ServerProfile.h"
 
 #include <QDateTime>
 #include <QJsonObject>

@@ -1,6 +1,6 @@
-#include "Accounts/AgentCapabilities.h"
+#include "QuorvelKit/Accounts/AgentCapabilities.h"
 
-#include "Networking/JSONWriter.h"
+#include "QuorvelKit/Networking/JSONWriter.h"
 
 namespace Quorvel {
 

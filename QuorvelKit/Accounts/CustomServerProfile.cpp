@@ -1,12 +1,12 @@
 // ServerProfile::custom and ServerProfile::withDisplayName: the one way a server the agent
 // connected becomes a profile.
 
-#include "Networking/ServerProfile.h"
+#include "QuorvelKit/Networking/ServerProfile.h"
 
-#include "Accounts/RelatedHostKey.h"
-#include "Accounts/ServerName.h"
-#include "Networking/ServerHostKey.h"
-#include "Networking/URLComponents.h"
+#include "QuorvelKit/Accounts/RelatedHostKey.h"
+#include "QuorvelKit/Accounts/ServerName.h"
+#include "QuorvelKit/Networking/ServerHostKey.h"
+#include "QuorvelKit/Networking/URLComponents.h"
 
 using namespace Qt::Literals::StringLiterals;
 

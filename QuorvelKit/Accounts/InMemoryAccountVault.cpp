@@ -1,7 +1,7 @@
-#include "Accounts/InMemoryAccountVault.h"
+#include "QuorvelKit/Accounts/InMemoryAccountVault.h"
 
-#include "Accounts/AccountStorageError.h"
-#include "Networking/QuorvelError.h"
+#include "QuorvelKit/Accounts/AccountStorageError.h"
+#include "QuorvelKit/Networking/QuorvelError.h"
 
 #include <QMutexLocker>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Accounts/AccountVault.h"
-#include "Networking/InMemoryTokenStore.h"
+#include "QuorvelKit/Accounts/AccountVault.h"
+#include "QuorvelKit/Networking/InMemoryTokenStore.h"
 
 #include <QByteArray>
 #include <QHash>

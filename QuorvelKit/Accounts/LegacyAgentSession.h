@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Networking/TokenPair.h"
+#include "QuorvelKit/Networking/TokenPair.h"
 
 #include <QString>
 

@@ -1,10 +1,10 @@
-#include "Accounts/PasswordResetAPI.h"
+#include "QuorvelKit/Accounts/PasswordResetAPI.h"
 
-#include "Accounts/PasswordResetRules.h"
-#include "Networking/OrderedJSONWriter.h"
-#include "Networking/QuorvelJSON.h"
-#include "Networking/ServerProfile.h"
-#include "Networking/URLPath.h"
+#include "QuorvelKit/Accounts/PasswordResetRules.h"
+#include "QuorvelKit/Networking/OrderedJSONWriter.h"
+#include "QuorvelKit/Networking/QuorvelJSON.h"
+#include "QuorvelKit/Networking/ServerProfile.h"
+#include "QuorvelKit/Networking/URLPath.h"
 
 using namespace Qt::Literals::StringLiterals;
 

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "Accounts/PasswordResetCompletion.h"
-#include "Accounts/PasswordResetError.h"
-#include "Accounts/PasswordResetTicket.h"
-#include "Networking/HTTPTransport.h"
+#include "QuorvelKit/Accounts/PasswordResetCompletion.h"
+#include "QuorvelKit/Accounts/PasswordResetError.h"
+#include "QuorvelKit/Accounts/PasswordResetTicket.h"
+#include "QuorvelKit/Networking/HTTPTransport.h"
 
 #include <QCoroTask>
 #include <QUrl>

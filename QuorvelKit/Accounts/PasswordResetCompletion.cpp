@@ -1,4 +1,4 @@
-#include "Accounts/PasswordResetCompletion.h"
+#include "QuorvelKit/Accounts/PasswordResetCompletion.h"
 
 namespace Quorvel {
 

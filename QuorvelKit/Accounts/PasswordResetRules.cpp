@@ -1,6 +1,6 @@
-#include "Accounts/PasswordResetRules.h"
+#include "QuorvelKit/Accounts/PasswordResetRules.h"
 
-#include "Localization/AppLocalization.h"
+#include "QuorvelKit/Localization/AppLocalization.h"
 
 namespace Quorvel::PasswordResetRules {
 

@@ -1,4 +1,4 @@
-#include "Accounts/PasswordResetTicket.h"
+#include "QuorvelKit/Accounts/PasswordResetTicket.h"
 
 namespace Quorvel {
 

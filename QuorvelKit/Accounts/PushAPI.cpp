@@ -1,6 +1,6 @@
-#include "Accounts/PushAPI.h"
+#include "QuorvelKit/Accounts/PushAPI.h"
 
-#include "Accounts/PushTokenRegistration.h"
+#include "QuorvelKit/Accounts/PushTokenRegistration.h"
 
 using namespace Qt::Literals::StringLiterals;
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Accounts/PushEnvironment.h"
-#include "Networking/APIClient.h"
+#include "QuorvelKit/Accounts/PushEnvironment.h"
+#include "QuorvelKit/Networking/APIClient.h"
 
 #include <QByteArray>
 #include <QCoroTask>

@@ -1,6 +1,6 @@
-#include "Accounts/PushEnvironment.h"
+#include "QuorvelKit/Accounts/PushEnvironment.h"
 
-#include "Networking/WireEnum.h"
+#include "QuorvelKit/Networking/WireEnum.h"
 
 namespace Quorvel {
 

@@ -1,6 +1,6 @@
-#include "Accounts/PushTokenRegistration.h"
+#include "QuorvelKit/Accounts/PushTokenRegistration.h"
 
-#include "Networking/OrderedJSONWriter.h"
+#include "QuorvelKit/Networking/OrderedJSONWriter.h"
 
 namespace Quorvel {
 

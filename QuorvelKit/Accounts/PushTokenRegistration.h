@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Accounts/PushEnvironment.h"
+#include "QuorvelKit/Accounts/PushEnvironment.h"
 
 #include <QByteArray>
 #include <QString>

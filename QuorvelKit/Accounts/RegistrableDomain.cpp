@@ -1,4 +1,4 @@
-#include "Accounts/RegistrableDomain.h"
+#include "QuorvelKit/Accounts/RegistrableDomain.h"
 
 #include <QSet>
 #include <QStringList>

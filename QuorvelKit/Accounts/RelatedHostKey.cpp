@@ -1,7 +1,7 @@
-#include "Accounts/RelatedHostKey.h"
+#include "QuorvelKit/Accounts/RelatedHostKey.h"
 
-#include "Networking/ServerHostKey.h"
-#include "Networking/ServerProfile.h"
+#include "QuorvelKit/Networking/ServerHostKey.h"
+#include "QuorvelKit/Networking/ServerProfile.h"
 
 using namespace Qt::Literals::StringLiterals;
 

@@ -1,7 +1,7 @@
-#include "Accounts/RememberedWorkspaceStore.h"
+#include "QuorvelKit/Accounts/RememberedWorkspaceStore.h"
 
-#include "Networking/QuorvelJSON.h"
-#include "Networking/ServerDirectory.h"
+#include "QuorvelKit/Networking/QuorvelJSON.h"
+#include "QuorvelKit/Networking/ServerDirectory.h"
 
 #include <QSettings>
 

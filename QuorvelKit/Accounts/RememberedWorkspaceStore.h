@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Networking/ServerProfile.h"
-#include "Networking/WorkspaceChoice.h"
+#include "QuorvelKit/Networking/ServerProfile.h"
+#include "QuorvelKit/Networking/WorkspaceChoice.h"
 
 #include <QString>
 #include <QStringList>

@@ -1,9 +1,9 @@
-#include "Accounts/SavedServer.h"
+#include "QuorvelKit/Accounts/SavedServer.h"
 
-#include "Accounts/ServerName.h"
-#include "Networking/JSONWriter.h"
-#include "Networking/ServerHostKey.h"
-#include "Networking/ServerProfile.h"
+#include "QuorvelKit/Accounts/ServerName.h"
+#include "QuorvelKit/Networking/JSONWriter.h"
+#include "QuorvelKit/Networking/ServerHostKey.h"
+#include "QuorvelKit/Networking/ServerProfile.h"
 
 #include <algorithm>
 

@@ -1,8 +1,8 @@
-#include "Accounts/SavedServerStore.h"
+#include "QuorvelKit/Accounts/SavedServerStore.h"
 
-#include "Accounts/ServerName.h"
-#include "Networking/QuorvelJSON.h"
-#include "Networking/ServerProfile.h"
+#include "QuorvelKit/Accounts/ServerName.h"
+#include "QuorvelKit/Networking/QuorvelJSON.h"
+#include "QuorvelKit/Networking/ServerProfile.h"
 
 #include <QSettings>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Accounts/SavedServer.h"
+#include "QuorvelKit/Accounts/SavedServer.h"
 
 #include <QList>
 #include <QString>

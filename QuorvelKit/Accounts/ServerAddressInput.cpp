@@ -1,9 +1,9 @@
-#include "Accounts/ServerAddressInput.h"
+#include "QuorvelKit/Accounts/ServerAddressInput.h"
 
-#include "Accounts/ServerImportLink.h"
-#include "Networking/ServerHostKey.h"
-#include "Networking/ServerProfile.h"
-#include "Networking/URLComponents.h"
+#include "QuorvelKit/Accounts/ServerImportLink.h"
+#include "QuorvelKit/Networking/ServerHostKey.h"
+#include "QuorvelKit/Networking/ServerProfile.h"
+#include "QuorvelKit/Networking/URLComponents.h"
 
 using namespace Qt::Literals::StringLiterals;
 

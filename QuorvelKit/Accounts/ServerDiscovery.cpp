@@ -1,11 +1,11 @@
-#include "Accounts/ServerDiscovery.h"
+#include "QuorvelKit/Accounts/ServerDiscovery.h"
 
-#include "Accounts/RegistrableDomain.h"
-#include "Accounts/RelatedHostKey.h"
-#include "Networking/QuorvelJSON.h"
-#include "Networking/ServerHostKey.h"
-#include "Networking/URLComponents.h"
-#include "Networking/URLPath.h"
+#include "QuorvelKit/Accounts/RegistrableDomain.h"
+#include "QuorvelKit/Accounts/RelatedHostKey.h"
+#include "QuorvelKit/Networking/QuorvelJSON.h"
+#include "QuorvelKit/Networking/ServerHostKey.h"
+#include "QuorvelKit/Networking/URLComponents.h"
+#include "QuorvelKit/Networking/URLPath.h"
 
 #include <algorithm>
 

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "Accounts/ServerAddressInput.h"
-#include "Accounts/ServerInfo.h"
-#include "Networking/HTTPTransport.h"
-#include "Networking/ServerProfile.h"
+#include "QuorvelKit/Accounts/ServerAddressInput.h"
+#include "QuorvelKit/Accounts/ServerInfo.h"
+#include "QuorvelKit/Networking/HTTPTransport.h"
+#include "QuorvelKit/Networking/ServerProfile.h"
 
 #include <QCoroTask>
 

@@ -1,7 +1,7 @@
-#include "Accounts/ServerImportLink.h"
+#include "QuorvelKit/Accounts/ServerImportLink.h"
 
-#include "Accounts/ServerAddressInput.h"
-#include "Networking/URLComponents.h"
+#include "QuorvelKit/Accounts/ServerAddressInput.h"
+#include "QuorvelKit/Networking/URLComponents.h"
 
 #include <algorithm>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Accounts/ServerName.h"
+#include "QuorvelKit/Accounts/ServerName.h"
 
 #include <QString>
 #include <QUrl>

@@ -1,4 +1,4 @@
-#include "Accounts/ServerInfo.h"
+#include "QuorvelKit/Accounts/ServerInfo.h"
 
 namespace Quorvel {
 

@@ -1,7 +1,7 @@
-#include "Accounts/ServerName.h"
+#include "QuorvelKit/Accounts/ServerName.h"
 
-#include "Models/CharacterCount.h"
-#include "Models/TextFolding.h"
+#include "QuorvelKit/Models/CharacterCount.h"
+#include "QuorvelKit/Models/TextFolding.h"
 
 #include <QHash>
 #include <QTextBoundaryFinder>

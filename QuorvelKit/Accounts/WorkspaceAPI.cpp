@@ -1,4 +1,4 @@
-#include "Accounts/WorkspaceAPI.h"
+#include "QuorvelKit/Accounts/WorkspaceAPI.h"
 
 using namespace Qt::Literals::StringLiterals;
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Accounts/WorkspaceInfo.h"
-#include "Networking/APIClient.h"
+#include "QuorvelKit/Accounts/WorkspaceInfo.h"
+#include "QuorvelKit/Networking/APIClient.h"
 
 #include <QCoroTask>
 

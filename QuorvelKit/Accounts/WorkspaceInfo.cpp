@@ -1,4 +1,4 @@
-#include "Accounts/WorkspaceInfo.h"
+#include "QuorvelKit/Accounts/WorkspaceInfo.h"
 
 namespace Quorvel {
 

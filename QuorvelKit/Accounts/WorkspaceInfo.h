@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Accounts/AgentCapabilities.h"
-#include "Networking/JSONReader.h"
+#include "QuorvelKit/Accounts/AgentCapabilities.h"
+#include "QuorvelKit/Networking/JSONReader.h"
 
 #include <QString>
 

@@ -1,4 +1,4 @@
-#include "Async/AsyncLock.h"
+#include "QuorvelKit/Async/AsyncLock.h"
 
 #include <QCoroFuture>
 #include <QFuture>

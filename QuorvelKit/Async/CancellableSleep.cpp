@@ -1,6 +1,6 @@
-#include "Async/CancellableSleep.h"
+#include "QuorvelKit/Async/CancellableSleep.h"
 
-#include "Async/CancellationError.h"
+#include "QuorvelKit/Async/CancellationError.h"
 
 #include <QCoroFuture>
 #include <QFuture>

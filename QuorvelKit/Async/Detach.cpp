@@ -1,7 +1,7 @@
-#include "Async/Detach.h"
+#include "QuorvelKit/Async/Detach.h"
 
-#include "Async/IsCancellationError.h"
-#include "Async/LogArea.h"
+#include "QuorvelKit/Async/IsCancellationError.h"
+#include "QuorvelKit/Async/LogArea.h"
 
 #include <QCoroTimer>
 #include <QPointer>

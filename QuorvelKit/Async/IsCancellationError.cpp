@@ -1,7 +1,7 @@
-#include "Async/IsCancellationError.h"
+#include "QuorvelKit/Async/IsCancellationError.h"
 
-#include "Async/CancellationError.h"
-#include "Async/ReportsCancellation.h"
+#include "QuorvelKit/Async/CancellationError.h"
+#include "QuorvelKit/Async/ReportsCancellation.h"
 
 namespace Quorvel {
 

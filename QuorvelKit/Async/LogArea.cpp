@@ -1,4 +1,4 @@
-#include "Async/LogArea.h"
+#include "QuorvelKit/Async/LogArea.h"
 
 namespace Quorvel {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Async/CancellationError.h"
+#include "QuorvelKit/Async/CancellationError.h"
 
 #include <QCoroFuture>
 #include <QCoroTask>

@@ -1,4 +1,4 @@
-#include "Attachments/AttachmentMedia.h"
+#include "QuorvelKit/Attachments/AttachmentMedia.h"
 
 namespace Quorvel {
 

@@ -1,7 +1,7 @@
-#include "Attachments/AttachmentPresentation.h"
+#include "QuorvelKit/Attachments/AttachmentPresentation.h"
 
-#include "Attachments/AttachmentMedia.h"
-#include "Networking/WireEnum.h"
+#include "QuorvelKit/Attachments/AttachmentMedia.h"
+#include "QuorvelKit/Networking/WireEnum.h"
 
 namespace Quorvel {
 

@@ -1,6 +1,6 @@
-#include "Attachments/FormattedByteCount.h"
+#include "QuorvelKit/Attachments/FormattedByteCount.h"
 
-#include "Localization/AppLocalization.h"
+#include "QuorvelKit/Localization/AppLocalization.h"
 
 namespace Quorvel {
 

@@ -1,7 +1,7 @@
-#include "Composer/CannedResponse.h"
+#include "QuorvelKit/Composer/CannedResponse.h"
 
-#include "Networking/DecodingError.h"
-#include "Networking/QuorvelJSON.h"
+#include "QuorvelKit/Networking/DecodingError.h"
+#include "QuorvelKit/Networking/QuorvelJSON.h"
 
 #include <QJsonArray>
 

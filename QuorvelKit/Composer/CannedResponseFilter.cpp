@@ -1,6 +1,6 @@
-#include "Composer/CannedResponseFilter.h"
+#include "QuorvelKit/Composer/CannedResponseFilter.h"
 
-#include "Models/TextFolding.h"
+#include "QuorvelKit/Models/TextFolding.h"
 
 #include <QRegularExpression>
 #include <QTextBoundaryFinder>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Composer/CannedResponse.h"
+#include "QuorvelKit/Composer/CannedResponse.h"
 
 #include <QList>
 #include <QString>

@@ -1,4 +1,4 @@
-#include "Composer/CannedResponseTrigger.h"
+#include "QuorvelKit/Composer/CannedResponseTrigger.h"
 
 #include <QList>
 

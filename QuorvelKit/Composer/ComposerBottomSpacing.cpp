@@ -1,6 +1,6 @@
-#include "Composer/ComposerBottomSpacing.h"
+#include "QuorvelKit/Composer/ComposerBottomSpacing.h"
 
-#include "Composer/UsableLength.h"
+#include "QuorvelKit/Composer/UsableLength.h"
 
 #include <algorithm>
 #include <cmath>

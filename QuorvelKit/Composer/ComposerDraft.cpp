@@ -1,6 +1,6 @@
-#include "Composer/ComposerDraft.h"
+#include "QuorvelKit/Composer/ComposerDraft.h"
 
-#include "Composer/DraftFileTime.h"
+#include "QuorvelKit/Composer/DraftFileTime.h"
 
 namespace Quorvel {
 

@@ -1,6 +1,6 @@
-#include "Composer/ComposerDraftArchive.h"
+#include "QuorvelKit/Composer/ComposerDraftArchive.h"
 
-#include "Networking/DecodingError.h"
+#include "QuorvelKit/Networking/DecodingError.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>

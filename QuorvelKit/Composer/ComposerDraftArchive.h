@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Composer/ComposerDraft.h"
-#include "Composer/DraftTranslationTargetChoice.h"
+#include "QuorvelKit/Composer/ComposerDraft.h"
+#include "QuorvelKit/Composer/DraftTranslationTargetChoice.h"
 
 #include <QByteArray>
 #include <QMap>

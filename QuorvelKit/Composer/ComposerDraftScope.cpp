@@ -1,6 +1,6 @@
-#include "Composer/ComposerDraftScope.h"
+#include "QuorvelKit/Composer/ComposerDraftScope.h"
 
-#include "Networking/ServerHostKey.h"
+#include "QuorvelKit/Networking/ServerHostKey.h"
 
 #include <QCryptographicHash>
 

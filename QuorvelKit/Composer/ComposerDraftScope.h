@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Accounts/AgentAccount.h"
-#include "Networking/ServerProfile.h"
+#include "QuorvelKit/Accounts/AgentAccount.h"
+#include "QuorvelKit/Networking/ServerProfile.h"
 
 #include <QHashFunctions>
 #include <QString>

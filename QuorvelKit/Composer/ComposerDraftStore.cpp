@@ -1,6 +1,6 @@
-#include "Composer/ComposerDraftStore.h"
+#include "QuorvelKit/Composer/ComposerDraftStore.h"
 
-#include "Composer/ComposerLog.h"
+#include "QuorvelKit/Composer/ComposerLog.h"
 
 #include <QTextBoundaryFinder>
 

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "Composer/ComposerDraft.h"
-#include "Composer/ComposerDraftArchive.h"
-#include "Composer/ComposerDraftPersistence.h"
-#include "Composer/ComposerDraftScope.h"
+#include "QuorvelKit/Composer/ComposerDraft.h"
+#include "QuorvelKit/Composer/ComposerDraftArchive.h"
+#include "QuorvelKit/Composer/ComposerDraftPersistence.h"
+#include "QuorvelKit/Composer/ComposerDraftScope.h"
 
 #include <QDateTime>
 #include <QObject>

@@ -1,4 +1,4 @@
-#include "Composer/ComposerFocusScroll.h"
+#include "QuorvelKit/Composer/ComposerFocusScroll.h"
 
 namespace Quorvel::ComposerFocusScroll {
 

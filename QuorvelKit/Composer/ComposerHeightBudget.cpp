@@ -1,6 +1,6 @@
-#include "Composer/ComposerHeightBudget.h"
+#include "QuorvelKit/Composer/ComposerHeightBudget.h"
 
-#include "Composer/UsableLength.h"
+#include "QuorvelKit/Composer/UsableLength.h"
 
 namespace Quorvel::ComposerHeightBudget {
 

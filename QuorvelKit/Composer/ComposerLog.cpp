@@ -1,4 +1,4 @@
-#include "Composer/ComposerLog.h"
+#include "QuorvelKit/Composer/ComposerLog.h"
 
 namespace Quorvel {
 

@@ -1,6 +1,6 @@
-#include "Composer/DraftFileTime.h"
+#include "QuorvelKit/Composer/DraftFileTime.h"
 
-#include "Networking/DecodingError.h"
+#include "QuorvelKit/Networking/DecodingError.h"
 
 #include <cmath>
 

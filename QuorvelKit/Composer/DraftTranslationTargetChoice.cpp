@@ -1,6 +1,6 @@
-#include "Composer/DraftTranslationTargetChoice.h"
+#include "QuorvelKit/Composer/DraftTranslationTargetChoice.h"
 
-#include "Composer/DraftFileTime.h"
+#include "QuorvelKit/Composer/DraftFileTime.h"
 
 namespace Quorvel {
 

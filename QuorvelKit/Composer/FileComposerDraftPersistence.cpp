@@ -1,6 +1,6 @@
-#include "Composer/FileComposerDraftPersistence.h"
+#include "QuorvelKit/Composer/FileComposerDraftPersistence.h"
 
-#include "Composer/ComposerLog.h"
+#include "QuorvelKit/Composer/ComposerLog.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Composer/ComposerDraftPersistence.h"
+#include "QuorvelKit/Composer/ComposerDraftPersistence.h"
 
 #include <QString>
 

@@ -1,7 +1,7 @@
-#include "Inbox/CoalescingRefreshScheduler.h"
+#include "QuorvelKit/Inbox/CoalescingRefreshScheduler.h"
 
-#include "Async/CancellableSleep.h"
-#include "Async/Detach.h"
+#include "QuorvelKit/Async/CancellableSleep.h"
+#include "QuorvelKit/Async/Detach.h"
 
 #include <QPointer>
 

@@ -1,4 +1,4 @@
-#include "Inbox/ConversationBackfill.h"
+#include "QuorvelKit/Inbox/ConversationBackfill.h"
 
 #include <QSet>
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "Inbox/InboxAPI.h"
-#include "Models/ConversationDetail.h"
-#include "Realtime/LiveMessageMerge.h"
+#include "QuorvelKit/Inbox/InboxAPI.h"
+#include "QuorvelKit/Models/ConversationDetail.h"
+#include "QuorvelKit/Realtime/LiveMessageMerge.h"
 
 #include <QCoroTask>
 

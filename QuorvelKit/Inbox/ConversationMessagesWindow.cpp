@@ -1,4 +1,4 @@
-#include "Inbox/ConversationMessagesWindow.h"
+#include "QuorvelKit/Inbox/ConversationMessagesWindow.h"
 
 namespace Quorvel {
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "Inbox/MessagesPageInfo.h"
-#include "Models/ConversationDetail.h"
-#include "Networking/JSONReader.h"
+#include "QuorvelKit/Inbox/MessagesPageInfo.h"
+#include "QuorvelKit/Models/ConversationDetail.h"
+#include "QuorvelKit/Networking/JSONReader.h"
 
 #include <optional>
 

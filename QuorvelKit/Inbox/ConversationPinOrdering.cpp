@@ -1,4 +1,4 @@
-#include "Inbox/ConversationPinOrdering.h"
+#include "QuorvelKit/Inbox/ConversationPinOrdering.h"
 
 #include <algorithm>
 

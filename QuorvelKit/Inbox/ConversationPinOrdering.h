@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Models/ConversationSummary.h"
+#include "QuorvelKit/Models/ConversationSummary.h"
 
 #include <QList>
 #include <QSet>

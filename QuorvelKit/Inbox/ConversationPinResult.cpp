@@ -1,4 +1,4 @@
-#include "Inbox/ConversationPinResult.h"
+#include "QuorvelKit/Inbox/ConversationPinResult.h"
 
 namespace Quorvel {
 

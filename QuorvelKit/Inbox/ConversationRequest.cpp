@@ -1,7 +1,7 @@
-#include "Inbox/ConversationRequest.h"
+#include "QuorvelKit/Inbox/ConversationRequest.h"
 
-#include "Async/IsCancellationError.h"
-#include "Networking/URLPath.h"
+#include "QuorvelKit/Async/IsCancellationError.h"
+#include "QuorvelKit/Networking/URLPath.h"
 
 namespace Quorvel {
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "Networking/APIClient.h"
-#include "Networking/Endpoint.h"
-#include "Networking/QuorvelError.h"
+#include "QuorvelKit/Networking/APIClient.h"
+#include "QuorvelKit/Networking/Endpoint.h"
+#include "QuorvelKit/Networking/QuorvelError.h"
 
 #include <QCoroTask>
 

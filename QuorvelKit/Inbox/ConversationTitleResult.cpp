@@ -1,4 +1,4 @@
-#include "Inbox/ConversationTitleResult.h"
+#include "QuorvelKit/Inbox/ConversationTitleResult.h"
 
 namespace Quorvel {
 

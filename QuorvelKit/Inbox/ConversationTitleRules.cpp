@@ -1,6 +1,6 @@
-#include "Inbox/ConversationTitleRules.h"
+#include "QuorvelKit/Inbox/ConversationTitleRules.h"
 
-#include "Models/CharacterCount.h"
+#include "QuorvelKit/Models/CharacterCount.h"
 
 #include <initializer_list>
 

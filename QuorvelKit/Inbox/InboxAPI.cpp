@@ -1,13 +1,13 @@
-#include "Inbox/InboxAPI.h"
+#include "QuorvelKit/Inbox/InboxAPI.h"
 
-#include "Attachments/AttachmentMedia.h"
-#include "Attachments/FormattedByteCount.h"
-#include "Inbox/ConversationTitleRules.h"
-#include "Inbox/OrganizeErrorEnvelope.h"
-#include "Localization/AppLocalization.h"
-#include "Models/ReplyQuote.h"
-#include "Networking/OrderedJSONWriter.h"
-#include "Networking/QuorvelJSON.h"
+#include "QuorvelKit/Attachments/AttachmentMedia.h"
+#include "QuorvelKit/Attachments/FormattedByteCount.h"
+#include "QuorvelKit/Inbox/ConversationTitleRules.h"
+#include "QuorvelKit/Inbox/OrganizeErrorEnvelope.h"
+#include "QuorvelKit/Localization/AppLocalization.h"
+#include "QuorvelKit/Models/ReplyQuote.h"
+#include "QuorvelKit/Networking/OrderedJSONWriter.h"
+#include "QuorvelKit/Networking/QuorvelJSON.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>

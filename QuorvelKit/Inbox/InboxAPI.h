@@ -1,19 +1,19 @@
 #pragma once
 
-#include "Inbox/ConversationMessagesWindow.h"
-#include "Inbox/ConversationPinError.h"
-#include "Inbox/ConversationPinResult.h"
-#include "Inbox/ConversationRequest.h"
-#include "Inbox/ConversationTitleError.h"
-#include "Inbox/ConversationTitleResult.h"
-#include "Models/ConversationAssignmentFilter.h"
-#include "Models/ConversationDetail.h"
-#include "Models/ConversationListPage.h"
-#include "Models/ConversationStatus.h"
-#include "Models/InboxActionResults.h"
-#include "Models/TeamMember.h"
-#include "Models/VisitorProfileResponse.h"
-#include "Networking/APIClient.h"
+#include "QuorvelKit/Inbox/ConversationMessagesWindow.h"
+#include "QuorvelKit/Inbox/ConversationPinError.h"
+#include "QuorvelKit/Inbox/ConversationPinResult.h"
+#include "QuorvelKit/Inbox/ConversationRequest.h"
+#include "QuorvelKit/Inbox/ConversationTitleError.h"
+#include "QuorvelKit/Inbox/ConversationTitleResult.h"
+#include "QuorvelKit/Models/ConversationAssignmentFilter.h"
+#include "QuorvelKit/Models/ConversationDetail.h"
+#include "QuorvelKit/Models/ConversationListPage.h"
+#include "QuorvelKit/Models/ConversationStatus.h"
+#include "QuorvelKit/Models/InboxActionResults.h"
+#include "QuorvelKit/Models/TeamMember.h"
+#include "QuorvelKit/Models/VisitorProfileResponse.h"
+#include "QuorvelKit/Networking/APIClient.h"
 
 #include <QCoroTask>
 

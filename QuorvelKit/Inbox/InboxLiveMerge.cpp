@@ -1,4 +1,4 @@
-#include "Inbox/InboxLiveMerge.h"
+#include "QuorvelKit/Inbox/InboxLiveMerge.h"
 
 #include <QSet>
 

@@ -1,4 +1,4 @@
-#include "Inbox/InboxSyncAPI.h"
+#include "QuorvelKit/Inbox/InboxSyncAPI.h"
 
 using namespace Qt::Literals::StringLiterals;
 

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "Inbox/InboxSyncPage.h"
-#include "Networking/APIClient.h"
-#include "Networking/Endpoint.h"
-#include "Realtime/RealtimeSubscription.h"
+#include "QuorvelKit/Inbox/InboxSyncPage.h"
+#include "QuorvelKit/Networking/APIClient.h"
+#include "QuorvelKit/Networking/Endpoint.h"
+#include "QuorvelKit/Realtime/RealtimeSubscription.h"
 
 #include <QCoroTask>
 

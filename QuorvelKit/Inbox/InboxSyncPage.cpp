@@ -1,6 +1,6 @@
-#include "Inbox/InboxSyncPage.h"
+#include "QuorvelKit/Inbox/InboxSyncPage.h"
 
-#include "Networking/JSONWriter.h"
+#include "QuorvelKit/Networking/JSONWriter.h"
 
 namespace Quorvel {
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "Inbox/SyncedConversation.h"
-#include "Inbox/SyncedMessage.h"
-#include "Networking/JSONReader.h"
+#include "QuorvelKit/Inbox/SyncedConversation.h"
+#include "QuorvelKit/Inbox/SyncedMessage.h"
+#include "QuorvelKit/Networking/JSONReader.h"
 
 #include <QJsonObject>
 #include <QList>

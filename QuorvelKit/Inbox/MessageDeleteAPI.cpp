@@ -1,6 +1,6 @@
-#include "Inbox/MessageDeleteAPI.h"
+#include "QuorvelKit/Inbox/MessageDeleteAPI.h"
 
-#include "Networking/URLPath.h"
+#include "QuorvelKit/Networking/URLPath.h"
 
 using namespace Qt::Literals::StringLiterals;
 

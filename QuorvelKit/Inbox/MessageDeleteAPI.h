@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Inbox/MessageDeleteResult.h"
-#include "Networking/APIClient.h"
+#include "QuorvelKit/Inbox/MessageDeleteResult.h"
+#include "QuorvelKit/Networking/APIClient.h"
 
 #include <QCoroTask>
 

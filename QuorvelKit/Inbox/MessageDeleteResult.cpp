@@ -1,6 +1,6 @@
-#include "Inbox/MessageDeleteResult.h"
+#include "QuorvelKit/Inbox/MessageDeleteResult.h"
 
-#include "Networking/JSONWriter.h"
+#include "QuorvelKit/Networking/JSONWriter.h"
 
 namespace Quorvel {
 

@@ -1,7 +1,7 @@
-#include "Inbox/MessagePaginationState.h"
+#include "QuorvelKit/Inbox/MessagePaginationState.h"
 
-#include "Async/ErrorAs.h"
-#include "Networking/QuorvelError.h"
+#include "QuorvelKit/Async/ErrorAs.h"
+#include "QuorvelKit/Networking/QuorvelError.h"
 
 namespace Quorvel {
 

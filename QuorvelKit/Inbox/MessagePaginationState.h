@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Inbox/MessagesPageInfo.h"
-#include "Models/Message.h"
+#include "QuorvelKit/Inbox/MessagesPageInfo.h"
+#include "QuorvelKit/Models/Message.h"
 
 #include <QList>
 #include <QSet>

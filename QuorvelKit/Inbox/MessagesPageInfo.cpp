@@ -1,4 +1,4 @@
-#include "Inbox/MessagesPageInfo.h"
+#include "QuorvelKit/Inbox/MessagesPageInfo.h"
 
 namespace Quorvel {
 

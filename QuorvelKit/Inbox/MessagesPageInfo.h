@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Networking/JSONReader.h"
+#include "QuorvelKit/Networking/JSONReader.h"
 
 #include <QJsonObject>
 

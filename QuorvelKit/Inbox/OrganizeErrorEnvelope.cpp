@@ -1,6 +1,6 @@
-#include "Inbox/OrganizeErrorEnvelope.h"
+#include "QuorvelKit/Inbox/OrganizeErrorEnvelope.h"
 
-#include "Networking/QuorvelJSON.h"
+#include "QuorvelKit/Networking/QuorvelJSON.h"
 
 namespace Quorvel {
 

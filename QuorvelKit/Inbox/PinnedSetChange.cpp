@@ -1,4 +1,4 @@
-#include "Inbox/PinnedSetChange.h"
+#include "QuorvelKit/Inbox/PinnedSetChange.h"
 
 namespace Quorvel {
 

@@ -1,8 +1,8 @@
-#include "Inbox/RatingCardAPI.h"
+#include "QuorvelKit/Inbox/RatingCardAPI.h"
 
-#include "Inbox/ConversationRequest.h"
-#include "Networking/APIErrorEnvelope.h"
-#include "Networking/QuorvelJSON.h"
+#include "QuorvelKit/Inbox/ConversationRequest.h"
+#include "QuorvelKit/Networking/APIErrorEnvelope.h"
+#include "QuorvelKit/Networking/QuorvelJSON.h"
 
 #include <utility>
 

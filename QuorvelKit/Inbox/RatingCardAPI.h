@@ -1,8 +1,8 @@
 #pragma once
 
-#include "Inbox/RatingCardError.h"
-#include "Inbox/RatingCardResult.h"
-#include "Networking/APIClient.h"
+#include "QuorvelKit/Inbox/RatingCardError.h"
+#include "QuorvelKit/Inbox/RatingCardResult.h"
+#include "QuorvelKit/Networking/APIClient.h"
 
 #include <QCoroTask>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Networking/FeatureError.h"
+#include "QuorvelKit/Networking/FeatureError.h"
 
 #include <array>
 #include <string_view>

@@ -1,4 +1,4 @@
-#include "Inbox/RatingCardResult.h"
+#include "QuorvelKit/Inbox/RatingCardResult.h"
 
 namespace Quorvel {
 

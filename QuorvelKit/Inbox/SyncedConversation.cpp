@@ -1,6 +1,6 @@
-#include "Inbox/SyncedConversation.h"
+#include "QuorvelKit/Inbox/SyncedConversation.h"
 
-#include "Networking/JSONWriter.h"
+#include "QuorvelKit/Networking/JSONWriter.h"
 
 namespace Quorvel {
 

@@ -1,6 +1,6 @@
-#include "Inbox/SyncedMessage.h"
+#include "QuorvelKit/Inbox/SyncedMessage.h"
 
-#include "Networking/JSONWriter.h"
+#include "QuorvelKit/Networking/JSONWriter.h"
 
 namespace Quorvel {
 

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "Models/Message.h"
-#include "Models/MessageContentType.h"
-#include "Models/MessageSenderType.h"
-#include "Networking/JSONReader.h"
+#include "QuorvelKit/Models/Message.h"
+#include "QuorvelKit/Models/MessageContentType.h"
+#include "QuorvelKit/Models/MessageSenderType.h"
+#include "QuorvelKit/Networking/JSONReader.h"
 
 #include <QDateTime>
 #include <QJsonObject>

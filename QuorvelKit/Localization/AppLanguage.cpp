@@ -1,6 +1,6 @@
-#include "AppLanguage.h"
+#include "QuorvelKit/Localization/AppLanguage.h"
 
-#include "AppLocalization.h"
+#include "QuorvelKit/Localization/AppLocalization.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "AppLanguageStore.h"
+#include "QuorvelKit/Localization/AppLanguageStore.h"
 
 #include <QSettings>
 

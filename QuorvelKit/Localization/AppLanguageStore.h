@@ -1,6 +1,6 @@
 #pragma once
 
-#include "AppLanguage.h"
+#include "QuorvelKit/Localization/AppLanguage.h"
 
 class QSettings;
 

@@ -1,4 +1,4 @@
-#include "AppLocale.h"
+#include "QuorvelKit/Localization/AppLocale.h"
 
 namespace Quorvel {
 

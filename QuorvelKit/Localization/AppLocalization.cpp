@@ -1,4 +1,4 @@
-#include "AppLocalization.h"
+#include "QuorvelKit/Localization/AppLocalization.h"
 
 #include <QFileInfo>
 #include <QMutexLocker>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "AppLanguage.h"
-#include "AppLocale.h"
+#include "QuorvelKit/Localization/AppLanguage.h"
+#include "QuorvelKit/Localization/AppLocale.h"
 
 #include <QHash>
 #include <QMutex>

@@ -1,7 +1,7 @@
-#include "AppWebLinks.h"
+#include "QuorvelKit/Localization/AppWebLinks.h"
 
-#include "Networking/APIConfiguration.h"
-#include "Networking/ServerProfile.h"
+#include "QuorvelKit/Networking/APIConfiguration.h"
+#include "QuorvelKit/Networking/ServerProfile.h"
 
 #include <QStringList>
 

@@ -1,4 +1,4 @@
-#include "Models/AIReplyTrace.h"
+#include "QuorvelKit/Models/AIReplyTrace.h"
 
 namespace Quorvel {
 

@@ -1,4 +1,4 @@
-#include "Models/AISkipRecord.h"
+#include "QuorvelKit/Models/AISkipRecord.h"
 
 namespace Quorvel {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Networking/JSONValue.h"
+#include "QuorvelKit/Networking/JSONValue.h"
 
 #include <QJsonValue>
 

@@ -1,6 +1,6 @@
-#include "Models/Attachment.h"
+#include "QuorvelKit/Models/Attachment.h"
 
-#include "Networking/JSONWriter.h"
+#include "QuorvelKit/Networking/JSONWriter.h"
 
 namespace Quorvel {
 

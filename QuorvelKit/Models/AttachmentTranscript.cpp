@@ -1,6 +1,6 @@
-#include "Models/AttachmentTranscript.h"
+#include "QuorvelKit/Models/AttachmentTranscript.h"
 
-#include "Networking/JSONWriter.h"
+#include "QuorvelKit/Networking/JSONWriter.h"
 
 #include <QJsonArray>
 

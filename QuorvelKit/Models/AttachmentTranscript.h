@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Networking/JSONReader.h"
-#include "Networking/UnknownTolerantEnum.h"
+#include "QuorvelKit/Networking/JSONReader.h"
+#include "QuorvelKit/Networking/UnknownTolerantEnum.h"
 
 #include <QJsonObject>
 #include <QMap>

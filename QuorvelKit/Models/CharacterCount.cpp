@@ -1,4 +1,4 @@
-#include "Models/CharacterCount.h"
+#include "QuorvelKit/Models/CharacterCount.h"
 
 #include <QTextBoundaryFinder>
 

@@ -1,6 +1,6 @@
-#include "Models/Contact.h"
+#include "QuorvelKit/Models/Contact.h"
 
-#include "Networking/JSONWriter.h"
+#include "QuorvelKit/Networking/JSONWriter.h"
 
 namespace Quorvel {
 

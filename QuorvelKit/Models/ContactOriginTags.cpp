@@ -1,6 +1,6 @@
-#include "ContactOriginTags.h"
+#include "QuorvelKit/Models/ContactOriginTags.h"
 
-#include "Contact.h"
+#include "QuorvelKit/Models/Contact.h"
 
 #include <array>
 

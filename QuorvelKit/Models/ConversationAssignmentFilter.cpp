@@ -1,6 +1,6 @@
-#include "Models/ConversationAssignmentFilter.h"
+#include "QuorvelKit/Models/ConversationAssignmentFilter.h"
 
-#include "Networking/WireEnum.h"
+#include "QuorvelKit/Networking/WireEnum.h"
 
 namespace Quorvel {
 

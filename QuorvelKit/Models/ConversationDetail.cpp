@@ -1,6 +1,6 @@
-#include "Models/ConversationDetail.h"
+#include "QuorvelKit/Models/ConversationDetail.h"
 
-#include "Networking/JSONWriter.h"
+#include "QuorvelKit/Networking/JSONWriter.h"
 
 namespace Quorvel {
 

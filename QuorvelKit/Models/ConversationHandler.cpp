@@ -1,4 +1,4 @@
-#include "Models/ConversationHandler.h"
+#include "QuorvelKit/Models/ConversationHandler.h"
 
 namespace Quorvel {
 

@@ -1,4 +1,4 @@
-#include "Models/ConversationHeaderState.h"
+#include "QuorvelKit/Models/ConversationHeaderState.h"
 
 namespace Quorvel {
 

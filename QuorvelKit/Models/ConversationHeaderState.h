@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Models/ConversationHandler.h"
-#include "Models/ConversationStatus.h"
+#include "QuorvelKit/Models/ConversationHandler.h"
+#include "QuorvelKit/Models/ConversationStatus.h"
 
 #include <QString>
 

@@ -1,6 +1,6 @@
-#include "Models/ConversationListPage.h"
+#include "QuorvelKit/Models/ConversationListPage.h"
 
-#include "Networking/JSONWriter.h"
+#include "QuorvelKit/Networking/JSONWriter.h"
 
 #include <QSet>
 

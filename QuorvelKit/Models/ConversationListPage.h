@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Models/ConversationSummary.h"
-#include "Networking/JSONReader.h"
+#include "QuorvelKit/Models/ConversationSummary.h"
+#include "QuorvelKit/Networking/JSONReader.h"
 
 #include <QJsonObject>
 #include <QList>

@@ -1,7 +1,7 @@
-#include "Models/ConversationListTime.h"
+#include "QuorvelKit/Models/ConversationListTime.h"
 
-#include "Localization/AppLocalization.h"
-#include "Models/LocalizedDateText.h"
+#include "QuorvelKit/Localization/AppLocalization.h"
+#include "QuorvelKit/Models/LocalizedDateText.h"
 
 namespace Quorvel {
 

@@ -1,6 +1,6 @@
-#include "Models/ConversationRating.h"
+#include "QuorvelKit/Models/ConversationRating.h"
 
-#include "Networking/JSONWriter.h"
+#include "QuorvelKit/Networking/JSONWriter.h"
 
 #include <algorithm>
 

@@ -1,6 +1,6 @@
-#include "Models/ConversationSummary.h"
+#include "QuorvelKit/Models/ConversationSummary.h"
 
-#include "Networking/JSONWriter.h"
+#include "QuorvelKit/Networking/JSONWriter.h"
 
 namespace Quorvel {
 

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "Models/Contact.h"
-#include "Models/ConversationPriority.h"
-#include "Models/ConversationRating.h"
-#include "Models/ConversationStatus.h"
-#include "Networking/JSONReader.h"
+#include "QuorvelKit/Models/Contact.h"
+#include "QuorvelKit/Models/ConversationPriority.h"
+#include "QuorvelKit/Models/ConversationRating.h"
+#include "QuorvelKit/Models/ConversationStatus.h"
+#include "QuorvelKit/Networking/JSONReader.h"
 
 #include <QDateTime>
 #include <QJsonObject>

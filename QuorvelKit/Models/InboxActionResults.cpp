@@ -1,6 +1,6 @@
-#include "Models/InboxActionResults.h"
+#include "QuorvelKit/Models/InboxActionResults.h"
 
-#include "Networking/JSONWriter.h"
+#include "QuorvelKit/Networking/JSONWriter.h"
 
 namespace Quorvel {
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "Models/Attachment.h"
-#include "Models/ConversationStatus.h"
-#include "Networking/JSONReader.h"
+#include "QuorvelKit/Models/Attachment.h"
+#include "QuorvelKit/Models/ConversationStatus.h"
+#include "QuorvelKit/Networking/JSONReader.h"
 
 #include <QDateTime>
 #include <QJsonObject>

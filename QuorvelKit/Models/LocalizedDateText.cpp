@@ -1,4 +1,4 @@
-#include "Models/LocalizedDateText.h"
+#include "QuorvelKit/Models/LocalizedDateText.h"
 
 #include <QList>
 

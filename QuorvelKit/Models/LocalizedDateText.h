@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Localization/AppLocale.h"
+#include "QuorvelKit/Localization/AppLocale.h"
 
 #include <QDateTime>
 #include <QString>

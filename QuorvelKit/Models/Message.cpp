@@ -1,10 +1,10 @@
-#include "Models/Message.h"
+#include "QuorvelKit/Models/Message.h"
 
-#include "Models/MessageMetadata.h"
-#include "Models/MessageOrigin.h"
-#include "Models/SystemEvent.h"
-#include "Networking/JSONWriter.h"
-#include "Networking/QuorvelJSON.h"
+#include "QuorvelKit/Models/MessageMetadata.h"
+#include "QuorvelKit/Models/MessageOrigin.h"
+#include "QuorvelKit/Models/SystemEvent.h"
+#include "QuorvelKit/Networking/JSONWriter.h"
+#include "QuorvelKit/Networking/QuorvelJSON.h"
 
 namespace Quorvel {
 

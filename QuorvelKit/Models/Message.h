@@ -1,13 +1,13 @@
 #pragma once
 
-#include "Models/AIReplyTrace.h"
-#include "Models/AISkipRecord.h"
-#include "Models/Attachment.h"
-#include "Models/AttachmentTranscript.h"
-#include "Models/MessageContentType.h"
-#include "Models/MessageSenderType.h"
-#include "Models/QuotedMessage.h"
-#include "Networking/JSONReader.h"
+#include "QuorvelKit/Models/AIReplyTrace.h"
+#include "QuorvelKit/Models/AISkipRecord.h"
+#include "QuorvelKit/Models/Attachment.h"
+#include "QuorvelKit/Models/AttachmentTranscript.h"
+#include "QuorvelKit/Models/MessageContentType.h"
+#include "QuorvelKit/Models/MessageSenderType.h"
+#include "QuorvelKit/Models/QuotedMessage.h"
+#include "QuorvelKit/Networking/JSONReader.h"
 
 #include <QDateTime>
 #include <QJsonObject>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Networking/UnknownTolerantEnum.h"
+#include "QuorvelKit/Networking/UnknownTolerantEnum.h"
 
 #include <array>
 #include <string_view>

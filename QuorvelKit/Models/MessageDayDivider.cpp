@@ -1,6 +1,6 @@
-#include "Models/MessageDayDivider.h"
+#include "QuorvelKit/Models/MessageDayDivider.h"
 
-#include "Models/Message.h"
+#include "QuorvelKit/Models/Message.h"
 
 #include <optional>
 

@@ -1,6 +1,6 @@
-#include "Models/MessageMetaLine.h"
+#include "QuorvelKit/Models/MessageMetaLine.h"
 
-#include "Models/Message.h"
+#include "QuorvelKit/Models/Message.h"
 
 namespace Quorvel {
 

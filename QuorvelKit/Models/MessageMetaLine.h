@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Models/MessageOrigin.h"
-#include "Models/MessageSenderType.h"
+#include "QuorvelKit/Models/MessageOrigin.h"
+#include "QuorvelKit/Models/MessageSenderType.h"
 
 #include <QString>
 

@@ -1,4 +1,4 @@
-#include "Models/MessageMetadata.h"
+#include "QuorvelKit/Models/MessageMetadata.h"
 
 namespace Quorvel {
 

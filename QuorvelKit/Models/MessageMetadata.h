@@ -1,9 +1,9 @@
 #pragma once
 
-#include "Models/AIReplyTrace.h"
-#include "Models/AISkipRecord.h"
-#include "Models/MessageSenderType.h"
-#include "Networking/JSONCoder.h"
+#include "QuorvelKit/Models/AIReplyTrace.h"
+#include "QuorvelKit/Models/AISkipRecord.h"
+#include "QuorvelKit/Models/MessageSenderType.h"
+#include "QuorvelKit/Networking/JSONCoder.h"
 
 #include <QJsonObject>
 #include <QJsonValue>

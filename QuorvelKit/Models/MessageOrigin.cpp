@@ -1,4 +1,4 @@
-#include "Models/MessageOrigin.h"
+#include "QuorvelKit/Models/MessageOrigin.h"
 
 namespace Quorvel {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Models/MessageSenderType.h"
+#include "QuorvelKit/Models/MessageSenderType.h"
 
 #include <QString>
 

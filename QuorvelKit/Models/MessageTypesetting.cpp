@@ -1,6 +1,6 @@
-#include "MessageTypesetting.h"
+#include "QuorvelKit/Models/MessageTypesetting.h"
 
-#include "UnicodeScalars.h"
+#include "QuorvelKit/Models/UnicodeScalars.h"
 
 #include <algorithm>
 #include <array>

@@ -1,6 +1,6 @@
-#include "Models/QuotedMessage.h"
+#include "QuorvelKit/Models/QuotedMessage.h"
 
-#include "Networking/JSONWriter.h"
+#include "QuorvelKit/Networking/JSONWriter.h"
 
 namespace Quorvel {
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Models/MessageSenderType.h"
-#include "Networking/JSONReader.h"
+#include "QuorvelKit/Models/MessageSenderType.h"
+#include "QuorvelKit/Networking/JSONReader.h"
 
 #include <QJsonObject>
 #include <QJsonValue>

@@ -1,6 +1,6 @@
-#include "Models/ReplyQuote.h"
+#include "QuorvelKit/Models/ReplyQuote.h"
 
-#include "Networking/APIErrorEnvelope.h"
+#include "QuorvelKit/Networking/APIErrorEnvelope.h"
 
 #include <QTextBoundaryFinder>
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "Models/Message.h"
-#include "Models/QuotedMessage.h"
-#include "Networking/HTTPResponse.h"
+#include "QuorvelKit/Models/Message.h"
+#include "QuorvelKit/Models/QuotedMessage.h"
+#include "QuorvelKit/Networking/HTTPResponse.h"
 
 #include <QHashFunctions>
 #include <QString>

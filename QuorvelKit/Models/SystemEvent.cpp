@@ -1,6 +1,6 @@
-#include "Models/SystemEvent.h"
+#include "QuorvelKit/Models/SystemEvent.h"
 
-#include "Networking/JSONWriter.h"
+#include "QuorvelKit/Networking/JSONWriter.h"
 
 namespace Quorvel {
 

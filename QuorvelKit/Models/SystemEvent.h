@@ -1,8 +1,8 @@
 #pragma once
 
-#include "Networking/JSONReader.h"
-#include "Networking/JSONValue.h"
-#include "Networking/UnknownTolerantEnum.h"
+#include "QuorvelKit/Networking/JSONReader.h"
+#include "QuorvelKit/Networking/JSONValue.h"
+#include "QuorvelKit/Networking/UnknownTolerantEnum.h"
 
 #include <QJsonObject>
 #include <QString>

@@ -1,6 +1,6 @@
-#include "Models/TeamMember.h"
+#include "QuorvelKit/Models/TeamMember.h"
 
-#include "Networking/JSONWriter.h"
+#include "QuorvelKit/Networking/JSONWriter.h"
 
 namespace Quorvel {
 

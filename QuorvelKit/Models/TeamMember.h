@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Networking/AgentRole.h"
-#include "Networking/JSONReader.h"
+#include "QuorvelKit/Networking/AgentRole.h"
+#include "QuorvelKit/Networking/JSONReader.h"
 
 #include <QJsonObject>
 #include <QList>

@@ -1,6 +1,6 @@
-#include "TextDirection.h"
+#include "QuorvelKit/Models/TextDirection.h"
 
-#include "UnicodeScalars.h"
+#include "QuorvelKit/Models/UnicodeScalars.h"
 
 #include <QChar>
 

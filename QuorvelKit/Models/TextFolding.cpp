@@ -1,4 +1,4 @@
-#include "Models/TextFolding.h"
+#include "QuorvelKit/Models/TextFolding.h"
 
 #include <QList>
 

@@ -1,7 +1,7 @@
-#include "Models/Visitor.h"
+#include "QuorvelKit/Models/Visitor.h"
 
-#include "Networking/JSONWriter.h"
-#include "Networking/WireEnum.h"
+#include "QuorvelKit/Networking/JSONWriter.h"
+#include "QuorvelKit/Networking/WireEnum.h"
 
 #include <QJsonArray>
 

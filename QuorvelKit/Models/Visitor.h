@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Networking/JSONReader.h"
-#include "Networking/JSONValue.h"
+#include "QuorvelKit/Networking/JSONReader.h"
+#include "QuorvelKit/Networking/JSONValue.h"
 
 #include <QDateTime>
 #include <QJsonObject>

@@ -1,6 +1,6 @@
-#include "Models/VisitorProfileResponse.h"
+#include "QuorvelKit/Models/VisitorProfileResponse.h"
 
-#include "Networking/JSONWriter.h"
+#include "QuorvelKit/Networking/JSONWriter.h"
 
 namespace Quorvel {
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "Models/ConversationStatus.h"
-#include "Models/Visitor.h"
-#include "Networking/JSONReader.h"
+#include "QuorvelKit/Models/ConversationStatus.h"
+#include "QuorvelKit/Models/Visitor.h"
+#include "QuorvelKit/Networking/JSONReader.h"
 
 #include <QDateTime>
 #include <QJsonObject>

@@ -1,4 +1,4 @@
-#include "Networking/AIConsentStore.h"
+#include "QuorvelKit/Networking/AIConsentStore.h"
 
 #include <QSettings>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Networking/AIConsentChecking.h"
+#include "QuorvelKit/Networking/AIConsentChecking.h"
 
 #include <QString>
 

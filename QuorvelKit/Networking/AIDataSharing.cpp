@@ -1,6 +1,6 @@
-#include "Networking/AIDataSharing.h"
+#include "QuorvelKit/Networking/AIDataSharing.h"
 
-#include "Networking/WireEnum.h"
+#include "QuorvelKit/Networking/WireEnum.h"
 
 #include <QStringList>
 

@@ -1,9 +1,9 @@
-#include "Networking/APIClient.h"
+#include "QuorvelKit/Networking/APIClient.h"
 
-#include "Networking/AIDataSharing.h"
-#include "Networking/AuthManager.h"
-#include "Networking/ForeignServerError.h"
-#include "Networking/URLPath.h"
+#include "QuorvelKit/Networking/AIDataSharing.h"
+#include "QuorvelKit/Networking/AuthManager.h"
+#include "QuorvelKit/Networking/ForeignServerError.h"
+#include "QuorvelKit/Networking/URLPath.h"
 
 using namespace Qt::Literals::StringLiterals;
 

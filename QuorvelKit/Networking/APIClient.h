@@ -1,12 +1,12 @@
 #pragma once
 
-#include "Networking/AIConsentChecking.h"
-#include "Networking/AuthManagerSource.h"
-#include "Networking/Endpoint.h"
-#include "Networking/HTTPTransport.h"
-#include "Networking/QuorvelError.h"
-#include "Networking/QuorvelJSON.h"
-#include "Networking/ServerProfile.h"
+#include "QuorvelKit/Networking/AIConsentChecking.h"
+#include "QuorvelKit/Networking/AuthManagerSource.h"
+#include "QuorvelKit/Networking/Endpoint.h"
+#include "QuorvelKit/Networking/HTTPTransport.h"
+#include "QuorvelKit/Networking/QuorvelError.h"
+#include "QuorvelKit/Networking/QuorvelJSON.h"
+#include "QuorvelKit/Networking/ServerProfile.h"
 
 #include <QUrl>
 

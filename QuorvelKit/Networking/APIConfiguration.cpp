@@ -1,4 +1,4 @@
-#include "Networking/APIConfiguration.h"
+#include "QuorvelKit/Networking/APIConfiguration.h"
 
 using namespace Qt::Literals::StringLiterals;
 

@@ -1,7 +1,7 @@
-#include "Networking/APIErrorEnvelope.h"
+#include "QuorvelKit/Networking/APIErrorEnvelope.h"
 
-#include "Networking/DecodingError.h"
-#include "Networking/QuorvelJSON.h"
+#include "QuorvelKit/Networking/DecodingError.h"
+#include "QuorvelKit/Networking/QuorvelJSON.h"
 
 namespace Quorvel {
 

@@ -1,6 +1,6 @@
-#include "Networking/AccountAuthRouter.h"
+#include "QuorvelKit/Networking/AccountAuthRouter.h"
 
-#include "Networking/QuorvelError.h"
+#include "QuorvelKit/Networking/QuorvelError.h"
 
 namespace Quorvel {
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Networking/AuthManager.h"
-#include "Networking/ServerProfile.h"
+#include "QuorvelKit/Networking/AuthManager.h"
+#include "QuorvelKit/Networking/ServerProfile.h"
 
 #include <QHash>
 #include <QString>

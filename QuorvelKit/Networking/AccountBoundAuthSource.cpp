@@ -1,4 +1,4 @@
-#include "Networking/AccountBoundAuthSource.h"
+#include "QuorvelKit/Networking/AccountBoundAuthSource.h"
 
 namespace Quorvel {
 

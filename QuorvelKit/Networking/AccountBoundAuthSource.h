@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Networking/AccountAuthRouter.h"
+#include "QuorvelKit/Networking/AccountAuthRouter.h"
 
 namespace Quorvel {
 

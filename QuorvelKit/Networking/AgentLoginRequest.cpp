@@ -1,6 +1,6 @@
-#include "Networking/AgentLoginRequest.h"
+#include "QuorvelKit/Networking/AgentLoginRequest.h"
 
-#include "Networking/JSONWriter.h"
+#include "QuorvelKit/Networking/JSONWriter.h"
 
 namespace Quorvel {
 

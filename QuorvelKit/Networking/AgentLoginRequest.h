@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Networking/DeviceInfo.h"
+#include "QuorvelKit/Networking/DeviceInfo.h"
 
 namespace Quorvel {
 

@@ -1,6 +1,6 @@
-#include "Networking/AgentLoginResponse.h"
+#include "QuorvelKit/Networking/AgentLoginResponse.h"
 
-#include "Networking/JSONWriter.h"
+#include "QuorvelKit/Networking/JSONWriter.h"
 
 namespace Quorvel {
 

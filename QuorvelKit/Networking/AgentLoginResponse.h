@@ -1,8 +1,8 @@
 #pragma once
 
-#include "Networking/AgentUser.h"
-#include "Networking/DeviceReference.h"
-#include "Networking/RefreshConfiguration.h"
+#include "QuorvelKit/Networking/AgentUser.h"
+#include "QuorvelKit/Networking/DeviceReference.h"
+#include "QuorvelKit/Networking/RefreshConfiguration.h"
 
 namespace Quorvel {
 

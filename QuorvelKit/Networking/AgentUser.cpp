@@ -1,6 +1,6 @@
-#include "Networking/AgentUser.h"
+#include "QuorvelKit/Networking/AgentUser.h"
 
-#include "Networking/JSONWriter.h"
+#include "QuorvelKit/Networking/JSONWriter.h"
 
 namespace Quorvel {
 

@@ -1,12 +1,12 @@
-#include "Networking/AuthManager.h"
+#include "QuorvelKit/Networking/AuthManager.h"
 
-#include "Networking/AgentLoginRequest.h"
-#include "Networking/ForeignServerError.h"
-#include "Networking/FormEncoding.h"
-#include "Networking/LoginWorkspaceResolver.h"
-#include "Networking/OAuthTokenResponse.h"
-#include "Networking/QuorvelJSON.h"
-#include "Networking/URLPath.h"
+#include "QuorvelKit/Networking/AgentLoginRequest.h"
+#include "QuorvelKit/Networking/ForeignServerError.h"
+#include "QuorvelKit/Networking/FormEncoding.h"
+#include "QuorvelKit/Networking/LoginWorkspaceResolver.h"
+#include "QuorvelKit/Networking/OAuthTokenResponse.h"
+#include "QuorvelKit/Networking/QuorvelJSON.h"
+#include "QuorvelKit/Networking/URLPath.h"
 
 #include <algorithm>
 

@@ -1,12 +1,12 @@
 #pragma once
 
-#include "Async/SharedTask.h"
-#include "Networking/AgentLoginResponse.h"
-#include "Networking/AuthManagerSource.h"
-#include "Networking/DeviceInfo.h"
-#include "Networking/HTTPTransport.h"
-#include "Networking/ServerProfile.h"
-#include "Networking/TokenStore.h"
+#include "QuorvelKit/Async/SharedTask.h"
+#include "QuorvelKit/Networking/AgentLoginResponse.h"
+#include "QuorvelKit/Networking/AuthManagerSource.h"
+#include "QuorvelKit/Networking/DeviceInfo.h"
+#include "QuorvelKit/Networking/HTTPTransport.h"
+#include "QuorvelKit/Networking/ServerProfile.h"
+#include "QuorvelKit/Networking/TokenStore.h"
 
 #include <QDateTime>
 #include <QString>

@@ -1,4 +1,4 @@
-#include "Networking/DecodingError.h"
+#include "QuorvelKit/Networking/DecodingError.h"
 
 using namespace Qt::Literals::StringLiterals;
 

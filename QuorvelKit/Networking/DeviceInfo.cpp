@@ -1,6 +1,6 @@
-#include "Networking/DeviceInfo.h"
+#include "QuorvelKit/Networking/DeviceInfo.h"
 
-#include "Networking/JSONWriter.h"
+#include "QuorvelKit/Networking/JSONWriter.h"
 
 namespace Quorvel {
 

@@ -1,6 +1,6 @@
-#include "Networking/DeviceReference.h"
+#include "QuorvelKit/Networking/DeviceReference.h"
 
-#include "Networking/JSONWriter.h"
+#include "QuorvelKit/Networking/JSONWriter.h"
 
 namespace Quorvel {
 

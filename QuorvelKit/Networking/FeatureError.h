@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Networking/WrapsQuorvelError.h"
+#include "QuorvelKit/Networking/WrapsQuorvelError.h"
 
 #include <QByteArray>
 

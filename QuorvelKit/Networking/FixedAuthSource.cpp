@@ -1,4 +1,4 @@
-#include "Networking/FixedAuthSource.h"
+#include "QuorvelKit/Networking/FixedAuthSource.h"
 
 namespace Quorvel {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Networking/AuthManager.h"
+#include "QuorvelKit/Networking/AuthManager.h"
 
 namespace Quorvel {
 

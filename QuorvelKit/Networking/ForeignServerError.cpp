@@ -1,4 +1,4 @@
-#include "Networking/ForeignServerError.h"
+#include "QuorvelKit/Networking/ForeignServerError.h"
 
 using namespace Qt::Literals::StringLiterals;
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Networking/QuorvelError.h"
-#include "Networking/ServerProfile.h"
+#include "QuorvelKit/Networking/QuorvelError.h"
+#include "QuorvelKit/Networking/ServerProfile.h"
 
 #include <QUrl>
 

@@ -1,4 +1,4 @@
-#include "Networking/FormEncoding.h"
+#include "QuorvelKit/Networking/FormEncoding.h"
 
 namespace Quorvel {
 

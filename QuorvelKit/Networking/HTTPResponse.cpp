@@ -1,4 +1,4 @@
-#include "Networking/HTTPResponse.h"
+#include "QuorvelKit/Networking/HTTPResponse.h"
 
 #include <QLocale>
 #include <QRegularExpression>

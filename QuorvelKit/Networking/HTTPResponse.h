@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Networking/HTTPRequest.h"
+#include "QuorvelKit/Networking/HTTPRequest.h"
 
 #include <QDateTime>
 

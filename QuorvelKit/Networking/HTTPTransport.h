@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Networking/HTTPResponse.h"
+#include "QuorvelKit/Networking/HTTPResponse.h"
 
 #include <QCoroTask>
 

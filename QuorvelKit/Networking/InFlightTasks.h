@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Async/LogArea.h"
-#include "Async/SharedTask.h"
+#include "QuorvelKit/Async/LogArea.h"
+#include "QuorvelKit/Async/SharedTask.h"
 
 #include <QCoroTask>
 

@@ -1,4 +1,4 @@
-#include "Networking/InMemoryTokenStore.h"
+#include "QuorvelKit/Networking/InMemoryTokenStore.h"
 
 namespace Quorvel {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Networking/TokenStore.h"
+#include "QuorvelKit/Networking/TokenStore.h"
 
 namespace Quorvel {
 

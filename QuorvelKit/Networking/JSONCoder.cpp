@@ -1,6 +1,6 @@
-#include "Networking/JSONCoder.h"
+#include "QuorvelKit/Networking/JSONCoder.h"
 
-#include "Networking/QuorvelJSON.h"
+#include "QuorvelKit/Networking/QuorvelJSON.h"
 
 #include <QCborValue>
 

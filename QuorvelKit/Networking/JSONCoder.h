@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Networking/DecodingError.h"
-#include "Networking/JSONPath.h"
+#include "QuorvelKit/Networking/DecodingError.h"
+#include "QuorvelKit/Networking/JSONPath.h"
 
 #include <QDateTime>
 #include <QJsonArray>

@@ -1,4 +1,4 @@
-#include "Networking/JSONPath.h"
+#include "QuorvelKit/Networking/JSONPath.h"
 
 #include <QVarLengthArray>
 

@@ -1,4 +1,4 @@
-#include "Networking/JSONValue.h"
+#include "QuorvelKit/Networking/JSONValue.h"
 
 #include <QJsonArray>
 #include <QJsonObject>

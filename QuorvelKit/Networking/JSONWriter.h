@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Networking/JSONCoder.h"
+#include "QuorvelKit/Networking/JSONCoder.h"
 
 #include <QJsonObject>
 

@@ -1,6 +1,6 @@
-#include "Networking/ListLoadFailurePresentation.h"
+#include "QuorvelKit/Networking/ListLoadFailurePresentation.h"
 
-#include "Async/IsCancellationError.h"
+#include "QuorvelKit/Async/IsCancellationError.h"
 
 namespace Quorvel {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Networking/WorkspaceChoice.h"
+#include "QuorvelKit/Networking/WorkspaceChoice.h"
 
 #include <QList>
 

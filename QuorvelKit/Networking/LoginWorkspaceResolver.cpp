@@ -1,7 +1,7 @@
-#include "Networking/LoginWorkspaceResolver.h"
+#include "QuorvelKit/Networking/LoginWorkspaceResolver.h"
 
-#include "Async/ErrorAs.h"
-#include "Networking/QuorvelJSON.h"
+#include "QuorvelKit/Async/ErrorAs.h"
+#include "QuorvelKit/Networking/QuorvelJSON.h"
 
 #include <QSet>
 

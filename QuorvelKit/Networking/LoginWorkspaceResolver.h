@@ -1,10 +1,10 @@
 #pragma once
 
-#include "Networking/HTTPResponse.h"
-#include "Networking/LoginNextStep.h"
-#include "Networking/QuorvelError.h"
-#include "Networking/WorkspaceChoice.h"
-#include "Networking/WorkspaceSelectionRequired.h"
+#include "QuorvelKit/Networking/HTTPResponse.h"
+#include "QuorvelKit/Networking/LoginNextStep.h"
+#include "QuorvelKit/Networking/QuorvelError.h"
+#include "QuorvelKit/Networking/WorkspaceChoice.h"
+#include "QuorvelKit/Networking/WorkspaceSelectionRequired.h"
 
 #include <QByteArray>
 #include <QList>

@@ -1,4 +1,4 @@
-#include "Networking/OAuthTokenResponse.h"
+#include "QuorvelKit/Networking/OAuthTokenResponse.h"
 
 using namespace Qt::Literals::StringLiterals;
 

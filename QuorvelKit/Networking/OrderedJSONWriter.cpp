@@ -1,4 +1,4 @@
-#include "Networking/OrderedJSONWriter.h"
+#include "QuorvelKit/Networking/OrderedJSONWriter.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>

@@ -1,7 +1,7 @@
-#include "Networking/QuorvelError.h"
+#include "QuorvelKit/Networking/QuorvelError.h"
 
-#include "Networking/APIErrorEnvelope.h"
-#include "Networking/QuorvelJSON.h"
+#include "QuorvelKit/Networking/APIErrorEnvelope.h"
+#include "QuorvelKit/Networking/QuorvelJSON.h"
 
 #include <QStringDecoder>
 #include <QTextBoundaryFinder>

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "Async/ReportsCancellation.h"
-#include "Networking/CaseValue.h"
-#include "Networking/HTTPResponse.h"
-#include "Networking/URLErrorCode.h"
+#include "QuorvelKit/Async/ReportsCancellation.h"
+#include "QuorvelKit/Networking/CaseValue.h"
+#include "QuorvelKit/Networking/HTTPResponse.h"
+#include "QuorvelKit/Networking/URLErrorCode.h"
 
 #include <QByteArray>
 #include <QString>

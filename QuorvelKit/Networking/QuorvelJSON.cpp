@@ -1,4 +1,4 @@
-#include "Networking/QuorvelJSON.h"
+#include "QuorvelKit/Networking/QuorvelJSON.h"
 
 #include <QJsonParseError>
 

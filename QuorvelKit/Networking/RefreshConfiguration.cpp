@@ -1,6 +1,6 @@
-#include "Networking/RefreshConfiguration.h"
+#include "QuorvelKit/Networking/RefreshConfiguration.h"
 
-#include "Networking/JSONWriter.h"
+#include "QuorvelKit/Networking/JSONWriter.h"
 
 namespace Quorvel {
 

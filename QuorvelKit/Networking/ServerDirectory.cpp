@@ -1,4 +1,4 @@
-#include "Networking/ServerDirectory.h"
+#include "QuorvelKit/Networking/ServerDirectory.h"
 
 #include <QMutexLocker>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Networking/ServerProfile.h"
+#include "QuorvelKit/Networking/ServerProfile.h"
 
 #include <QHash>
 #include <QList>

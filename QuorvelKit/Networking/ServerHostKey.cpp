@@ -1,4 +1,4 @@
-#include "Networking/ServerHostKey.h"
+#include "QuorvelKit/Networking/ServerHostKey.h"
 
 using namespace Qt::Literals::StringLiterals;
 

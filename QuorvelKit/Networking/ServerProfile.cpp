@@ -1,11 +1,11 @@
-#include "Networking/ServerProfile.h"
+#include "QuorvelKit/Networking/ServerProfile.h"
 
-#include "Networking/APIConfiguration.h"
-#include "Networking/ServerDirectory.h"
-#include "Networking/ServerHostKey.h"
-#include "Networking/URLComponents.h"
-#include "Networking/URLPath.h"
-#include "Networking/WireEnum.h"
+#include "QuorvelKit/Networking/APIConfiguration.h"
+#include "QuorvelKit/Networking/ServerDirectory.h"
+#include "QuorvelKit/Networking/ServerHostKey.h"
+#include "QuorvelKit/Networking/URLComponents.h"
+#include "QuorvelKit/Networking/URLPath.h"
+#include "QuorvelKit/Networking/WireEnum.h"
 
 #include <QDebug>
 

@@ -1,6 +1,6 @@
-#include "Networking/TokenPair.h"
+#include "QuorvelKit/Networking/TokenPair.h"
 
-#include "Networking/JSONWriter.h"
+#include "QuorvelKit/Networking/JSONWriter.h"
 
 namespace Quorvel {
 

@@ -1,4 +1,4 @@
-#include "Networking/URLComponents.h"
+#include "QuorvelKit/Networking/URLComponents.h"
 
 #include <QByteArray>
 #include <QStringDecoder>

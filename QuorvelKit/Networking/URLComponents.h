@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Networking/ServerAddressError.h"
+#include "QuorvelKit/Networking/ServerAddressError.h"
 
 #include <QList>
 #include <QString>

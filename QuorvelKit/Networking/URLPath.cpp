@@ -1,6 +1,6 @@
-#include "Networking/URLPath.h"
+#include "QuorvelKit/Networking/URLPath.h"
 
-#include "Networking/QuorvelError.h"
+#include "QuorvelKit/Networking/QuorvelError.h"
 
 using namespace Qt::Literals::StringLiterals;
 

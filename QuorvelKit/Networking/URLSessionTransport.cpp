@@ -1,6 +1,6 @@
-#include "Networking/URLSessionTransport.h"
+#include "QuorvelKit/Networking/URLSessionTransport.h"
 
-#include "Networking/QuorvelError.h"
+#include "QuorvelKit/Networking/QuorvelError.h"
 
 #include <QCoroNetworkReply>
 #include <QNetworkAccessManager>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Networking/HTTPTransport.h"
+#include "QuorvelKit/Networking/HTTPTransport.h"
 
 #include <QPointer>
 

@@ -1,6 +1,6 @@
-#include "Networking/WorkspaceChoice.h"
+#include "QuorvelKit/Networking/WorkspaceChoice.h"
 
-#include "Networking/JSONWriter.h"
+#include "QuorvelKit/Networking/JSONWriter.h"
 
 namespace Quorvel {
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Async/ReportsCancellation.h"
-#include "Networking/QuorvelError.h"
+#include "QuorvelKit/Async/ReportsCancellation.h"
+#include "QuorvelKit/Networking/QuorvelError.h"
 
 #include <exception>
 #include <optional>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Models/ConversationStatus.h"
+#include "QuorvelKit/Models/ConversationStatus.h"
 
 #include <QString>
 

@@ -1,4 +1,4 @@
-#include "Realtime/LiveMessageMerge.h"
+#include "QuorvelKit/Realtime/LiveMessageMerge.h"
 
 #include <algorithm>
 

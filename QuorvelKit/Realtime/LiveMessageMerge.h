@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Models/Message.h"
-#include "Realtime/RealtimeMessage.h"
+#include "QuorvelKit/Models/Message.h"
+#include "QuorvelKit/Realtime/RealtimeMessage.h"
 
 #include <QList>
 #include <QSet>

@@ -1,6 +1,6 @@
-#include "Realtime/ReadReceiptStore.h"
+#include "QuorvelKit/Realtime/ReadReceiptStore.h"
 
-#include "Realtime/ConversationReadData.h"
+#include "QuorvelKit/Realtime/ConversationReadData.h"
 
 namespace Quorvel {
 

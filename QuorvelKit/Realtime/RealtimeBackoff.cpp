@@ -1,4 +1,4 @@
-#include "Realtime/RealtimeBackoff.h"
+#include "QuorvelKit/Realtime/RealtimeBackoff.h"
 
 #include <QRandomGenerator>
 

@@ -1,13 +1,13 @@
-#include "Realtime/RealtimeClient.h"
+#include "QuorvelKit/Realtime/RealtimeClient.h"
 
-#include "Async/CancellationError.h"
-#include "Async/Detach.h"
-#include "Networking/QuorvelError.h"
-#include "Realtime/RealtimeBackoff.h"
-#include "Realtime/RealtimeEventDecoder.h"
-#include "Realtime/RealtimeSleeper.h"
-#include "Realtime/RealtimeSocket.h"
-#include "Realtime/RealtimeSocketFactory.h"
+#include "QuorvelKit/Async/CancellationError.h"
+#include "QuorvelKit/Async/Detach.h"
+#include "QuorvelKit/Networking/QuorvelError.h"
+#include "QuorvelKit/Realtime/RealtimeBackoff.h"
+#include "QuorvelKit/Realtime/RealtimeEventDecoder.h"
+#include "QuorvelKit/Realtime/RealtimeSleeper.h"
+#include "QuorvelKit/Realtime/RealtimeSocket.h"
+#include "QuorvelKit/Realtime/RealtimeSocketFactory.h"
 
 #include <QCoroFuture>
 #include <QPromise>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Realtime/RealtimeSignal.h"
-#include "Realtime/RealtimeSubscription.h"
+#include "QuorvelKit/Realtime/RealtimeSignal.h"
+#include "QuorvelKit/Realtime/RealtimeSubscription.h"
 
 #include <QCoroTask>
 #include <QFuture>

@@ -1,4 +1,4 @@
-#include "Realtime/RealtimeEvent.h"
+#include "QuorvelKit/Realtime/RealtimeEvent.h"
 
 namespace Quorvel {
 

@@ -1,12 +1,12 @@
 #pragma once
 
-#include "Realtime/AIStreamEvent.h"
-#include "Realtime/ConversationReadData.h"
-#include "Realtime/ConversationUpdatedData.h"
-#include "Realtime/RealtimeMessage.h"
-#include "Realtime/RealtimeSubscription.h"
-#include "Realtime/TranscriptUpdatedData.h"
-#include "Realtime/TypingEventData.h"
+#include "QuorvelKit/Realtime/AIStreamEvent.h"
+#include "QuorvelKit/Realtime/ConversationReadData.h"
+#include "QuorvelKit/Realtime/ConversationUpdatedData.h"
+#include "QuorvelKit/Realtime/RealtimeMessage.h"
+#include "QuorvelKit/Realtime/RealtimeSubscription.h"
+#include "QuorvelKit/Realtime/TranscriptUpdatedData.h"
+#include "QuorvelKit/Realtime/TypingEventData.h"
 
 #include <QString>
 #include <QStringList>

@@ -1,7 +1,7 @@
-#include "Realtime/RealtimeEventDecoder.h"
+#include "QuorvelKit/Realtime/RealtimeEventDecoder.h"
 
-#include "Networking/JSONCoder.h"
-#include "Networking/QuorvelJSON.h"
+#include "QuorvelKit/Networking/JSONCoder.h"
+#include "QuorvelKit/Networking/QuorvelJSON.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>

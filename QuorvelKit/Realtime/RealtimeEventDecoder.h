@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Realtime/RealtimeEvent.h"
+#include "QuorvelKit/Realtime/RealtimeEvent.h"
 
 #include <QByteArray>
 #include <QString>

@@ -1,6 +1,6 @@
-#include "Realtime/RealtimeMessage.h"
+#include "QuorvelKit/Realtime/RealtimeMessage.h"
 
-#include "Models/Message.h"
+#include "QuorvelKit/Models/Message.h"
 
 namespace Quorvel {
 

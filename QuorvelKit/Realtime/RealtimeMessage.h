@@ -1,9 +1,9 @@
 #pragma once
 
-#include "Models/Attachment.h"
-#include "Models/MessageContentType.h"
-#include "Models/MessageSenderType.h"
-#include "Models/QuotedMessage.h"
+#include "QuorvelKit/Models/Attachment.h"
+#include "QuorvelKit/Models/MessageContentType.h"
+#include "QuorvelKit/Models/MessageSenderType.h"
+#include "QuorvelKit/Models/QuotedMessage.h"
 
 #include <QDateTime>
 #include <QList>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Realtime/RealtimeConnectionState.h"
-#include "Realtime/RealtimeEvent.h"
+#include "QuorvelKit/Realtime/RealtimeConnectionState.h"
+#include "QuorvelKit/Realtime/RealtimeEvent.h"
 
 #include <variant>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Realtime/RealtimeSocket.h"
+#include "QuorvelKit/Realtime/RealtimeSocket.h"
 
 #include <QUrl>
 

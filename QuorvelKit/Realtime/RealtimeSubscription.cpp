@@ -1,6 +1,6 @@
-#include "Realtime/RealtimeSubscription.h"
+#include "QuorvelKit/Realtime/RealtimeSubscription.h"
 
-#include "Realtime/RealtimeEvent.h"
+#include "QuorvelKit/Realtime/RealtimeEvent.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>

@@ -1,4 +1,4 @@
-#include "Realtime/RefreshThrottle.h"
+#include "QuorvelKit/Realtime/RefreshThrottle.h"
 
 namespace Quorvel {
 

@@ -1,6 +1,6 @@
-#include "Realtime/TimerRealtimeSleeper.h"
+#include "QuorvelKit/Realtime/TimerRealtimeSleeper.h"
 
-#include "Async/CancellableSleep.h"
+#include "QuorvelKit/Async/CancellableSleep.h"
 
 #include <algorithm>
 #include <cmath>

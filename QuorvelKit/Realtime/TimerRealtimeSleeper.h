@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Realtime/RealtimeSleeper.h"
+#include "QuorvelKit/Realtime/RealtimeSleeper.h"
 
 namespace Quorvel {
 

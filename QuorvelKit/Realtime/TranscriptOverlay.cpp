@@ -1,8 +1,8 @@
-#include "Realtime/TranscriptOverlay.h"
+#include "QuorvelKit/Realtime/TranscriptOverlay.h"
 
-#include "Attachments/AttachmentPresentation.h"
-#include "Models/Message.h"
-#include "Realtime/TranscriptUpdatedData.h"
+#include "QuorvelKit/Attachments/AttachmentPresentation.h"
+#include "QuorvelKit/Models/Message.h"
+#include "QuorvelKit/Realtime/TranscriptUpdatedData.h"
 
 namespace Quorvel {
 

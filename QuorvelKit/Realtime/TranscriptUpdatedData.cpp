@@ -1,6 +1,6 @@
-#include "Realtime/TranscriptUpdatedData.h"
+#include "QuorvelKit/Realtime/TranscriptUpdatedData.h"
 
-#include "Networking/JSONReader.h"
+#include "QuorvelKit/Networking/JSONReader.h"
 
 namespace Quorvel {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Models/AttachmentTranscript.h"
+#include "QuorvelKit/Models/AttachmentTranscript.h"
 
 #include <QJsonObject>
 #include <QString>

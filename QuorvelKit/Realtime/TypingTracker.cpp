@@ -1,6 +1,6 @@
-#include "Realtime/TypingTracker.h"
+#include "QuorvelKit/Realtime/TypingTracker.h"
 
-#include "Realtime/TypingEventData.h"
+#include "QuorvelKit/Realtime/TypingEventData.h"
 
 namespace Quorvel {
 

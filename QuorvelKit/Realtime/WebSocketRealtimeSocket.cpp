@@ -1,4 +1,4 @@
-#include "Realtime/WebSocketRealtimeSocket.h"
+#include "QuorvelKit/Realtime/WebSocketRealtimeSocket.h"
 
 #include <QCoroFuture>
 #include <QPromise>

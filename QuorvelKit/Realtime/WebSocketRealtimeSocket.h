@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Networking/QuorvelError.h"
-#include "Realtime/RealtimeSocket.h"
+#include "QuorvelKit/Networking/QuorvelError.h"
+#include "QuorvelKit/Realtime/RealtimeSocket.h"
 
 #include <QFuture>
 #include <QQueue>

@@ -1,6 +1,6 @@
-#include "Realtime/WebSocketRealtimeSocketFactory.h"
+#include "QuorvelKit/Realtime/WebSocketRealtimeSocketFactory.h"
 
-#include "Realtime/WebSocketRealtimeSocket.h"
+#include "QuorvelKit/Realtime/WebSocketRealtimeSocket.h"
 
 namespace Quorvel {
 

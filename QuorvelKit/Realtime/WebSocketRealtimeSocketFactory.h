@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Realtime/RealtimeSocketFactory.h"
+#include "QuorvelKit/Realtime/RealtimeSocketFactory.h"
 
 namespace Quorvel {
 

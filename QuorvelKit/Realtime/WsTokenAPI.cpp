@@ -1,6 +1,6 @@
-#include "Realtime/WsTokenAPI.h"
+#include "QuorvelKit/Realtime/WsTokenAPI.h"
 
-#include "Realtime/WsTokenGrant.h"
+#include "QuorvelKit/Realtime/WsTokenGrant.h"
 
 using namespace Qt::Literals::StringLiterals;
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Networking/APIClient.h"
+#include "QuorvelKit/Networking/APIClient.h"
 
 #include <QCoroTask>
 #include <QUrl>

@@ -1,6 +1,6 @@
-#include "Realtime/WsTokenGrant.h"
+#include "QuorvelKit/Realtime/WsTokenGrant.h"
 
-#include "Networking/URLComponents.h"
+#include "QuorvelKit/Networking/URLComponents.h"
 
 using namespace Qt::Literals::StringLiterals;
 

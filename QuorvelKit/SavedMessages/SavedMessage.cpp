@@ -1,6 +1,6 @@
-#include "SavedMessages/SavedMessage.h"
+#include "QuorvelKit/SavedMessages/SavedMessage.h"
 
-#include "Networking/JSONWriter.h"
+#include "QuorvelKit/Networking/JSONWriter.h"
 
 namespace Quorvel {
 

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "Models/MessageContentType.h"
-#include "Models/MessageSenderType.h"
-#include "Networking/JSONReader.h"
-#include "SavedMessages/SavedMessageStatus.h"
+#include "QuorvelKit/Models/MessageContentType.h"
+#include "QuorvelKit/Models/MessageSenderType.h"
+#include "QuorvelKit/Networking/JSONReader.h"
+#include "QuorvelKit/SavedMessages/SavedMessageStatus.h"
 
 #include <QDateTime>
 #include <QJsonObject>

@@ -1,6 +1,6 @@
-#include "SavedMessages/SavedMessageStatus.h"
+#include "QuorvelKit/SavedMessages/SavedMessageStatus.h"
 
-#include "Networking/WireEnum.h"
+#include "QuorvelKit/Networking/WireEnum.h"
 
 namespace Quorvel {
 

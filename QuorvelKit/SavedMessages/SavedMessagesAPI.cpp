@@ -1,7 +1,7 @@
-#include "SavedMessages/SavedMessagesAPI.h"
+#include "QuorvelKit/SavedMessages/SavedMessagesAPI.h"
 
-#include "Networking/QuorvelError.h"
-#include "Networking/URLPath.h"
+#include "QuorvelKit/Networking/QuorvelError.h"
+#include "QuorvelKit/Networking/URLPath.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Networking/APIClient.h"
-#include "SavedMessages/SavedMessage.h"
+#include "QuorvelKit/Networking/APIClient.h"
+#include "QuorvelKit/SavedMessages/SavedMessage.h"
 
 #include <QCoroTask>
 

@@ -1,6 +1,6 @@
-#include "Visitor/MessageReportReason.h"
+#include "QuorvelKit/Visitor/MessageReportReason.h"
 
-#include "Networking/WireEnum.h"
+#include "QuorvelKit/Networking/WireEnum.h"
 
 namespace Quorvel {
 

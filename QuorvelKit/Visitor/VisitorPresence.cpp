@@ -1,8 +1,8 @@
-#include "Visitor/VisitorPresence.h"
+#include "QuorvelKit/Visitor/VisitorPresence.h"
 
-#include "Models/Contact.h"
-#include "Models/Visitor.h"
-#include "Networking/WireEnum.h"
+#include "QuorvelKit/Models/Contact.h"
+#include "QuorvelKit/Models/Visitor.h"
+#include "QuorvelKit/Networking/WireEnum.h"
 
 #include <QTimeZone>
 

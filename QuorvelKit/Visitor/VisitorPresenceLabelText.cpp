@@ -1,7 +1,7 @@
-#include "Visitor/VisitorPresenceLabelText.h"
+#include "QuorvelKit/Visitor/VisitorPresenceLabelText.h"
 
-#include "Localization/AppLocalization.h"
-#include "Models/LocalizedDateText.h"
+#include "QuorvelKit/Localization/AppLocalization.h"
+#include "QuorvelKit/Models/LocalizedDateText.h"
 
 #include <cmath>
 

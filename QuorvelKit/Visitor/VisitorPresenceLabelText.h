@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Localization/AppLocale.h"
-#include "Visitor/VisitorPresence.h"
+#include "QuorvelKit/Localization/AppLocale.h"
+#include "QuorvelKit/Visitor/VisitorPresence.h"
 
 #include <QDateTime>
 #include <QString>

@@ -11,15 +11,15 @@ SCRIPT = Path(__file__).resolve().parents[2] / "scripts" / "check-layering.py"
 
 # A kit whose folders include only downwards, and feature folders that include each other without a cycle.
 CLEAN_KIT = {
-    "QuorvelKit/Async/Detach.cpp": '#include "Async/Detach.h"\n#include <QObject>\n',
+    "QuorvelKit/Async/Detach.cpp": '#include "QuorvelKit/Async/Detach.h"\n#include <QObject>\n',
     "QuorvelKit/Async/Detach.h": "#pragma once\n",
-    "QuorvelKit/Networking/APIClient.h": '#include "Async/Detach.h"\n',
-    "QuorvelKit/Localization/AppLocale.h": '#include "Networking/APIClient.h"\n',
-    "QuorvelKit/Models/Message.h": '#include "Localization/AppLocale.h"\n#include "MessageKind.h"\n',
+    "QuorvelKit/Networking/APIClient.h": '#include "QuorvelKit/Async/Detach.h"\n',
+    "QuorvelKit/Localization/AppLocale.h": '#include "QuorvelKit/Networking/APIClient.h"\n',
+    "QuorvelKit/Models/Message.h": '#include "QuorvelKit/Localization/AppLocale.h"\n#include "QuorvelKit/Models/MessageKind.h"\n',
     "QuorvelKit/Models/MessageKind.h": "#pragma once\n",
-    "QuorvelKit/Accounts/AgentAccount.h": '#include "Models/Message.h"\n',
-    "QuorvelKit/Inbox/InboxPage.h": '#include "Accounts/AgentAccount.h"\n#include "Realtime/Frame.h"\n',
-    "QuorvelKit/Realtime/Frame.h": '#include "Models/Message.h"\n',
+    "QuorvelKit/Accounts/AgentAccount.h": '#include "QuorvelKit/Models/Message.h"\n',
+    "QuorvelKit/Inbox/InboxPage.h": '#include "QuorvelKit/Accounts/AgentAccount.h"\n#include "QuorvelKit/Realtime/Frame.h"\n',
+    "QuorvelKit/Realtime/Frame.h": '#include "QuorvelKit/Models/Message.h"\n',
 }
 
 # An app whose modules declare their dependencies; Inbox reaches Controls only through Session.
@@ -35,7 +35,7 @@ MODULAR_APP = {
         """
     ),
     # The kit's Inbox, not the app module of that name.
-    "KestrioSupport/Session/AppSession.h": '#include "Controls/Theme.h"\n#include "Inbox/InboxPage.h"\n',
+    "KestrioSupport/Session/AppSession.h": '#include "Controls/Theme.h"\n#include "QuorvelKit/Inbox/InboxPage.h"\n',
     "KestrioSupport/AI/CMakeLists.txt": "kestrio_add_app_module(AI SOURCES Assist.h)\n",
     "KestrioSupport/AI/Assist.h": "#pragma once\n",
     "KestrioSupport/Inbox/CMakeLists.txt": textwrap.dedent(
@@ -100,16 +100,27 @@ class CheckLayeringTest(unittest.TestCase):
         }
         for file, (include, words) in cases.items():
             with self.subTest(file):
-                planted = {f"QuorvelKit/{file}": f'#pragma once\n#include "{include}"\n',
+                planted = {f"QuorvelKit/{file}": f'#pragma once\n#include "QuorvelKit/{include}"\n',
                            "QuorvelKit/Drafts/Draft.h": ""}
                 self.assertFails((CLEAN_KIT, planted), (f"QuorvelKit/{file}:2: ", words))
+
+    def test_kit_header_without_its_root_fails(self):
+        cases = {
+            "kit, by folder": ("QuorvelKit/Models/Reply.h", '#include "Models/Message.h"\n', "QuorvelKit/Models/"),
+            "kit, beside it": ("QuorvelKit/Models/Reply.h", '#include "MessageKind.h"\n', "QuorvelKit/Models/"),
+            "app": ("KestrioSupport/Session/Store.h", '#include "Accounts/AgentAccount.h"\n', "QuorvelKit/Accounts/"),
+            "tests": ("tests/kit/Inbox/tst_InboxPage.cpp", '#include "Inbox/InboxPage.h"\n', "QuorvelKit/Inbox/"),
+        }
+        for name, (file, text, words) in cases.items():
+            with self.subTest(name):
+                self.assertFails((CLEAN_KIT, MODULAR_APP, {file: text}), (f"{file}:1: ", words))
 
     def test_kit_including_an_app_header_fails(self):
         planted = {"QuorvelKit/Models/Badge.cpp": '#include "Controls/Theme.h"\n'}
         self.assertFails((CLEAN_KIT, MODULAR_APP, planted), ("QuorvelKit/Models/Badge.cpp:1: ", "app header"))
 
     def test_feature_cycle_fails_and_names_it(self):
-        planted = {"QuorvelKit/Realtime/Frame.h": '#include "Models/Message.h"\n#include "Inbox/InboxPage.h"\n'}
+        planted = {"QuorvelKit/Realtime/Frame.h": '#include "QuorvelKit/Models/Message.h"\n#include "QuorvelKit/Inbox/InboxPage.h"\n'}
         cycle = "Inbox -> Realtime -> Inbox"
         self.assertFails(
             (CLEAN_KIT, planted),

@@ -6,15 +6,15 @@
 #include "FaultInjector.h"
 #include "SeedConversations.h"
 
-#include "Models/ConversationDetail.h"
-#include "Models/ConversationListPage.h"
-#include "Models/InboxActionResults.h"
-#include "Models/Message.h"
-#include "Models/SystemEvent.h"
-#include "Models/TeamMember.h"
-#include "Models/VisitorProfileResponse.h"
-#include "Networking/DecodingError.h"
-#include "Networking/QuorvelJSON.h"
+#include "QuorvelKit/Models/ConversationDetail.h"
+#include "QuorvelKit/Models/ConversationListPage.h"
+#include "QuorvelKit/Models/InboxActionResults.h"
+#include "QuorvelKit/Models/Message.h"
+#include "QuorvelKit/Models/SystemEvent.h"
+#include "QuorvelKit/Models/TeamMember.h"
+#include "QuorvelKit/Models/VisitorProfileResponse.h"
+#include "QuorvelKit/Networking/DecodingError.h"
+#include "QuorvelKit/Networking/QuorvelJSON.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>

@@ -3,10 +3,10 @@
 // Accounts, agents and servers shared by the tests of the account registry, the vaults and the
 // account session store.
 
-#include "Accounts/AccountRegistry.h"
-#include "Accounts/AgentAccount.h"
-#include "Networking/AgentUser.h"
-#include "Networking/ServerProfile.h"
+#include "QuorvelKit/Accounts/AccountRegistry.h"
+#include "QuorvelKit/Accounts/AgentAccount.h"
+#include "QuorvelKit/Networking/AgentUser.h"
+#include "QuorvelKit/Networking/ServerProfile.h"
 
 #include <QDateTime>
 #include <QString>

@@ -5,9 +5,9 @@
 #include "KitTestValues.h"
 #include "TaskFailure.h"
 
-#include "Networking/HTTPResponse.h"
-#include "Networking/InMemoryTokenStore.h"
-#include "Networking/ServerProfile.h"
+#include "QuorvelKit/Networking/HTTPResponse.h"
+#include "QuorvelKit/Networking/InMemoryTokenStore.h"
+#include "QuorvelKit/Networking/ServerProfile.h"
 
 #include <QCoroTask>
 #include <QUrlQuery>

@@ -3,8 +3,8 @@
 // An account vault for tests whose storage can stop answering: reads and token removals that fail
 // the way a locked keyring does, and registry saves that take a while, so that operations overlap.
 
-#include "Accounts/AccountStorageError.h"
-#include "Accounts/InMemoryAccountVault.h"
+#include "QuorvelKit/Accounts/AccountStorageError.h"
+#include "QuorvelKit/Accounts/InMemoryAccountVault.h"
 
 #include <QCoroTimer>
 

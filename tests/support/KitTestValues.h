@@ -2,7 +2,7 @@
 
 // QtTest column types and failure printing for the kit's values.
 
-#include "Networking/QuorvelError.h"
+#include "QuorvelKit/Networking/QuorvelError.h"
 
 #include <QMetaType>
 #include <QtTest/qtestcase.h>

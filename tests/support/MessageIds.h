@@ -2,7 +2,7 @@
 
 // Message lists written as their ids, for the tests of the rules that merge and page messages.
 
-#include "Models/Message.h"
+#include "QuorvelKit/Models/Message.h"
 
 #include <QList>
 #include <QSet>

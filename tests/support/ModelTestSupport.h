@@ -2,8 +2,8 @@
 
 // Decoding and encoding helpers for the tests of the kit's wire models.
 
-#include "Networking/DecodingError.h"
-#include "Networking/QuorvelJSON.h"
+#include "QuorvelKit/Networking/DecodingError.h"
+#include "QuorvelKit/Networking/QuorvelJSON.h"
 
 #include <QByteArray>
 #include <QDateTime>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Networking/HTTPTransport.h"
-#include "Networking/QuorvelError.h"
+#include "QuorvelKit/Networking/HTTPTransport.h"
+#include "QuorvelKit/Networking/QuorvelError.h"
 
 #include <QList>
 #include <QQueue>

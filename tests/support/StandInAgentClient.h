@@ -3,12 +3,12 @@
 #include "StandInFixture.h"
 #include "WaitForTask.h"
 
-#include "Networking/APIClient.h"
-#include "Networking/AuthManager.h"
-#include "Networking/DeviceInfo.h"
-#include "Networking/FixedAIConsent.h"
-#include "Networking/InMemoryTokenStore.h"
-#include "Networking/URLSessionTransport.h"
+#include "QuorvelKit/Networking/APIClient.h"
+#include "QuorvelKit/Networking/AuthManager.h"
+#include "QuorvelKit/Networking/DeviceInfo.h"
+#include "QuorvelKit/Networking/FixedAIConsent.h"
+#include "QuorvelKit/Networking/InMemoryTokenStore.h"
+#include "QuorvelKit/Networking/URLSessionTransport.h"
 
 #include <QNetworkAccessManager>
 

@@ -1,7 +1,7 @@
 #include "TestRegistry.h"
 
-#include "Composer/ComposerDraftStore.h"
 #include "Composer/ComposerModel.h"
+#include "QuorvelKit/Composer/ComposerDraftStore.h"
 
 #include <QSignalSpy>
 #include <QTest>

@@ -6,7 +6,7 @@
 
 #include "Composer/ComposerModel.h"
 #include "Conversation/SentReplyCleanup.h"
-#include "Networking/URLSessionTransport.h"
+#include "QuorvelKit/Networking/URLSessionTransport.h"
 #include "Session/ComposerDrafts.h"
 
 #include <QNetworkAccessManager>

@@ -11,8 +11,8 @@
 
 #include "Conversation/ConversationScreen.h"
 #include "Conversation/ConversationViewModel.h"
-#include "Networking/ServerProfile.h"
-#include "Networking/URLSessionTransport.h"
+#include "QuorvelKit/Networking/ServerProfile.h"
+#include "QuorvelKit/Networking/URLSessionTransport.h"
 #include "Realtime/RealtimeStore.h"
 #include "Realtime/SystemLifecycle.h"
 #include "Session/ConversationTitleStore.h"

@@ -7,9 +7,9 @@
 #include "Conversation/ComposerAfterSend.h"
 #include "Conversation/ConversationViewModel.h"
 #include "Conversation/RefreshClock.h"
-#include "Networking/HTTPTransport.h"
-#include "Networking/QuorvelError.h"
-#include "SavedMessages/SavedMessagesAPI.h"
+#include "QuorvelKit/Networking/HTTPTransport.h"
+#include "QuorvelKit/Networking/QuorvelError.h"
+#include "QuorvelKit/SavedMessages/SavedMessagesAPI.h"
 #include "Session/UserFacingMessage.h"
 
 #include <QCoroSignal>

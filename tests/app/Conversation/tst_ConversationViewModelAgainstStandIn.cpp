@@ -7,8 +7,8 @@
 #include "ConversationStore.h"
 
 #include "Conversation/ConversationViewModel.h"
-#include "Networking/ServerProfile.h"
-#include "Networking/URLSessionTransport.h"
+#include "QuorvelKit/Networking/ServerProfile.h"
+#include "QuorvelKit/Networking/URLSessionTransport.h"
 
 #include <QNetworkAccessManager>
 #include <QTest>

@@ -8,8 +8,8 @@
 #include "RealtimeHub.h"
 
 #include "Inbox/InboxScreenModel.h"
-#include "Networking/ServerProfile.h"
-#include "Networking/URLSessionTransport.h"
+#include "QuorvelKit/Networking/ServerProfile.h"
+#include "QuorvelKit/Networking/URLSessionTransport.h"
 #include "Realtime/RealtimeStore.h"
 #include "Realtime/SystemLifecycle.h"
 

@@ -11,8 +11,8 @@
 #include "Inbox/BulkResolveModel.h"
 #include "Inbox/InboxScreenModel.h"
 #include "Inbox/InboxSelectionMemory.h"
-#include "Networking/ServerProfile.h"
-#include "Networking/URLSessionTransport.h"
+#include "QuorvelKit/Networking/ServerProfile.h"
+#include "QuorvelKit/Networking/URLSessionTransport.h"
 
 #include <QNetworkAccessManager>
 #include <QSignalSpy>

@@ -13,8 +13,8 @@
 #include "Controls/TextScale.h"
 #include "Controls/Theme.h"
 #include "Inbox/InboxConversationList.h"
-#include "Networking/ServerProfile.h"
-#include "Networking/URLSessionTransport.h"
+#include "QuorvelKit/Networking/ServerProfile.h"
+#include "QuorvelKit/Networking/URLSessionTransport.h"
 #include "Shell/QuickStyle.h"
 
 #include <QDir>

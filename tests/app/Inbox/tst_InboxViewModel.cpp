@@ -12,8 +12,8 @@
 
 #include "Inbox/InboxLiveRefresh.h"
 #include "Inbox/InboxViewModel.h"
-#include "Networking/ServerProfile.h"
-#include "Networking/URLSessionTransport.h"
+#include "QuorvelKit/Networking/ServerProfile.h"
+#include "QuorvelKit/Networking/URLSessionTransport.h"
 #include "Session/ConversationPinStore.h"
 #include "Session/ConversationTitleStore.h"
 

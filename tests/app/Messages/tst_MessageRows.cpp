@@ -12,7 +12,7 @@
 #include "KestrioQmlModules.h"
 #include "Messages/MessageListModel.h"
 #include "Messages/MessageRowContent.h"
-#include "Realtime/ReadReceiptStore.h"
+#include "QuorvelKit/Realtime/ReadReceiptStore.h"
 #include "Shell/QuickStyle.h"
 
 #include <QDir>

@@ -2,7 +2,7 @@
 #include "TestRegistry.h"
 
 #include "Messages/MessageStrings.h"
-#include "Networking/QuorvelError.h"
+#include "QuorvelKit/Networking/QuorvelError.h"
 #include "Session/UserFacingMessage.h"
 
 #include <QTest>

@@ -10,14 +10,14 @@
 #include "RealtimeHub.h"
 #include "RequestLog.h"
 
-#include "Inbox/InboxSyncAPI.h"
-#include "Networking/ServerProfile.h"
-#include "Networking/URLSessionTransport.h"
-#include "Realtime/RealtimeSocket.h"
-#include "Realtime/RealtimeSocketFactory.h"
+#include "QuorvelKit/Inbox/InboxSyncAPI.h"
+#include "QuorvelKit/Networking/ServerProfile.h"
+#include "QuorvelKit/Networking/URLSessionTransport.h"
+#include "QuorvelKit/Realtime/RealtimeSocket.h"
+#include "QuorvelKit/Realtime/RealtimeSocketFactory.h"
+#include "QuorvelKit/Realtime/TimerRealtimeSleeper.h"
 #include "Realtime/RealtimeStore.h"
 #include "Realtime/SystemLifecycle.h"
-#include "Realtime/TimerRealtimeSleeper.h"
 
 #include <QCoroFuture>
 #include <QJsonArray>

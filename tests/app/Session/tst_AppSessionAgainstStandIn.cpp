@@ -8,9 +8,9 @@
 #include "FlakyAccountVault.h"
 #include "RequestLog.h"
 
-#include "Networking/QuorvelError.h"
-#include "Networking/ServerProfile.h"
-#include "Networking/URLSessionTransport.h"
+#include "QuorvelKit/Networking/QuorvelError.h"
+#include "QuorvelKit/Networking/ServerProfile.h"
+#include "QuorvelKit/Networking/URLSessionTransport.h"
 #include "Session/AccountService.h"
 
 #include <QNetworkAccessManager>

@@ -4,8 +4,8 @@
 #include "TestRegistry.h"
 #include "WaitForTask.h"
 
-#include "Async/CancellationError.h"
-#include "Inbox/ConversationPinError.h"
+#include "QuorvelKit/Async/CancellationError.h"
+#include "QuorvelKit/Inbox/ConversationPinError.h"
 #include "Session/ConversationPinErrorMessage.h"
 #include "Session/ConversationPinStore.h"
 #include "Session/UserFacingMessage.h"

@@ -4,8 +4,8 @@
 #include "TestRegistry.h"
 #include "WaitForTask.h"
 
-#include "Accounts/AccountSessionStore.h"
-#include "Networking/AuthManager.h"
+#include "QuorvelKit/Accounts/AccountSessionStore.h"
+#include "QuorvelKit/Networking/AuthManager.h"
 #include "Session/KeychainAccountVault.h"
 
 #include <QTest>

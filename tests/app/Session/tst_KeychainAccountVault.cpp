@@ -3,9 +3,9 @@
 #include "TestRegistry.h"
 #include "WaitForTask.h"
 
-#include "Accounts/AccountStorageError.h"
-#include "Accounts/InMemoryAccountVault.h"
-#include "Networking/QuorvelJSON.h"
+#include "QuorvelKit/Accounts/AccountStorageError.h"
+#include "QuorvelKit/Accounts/InMemoryAccountVault.h"
+#include "QuorvelKit/Networking/QuorvelJSON.h"
 #include "Session/KeychainAccountVault.h"
 
 #include <QJsonDocument>

@@ -3,11 +3,11 @@
 #include "TestRegistry.h"
 #include "WaitForTask.h"
 
-#include "Networking/AuthManager.h"
-#include "Networking/FixedAIConsent.h"
-#include "Networking/FixedAuthSource.h"
-#include "Networking/InMemoryTokenStore.h"
-#include "Networking/QuorvelError.h"
+#include "QuorvelKit/Networking/AuthManager.h"
+#include "QuorvelKit/Networking/FixedAIConsent.h"
+#include "QuorvelKit/Networking/FixedAuthSource.h"
+#include "QuorvelKit/Networking/InMemoryTokenStore.h"
+#include "QuorvelKit/Networking/QuorvelError.h"
 #include "Session/PushCoordinator.h"
 
 #include <QTest>

@@ -2,7 +2,7 @@
 #include "SessionFixture.h"
 #include "TestRegistry.h"
 
-#include "Async/CancellationError.h"
+#include "QuorvelKit/Async/CancellationError.h"
 #include "Session/ScreenFailure.h"
 #include "Session/UserFacingMessage.h"
 

@@ -1,8 +1,8 @@
 #include "SessionFixture.h"
 #include "TestRegistry.h"
 
-#include "Networking/ServerDirectory.h"
-#include "Networking/ServerProfile.h"
+#include "QuorvelKit/Networking/ServerDirectory.h"
+#include "QuorvelKit/Networking/ServerProfile.h"
 #include "Session/ServerLibrary.h"
 
 #include <QSettings>

@@ -1,7 +1,7 @@
 #include "EnglishTexts.h"
 #include "TestRegistry.h"
 
-#include "Networking/FeatureError.h"
+#include "QuorvelKit/Networking/FeatureError.h"
 #include "Session/UserFacingMessage.h"
 
 #include <QTest>

@@ -1,6 +1,6 @@
 #include "KestrioQmlModules.h"
-#include "Localization/AppLocalization.h"
 #include "QmlWarningGuard.h"
+#include "QuorvelKit/Localization/AppLocalization.h"
 #include "ScriptedHTTPTransport.h"
 #include "SessionFixture.h"
 #include "Shell/LanguageSwitcher.h"

@@ -1,4 +1,4 @@
-#include "Localization/AppLocalization.h"
+#include "QuorvelKit/Localization/AppLocalization.h"
 #include "Shell/LanguageSwitcher.h"
 #include "TestRegistry.h"
 

@@ -4,7 +4,7 @@
 #include "TestRegistry.h"
 
 #include "DiscoveryRoutes.h"
-#include "Localization/AppLocalization.h"
+#include "QuorvelKit/Localization/AppLocalization.h"
 #include "RequestLog.h"
 #include "Session/ServerLibrary.h"
 #include "SignIn/ConnectDomainModel.h"

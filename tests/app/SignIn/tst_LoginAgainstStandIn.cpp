@@ -6,8 +6,8 @@
 
 #include "AuthRoutes.h"
 
-#include "Networking/QuorvelError.h"
-#include "Networking/URLSessionTransport.h"
+#include "QuorvelKit/Networking/QuorvelError.h"
+#include "QuorvelKit/Networking/URLSessionTransport.h"
 #include "Session/UserFacingMessage.h"
 #include "SignIn/AppSessionSignIn.h"
 #include "SignIn/LoginViewModel.h"

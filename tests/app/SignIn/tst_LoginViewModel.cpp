@@ -3,9 +3,9 @@
 #include "SignInStores.h"
 #include "TestRegistry.h"
 
-#include "Localization/AppLocalization.h"
-#include "Networking/QuorvelError.h"
-#include "Networking/WorkspaceSelectionRequired.h"
+#include "QuorvelKit/Localization/AppLocalization.h"
+#include "QuorvelKit/Networking/QuorvelError.h"
+#include "QuorvelKit/Networking/WorkspaceSelectionRequired.h"
 #include "Session/ServerLibrary.h"
 #include "Session/UserFacingMessage.h"
 #include "Session/WorkspaceMemory.h"

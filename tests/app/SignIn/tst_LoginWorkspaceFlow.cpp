@@ -4,9 +4,9 @@
 #include "TestRegistry.h"
 #include "WaitForTask.h"
 
-#include "Localization/AppLocalization.h"
-#include "Networking/QuorvelError.h"
-#include "Networking/WorkspaceSelectionRequired.h"
+#include "QuorvelKit/Localization/AppLocalization.h"
+#include "QuorvelKit/Networking/QuorvelError.h"
+#include "QuorvelKit/Networking/WorkspaceSelectionRequired.h"
 #include "Session/UserFacingMessage.h"
 #include "Session/WorkspaceMemory.h"
 #include "SignIn/LoginWorkspaceFlow.h"

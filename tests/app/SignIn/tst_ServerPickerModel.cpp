@@ -3,7 +3,7 @@
 #include "SignInStores.h"
 #include "TestRegistry.h"
 
-#include "Localization/AppLocalization.h"
+#include "QuorvelKit/Localization/AppLocalization.h"
 #include "Session/ServerLibrary.h"
 #include "Session/WorkspaceMemory.h"
 #include "SignIn/LoginWorkspaceFlow.h"

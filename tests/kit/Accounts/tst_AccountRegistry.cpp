@@ -1,7 +1,7 @@
 #include "AccountTestSupport.h"
 #include "TestRegistry.h"
 
-#include "Accounts/AccountRegistry.h"
+#include "QuorvelKit/Accounts/AccountRegistry.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>

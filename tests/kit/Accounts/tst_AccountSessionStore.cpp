@@ -6,9 +6,9 @@
 #include "TestRegistry.h"
 #include "WaitForTask.h"
 
-#include "Accounts/AccountSessionStore.h"
-#include "Accounts/AccountStorageError.h"
-#include "Networking/AuthManager.h"
+#include "QuorvelKit/Accounts/AccountSessionStore.h"
+#include "QuorvelKit/Accounts/AccountStorageError.h"
+#include "QuorvelKit/Networking/AuthManager.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>

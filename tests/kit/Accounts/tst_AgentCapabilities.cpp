@@ -1,7 +1,7 @@
 #include "TestRegistry.h"
 
-#include "Accounts/AgentCapabilities.h"
-#include "Networking/QuorvelJSON.h"
+#include "QuorvelKit/Accounts/AgentCapabilities.h"
+#include "QuorvelKit/Networking/QuorvelJSON.h"
 
 #include <QJsonDocument>
 #include <QTest>

@@ -3,8 +3,8 @@
 #include "TestRegistry.h"
 #include "WaitForTask.h"
 
-#include "Accounts/AccountStorageError.h"
-#include "Accounts/InMemoryAccountVault.h"
+#include "QuorvelKit/Accounts/AccountStorageError.h"
+#include "QuorvelKit/Accounts/InMemoryAccountVault.h"
 
 #include <QTest>
 

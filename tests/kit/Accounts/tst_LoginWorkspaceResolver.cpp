@@ -1,8 +1,8 @@
 #include "KitTestValues.h"
 #include "TestRegistry.h"
 
-#include "Networking/LoginWorkspaceResolver.h"
-#include "Networking/QuorvelJSON.h"
+#include "QuorvelKit/Networking/LoginWorkspaceResolver.h"
+#include "QuorvelKit/Networking/QuorvelJSON.h"
 
 #include <QTest>
 

@@ -3,11 +3,11 @@
 #include "TaskFailure.h"
 #include "TestRegistry.h"
 
-#include "Accounts/PasswordResetAPI.h"
-#include "Accounts/PasswordResetRules.h"
-#include "Async/IsCancellationError.h"
-#include "Networking/URLSessionTransport.h"
 #include "PasswordResetRoutes.h"
+#include "QuorvelKit/Accounts/PasswordResetAPI.h"
+#include "QuorvelKit/Accounts/PasswordResetRules.h"
+#include "QuorvelKit/Async/IsCancellationError.h"
+#include "QuorvelKit/Networking/URLSessionTransport.h"
 
 #include <QJsonDocument>
 #include <QNetworkAccessManager>

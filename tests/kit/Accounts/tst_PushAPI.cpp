@@ -3,12 +3,12 @@
 #include "TaskFailure.h"
 #include "TestRegistry.h"
 
-#include "Accounts/PushAPI.h"
-#include "Networking/AuthManager.h"
-#include "Networking/FixedAIConsent.h"
-#include "Networking/InMemoryTokenStore.h"
-#include "Networking/URLSessionTransport.h"
 #include "PushTokenRoutes.h"
+#include "QuorvelKit/Accounts/PushAPI.h"
+#include "QuorvelKit/Networking/AuthManager.h"
+#include "QuorvelKit/Networking/FixedAIConsent.h"
+#include "QuorvelKit/Networking/InMemoryTokenStore.h"
+#include "QuorvelKit/Networking/URLSessionTransport.h"
 
 #include <QNetworkAccessManager>
 #include <QTest>

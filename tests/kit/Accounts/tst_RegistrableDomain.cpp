@@ -1,6 +1,6 @@
 #include "TestRegistry.h"
 
-#include "Accounts/RegistrableDomain.h"
+#include "QuorvelKit/Accounts/RegistrableDomain.h"
 
 #include <QTest>
 

@@ -1,7 +1,7 @@
 #include "TestRegistry.h"
 
-#include "Accounts/RememberedWorkspaceStore.h"
-#include "Networking/ServerDirectory.h"
+#include "QuorvelKit/Accounts/RememberedWorkspaceStore.h"
+#include "QuorvelKit/Networking/ServerDirectory.h"
 
 #include <QSettings>
 #include <QTemporaryDir>

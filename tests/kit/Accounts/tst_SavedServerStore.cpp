@@ -1,7 +1,7 @@
 #include "TestRegistry.h"
 
-#include "Accounts/SavedServerStore.h"
-#include "Networking/ServerProfile.h"
+#include "QuorvelKit/Accounts/SavedServerStore.h"
+#include "QuorvelKit/Networking/ServerProfile.h"
 
 #include <QJsonDocument>
 #include <QSettings>

@@ -1,7 +1,7 @@
 #include "TestRegistry.h"
 
-#include "Accounts/ServerAddressInput.h"
-#include "Accounts/ServerImportLink.h"
+#include "QuorvelKit/Accounts/ServerAddressInput.h"
+#include "QuorvelKit/Accounts/ServerImportLink.h"
 
 #include <QTest>
 

@@ -2,8 +2,8 @@
 #include "TestRegistry.h"
 #include "WaitForTask.h"
 
-#include "Accounts/ServerDiscovery.h"
-#include "Networking/URLPath.h"
+#include "QuorvelKit/Accounts/ServerDiscovery.h"
+#include "QuorvelKit/Networking/URLPath.h"
 
 #include <QJsonDocument>
 #include <QTest>

@@ -2,10 +2,10 @@
 #include "TestRegistry.h"
 #include "WaitForTask.h"
 
-#include "Accounts/ServerAddressInput.h"
-#include "Accounts/ServerDiscovery.h"
 #include "DiscoveryRoutes.h"
-#include "Networking/URLSessionTransport.h"
+#include "QuorvelKit/Accounts/ServerAddressInput.h"
+#include "QuorvelKit/Accounts/ServerDiscovery.h"
+#include "QuorvelKit/Networking/URLSessionTransport.h"
 #include "RequestLog.h"
 
 #include <QNetworkAccessManager>

@@ -1,6 +1,6 @@
 #include "TestRegistry.h"
 
-#include "Accounts/ServerName.h"
+#include "QuorvelKit/Accounts/ServerName.h"
 
 #include <QTest>
 

@@ -6,14 +6,14 @@
 #include "TestRegistry.h"
 #include "WaitForTask.h"
 
-#include "Accounts/AccountSessionStore.h"
-#include "Accounts/InMemoryAccountVault.h"
-#include "Accounts/WorkspaceAPI.h"
-#include "Networking/AuthManager.h"
-#include "Networking/FixedAIConsent.h"
-#include "Networking/FixedAuthSource.h"
-#include "Networking/InMemoryTokenStore.h"
-#include "Networking/URLSessionTransport.h"
+#include "QuorvelKit/Accounts/AccountSessionStore.h"
+#include "QuorvelKit/Accounts/InMemoryAccountVault.h"
+#include "QuorvelKit/Accounts/WorkspaceAPI.h"
+#include "QuorvelKit/Networking/AuthManager.h"
+#include "QuorvelKit/Networking/FixedAIConsent.h"
+#include "QuorvelKit/Networking/FixedAuthSource.h"
+#include "QuorvelKit/Networking/InMemoryTokenStore.h"
+#include "QuorvelKit/Networking/URLSessionTransport.h"
 #include "WorkspaceRoutes.h"
 
 #include <QJsonObject>

@@ -1,7 +1,7 @@
 #include "TestRegistry.h"
 #include "WaitForTask.h"
 
-#include "Async/AliveAfter.h"
+#include "QuorvelKit/Async/AliveAfter.h"
 
 #include <QCoroTimer>
 #include <QTest>

@@ -1,7 +1,7 @@
 #include "TestRegistry.h"
 #include "WaitForTask.h"
 
-#include "Async/AsyncLock.h"
+#include "QuorvelKit/Async/AsyncLock.h"
 
 #include <QCoroFuture>
 #include <QCoroTimer>

@@ -1,8 +1,8 @@
 #include "TestRegistry.h"
 #include "WaitForTask.h"
 
-#include "Async/CancellableSleep.h"
-#include "Async/CancellationError.h"
+#include "QuorvelKit/Async/CancellableSleep.h"
+#include "QuorvelKit/Async/CancellationError.h"
 
 #include <QTest>
 #include <QTimer>

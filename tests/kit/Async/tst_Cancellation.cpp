@@ -1,12 +1,12 @@
 #include "KitTestValues.h"
 #include "TestRegistry.h"
 
-#include "Accounts/AccountDeletionError.h"
-#include "Async/CancellationError.h"
-#include "Async/IsCancellationError.h"
-#include "Inbox/RatingCardError.h"
-#include "Networking/ListLoadFailurePresentation.h"
-#include "Translation/MessageTranslationError.h"
+#include "QuorvelKit/Accounts/AccountDeletionError.h"
+#include "QuorvelKit/Async/CancellationError.h"
+#include "QuorvelKit/Async/IsCancellationError.h"
+#include "QuorvelKit/Inbox/RatingCardError.h"
+#include "QuorvelKit/Networking/ListLoadFailurePresentation.h"
+#include "QuorvelKit/Translation/MessageTranslationError.h"
 
 #include <QTest>
 

@@ -1,9 +1,9 @@
 #include "TestRegistry.h"
 #include "WaitForTask.h"
 
-#include "Async/CancellationError.h"
-#include "Async/Detach.h"
-#include "Networking/QuorvelError.h"
+#include "QuorvelKit/Async/CancellationError.h"
+#include "QuorvelKit/Async/Detach.h"
+#include "QuorvelKit/Networking/QuorvelError.h"
 
 #include <QCoroTimer>
 #include <QRegularExpression>

@@ -1,8 +1,8 @@
 #include "TestRegistry.h"
 
-#include "Async/CancellationError.h"
-#include "Async/ErrorAs.h"
-#include "Networking/QuorvelError.h"
+#include "QuorvelKit/Async/CancellationError.h"
+#include "QuorvelKit/Async/ErrorAs.h"
+#include "QuorvelKit/Networking/QuorvelError.h"
 
 #include <QTest>
 

@@ -1,6 +1,6 @@
 #include "TestRegistry.h"
 
-#include "Async/LogArea.h"
+#include "QuorvelKit/Async/LogArea.h"
 
 #include <QRegularExpression>
 #include <QTest>

@@ -2,7 +2,7 @@
 #include "TestRegistry.h"
 #include "WaitForTask.h"
 
-#include "Async/SharedTask.h"
+#include "QuorvelKit/Async/SharedTask.h"
 
 #include <QCoroFuture>
 #include <QTest>

@@ -1,8 +1,8 @@
 #include "TestRegistry.h"
 
-#include "Composer/CannedResponse.h"
-#include "Composer/CannedResponseFilter.h"
-#include "Networking/DecodingError.h"
+#include "QuorvelKit/Composer/CannedResponse.h"
+#include "QuorvelKit/Composer/CannedResponseFilter.h"
+#include "QuorvelKit/Networking/DecodingError.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>

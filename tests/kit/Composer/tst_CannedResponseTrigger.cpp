@@ -1,6 +1,6 @@
 #include "TestRegistry.h"
 
-#include "Composer/CannedResponseTrigger.h"
+#include "QuorvelKit/Composer/CannedResponseTrigger.h"
 
 #include <QTest>
 

@@ -1,6 +1,6 @@
 #include "TestRegistry.h"
 
-#include "Composer/ComposerDraftScope.h"
+#include "QuorvelKit/Composer/ComposerDraftScope.h"
 
 #include <QCryptographicHash>
 #include <QRegularExpression>

@@ -1,7 +1,7 @@
 #include "TestRegistry.h"
 
-#include "Composer/ComposerDraftStore.h"
-#include "Composer/FileComposerDraftPersistence.h"
+#include "QuorvelKit/Composer/ComposerDraftStore.h"
+#include "QuorvelKit/Composer/FileComposerDraftPersistence.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,8 +1,8 @@
 #include "TestRegistry.h"
 
-#include "Composer/ComposerBottomSpacing.h"
-#include "Composer/ComposerFocusScroll.h"
-#include "Composer/ComposerHeightBudget.h"
+#include "QuorvelKit/Composer/ComposerBottomSpacing.h"
+#include "QuorvelKit/Composer/ComposerFocusScroll.h"
+#include "QuorvelKit/Composer/ComposerHeightBudget.h"
 
 #include <QTest>
 

@@ -2,7 +2,7 @@
 
 // Inbox rows written as short texts in the tables of the inbox rules' tests.
 
-#include "Models/ConversationSummary.h"
+#include "QuorvelKit/Models/ConversationSummary.h"
 
 #include <QDateTime>
 #include <QList>

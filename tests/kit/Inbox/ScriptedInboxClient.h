@@ -3,7 +3,7 @@
 #include "AccountTestSupport.h"
 #include "ScriptedAccountClient.h"
 
-#include "Networking/APIClient.h"
+#include "QuorvelKit/Networking/APIClient.h"
 
 #include <QJsonDocument>
 

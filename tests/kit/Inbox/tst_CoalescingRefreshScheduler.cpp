@@ -1,7 +1,7 @@
 #include "TestRegistry.h"
 
-#include "Async/CancellationError.h"
-#include "Inbox/CoalescingRefreshScheduler.h"
+#include "QuorvelKit/Async/CancellationError.h"
+#include "QuorvelKit/Inbox/CoalescingRefreshScheduler.h"
 
 #include <QCoroFuture>
 #include <QPromise>

@@ -4,11 +4,11 @@
 #include "TestRegistry.h"
 
 #include "ConversationStore.h"
-#include "Inbox/ConversationBackfill.h"
-#include "Inbox/InboxAPI.h"
-#include "Inbox/MessagePaginationState.h"
+#include "QuorvelKit/Inbox/ConversationBackfill.h"
+#include "QuorvelKit/Inbox/InboxAPI.h"
+#include "QuorvelKit/Inbox/MessagePaginationState.h"
+#include "QuorvelKit/SavedMessages/SavedMessagesAPI.h"
 #include "SavedMessageRoutes.h"
-#include "SavedMessages/SavedMessagesAPI.h"
 
 #include <QJsonArray>
 #include <QJsonObject>

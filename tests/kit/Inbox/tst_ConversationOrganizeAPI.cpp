@@ -3,7 +3,7 @@
 #include "TaskFailure.h"
 #include "TestRegistry.h"
 
-#include "Inbox/InboxAPI.h"
+#include "QuorvelKit/Inbox/InboxAPI.h"
 
 #include <QTest>
 

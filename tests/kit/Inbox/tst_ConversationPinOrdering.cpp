@@ -1,8 +1,8 @@
 #include "InboxRows.h"
 #include "TestRegistry.h"
 
-#include "Inbox/ConversationPinOrdering.h"
-#include "Models/ConversationListPage.h"
+#include "QuorvelKit/Inbox/ConversationPinOrdering.h"
+#include "QuorvelKit/Models/ConversationListPage.h"
 
 #include <QSet>
 #include <QTest>

@@ -1,6 +1,6 @@
 #include "TestRegistry.h"
 
-#include "Inbox/ConversationTitleRules.h"
+#include "QuorvelKit/Inbox/ConversationTitleRules.h"
 
 #include <QTest>
 

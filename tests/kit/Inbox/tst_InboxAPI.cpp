@@ -4,13 +4,13 @@
 #include "TaskFailure.h"
 #include "TestRegistry.h"
 
-#include "Async/CancellationError.h"
-#include "Async/IsCancellationError.h"
-#include "Inbox/InboxAPI.h"
-#include "Inbox/MessageDeleteAPI.h"
-#include "Inbox/RatingCardAPI.h"
-#include "Networking/DecodingError.h"
-#include "Networking/QuorvelJSON.h"
+#include "QuorvelKit/Async/CancellationError.h"
+#include "QuorvelKit/Async/IsCancellationError.h"
+#include "QuorvelKit/Inbox/InboxAPI.h"
+#include "QuorvelKit/Inbox/MessageDeleteAPI.h"
+#include "QuorvelKit/Inbox/RatingCardAPI.h"
+#include "QuorvelKit/Networking/DecodingError.h"
+#include "QuorvelKit/Networking/QuorvelJSON.h"
 
 #include <QCoroTimer>
 #include <QJsonDocument>

@@ -1,7 +1,7 @@
 #include "InboxRows.h"
 #include "TestRegistry.h"
 
-#include "Inbox/InboxLiveMerge.h"
+#include "QuorvelKit/Inbox/InboxLiveMerge.h"
 
 #include <QTest>
 

@@ -3,7 +3,7 @@
 #include "TestRegistry.h"
 #include "WaitForTask.h"
 
-#include "Inbox/InboxSyncAPI.h"
+#include "QuorvelKit/Inbox/InboxSyncAPI.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>

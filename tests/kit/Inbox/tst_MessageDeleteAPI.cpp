@@ -3,7 +3,7 @@
 #include "TaskFailure.h"
 #include "TestRegistry.h"
 
-#include "Inbox/MessageDeleteAPI.h"
+#include "QuorvelKit/Inbox/MessageDeleteAPI.h"
 
 #include <QTest>
 

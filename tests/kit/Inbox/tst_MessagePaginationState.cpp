@@ -2,8 +2,8 @@
 #include "ModelTestSupport.h"
 #include "TestRegistry.h"
 
-#include "Inbox/MessagePaginationState.h"
-#include "Networking/QuorvelError.h"
+#include "QuorvelKit/Inbox/MessagePaginationState.h"
+#include "QuorvelKit/Networking/QuorvelError.h"
 
 #include <QTest>
 

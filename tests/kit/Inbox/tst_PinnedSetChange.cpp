@@ -1,6 +1,6 @@
 #include "TestRegistry.h"
 
-#include "Inbox/PinnedSetChange.h"
+#include "QuorvelKit/Inbox/PinnedSetChange.h"
 
 #include <QTest>
 

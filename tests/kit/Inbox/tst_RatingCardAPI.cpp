@@ -3,7 +3,7 @@
 #include "TaskFailure.h"
 #include "TestRegistry.h"
 
-#include "Inbox/RatingCardAPI.h"
+#include "QuorvelKit/Inbox/RatingCardAPI.h"
 
 #include <QTest>
 

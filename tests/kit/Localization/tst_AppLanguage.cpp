@@ -1,4 +1,4 @@
-#include "Localization/AppLanguage.h"
+#include "QuorvelKit/Localization/AppLanguage.h"
 #include "TestRegistry.h"
 
 #include <QTest>

@@ -1,4 +1,4 @@
-#include "Localization/AppLanguageStore.h"
+#include "QuorvelKit/Localization/AppLanguageStore.h"
 #include "TestRegistry.h"
 
 #include <QFile>

@@ -1,4 +1,4 @@
-#include "Localization/AppLocalization.h"
+#include "QuorvelKit/Localization/AppLocalization.h"
 #include "TestRegistry.h"
 
 #include <QTest>

@@ -1,5 +1,5 @@
-#include "Localization/AppWebLinks.h"
-#include "Networking/ServerProfile.h"
+#include "QuorvelKit/Localization/AppWebLinks.h"
+#include "QuorvelKit/Networking/ServerProfile.h"
 #include "TestRegistry.h"
 
 #include <QTest>

@@ -1,7 +1,7 @@
 #include "ModelTestSupport.h"
 #include "TestRegistry.h"
 
-#include "Models/AttachmentTranscript.h"
+#include "QuorvelKit/Models/AttachmentTranscript.h"
 
 #include <QTest>
 

@@ -1,8 +1,8 @@
 #include "ModelTestSupport.h"
 #include "TestRegistry.h"
 
-#include "Models/Contact.h"
-#include "Models/VisitorProfileResponse.h"
+#include "QuorvelKit/Models/Contact.h"
+#include "QuorvelKit/Models/VisitorProfileResponse.h"
 
 #include <QTest>
 

@@ -1,5 +1,5 @@
-#include "Models/Contact.h"
-#include "Models/ContactOriginTags.h"
+#include "QuorvelKit/Models/Contact.h"
+#include "QuorvelKit/Models/ContactOriginTags.h"
 #include "TestRegistry.h"
 
 #include <QTest>

@@ -2,9 +2,9 @@
 #include "ModelTestSupport.h"
 #include "TestRegistry.h"
 
-#include "Models/ConversationDetail.h"
-#include "Models/MessageOrigin.h"
-#include "Models/SystemEvent.h"
+#include "QuorvelKit/Models/ConversationDetail.h"
+#include "QuorvelKit/Models/MessageOrigin.h"
+#include "QuorvelKit/Models/SystemEvent.h"
 
 #include <QTest>
 

@@ -1,7 +1,7 @@
 #include "TestRegistry.h"
 
-#include "Models/ConversationHandler.h"
-#include "Models/ConversationHeaderState.h"
+#include "QuorvelKit/Models/ConversationHandler.h"
+#include "QuorvelKit/Models/ConversationHeaderState.h"
 
 #include <QTest>
 

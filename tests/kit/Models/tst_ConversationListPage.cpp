@@ -1,7 +1,7 @@
 #include "ModelTestSupport.h"
 #include "TestRegistry.h"
 
-#include "Models/ConversationListPage.h"
+#include "QuorvelKit/Models/ConversationListPage.h"
 
 #include <QTest>
 

@@ -1,8 +1,8 @@
 #include "ModelTestSupport.h"
 #include "TestRegistry.h"
 
-#include "Localization/AppLocalization.h"
-#include "Models/ConversationListTime.h"
+#include "QuorvelKit/Localization/AppLocalization.h"
+#include "QuorvelKit/Models/ConversationListTime.h"
 
 #include <QTest>
 

@@ -1,7 +1,7 @@
 #include "ModelTestSupport.h"
 #include "TestRegistry.h"
 
-#include "Models/ConversationRating.h"
+#include "QuorvelKit/Models/ConversationRating.h"
 
 #include <QTest>
 

@@ -1,9 +1,9 @@
 #include "ModelTestSupport.h"
 #include "TestRegistry.h"
 
-#include "Models/InboxActionResults.h"
-#include "Models/QuotedMessage.h"
-#include "Models/TeamMember.h"
+#include "QuorvelKit/Models/InboxActionResults.h"
+#include "QuorvelKit/Models/QuotedMessage.h"
+#include "QuorvelKit/Models/TeamMember.h"
 
 #include <QTest>
 

@@ -1,6 +1,6 @@
 #include "TestRegistry.h"
 
-#include "Models/LocalizedDateText.h"
+#include "QuorvelKit/Models/LocalizedDateText.h"
 
 #include <QTest>
 

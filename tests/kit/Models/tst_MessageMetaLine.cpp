@@ -1,9 +1,9 @@
 #include "ModelTestSupport.h"
 #include "TestRegistry.h"
 
-#include "Models/Message.h"
-#include "Models/MessageDayDivider.h"
-#include "Models/MessageMetaLine.h"
+#include "QuorvelKit/Models/Message.h"
+#include "QuorvelKit/Models/MessageDayDivider.h"
+#include "QuorvelKit/Models/MessageMetaLine.h"
 
 #include <QTest>
 

@@ -1,8 +1,8 @@
 #include "ModelTestSupport.h"
 #include "TestRegistry.h"
 
-#include "Models/Message.h"
-#include "Models/MessageMetadata.h"
+#include "QuorvelKit/Models/Message.h"
+#include "QuorvelKit/Models/MessageMetadata.h"
 
 #include <QTest>
 

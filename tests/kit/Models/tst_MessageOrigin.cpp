@@ -1,8 +1,8 @@
 #include "ModelTestSupport.h"
 #include "TestRegistry.h"
 
-#include "Models/MessageOrigin.h"
-#include "Models/ReplyQuote.h"
+#include "QuorvelKit/Models/MessageOrigin.h"
+#include "QuorvelKit/Models/ReplyQuote.h"
 
 #include <QTest>
 

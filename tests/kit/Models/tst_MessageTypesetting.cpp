@@ -1,4 +1,4 @@
-#include "Models/MessageTypesetting.h"
+#include "QuorvelKit/Models/MessageTypesetting.h"
 #include "TestRegistry.h"
 
 #include <QTest>

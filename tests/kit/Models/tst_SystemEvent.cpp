@@ -1,8 +1,8 @@
 #include "ModelTestSupport.h"
 #include "TestRegistry.h"
 
-#include "Models/Message.h"
-#include "Models/SystemEvent.h"
+#include "QuorvelKit/Models/Message.h"
+#include "QuorvelKit/Models/SystemEvent.h"
 
 #include <QTest>
 

@@ -1,4 +1,4 @@
-#include "Models/TextDirection.h"
+#include "QuorvelKit/Models/TextDirection.h"
 #include "TestRegistry.h"
 
 #include <QTest>

@@ -1,12 +1,12 @@
 #include "TestRegistry.h"
 
-#include "Models/ConversationAssignmentFilter.h"
-#include "Models/ConversationStatus.h"
-#include "Models/MessageContentType.h"
-#include "Models/MessageSenderType.h"
-#include "Networking/AgentRole.h"
-#include "Networking/JSONWriter.h"
-#include "Networking/QuorvelJSON.h"
+#include "QuorvelKit/Models/ConversationAssignmentFilter.h"
+#include "QuorvelKit/Models/ConversationStatus.h"
+#include "QuorvelKit/Models/MessageContentType.h"
+#include "QuorvelKit/Models/MessageSenderType.h"
+#include "QuorvelKit/Networking/AgentRole.h"
+#include "QuorvelKit/Networking/JSONWriter.h"
+#include "QuorvelKit/Networking/QuorvelJSON.h"
 
 #include <QTest>
 

@@ -1,7 +1,7 @@
 #include "TestRegistry.h"
 
-#include "Networking/AIConsentStore.h"
-#include "Networking/AIDataSharing.h"
+#include "QuorvelKit/Networking/AIConsentStore.h"
+#include "QuorvelKit/Networking/AIDataSharing.h"
 
 #include <QSettings>
 #include <QTemporaryDir>

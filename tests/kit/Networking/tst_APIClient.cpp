@@ -2,10 +2,10 @@
 #include "ScriptedHTTPTransport.h"
 #include "TestRegistry.h"
 
-#include "Networking/APIClient.h"
-#include "Networking/AuthManager.h"
-#include "Networking/FixedAIConsent.h"
-#include "Networking/URLPath.h"
+#include "QuorvelKit/Networking/APIClient.h"
+#include "QuorvelKit/Networking/AuthManager.h"
+#include "QuorvelKit/Networking/FixedAIConsent.h"
+#include "QuorvelKit/Networking/URLPath.h"
 
 #include <QTest>
 

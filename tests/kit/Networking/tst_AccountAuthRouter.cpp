@@ -2,8 +2,8 @@
 #include "ScriptedHTTPTransport.h"
 #include "TestRegistry.h"
 
-#include "Networking/AccountAuthRouter.h"
-#include "Networking/AccountBoundAuthSource.h"
+#include "QuorvelKit/Networking/AccountAuthRouter.h"
+#include "QuorvelKit/Networking/AccountBoundAuthSource.h"
 
 #include <QTest>
 

@@ -2,9 +2,9 @@
 #include "ScriptedHTTPTransport.h"
 #include "TestRegistry.h"
 
-#include "Networking/AuthManager.h"
-#include "Networking/InMemoryTokenStore.h"
-#include "Networking/WorkspaceSelectionRequired.h"
+#include "QuorvelKit/Networking/AuthManager.h"
+#include "QuorvelKit/Networking/InMemoryTokenStore.h"
+#include "QuorvelKit/Networking/WorkspaceSelectionRequired.h"
 
 #include <QJsonDocument>
 #include <QTest>

@@ -1,9 +1,9 @@
 #include "TestRegistry.h"
 
-#include "Networking/AgentLoginRequest.h"
-#include "Networking/AgentLoginResponse.h"
-#include "Networking/OAuthTokenResponse.h"
-#include "Networking/QuorvelJSON.h"
+#include "QuorvelKit/Networking/AgentLoginRequest.h"
+#include "QuorvelKit/Networking/AgentLoginResponse.h"
+#include "QuorvelKit/Networking/OAuthTokenResponse.h"
+#include "QuorvelKit/Networking/QuorvelJSON.h"
 
 #include <QTest>
 

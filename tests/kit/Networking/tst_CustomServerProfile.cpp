@@ -1,6 +1,6 @@
 #include "TestRegistry.h"
 
-#include "Networking/ServerProfile.h"
+#include "QuorvelKit/Networking/ServerProfile.h"
 
 #include <QTest>
 

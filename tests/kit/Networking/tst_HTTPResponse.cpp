@@ -1,7 +1,7 @@
 #include "KitTestValues.h"
 #include "TestRegistry.h"
 
-#include "Networking/HTTPResponse.h"
+#include "QuorvelKit/Networking/HTTPResponse.h"
 
 #include <QTest>
 

@@ -1,7 +1,7 @@
 #include "TestRegistry.h"
 #include "WaitForTask.h"
 
-#include "Networking/InFlightTasks.h"
+#include "QuorvelKit/Networking/InFlightTasks.h"
 
 #include <QCoroFuture>
 #include <QPromise>

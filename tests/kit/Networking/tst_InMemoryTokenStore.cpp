@@ -1,7 +1,7 @@
 #include "TestRegistry.h"
 #include "WaitForTask.h"
 
-#include "Networking/InMemoryTokenStore.h"
+#include "QuorvelKit/Networking/InMemoryTokenStore.h"
 
 #include <QTest>
 

@@ -1,8 +1,8 @@
 #include "TestRegistry.h"
 
-#include "Models/ConversationListPage.h"
-#include "Networking/JSONPath.h"
-#include "Networking/QuorvelJSON.h"
+#include "QuorvelKit/Models/ConversationListPage.h"
+#include "QuorvelKit/Networking/JSONPath.h"
+#include "QuorvelKit/Networking/QuorvelJSON.h"
 
 #include <QTest>
 

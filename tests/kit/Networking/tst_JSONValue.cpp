@@ -1,7 +1,7 @@
 #include "TestRegistry.h"
 
-#include "Networking/JSONValue.h"
-#include "Networking/QuorvelJSON.h"
+#include "QuorvelKit/Networking/JSONValue.h"
+#include "QuorvelKit/Networking/QuorvelJSON.h"
 
 #include <QTest>
 

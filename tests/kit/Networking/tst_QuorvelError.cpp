@@ -1,7 +1,7 @@
 #include "KitTestValues.h"
 #include "TestRegistry.h"
 
-#include "Networking/QuorvelError.h"
+#include "QuorvelKit/Networking/QuorvelError.h"
 
 #include <QTest>
 

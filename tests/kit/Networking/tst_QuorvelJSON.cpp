@@ -1,7 +1,7 @@
 #include "TestRegistry.h"
 
-#include "Networking/JSONWriter.h"
-#include "Networking/QuorvelJSON.h"
+#include "QuorvelKit/Networking/JSONWriter.h"
+#include "QuorvelKit/Networking/QuorvelJSON.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>

@@ -1,9 +1,9 @@
 #include "TestRegistry.h"
 
-#include "Networking/APIConfiguration.h"
-#include "Networking/ServerDirectory.h"
-#include "Networking/ServerHostKey.h"
-#include "Networking/ServerProfile.h"
+#include "QuorvelKit/Networking/APIConfiguration.h"
+#include "QuorvelKit/Networking/ServerDirectory.h"
+#include "QuorvelKit/Networking/ServerHostKey.h"
+#include "QuorvelKit/Networking/ServerProfile.h"
 
 #include <QTest>
 

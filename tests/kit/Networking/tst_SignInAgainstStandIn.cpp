@@ -6,11 +6,11 @@
 #include "AuthRoutes.h"
 #include "RequestLog.h"
 
-#include "Networking/APIClient.h"
-#include "Networking/AuthManager.h"
-#include "Networking/FixedAIConsent.h"
-#include "Networking/URLSessionTransport.h"
-#include "Networking/WorkspaceSelectionRequired.h"
+#include "QuorvelKit/Networking/APIClient.h"
+#include "QuorvelKit/Networking/AuthManager.h"
+#include "QuorvelKit/Networking/FixedAIConsent.h"
+#include "QuorvelKit/Networking/URLSessionTransport.h"
+#include "QuorvelKit/Networking/WorkspaceSelectionRequired.h"
 
 #include <QNetworkAccessManager>
 #include <QTest>

@@ -1,7 +1,7 @@
 #include "TestRegistry.h"
 
-#include "Networking/QuorvelJSON.h"
-#include "Networking/TokenPair.h"
+#include "QuorvelKit/Networking/QuorvelJSON.h"
+#include "QuorvelKit/Networking/TokenPair.h"
 
 #include <QTest>
 

@@ -1,6 +1,6 @@
 #include "TestRegistry.h"
 
-#include "Networking/URLComponents.h"
+#include "QuorvelKit/Networking/URLComponents.h"
 
 #include <QTest>
 

@@ -3,7 +3,7 @@
 #include "TestRegistry.h"
 #include "WaitForTask.h"
 
-#include "Networking/URLSessionTransport.h"
+#include "QuorvelKit/Networking/URLSessionTransport.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>

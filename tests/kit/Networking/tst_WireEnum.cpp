@@ -1,6 +1,6 @@
 #include "TestRegistry.h"
 
-#include "Networking/WireEnum.h"
+#include "QuorvelKit/Networking/WireEnum.h"
 
 #include <QTest>
 

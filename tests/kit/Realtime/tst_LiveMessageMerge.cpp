@@ -1,7 +1,7 @@
 #include "MessageIds.h"
 #include "TestRegistry.h"
 
-#include "Realtime/LiveMessageMerge.h"
+#include "QuorvelKit/Realtime/LiveMessageMerge.h"
 
 #include <QTest>
 

@@ -1,7 +1,7 @@
 #include "TestRegistry.h"
 
-#include "Realtime/ConversationReadData.h"
-#include "Realtime/ReadReceiptStore.h"
+#include "QuorvelKit/Realtime/ConversationReadData.h"
+#include "QuorvelKit/Realtime/ReadReceiptStore.h"
 
 #include <QTest>
 

@@ -1,12 +1,12 @@
 #include "KitTestValues.h"
 #include "TestRegistry.h"
 
-#include "Async/CancellationError.h"
-#include "Realtime/RealtimeBackoff.h"
-#include "Realtime/RealtimeClient.h"
-#include "Realtime/RealtimeSleeper.h"
-#include "Realtime/RealtimeSocket.h"
-#include "Realtime/RealtimeSocketFactory.h"
+#include "QuorvelKit/Async/CancellationError.h"
+#include "QuorvelKit/Realtime/RealtimeBackoff.h"
+#include "QuorvelKit/Realtime/RealtimeClient.h"
+#include "QuorvelKit/Realtime/RealtimeSleeper.h"
+#include "QuorvelKit/Realtime/RealtimeSocket.h"
+#include "QuorvelKit/Realtime/RealtimeSocketFactory.h"
 
 #include <QCoroFuture>
 #include <QPromise>

@@ -1,7 +1,7 @@
 #include "TestRegistry.h"
 
-#include "Models/Message.h"
-#include "Realtime/RealtimeEventDecoder.h"
+#include "QuorvelKit/Models/Message.h"
+#include "QuorvelKit/Realtime/RealtimeEventDecoder.h"
 
 #include <QTest>
 

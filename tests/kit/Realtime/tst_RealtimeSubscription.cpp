@@ -1,7 +1,7 @@
 #include "TestRegistry.h"
 
-#include "Realtime/RealtimeEvent.h"
-#include "Realtime/RealtimeSubscription.h"
+#include "QuorvelKit/Realtime/RealtimeEvent.h"
+#include "QuorvelKit/Realtime/RealtimeSubscription.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>

@@ -1,6 +1,6 @@
 #include "TestRegistry.h"
 
-#include "Realtime/RefreshThrottle.h"
+#include "QuorvelKit/Realtime/RefreshThrottle.h"
 
 #include <QTest>
 

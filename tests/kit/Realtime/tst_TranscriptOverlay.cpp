@@ -1,11 +1,11 @@
 #include "ModelTestSupport.h"
 #include "TestRegistry.h"
 
-#include "Attachments/AttachmentMedia.h"
-#include "Attachments/AttachmentPresentation.h"
-#include "Models/Message.h"
-#include "Realtime/TranscriptOverlay.h"
-#include "Realtime/TranscriptUpdatedData.h"
+#include "QuorvelKit/Attachments/AttachmentMedia.h"
+#include "QuorvelKit/Attachments/AttachmentPresentation.h"
+#include "QuorvelKit/Models/Message.h"
+#include "QuorvelKit/Realtime/TranscriptOverlay.h"
+#include "QuorvelKit/Realtime/TranscriptUpdatedData.h"
 
 #include <QTest>
 

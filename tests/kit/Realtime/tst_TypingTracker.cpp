@@ -1,7 +1,7 @@
 #include "TestRegistry.h"
 
-#include "Realtime/TypingEventData.h"
-#include "Realtime/TypingTracker.h"
+#include "QuorvelKit/Realtime/TypingEventData.h"
+#include "QuorvelKit/Realtime/TypingTracker.h"
 
 #include <QTest>
 

@@ -3,7 +3,7 @@
 #include "TestRegistry.h"
 #include "WaitForTask.h"
 
-#include "Realtime/WebSocketRealtimeSocketFactory.h"
+#include "QuorvelKit/Realtime/WebSocketRealtimeSocketFactory.h"
 
 #include <QTest>
 #include <QTimer>

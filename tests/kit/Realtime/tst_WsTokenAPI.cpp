@@ -3,11 +3,11 @@
 #include "ScriptedHTTPTransport.h"
 #include "TestRegistry.h"
 
-#include "Networking/AuthManager.h"
-#include "Networking/FixedAIConsent.h"
-#include "Networking/FixedAuthSource.h"
-#include "Realtime/WsTokenAPI.h"
-#include "Realtime/WsTokenGrant.h"
+#include "QuorvelKit/Networking/AuthManager.h"
+#include "QuorvelKit/Networking/FixedAIConsent.h"
+#include "QuorvelKit/Networking/FixedAuthSource.h"
+#include "QuorvelKit/Realtime/WsTokenAPI.h"
+#include "QuorvelKit/Realtime/WsTokenGrant.h"
 
 #include <QJsonDocument>
 #include <QTest>

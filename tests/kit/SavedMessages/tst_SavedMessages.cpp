@@ -4,7 +4,7 @@
 #include "TaskFailure.h"
 #include "TestRegistry.h"
 
-#include "SavedMessages/SavedMessagesAPI.h"
+#include "QuorvelKit/SavedMessages/SavedMessagesAPI.h"
 
 #include <QJsonDocument>
 #include <QTest>

@@ -1,10 +1,10 @@
 #include "ModelTestSupport.h"
 #include "TestRegistry.h"
 
-#include "Localization/AppLocalization.h"
-#include "Models/Contact.h"
-#include "Visitor/VisitorPresence.h"
-#include "Visitor/VisitorPresenceLabelText.h"
+#include "QuorvelKit/Localization/AppLocalization.h"
+#include "QuorvelKit/Models/Contact.h"
+#include "QuorvelKit/Visitor/VisitorPresence.h"
+#include "QuorvelKit/Visitor/VisitorPresenceLabelText.h"
 
 #include <QTest>
 

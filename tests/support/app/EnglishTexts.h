@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Localization/AppLocalization.h"
+#include "QuorvelKit/Localization/AppLocalization.h"
 
 #include <QCoreApplication>
 #include <QTranslator>

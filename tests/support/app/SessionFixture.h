@@ -10,9 +10,9 @@
 #include "StandInSeed.h"
 #include "WaitForTask.h"
 
-#include "Accounts/InMemoryAccountVault.h"
-#include "Composer/ComposerDraftStore.h"
-#include "Networking/FixedAIConsent.h"
+#include "QuorvelKit/Accounts/InMemoryAccountVault.h"
+#include "QuorvelKit/Composer/ComposerDraftStore.h"
+#include "QuorvelKit/Networking/FixedAIConsent.h"
 #include "Session/AppSession.h"
 #include "Session/AttachmentDownloadRegistry.h"
 #include "Session/ConversationPinStore.h"

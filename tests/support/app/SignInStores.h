@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Accounts/RememberedWorkspaceStore.h"
+#include "QuorvelKit/Accounts/RememberedWorkspaceStore.h"
 #include "Session/ServerLibrary.h"
 #include "Session/WorkspaceMemory.h"
 
