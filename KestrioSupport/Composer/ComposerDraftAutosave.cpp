@@ -40,6 +40,13 @@ void ComposerDraftAutosave::saveAndFlush(const QString &text, bool isInternalNot
     m_store->flush();
 }
 
+std::optional<StoredDraft> ComposerDraftAutosave::storedDraft() const
+{
+    if (!m_scope || !m_store)
+        return std::nullopt;
+    return StoredDraft(*m_store, *m_scope, m_conversationId);
+}
+
 bool ComposerDraftAutosave::maySave() const
 {
     return m_didRestore && !m_stopped && m_scope && m_store && m_currentScope() == m_scope;

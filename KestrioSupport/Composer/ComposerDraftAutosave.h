@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Composer/StoredDraft.h"
 #include "QuorvelKit/Composer/ComposerDraft.h"
 #include "QuorvelKit/Composer/ComposerDraftScope.h"
 #include "QuorvelKit/Composer/ComposerDraftStore.h"
@@ -37,6 +38,8 @@ public:
     void saveAndFlush(const QString &text, bool isInternalNote);
 
     [[nodiscard]] bool isStopped() const { return m_stopped; }
+    //! Where the draft is stored, once restored under an account; none without one.
+    [[nodiscard]] std::optional<StoredDraft> storedDraft() const;
 
 private:
     [[nodiscard]] bool maySave() const;

@@ -9,6 +9,8 @@
 #include "Session/AppSession.h"
 #include "Session/ComposerDrafts.h"
 
+#include <utility>
+
 namespace Kestrio {
 
 namespace {
@@ -32,22 +34,6 @@ ComposerModel::~ComposerModel()
         m_autosave->saveAndFlush(m_draft, m_isInternalNote);
 }
 
-void ComposerModel::setSession(AppSession *session)
-{
-    if (m_session == session)
-        return;
-    m_session = session;
-    emit sessionChanged();
-}
-
-void ComposerModel::setConversationId(const QString &id)
-{
-    if (m_conversationId == id)
-        return;
-    m_conversationId = id;
-    emit conversationIdChanged();
-}
-
 void ComposerModel::setDraft(const QString &draft)
 {
     if (m_draft == draft)
@@ -66,6 +52,14 @@ void ComposerModel::setInternalNote(bool isInternalNote)
     m_isInternalNote = isInternalNote;
     emit isInternalNoteChanged();
     autosave();
+}
+
+void ComposerModel::setReplyTarget(const std::optional<Quorvel::Message> &message)
+{
+    if (message == m_replyTarget)
+        return;
+    m_replyTarget = message;
+    emit replyTargetChanged();
 }
 
 void ComposerModel::setSending(bool isSending)
@@ -96,10 +90,9 @@ void ComposerModel::setBottomInset(double inset)
     emit layoutChanged();
 }
 
-bool ComposerModel::canSend() const
+bool ComposerModel::canSendWith(bool hasReadyAttachments, bool hasUnreadyItems) const
 {
-    // No attachment tray yet: nothing is attached, nothing is being prepared.
-    return Quorvel::canSendReply(m_draft, m_isSending, false, false);
+    return Quorvel::canSendReply(m_draft, m_isSending, hasReadyAttachments, hasUnreadyItems);
 }
 
 bool ComposerModel::isHeightTight() const
@@ -136,16 +129,18 @@ void ComposerModel::sendTapped()
         emit sendRequested();
 }
 
-void ComposerModel::editDraft(const QString &text)
+std::optional<StoredDraft> ComposerModel::storedDraft() const
 {
-    if (text != m_draft)
-        emit draftEdited(text);
+    return m_autosave ? m_autosave->storedDraft() : std::nullopt;
 }
 
-void ComposerModel::chooseInternalNote(bool isInternalNote)
+void ComposerModel::removeSentText(const QString &sent)
 {
-    if (isInternalNote != m_isInternalNote)
-        emit internalNoteEdited(isInternalNote);
+    const std::optional<QString> rest = StoredDraft::afterSend(m_draft, sent);
+    if (!rest || *rest == m_draft)
+        return;
+    emit sentTextRemoved(static_cast<int>(m_draft.size() - rest->size()));
+    setDraft(*rest);
 }
 
 void ComposerModel::useDrafts(Quorvel::ComposerDraftStore &store, ComposerDraftAutosave::ScopeSource scope)
@@ -154,8 +149,10 @@ void ComposerModel::useDrafts(Quorvel::ComposerDraftStore &store, ComposerDraftA
     m_scope = std::move(scope);
 }
 
-void ComposerModel::componentComplete()
+void ComposerModel::start()
 {
+    if (std::exchange(m_isStarted, true))
+        return;
     MacCommandCenter::shared().registerComposer(
         m_commandsId, [this] { emit focusRequested(); }, [this] { handleReturn(); });
     if (!m_store && m_session && m_session->drafts()) {
@@ -174,8 +171,8 @@ void ComposerModel::componentComplete()
     m_isRestoring = true;
     // A saved reply leaves the mode as it is; only a note switches it.
     if (saved->isInternalNote)
-        emit internalNoteEdited(true);
-    emit draftEdited(saved->text);
+        setInternalNote(true);
+    setDraft(saved->text);
     m_isRestoring = false;
 }
 

@@ -1,34 +1,35 @@
 #pragma once
 
 #include "Composer/ComposerDraftAutosave.h"
+#include "Composer/StoredDraft.h"
 
+#include "QuorvelKit/Models/Message.h"
 #include "Session/AppSession.h"
 
 #include <QObject>
 #include <QPointer>
-#include <QQmlParserStatus>
 #include <QString>
 #include <QUuid>
 #include <QtQml/qqmlregistration.h>
 
 #include <memory>
+#include <optional>
 
 namespace Kestrio {
 
-//! The reply composer's logic. It owns no reply data: the draft, the mode and the sending state come
-//! in as properties, and edits and sends go out as signals for the conversation's view model. It
-//! decides when a reply can be sent and what Return does, fits the layout to the room given, takes
-//! the menu's Reply and Send Reply while shown, and keeps the draft in the draft store.
-class ComposerModel : public QObject, public QQmlParserStatus {
+//! The reply composer of one conversation, the only owner of what the agent is writing: the draft,
+//! the internal-note switch and the quoted message, with the sending state. It decides when a
+//! reply can be sent and what Return does, fits the layout to the room given, takes the menu's
+//! Reply and Send Reply once started, and keeps the draft in the draft store.
+class ComposerModel : public QObject {
     Q_OBJECT
     QML_ELEMENT
-    Q_INTERFACES(QQmlParserStatus)
-    //! Set once, before the composer is complete; the session whose active account owns the drafts.
-    Q_PROPERTY(Kestrio::AppSession *session READ session WRITE setSession NOTIFY sessionChanged)
-    Q_PROPERTY(QString conversationId READ conversationId WRITE setConversationId NOTIFY conversationIdChanged)
+    //! What the text field shows; the field writes every edit here.
     Q_PROPERTY(QString draft READ draft WRITE setDraft NOTIFY draftChanged)
     Q_PROPERTY(bool isInternalNote READ isInternalNote WRITE setInternalNote NOTIFY isInternalNoteChanged)
-    Q_PROPERTY(bool isSending READ isSending WRITE setSending NOTIFY isSendingChanged)
+    //! The id of the quoted message; empty when none is quoted.
+    Q_PROPERTY(QString replyTargetId READ replyTargetId NOTIFY replyTargetChanged)
+    Q_PROPERTY(bool isSending READ isSending NOTIFY isSendingChanged)
     //! The height the conversation screen measured for itself; 0 while unmeasured.
     Q_PROPERTY(double availableHeight READ availableHeight WRITE setAvailableHeight NOTIFY layoutChanged)
     //! The bottom inset the conversation screen measured.
@@ -45,14 +46,23 @@ public:
     //! Takes the menu commands back and writes the draft at once.
     ~ComposerModel() override;
 
-    [[nodiscard]] AppSession *session() const { return m_session; }
-    void setSession(AppSession *session);
+    //! The session whose active account owns the drafts; before `start`.
+    void setSession(AppSession *session) { m_session = session; }
     [[nodiscard]] const QString &conversationId() const { return m_conversationId; }
-    void setConversationId(const QString &id);
+    //! Before `start`.
+    void setConversationId(const QString &id) { m_conversationId = id; }
+    //! Keeps the drafts in this store under this scope instead of the session's; before `start`.
+    void useDrafts(Quorvel::ComposerDraftStore &store, ComposerDraftAutosave::ScopeSource scope);
+    //! Puts a saved draft back and takes the menu's Reply and Send Reply. Runs once.
+    void start();
+
     [[nodiscard]] const QString &draft() const { return m_draft; }
     void setDraft(const QString &draft);
     [[nodiscard]] bool isInternalNote() const { return m_isInternalNote; }
     void setInternalNote(bool isInternalNote);
+    [[nodiscard]] const std::optional<Quorvel::Message> &replyTarget() const { return m_replyTarget; }
+    [[nodiscard]] QString replyTargetId() const { return m_replyTarget ? m_replyTarget->id : QString(); }
+    void setReplyTarget(const std::optional<Quorvel::Message> &message);
     [[nodiscard]] bool isSending() const { return m_isSending; }
     void setSending(bool isSending);
     [[nodiscard]] double availableHeight() const { return m_availableHeight; }
@@ -60,45 +70,41 @@ public:
     [[nodiscard]] double bottomInset() const { return m_bottomInset; }
     void setBottomInset(double inset);
 
-    //! Not while sending; otherwise when the draft holds more than white space.
-    [[nodiscard]] bool canSend() const;
+    //! Not while sending; otherwise when the draft holds more than white space. No tray yet.
+    [[nodiscard]] bool canSend() const { return canSendWith(false, false); }
+    //! As `canSend`, with ready attachments (enough alone) and items still being prepared (which hold it).
+    Q_INVOKABLE bool canSendWith(bool hasReadyAttachments, bool hasUnreadyItems) const;
     [[nodiscard]] bool isHeightTight() const;
     [[nodiscard]] int minimumLines() const;
     [[nodiscard]] int maximumLines() const;
     [[nodiscard]] double bottomOverlap() const;
+
+    //! Where the draft is stored, for a send that must clean it up after the composer is gone.
+    [[nodiscard]] std::optional<StoredDraft> storedDraft() const;
+    //! Takes the text that went out off the start of the draft; text typed after it stays, and
+    //! nothing goes when the sent text itself was edited meanwhile.
+    void removeSentText(const QString &sent);
 
     //! Return, Enter, Ctrl+Return and the menu's Send Reply: sends when a reply can be sent, and
     //! never while a "/" shortcut is being typed at the end of the draft.
     Q_INVOKABLE void handleReturn();
     //! The send button.
     Q_INVOKABLE void sendTapped();
-    //! The agent changed the text.
-    Q_INVOKABLE void editDraft(const QString &text);
-    //! The agent switched between a reply and an internal note.
-    Q_INVOKABLE void chooseInternalNote(bool isInternalNote);
-
-    //! Keeps the drafts in this store under this scope instead of the session's; before completion.
-    void useDrafts(Quorvel::ComposerDraftStore &store, ComposerDraftAutosave::ScopeSource scope);
-
-    void classBegin() override { }
-    void componentComplete() override;
 
 signals:
-    void sessionChanged();
-    void conversationIdChanged();
     void draftChanged();
     void isInternalNoteChanged();
+    void replyTargetChanged();
     void isSendingChanged();
     void layoutChanged();
     void canSendChanged();
-    //! The text as the agent left it; the owner stores it as the draft.
-    void draftEdited(const QString &text);
-    //! The mode the agent (or a restored draft) chose.
-    void internalNoteEdited(bool isInternalNote);
     //! The reply is to be sent now; emitted once per accepted press.
     void sendRequested();
     //! The text field is to take the keyboard focus (the menu's Reply).
     void focusRequested();
+    //! The first `length` characters of the draft went out. Emitted before the draft changes: the
+    //! text field removes exactly them, so its caret and a composition in progress stay.
+    void sentTextRemoved(int length);
 
 private:
     void updateCanSend(bool before);
@@ -108,9 +114,11 @@ private:
     QString m_conversationId;
     QString m_draft;
     bool m_isInternalNote = false;
+    std::optional<Quorvel::Message> m_replyTarget;
     bool m_isSending = false;
     double m_availableHeight = 0;
     double m_bottomInset = 0;
+    bool m_isStarted = false;
     bool m_isRestoring = false;
     QPointer<Quorvel::ComposerDraftStore> m_store;
     ComposerDraftAutosave::ScopeSource m_scope;

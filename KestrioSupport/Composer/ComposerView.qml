@@ -1,27 +1,16 @@
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
-import Kestrio.Session
 import Kestrio.Composer
 
-// The reply composer at the foot of a conversation. It owns no reply data: the draft, the mode and
-// the sending state come in, and the agent's edits and sends go out as signals.
+// The reply composer at the foot of a conversation, over the conversation's composer model, which
+// holds the draft, the mode and the sending state; the text field writes its edits there.
 Item {
     id: root
 
-    required property string conversationId
-    property string draft
-    property bool isInternalNote
-    property bool isSending
-    // What the conversation screen measured for itself; 0 while unmeasured.
-    property real availableHeight
-    property real bottomInset
+    required property ComposerModel composer
     // Whether the text input has the keyboard focus, for the list's scrolling rules.
     readonly property bool inputFocused: textField.activeFocus
-
-    signal draftEdited(string text)
-    signal internalNoteEdited(bool isInternalNote)
-    signal sendRequested
 
     function insertNewline() {
         const start = textField.selectionStart;
@@ -33,20 +22,18 @@ Item {
     implicitHeight: box.implicitHeight + box.anchors.topMargin + box.anchors.bottomMargin
     implicitWidth: 480
 
-    ComposerModel {
-        id: composer
+    Connections {
+        function onFocusRequested() {
+            textField.forceActiveFocus();
+        }
 
-        session: AppSession
-        conversationId: root.conversationId
-        draft: root.draft
-        isInternalNote: root.isInternalNote
-        isSending: root.isSending
-        availableHeight: root.availableHeight
-        bottomInset: root.bottomInset
-        onDraftEdited: text => root.draftEdited(text)
-        onInternalNoteEdited: isInternalNote => root.internalNoteEdited(isInternalNote)
-        onSendRequested: root.sendRequested()
-        onFocusRequested: textField.forceActiveFocus()
+        // Only the sent text leaves the field: setting the whole text would move the caret and
+        // end a composition in progress.
+        function onSentTextRemoved(length) {
+            textField.remove(0, length);
+        }
+
+        target: root.composer
     }
 
     FontMetrics {
@@ -62,13 +49,13 @@ Item {
         anchors.fill: parent
         anchors.leftMargin: 12
         anchors.rightMargin: 12
-        anchors.topMargin: composer.isHeightTight ? 4 : 12
-        anchors.bottomMargin: (composer.isHeightTight ? 6 : 10) - composer.bottomOverlap
+        anchors.topMargin: root.composer.isHeightTight ? 4 : 12
+        anchors.bottomMargin: (root.composer.isHeightTight ? 6 : 10) - root.composer.bottomOverlap
         implicitHeight: grid.implicitHeight
         radius: 22
         color: palette.base
-        border.width: root.isInternalNote ? 1.5 : 1
-        border.color: root.isInternalNote ? Qt.rgba(1, 0.58, 0, 0.85) : palette.mid
+        border.width: root.composer.isInternalNote ? 1.5 : 1
+        border.color: root.composer.isInternalNote ? Qt.rgba(1, 0.58, 0, 0.85) : palette.mid
 
         // Short of height everything shares one row: switch, text, send. Otherwise the text has the
         // first row to itself and the controls sit below it.
@@ -78,43 +65,43 @@ Item {
             anchors.fill: parent
             anchors.leftMargin: 8
             anchors.rightMargin: 8
-            anchors.bottomMargin: composer.isHeightTight ? 0 : 6
+            anchors.bottomMargin: root.composer.isHeightTight ? 0 : 6
             columns: 4
             rowSpacing: 0
             columnSpacing: 2
 
             Switch {
                 objectName: "internalNoteToggle"
-                Layout.row: composer.isHeightTight ? 0 : 1
+                Layout.row: root.composer.isHeightTight ? 0 : 1
                 Layout.column: 0
-                checked: root.isInternalNote
+                checked: root.composer.isInternalNote
                 //: Composer chip that switches between a public reply and an internal note
                 //% "Internal note"
                 text: qsTrId("composer.internalNote.toggle")
-                onToggled: composer.chooseInternalNote(checked)
+                onToggled: root.composer.isInternalNote = checked
             }
 
             ScrollView {
                 Layout.row: 0
-                Layout.column: composer.isHeightTight ? 1 : 0
-                Layout.columnSpan: composer.isHeightTight ? 2 : 4
+                Layout.column: root.composer.isHeightTight ? 1 : 0
+                Layout.columnSpan: root.composer.isHeightTight ? 2 : 4
                 Layout.fillWidth: true
-                Layout.leftMargin: composer.isHeightTight ? 0 : -8
-                Layout.rightMargin: composer.isHeightTight ? 0 : -8
-                Layout.preferredHeight: Math.min(Math.max(textField.implicitHeight, composer.minimumLines * metrics.lineSpacing + textField.topPadding + textField.bottomPadding), composer.maximumLines * metrics.lineSpacing + textField.topPadding + textField.bottomPadding)
+                Layout.leftMargin: root.composer.isHeightTight ? 0 : -8
+                Layout.rightMargin: root.composer.isHeightTight ? 0 : -8
+                Layout.preferredHeight: Math.min(Math.max(textField.implicitHeight, root.composer.minimumLines * metrics.lineSpacing + textField.topPadding + textField.bottomPadding), root.composer.maximumLines * metrics.lineSpacing + textField.topPadding + textField.bottomPadding)
 
                 TextArea {
                     id: textField
 
                     objectName: "replyTextField"
-                    text: root.draft
+                    text: root.composer.draft
                     textFormat: TextEdit.PlainText
                     wrapMode: TextEdit.Wrap
-                    leftPadding: composer.isHeightTight ? 4 : 14
+                    leftPadding: root.composer.isHeightTight ? 4 : 14
                     rightPadding: leftPadding
-                    topPadding: composer.isHeightTight ? 7 : 12
-                    bottomPadding: composer.isHeightTight ? 7 : 2
-                    placeholderText: root.isInternalNote ?
+                    topPadding: root.composer.isHeightTight ? 7 : 12
+                    bottomPadding: root.composer.isHeightTight ? 7 : 2
+                    placeholderText: root.composer.isInternalNote ?
                     //: Composer placeholder in internal note mode
                     //% "Write an internal note…"
                     qsTrId("composer.placeholder.internalNote") :
@@ -124,7 +111,7 @@ Item {
                     // The placeholder is not read out: the field says what it is for by name.
                     Accessible.name: placeholderText
                     background: null
-                    onTextChanged: composer.editDraft(text)
+                    onTextChanged: root.composer.draft = text
                     // Return sends and Shift or Alt with it breaks the line; a composition in
                     // progress keeps its keys.
                     Keys.onPressed: event => {
@@ -136,7 +123,7 @@ Item {
                         if (event.modifiers & (Qt.ShiftModifier | Qt.AltModifier))
                             root.insertNewline();
                         else
-                            composer.handleReturn();
+                            root.composer.handleReturn();
                     }
                 }
             }
@@ -147,7 +134,7 @@ Item {
                 Layout.column: 1
                 Layout.leftMargin: 4
                 Layout.fillWidth: true
-                visible: root.isInternalNote && !composer.isHeightTight
+                visible: root.composer.isInternalNote && !root.composer.isHeightTight
                 //: Shown inside the composer while internal note mode is on
                 //% "Internal note — the customer won’t see this"
                 text: qsTrId("composer.internalNote.banner")
@@ -162,9 +149,9 @@ Item {
             Item {
                 Layout.row: 1
                 Layout.column: 2
-                Layout.fillWidth: !root.isInternalNote
+                Layout.fillWidth: !root.composer.isInternalNote
                 implicitHeight: 32
-                visible: !composer.isHeightTight
+                visible: !root.composer.isHeightTight
                 Accessible.ignored: true
 
                 TapHandler {
@@ -174,9 +161,9 @@ Item {
 
             RoundButton {
                 objectName: "sendButton"
-                Layout.row: composer.isHeightTight ? 0 : 1
+                Layout.row: root.composer.isHeightTight ? 0 : 1
                 Layout.column: 3
-                enabled: composer.canSend
+                enabled: root.composer.canSend
                 flat: true
                 implicitWidth: 32
                 implicitHeight: 32
@@ -185,24 +172,24 @@ Item {
                 Accessible.name: qsTrId("composer.send")
                 onClicked: {
                     textField.focus = false;
-                    composer.sendTapped();
+                    root.composer.sendTapped();
                 }
 
                 contentItem: Item {
                     BusyIndicator {
                         anchors.fill: parent
-                        running: root.isSending
+                        running: root.composer.isSending
                         visible: running
                     }
 
                     Text {
                         anchors.centerIn: parent
-                        visible: !root.isSending
+                        visible: !root.composer.isSending
                         text: "\u2191"
                         textFormat: Text.PlainText
                         font.pixelSize: 20
                         font.bold: true
-                        color: composer.canSend ? palette.highlight : palette.placeholderText
+                        color: root.composer.canSend ? palette.highlight : palette.placeholderText
                     }
                 }
             }

@@ -1,13 +1,15 @@
-// The agent's actions on the open conversation: reply, status, assignment and AI hand-back.
+#include "Conversation/ConversationActions.h"
 
+#include "Composer/ComposerModel.h"
 #include "Conversation/ComposerAfterSend.h"
 #include "Conversation/ConversationViewModel.h"
+#include "Conversation/RatingCardErrorMessage.h"
 
 #include "Controls/DisplayTexts.h"
 #include "Controls/NonEmptyTrimmed.h"
 #include "QuorvelKit/Async/ErrorAs.h"
 #include "QuorvelKit/Async/IsCancellationError.h"
-#include "QuorvelKit/Composer/ReplySendRule.h"
+#include "QuorvelKit/Async/Settle.h"
 #include "QuorvelKit/Models/ReplyQuote.h"
 #include "Session/AppSession.h"
 #include "Session/UserFacingMessage.h"
@@ -18,9 +20,7 @@
 
 using Quorvel::InboxAPI;
 using Quorvel::Message;
-
-// Coroutine arguments are named locals, never temporaries of the co_await expression: g++ 12
-// destroys some of those twice.
+using Quorvel::RatingCardError;
 
 namespace Kestrio {
 
@@ -35,166 +35,17 @@ QString statusChangedNotice(const Quorvel::ConversationStatus &status)
 
 } // namespace
 
-QCoro::Task<> ConversationViewModel::sendReply(QString conversationId, QList<Quorvel::Attachment> attachments,
-                                               InboxAPI api, AppSession &session, ComposerAfterSend *composer)
+ConversationActions::ConversationActions(ConversationViewModel &model, ComposerModel &composer, QObject *parent)
+    : QObject(parent), m_model(model), m_composer(composer)
 {
-    const QString sentDraft = m_draft;
-    const QString text = sentDraft.trimmed();
-    if (text.isEmpty() && attachments.isEmpty())
-        co_return;
-    if (m_isSending)
-        co_return;
-    const QPointer<ConversationViewModel> self(this);
-    setSending(true);
-
-    const std::optional<Message> sentTarget = m_replyTarget;
-    Quorvel::ReplyRequest request{
-        .content = text.isEmpty() ? std::nullopt : std::optional(text),
-        .attachments = attachments.isEmpty() ? std::nullopt : std::optional(attachments),
-        .isInternal = m_isInternalNote,
-        .quotedMessageId = sentTarget ? std::optional(sentTarget->id) : std::nullopt,
-    };
-    std::optional<Quorvel::ReplyResult> result;
-    std::exception_ptr failure;
-    try {
-        result = co_await api.reply(conversationId, std::move(request));
-    } catch (...) {
-        failure = std::current_exception();
-    }
-    if (!self)
-        co_return;
-    if (!result) {
-        // The draft, the quote (unless refused), the note switch and the tray stay for another try.
-        if (!Quorvel::isCancellationError(failure)) {
-            setAlert(ConversationAlert::failure(replyFailureMessage(failure)));
-            session.handleAPIError(failure);
-        }
-        setSending(false);
-        co_return;
-    }
-
-    // Only what went out is cleared: text typed and attachments added while sending stay.
-    clearSentText(sentDraft);
-    const bool trayEmptied = composer == nullptr || composer->removeSentAttachments(attachments);
-    if (composer != nullptr && trayEmptied && m_draft.trimmed().isEmpty())
-        composer->clearStoredDraft(conversationId);
-    if (m_replyTarget == sentTarget)
-        setReplyTarget(std::nullopt);
-    if (result->aiHandlingFlipped) {
-        //: Toast after the agent's reply took the conversation over from the AI
-        //% "AI auto-handling is now off for this conversation."
-        setNotice(qtTrId("conversation.notice.aiOff"));
-    }
-    // The reply went out: a failing reload after it must not read as a failed send.
-    co_await reload(conversationId, api, session, FailureDisplay::quiet);
-    if (self)
-        setSending(false);
 }
 
-void ConversationViewModel::clearSentText(const QString &sent)
+QString ConversationActions::runningActionName() const
 {
-    if (m_draft == sent) {
-        setDraft(QString());
-    } else if (m_draft.startsWith(sent)) {
-        // Typed after the sent text: that stays, without the break that separated it.
-        const QString rest = m_draft.mid(sent.size());
-        const auto start = std::find_if(rest.cbegin(), rest.cend(), [](QChar c) { return !c.isSpace(); });
-        setDraft(rest.mid(start - rest.cbegin()));
-    }
-    // Otherwise the sent text itself was edited meanwhile: nothing is taken away.
+    return m_runningAction ? conversationActionName(*m_runningAction) : QString();
 }
 
-bool ConversationViewModel::canSend(bool hasReadyAttachments, bool hasUnreadyItems) const
-{
-    return Quorvel::canSendReply(m_draft, m_isSending, hasReadyAttachments, hasUnreadyItems);
-}
-
-QCoro::Task<> ConversationViewModel::updateStatus(Quorvel::ConversationStatus status, QString conversationId,
-                                                  InboxAPI api, AppSession &session)
-{
-    if (!beginAction(ConversationActionKind::status))
-        co_return;
-    const QPointer<ConversationViewModel> self(this);
-    std::optional<Quorvel::StatusUpdateResult> result;
-    std::exception_ptr failure;
-    try {
-        result = co_await api.updateStatus(conversationId, status);
-    } catch (...) {
-        failure = std::current_exception();
-    }
-    if (!self)
-        co_return;
-    if (result) {
-        // The server's status, which may not be the one asked for.
-        m_statusOverride = result->status;
-        emit detailChanged();
-        setNotice(statusChangedNotice(result->status));
-    } else {
-        handleActionFailure(failure, session);
-    }
-    endAction();
-}
-
-QCoro::Task<> ConversationViewModel::assign(std::optional<QString> agentId, QString conversationId, InboxAPI api,
-                                            AppSession &session)
-{
-    if (!beginAction(ConversationActionKind::assign))
-        co_return;
-    const QPointer<ConversationViewModel> self(this);
-    std::optional<Quorvel::AssignResult> result;
-    std::exception_ptr failure;
-    try {
-        result = co_await api.assign(conversationId, agentId);
-    } catch (...) {
-        failure = std::current_exception();
-    }
-    if (!self)
-        co_return;
-    if (result) {
-        m_assigneeOverride = result->assignedAgentId;
-        emit detailChanged();
-        if (result->assignedAgentId) {
-            //: Toast after assigning. %1 = teammate name
-            //% "Assigned to %1."
-            setNotice(qtTrId("conversation.notice.assigned").arg(memberName(*result->assignedAgentId)));
-        } else {
-            //: Toast after removing the assignee
-            //% "Unassigned."
-            setNotice(qtTrId("conversation.notice.unassigned"));
-        }
-    } else {
-        handleActionFailure(failure, session);
-    }
-    endAction();
-}
-
-QCoro::Task<> ConversationViewModel::resumeAI(QString conversationId, InboxAPI api, AppSession &session)
-{
-    if (!beginAction(ConversationActionKind::resumeAI))
-        co_return;
-    const QPointer<ConversationViewModel> self(this);
-    std::optional<Quorvel::ResumeAIResult> result;
-    std::exception_ptr failure;
-    try {
-        result = co_await api.resumeAI(conversationId);
-    } catch (...) {
-        failure = std::current_exception();
-    }
-    if (!self)
-        co_return;
-    if (result) {
-        m_aiHandlingOverride = result->aiHandling;
-        emit detailChanged();
-        //: Toast after resuming AI handling
-        //% "AI is handling this conversation again. New messages get an AI reply first."
-        setNotice(qtTrId("conversation.notice.aiResumed"));
-    } else {
-        handleActionFailure(failure, session);
-    }
-    endAction();
-}
-
-QString ConversationViewModel::memberName(const QString &agentId) const
+QString ConversationActions::memberName(const QString &agentId) const
 {
     const auto member
         = std::find_if(m_teamMembers.cbegin(), m_teamMembers.cend(),
@@ -204,13 +55,234 @@ QString ConversationViewModel::memberName(const QString &agentId) const
     return nonEmptyTrimmed(*member->name).value_or(agentId);
 }
 
-QString ConversationViewModel::replyFailureMessage(const std::exception_ptr &error)
+std::optional<Quorvel::ConversationHandler>
+ConversationActions::handler(const std::optional<QString> &fallbackUserId) const
+{
+    if (!m_model.hasDetail())
+        return std::nullopt;
+    std::optional<QString> currentUserId = fallbackUserId;
+    const auto current = std::find_if(m_teamMembers.cbegin(), m_teamMembers.cend(),
+                                      [](const Quorvel::TeamMember &member) { return member.isCurrentUser; });
+    if (current != m_teamMembers.cend())
+        currentUserId = current->id;
+    return Quorvel::ConversationHandler::resolve(m_model.effectiveAIHandling(), m_model.effectiveAssignee(),
+                                                 currentUserId);
+}
+
+bool ConversationActions::canSendRatingCard() const
+{
+    const std::optional<Quorvel::ConversationStatus> status = m_model.effectiveStatus();
+    return status && status->rawValue() != u"RESOLVED";
+}
+
+QCoro::Task<> ConversationActions::loadTeamMembers(InboxAPI api)
+{
+    if (m_didLoadTeam || m_isLoadingTeam)
+        co_return;
+    const QPointer<ConversationActions> self(this);
+    m_isLoadingTeam = true;
+    std::optional<Quorvel::Settled<QList<Quorvel::TeamMember>>> members
+        = co_await Quorvel::settle(self, api.teamMembers());
+    if (!members)
+        co_return;
+    m_isLoadingTeam = false;
+    // The team is background work: a failure shows nothing, and the next appearance asks again.
+    m_didLoadTeam = members->succeeded();
+    if (!m_didLoadTeam || members->value() == m_teamMembers)
+        co_return;
+    m_teamMembers = std::move(members->value());
+    emit teamMembersChanged();
+}
+
+QCoro::Task<> ConversationActions::sendReply(QString conversationId, QList<Quorvel::Attachment> attachments,
+                                             InboxAPI api, AppSession &session, ComposerAfterSend *tray)
+{
+    ComposerModel &composer = m_composer;
+    const QString sentDraft = composer.draft();
+    const QString text = sentDraft.trimmed();
+    if (text.isEmpty() && attachments.isEmpty())
+        co_return;
+    if (composer.isSending())
+        co_return;
+    const QPointer<ConversationActions> self(this);
+    composer.setSending(true);
+
+    // Taken now: the screen, the composer with it, may be gone by the time the reply went out.
+    const std::optional<StoredDraft> stored = composer.storedDraft();
+    const std::optional<Message> sentTarget = composer.replyTarget();
+    Quorvel::ReplyRequest request{
+        .content = text.isEmpty() ? std::nullopt : std::optional(text),
+        .attachments = attachments.isEmpty() ? std::nullopt : std::optional(attachments),
+        .isInternal = composer.isInternalNote(),
+        .quotedMessageId = sentTarget ? std::optional(sentTarget->id) : std::nullopt,
+    };
+    Quorvel::Settled<Quorvel::ReplyResult> sent
+        = co_await Quorvel::settle(api.reply(conversationId, std::move(request)));
+    // What went out must not come back as a draft, whether or not anyone still shows it.
+    if (sent.succeeded() && stored)
+        stored->removeSent(sentDraft);
+    if (!self)
+        co_return;
+    if (!sent.succeeded()) {
+        // The draft, the quote (unless refused), the note switch and the tray stay for another try.
+        const std::exception_ptr failure = sent.failure();
+        if (!Quorvel::isCancellationError(failure)) {
+            m_model.showAlert(ConversationAlert::failure(replyFailureMessage(failure)));
+            session.handleAPIError(failure);
+        }
+        composer.setSending(false);
+        co_return;
+    }
+
+    // Only what went out is cleared: text typed and attachments added while sending stay.
+    composer.removeSentText(sentDraft);
+    const bool trayEmptied = tray == nullptr || tray->removeSentAttachments(attachments);
+    if (tray != nullptr && trayEmptied && composer.draft().trimmed().isEmpty())
+        tray->clearStoredDraft(conversationId);
+    if (composer.replyTarget() == sentTarget)
+        composer.setReplyTarget(std::nullopt);
+    if (sent.value().aiHandlingFlipped) {
+        //: Toast after the agent's reply took the conversation over from the AI
+        //% "AI auto-handling is now off for this conversation."
+        m_model.raiseNotice(qtTrId("conversation.notice.aiOff"));
+    }
+    // The reply went out: a failing reload after it must not read as a failed send.
+    co_await m_model.reload(conversationId, api, session, ConversationViewModel::FailureDisplay::quiet);
+    if (self)
+        composer.setSending(false);
+}
+
+QCoro::Task<> ConversationActions::updateStatus(Quorvel::ConversationStatus status, QString conversationId,
+                                                InboxAPI api, AppSession &session)
+{
+    if (!beginAction(ConversationActionKind::status))
+        co_return;
+    const QPointer<ConversationActions> self(this);
+    std::optional<Quorvel::Settled<Quorvel::StatusUpdateResult>> result
+        = co_await Quorvel::settle(self, api.updateStatus(conversationId, status));
+    if (!result)
+        co_return;
+    if (result->succeeded()) {
+        // The server's status, which may not be the one asked for.
+        m_model.overrideStatus(result->value().status);
+        m_model.raiseNotice(statusChangedNotice(result->value().status));
+    } else {
+        handleActionFailure(result->failure(), session);
+    }
+    endAction();
+}
+
+QCoro::Task<> ConversationActions::assign(std::optional<QString> agentId, QString conversationId, InboxAPI api,
+                                          AppSession &session)
+{
+    if (!beginAction(ConversationActionKind::assign))
+        co_return;
+    const QPointer<ConversationActions> self(this);
+    std::optional<Quorvel::Settled<Quorvel::AssignResult>> result
+        = co_await Quorvel::settle(self, api.assign(conversationId, agentId));
+    if (!result)
+        co_return;
+    if (result->succeeded()) {
+        const std::optional<QString> &assignee = result->value().assignedAgentId;
+        m_model.overrideAssignee(assignee);
+        if (assignee) {
+            //: Toast after assigning. %1 = teammate name
+            //% "Assigned to %1."
+            m_model.raiseNotice(qtTrId("conversation.notice.assigned").arg(memberName(*assignee)));
+        } else {
+            //: Toast after removing the assignee
+            //% "Unassigned."
+            m_model.raiseNotice(qtTrId("conversation.notice.unassigned"));
+        }
+    } else {
+        handleActionFailure(result->failure(), session);
+    }
+    endAction();
+}
+
+QCoro::Task<> ConversationActions::resumeAI(QString conversationId, InboxAPI api, AppSession &session)
+{
+    if (!beginAction(ConversationActionKind::resumeAI))
+        co_return;
+    const QPointer<ConversationActions> self(this);
+    std::optional<Quorvel::Settled<Quorvel::ResumeAIResult>> result
+        = co_await Quorvel::settle(self, api.resumeAI(conversationId));
+    if (!result)
+        co_return;
+    if (result->succeeded()) {
+        m_model.overrideAIHandling(result->value().aiHandling);
+        //: Toast after resuming AI handling
+        //% "AI is handling this conversation again. New messages get an AI reply first."
+        m_model.raiseNotice(qtTrId("conversation.notice.aiResumed"));
+    } else {
+        handleActionFailure(result->failure(), session);
+    }
+    endAction();
+}
+
+QCoro::Task<> ConversationActions::sendRatingCard(QString conversationId, Quorvel::RatingCardAPI ratingCards,
+                                                  InboxAPI api, AppSession &session)
+{
+    if (!beginAction(ConversationActionKind::ratingCard))
+        co_return;
+    const QPointer<ConversationActions> self(this);
+    std::optional<Quorvel::Settled<Quorvel::RatingCardResult>> sent
+        = co_await Quorvel::settle(self, ratingCards.requestRatingCard(conversationId));
+    if (!sent)
+        co_return;
+    const std::exception_ptr failure = sent->failure();
+    if (sent->succeeded()) {
+        //: Toast after sending a rating card
+        //% "Rating card sent."
+        m_model.raiseNotice(qtTrId("rating.card.sent"));
+        // The card went out: a failing reload after it must not read as a failed card.
+        co_await m_model.reload(conversationId, api, session, ConversationViewModel::FailureDisplay::quiet);
+    } else if (!Quorvel::isCancellationError(failure)) {
+        const std::optional<RatingCardError> refusal = Quorvel::errorAs<RatingCardError>(failure);
+        if (!refusal) {
+            m_model.alertFailure(failure, session);
+        } else if (const std::optional<Quorvel::QuorvelError> wrapped = refusal->wrappedError()) {
+            m_model.alertFailure(std::make_exception_ptr(*wrapped), session);
+        } else if (isRatingCardUnavailable(*refusal)) {
+            m_model.showAlert(ConversationAlert::unavailable(ratingCardErrorMessage(*refusal)));
+        } else {
+            // The conversation's state changed under the agent: show the current one.
+            m_model.showAlert(ConversationAlert::failure(ratingCardErrorMessage(*refusal)));
+            co_await m_model.reload(conversationId, api, session, ConversationViewModel::FailureDisplay::shown);
+        }
+    }
+    if (self)
+        endAction();
+}
+
+bool ConversationActions::beginAction(ConversationActionKind kind)
+{
+    if (m_runningAction)
+        return false;
+    setRunningAction(kind);
+    return true;
+}
+
+void ConversationActions::endAction()
+{
+    setRunningAction(std::nullopt);
+}
+
+void ConversationActions::setRunningAction(const std::optional<ConversationActionKind> &action)
+{
+    if (action == m_runningAction)
+        return;
+    m_runningAction = action;
+    emit runningActionChanged();
+}
+
+QString ConversationActions::replyFailureMessage(const std::exception_ptr &error)
 {
     const std::optional<Quorvel::ReplyQuoteError> quoteError = Quorvel::errorAs<Quorvel::ReplyQuoteError>(error);
     if (!quoteError)
         return userFacingMessage(error);
     // The quote goes, so the next Send goes out without it.
-    setReplyTarget(std::nullopt);
+    m_composer.setReplyTarget(std::nullopt);
     switch (quoteError->kind()) {
     case Quorvel::ReplyQuoteError::Kind::quotedMessageNotFound:
         //: Server rejected the reply because the quoted message no longer exists
@@ -224,6 +296,17 @@ QString ConversationViewModel::replyFailureMessage(const std::exception_ptr &err
     }
     Q_UNREACHABLE();
     return {};
+}
+
+void ConversationActions::handleActionFailure(const std::exception_ptr &error, AppSession &session)
+{
+    const std::optional<Quorvel::QuorvelError> quorvelError = Quorvel::errorAs<Quorvel::QuorvelError>(error);
+    if (quorvelError && quorvelError->is<Quorvel::QuorvelError::AIHandlingUnavailable>()) {
+        // Retrying cannot help, and it says nothing about the sign-in.
+        m_model.showAlert(ConversationAlert::unavailable(aiUnavailableText()));
+        return;
+    }
+    m_model.alertFailure(error, session);
 }
 
 } // namespace Kestrio

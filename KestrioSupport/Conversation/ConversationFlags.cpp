@@ -1,16 +1,14 @@
-// The flagged (saved) messages of the open conversation.
+#include "Conversation/ConversationFlags.h"
 
+#include "Controls/NonEmptyTrimmed.h"
 #include "Conversation/ConversationViewModel.h"
-
+#include "QuorvelKit/Async/Settle.h"
 #include "Session/AppSession.h"
 
 #include <QPointer>
 
 using Quorvel::SavedMessage;
 using Quorvel::SavedMessagesAPI;
-
-// Coroutine arguments are named locals, never temporaries of the co_await expression: g++ 12
-// destroys some of those twice.
 
 namespace Kestrio {
 
@@ -21,23 +19,20 @@ QCoro::Task<std::optional<QHash<QString, SavedMessage>>> readFlags(SavedMessages
 {
     QHash<QString, SavedMessage> flags;
     const Quorvel::SavedMessageStatusFilter filter = Quorvel::SavedMessageStatusFilter::all;
-    const std::optional<int> limit = ConversationViewModel::flagPageSize;
+    const std::optional<int> limit = ConversationFlags::flagPageSize;
     std::optional<QString> cursor;
-    for (int page = 0; page < ConversationViewModel::maxFlagPages; ++page) {
-        std::optional<Quorvel::SavedMessagePage> answer;
-        try {
-            answer = co_await api.list(filter, limit, cursor);
-        } catch (...) {
-            // Flags are background work: a failure keeps the flags of the last load.
-        }
-        if (!answer)
+    for (int page = 0; page < ConversationFlags::maxFlagPages; ++page) {
+        const Quorvel::Settled<Quorvel::SavedMessagePage> answer
+            = co_await Quorvel::settle(api.list(filter, limit, cursor));
+        // Flags are background work: a failure keeps the flags of the last load.
+        if (!answer.succeeded())
             co_return std::nullopt;
         // A later record of the same message wins.
-        for (const SavedMessage &item : std::as_const(answer->items)) {
+        for (const SavedMessage &item : std::as_const(answer.value().items)) {
             if (item.conversationId == conversationId)
                 flags.insert(item.messageId, item);
         }
-        cursor = answer->nextCursor;
+        cursor = answer.value().nextCursor;
         if (!cursor || cursor->isEmpty())
             break;
     }
@@ -46,9 +41,28 @@ QCoro::Task<std::optional<QHash<QString, SavedMessage>>> readFlags(SavedMessages
 
 } // namespace
 
-QCoro::Task<> ConversationViewModel::loadFlags(QString conversationId, SavedMessagesAPI api)
+ConversationFlags::ConversationFlags(ConversationViewModel &model, QObject *parent) : QObject(parent), m_model(model)
 {
-    const QPointer<ConversationViewModel> self(this);
+}
+
+QStringList ConversationFlags::flaggedMessageIdList() const
+{
+    QStringList ids(m_flaggedIds.cbegin(), m_flaggedIds.cend());
+    ids.sort();
+    return ids;
+}
+
+QString ConversationFlags::flagNote(const QString &messageId) const
+{
+    const auto flag = m_flags.constFind(messageId);
+    if (flag == m_flags.cend() || !flag->note)
+        return {};
+    return nonEmptyTrimmed(*flag->note).value_or(QString());
+}
+
+QCoro::Task<> ConversationFlags::loadFlags(QString conversationId, SavedMessagesAPI api)
+{
+    const QPointer<ConversationFlags> self(this);
     std::optional<QHash<QString, SavedMessage>> flags = co_await readFlags(api, conversationId);
     if (!self || !flags)
         co_return;
@@ -56,57 +70,62 @@ QCoro::Task<> ConversationViewModel::loadFlags(QString conversationId, SavedMess
     setFlags(*std::move(flags), QSet<QString>(ids.cbegin(), ids.cend()));
 }
 
-QCoro::Task<> ConversationViewModel::toggleFlag(Quorvel::Message message, QString conversationId, SavedMessagesAPI api,
-                                                AppSession &session)
+QCoro::Task<> ConversationFlags::toggleFlag(Quorvel::Message message, QString conversationId, SavedMessagesAPI api,
+                                            AppSession &session)
 {
     const QString id = message.id;
     if (m_togglingMessageIds.contains(id))
         co_return;
     m_togglingMessageIds.insert(id);
-    const QPointer<ConversationViewModel> self(this);
+    const QPointer<ConversationFlags> self(this);
     const bool wasFlagged = m_flaggedIds.contains(id);
 
-    std::optional<Quorvel::SavedMessageToggleResult> result;
-    std::exception_ptr failure;
-    try {
-        result = co_await api.toggle(id);
-    } catch (...) {
-        failure = std::current_exception();
-    }
-    if (!self)
+    std::optional<Quorvel::Settled<Quorvel::SavedMessageToggleResult>> toggled
+        = co_await Quorvel::settle(self, api.toggle(id));
+    if (!toggled)
         co_return;
-    if (!result) {
-        alertFailure(failure, session);
+    if (!toggled->succeeded()) {
+        m_model.alertFailure(toggled->failure(), session);
         m_togglingMessageIds.remove(id);
         co_return;
     }
+    const Quorvel::SavedMessageToggleResult &result = toggled->value();
 
     QHash<QString, SavedMessage> flags = m_flags;
     QSet<QString> flaggedIds = m_flaggedIds;
-    if (result->saved) {
+    if (result.saved) {
         // Flagged at once; the record with its note comes with the reload below.
         flaggedIds.insert(id);
         //: Toast after flagging a message for follow-up
         //% "Flagged for follow-up. It's now in Flagged messages."
-        setNotice(qtTrId("saved.notice.flagged"));
+        m_model.raiseNotice(qtTrId("saved.notice.flagged"));
     } else {
         flaggedIds.remove(id);
         flags.remove(id);
         if (wasFlagged) {
             //: Toast after removing a flag
             //% "Flag removed."
-            setNotice(qtTrId("saved.notice.unflagged"));
+            m_model.raiseNotice(qtTrId("saved.notice.unflagged"));
         } else {
             //: The server toggled off an existing flag set by someone else
             //% "Someone had already flagged this message, so your tap removed that flag. "
             //% "Tap Flag again to put it back."
-            setNotice(qtTrId("saved.notice.unflaggedByToggle"));
+            m_model.raiseNotice(qtTrId("saved.notice.unflaggedByToggle"));
         }
     }
     setFlags(std::move(flags), std::move(flaggedIds));
     co_await loadFlags(conversationId, api);
     if (self)
         m_togglingMessageIds.remove(id);
+}
+
+void ConversationFlags::setFlags(QHash<QString, SavedMessage> flags, QSet<QString> flaggedIds)
+{
+    if (flags == m_flags && flaggedIds == m_flaggedIds)
+        return;
+    m_flags = std::move(flags);
+    m_flaggedIds = std::move(flaggedIds);
+    emit flagsChanged();
 }
 
 } // namespace Kestrio

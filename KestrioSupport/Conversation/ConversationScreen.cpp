@@ -1,6 +1,7 @@
 #include "Conversation/ConversationScreen.h"
 
 #include "QuorvelKit/Async/Detach.h"
+#include "QuorvelKit/Async/Settle.h"
 #include "QuorvelKit/Inbox/ConversationTitleRules.h"
 #include "Session/ConversationTitleStore.h"
 #include "Session/PushCoordinator.h"
@@ -26,9 +27,17 @@ ConversationScreen::ConversationScreen(QObject *parent) : ConversationScreen(new
 {
 }
 
-ConversationScreen::ConversationScreen(ConversationViewModel *model, QObject *parent) : QObject(parent), m_model(model)
+ConversationScreen::ConversationScreen(ConversationViewModel *model, QObject *parent)
+    : QObject(parent), m_model(model), m_composer(new ComposerModel(this)),
+      m_actions(new ConversationActions(*m_model, *m_composer, this)), m_flags(new ConversationFlags(*m_model, this))
 {
     m_model->setParent(this);
+    connect(m_composer, &ComposerModel::sendRequested, this, &ConversationScreen::sendReply);
+    // Every list the server sends carries read marks; a catch-up may have emptied the store's.
+    connect(m_model, &ConversationViewModel::messagesLoaded, this, [this](const QList<Quorvel::Message> &messages) {
+        if (m_realtime)
+            m_realtime->recordReceipts(messages);
+    });
     connect(m_model, &ConversationViewModel::detailChanged, this, [this] {
         emit displayTitleChanged();
         reportStatusChange();
@@ -53,12 +62,21 @@ void ConversationScreen::setSession(AppSession *session)
     disconnect(m_titlesConnection);
     m_session = session;
     m_afterSend = SentReplyCleanup(session);
+    m_composer->setSession(session);
     if (m_session) {
         m_titlesConnection = connect(&m_session->titles(), &ConversationTitleStore::overridesChanged, this,
                                      &ConversationScreen::displayTitleChanged);
     }
     emit sessionChanged();
     emit displayTitleChanged();
+}
+
+void ConversationScreen::setReads(ConversationReadRelay *reads)
+{
+    if (m_reads == reads)
+        return;
+    m_reads = reads;
+    emit readsChanged();
 }
 
 void ConversationScreen::setRealtime(RealtimeStore *realtime)
@@ -84,6 +102,7 @@ void ConversationScreen::setConversationId(const QString &conversationId)
     if (!m_conversationId.isEmpty() || conversationId.isEmpty())
         return;
     m_conversationId = conversationId;
+    m_composer->setConversationId(conversationId);
     emit conversationIdChanged();
     emit visitorTypingChanged();
     emit displayTitleChanged();
@@ -124,8 +143,11 @@ QString ConversationScreen::loadFailureText() const
 
 void ConversationScreen::updateContainerMetrics(double bottomInset, double height)
 {
-    if (m_metrics.update(bottomInset, height))
-        emit containerMetricsChanged();
+    if (!m_metrics.update(bottomInset, height))
+        return;
+    m_composer->setAvailableHeight(m_metrics.availableHeight);
+    m_composer->setBottomInset(m_metrics.bottomInset);
+    emit containerMetricsChanged();
 }
 
 void ConversationScreen::requireHost() const
@@ -140,6 +162,7 @@ void ConversationScreen::appear()
     if (!m_session || !m_realtime)
         return;
     m_isShown = true;
+    m_composer->start();
     m_session->push().setVisibleConversationId(m_conversationId);
     // Live events of this conversation reach the screen whoever handles it.
     m_realtime->setActiveConversation(m_conversationId);
@@ -187,16 +210,14 @@ QCoro::Task<> ConversationScreen::load(std::stop_token stop)
     ConversationViewModel *model = m_model;
 
     // Flags and the conversation load side by side: a task runs up to its first wait when called.
-    QCoro::Task<> flags = model->loadFlags(conversationId, session->clients().saved);
+    QCoro::Task<> flags = m_flags->loadFlags(conversationId, session->clients().saved);
     co_await model->refresh(conversationId, api, *session);
     if (!self || !session) {
         co_await std::move(flags);
         co_return;
     }
-    if (const std::optional<Quorvel::ConversationDetail> &detail = model->detail(); detail && m_realtime) {
+    if (const std::optional<Quorvel::ConversationDetail> &detail = model->detail(); detail && m_realtime)
         m_realtime->seedPresence(detail->contact, detail->id);
-        m_realtime->recordReceipts(detail->messages);
-    }
     co_await std::move(flags);
     if (!self)
         co_return;
@@ -204,7 +225,7 @@ QCoro::Task<> ConversationScreen::load(std::stop_token stop)
     co_await markRead(stop);
     if (!self || !session || stop.stop_requested())
         co_return;
-    co_await model->loadTeamMembers(api);
+    co_await m_actions->loadTeamMembers(api);
 }
 
 QCoro::Task<> ConversationScreen::markRead(std::stop_token stop)
@@ -212,18 +233,18 @@ QCoro::Task<> ConversationScreen::markRead(std::stop_token stop)
     const QPointer<AppSession> session(m_session);
     if (!session)
         co_return;
-    co_await markReadAndReport(QPointer<ConversationScreen>(this), session->clients().api, m_conversationId,
+    co_await markReadAndReport(QPointer<ConversationScreen>(this), m_reads, session->clients().api, m_conversationId,
                                std::move(stop));
 }
 
-QCoro::Task<> ConversationScreen::markReadAndReport(QPointer<ConversationScreen> screen, InboxAPI api,
+QCoro::Task<> ConversationScreen::markReadAndReport(QPointer<ConversationScreen> screen,
+                                                    QPointer<ConversationReadRelay> reads, InboxAPI api,
                                                     QString conversationId, std::stop_token stop)
 {
-    try {
-        co_await api.markRead(conversationId, std::move(stop));
-    } catch (...) {
-        // Reading is background work: the next occasion tries again, and the host is told anyway.
-    }
+    // Reading is background work: a failure waits for the next occasion, and the host is told anyway.
+    co_await Quorvel::settle(api.markRead(conversationId, std::move(stop)));
+    if (reads)
+        reads->report(conversationId);
     if (screen)
         emit screen->read(conversationId);
 }
@@ -238,9 +259,8 @@ void ConversationScreen::handleRealtimeEvent(const Quorvel::RealtimeEvent &event
         if (update.message && update.message->senderType.rawValue() == u"CONTACT") {
             // Not tied to the screen: started from the session, it ends even when the screen goes.
             Quorvel::detach(m_session,
-                            [screen = QPointer(this), api = m_session->clients().api, id = m_conversationId] {
-                                return markReadAndReport(screen, api, id, {});
-                            });
+                            [screen = QPointer(this), reads = m_reads, api = m_session->clients().api,
+                             id = m_conversationId] { return markReadAndReport(screen, reads, api, id, {}); });
         }
         break;
     case ConversationLiveUpdate::Kind::needsDetailRefresh:
@@ -266,9 +286,10 @@ QCoro::Task<> ConversationScreen::catchUp()
         co_return;
     const InboxAPI api = session->clients().api;
     const QString conversationId = m_conversationId;
+    const QPointer<ConversationReadRelay> reads = m_reads;
     const GapFillOutcome outcome = co_await m_model->fillGap(conversationId, api);
     if (outcome.kind == GapFillOutcome::Kind::filled && outcome.hasVisitorMessage)
-        co_await markReadAndReport(self, api, conversationId, {});
+        co_await markReadAndReport(self, reads, api, conversationId, {});
 }
 
 void ConversationScreen::reportStatusChange()
@@ -291,8 +312,9 @@ void ConversationScreen::reload()
 void ConversationScreen::sendReply()
 {
     Quorvel::detach(this, [this] {
-        return m_session ? m_model->sendReply(m_conversationId, {}, m_session->clients().api, *m_session, &m_afterSend)
-                         : nothing();
+        return m_session
+            ? m_actions->sendReply(m_conversationId, {}, m_session->clients().api, *m_session, &m_afterSend)
+            : nothing();
     });
 }
 

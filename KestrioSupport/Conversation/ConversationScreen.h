@@ -1,6 +1,10 @@
 #pragma once
 
+#include "Composer/ComposerModel.h"
+#include "Conversation/ConversationActions.h"
 #include "Conversation/ConversationContainerMetrics.h"
+#include "Conversation/ConversationFlags.h"
+#include "Conversation/ConversationReadRelay.h"
 #include "Conversation/ConversationViewModel.h"
 #include "Conversation/SentReplyCleanup.h"
 #include "Messages/MessageListModel.h"
@@ -24,11 +28,11 @@ namespace Kestrio {
 
 class ConversationTitleStore;
 
-//! The conversation screen's own work, for the view that shows one conversation: owns its view
-//! model; on appearing loads the conversation with its flags, marks it read, tells the host and
-//! loads the team once; follows live events and catch-ups while shown; reports status changes to
-//! the host; keeps the push coordinator told which conversation is on screen. The host sets the
-//! session, the realtime store and the conversation before the first appearance. Main thread only.
+//! The conversation screen's own work, for the view that shows one conversation: owns its parts
+//! (the view model, the actions, the composer and the flags); on appearing loads the conversation
+//! with its flags, marks it read, tells the host and loads the team once; follows live events and catch-ups while
+//! shown; reports status changes to the host; keeps the push coordinator told which conversation is on screen. The host
+//! sets the session, the realtime store and the conversation before the first appearance. Main thread only.
 class ConversationScreen : public QObject {
     Q_OBJECT
     QML_ELEMENT
@@ -37,7 +41,12 @@ class ConversationScreen : public QObject {
     //! Set once, by the host that creates the screen; a screen stays with its conversation, so a
     //! later value is ignored.
     Q_PROPERTY(QString conversationId READ conversationId WRITE setConversationId NOTIFY conversationIdChanged)
+    //! Where the host hears of reads, also of those that end after the screen went; may stay unset.
+    Q_PROPERTY(Kestrio::ConversationReadRelay *reads READ reads WRITE setReads NOTIFY readsChanged)
     Q_PROPERTY(Kestrio::ConversationViewModel *model READ model CONSTANT)
+    Q_PROPERTY(Kestrio::ConversationActions *actions READ actions CONSTANT)
+    Q_PROPERTY(Kestrio::ComposerModel *composer READ composer CONSTANT)
+    Q_PROPERTY(Kestrio::ConversationFlags *flags READ flags CONSTANT)
     //! The view model's messages as rows, with the read marks the realtime store knows.
     Q_PROPERTY(QAbstractItemModel *messages READ messages CONSTANT)
     //! The conversation's visitor is typing now.
@@ -61,7 +70,12 @@ public:
     void setRealtime(RealtimeStore *realtime);
     [[nodiscard]] const QString &conversationId() const { return m_conversationId; }
     void setConversationId(const QString &conversationId);
+    [[nodiscard]] ConversationReadRelay *reads() const { return m_reads; }
+    void setReads(ConversationReadRelay *reads);
     [[nodiscard]] ConversationViewModel *model() const { return m_model; }
+    [[nodiscard]] ConversationActions *actions() const { return m_actions; }
+    [[nodiscard]] ComposerModel *composer() const { return m_composer; }
+    [[nodiscard]] ConversationFlags *flags() const { return m_flags; }
     [[nodiscard]] QAbstractItemModel *messages() { return &m_messages; }
     [[nodiscard]] bool isVisitorTyping() const;
 
@@ -77,11 +91,12 @@ public:
     [[nodiscard]] const ConversationContainerMetrics &containerMetrics() const { return m_metrics; }
     [[nodiscard]] double containerBottomInset() const { return m_metrics.bottomInset; }
     [[nodiscard]] double containerAvailableHeight() const { return m_metrics.availableHeight; }
-    //! Takes a measurement of the area the screen occupies.
+    //! Takes a measurement of the area the screen occupies, for the composer's layout too.
     Q_INVOKABLE void updateContainerMetrics(double bottomInset, double height);
 
-    //! The screen came on screen: it claims the push coordinator's visible conversation, follows
-    //! live events and catch-ups, and starts the load (which marks read and reports `read`).
+    //! The screen came on screen: it starts the composer, claims the push coordinator's visible
+    //! conversation, follows live events and catch-ups, and starts the load (which marks read and
+    //! reports `read`).
     Q_INVOKABLE void appear();
     //! The screen left the screen: the load still running is cancelled (its remaining steps end
     //! at once, `read` included), live events are no longer followed, and the visible
@@ -99,11 +114,13 @@ public:
     //! The load on appearing, as a task: flags and detail together, then presence and receipts,
     //! then mark read and `read`, then the team once. Ends early, quietly, when the screen goes.
     [[nodiscard]] QCoro::Task<> load(std::stop_token stop);
-    //! Marks the conversation read at the server, then reports `read` whatever the answer.
+    //! Marks the conversation read at the server, then reports `read` whatever the answer, to the
+    //! relay even when the screen went meanwhile.
     [[nodiscard]] QCoro::Task<> markRead(std::stop_token stop = {});
 
 signals:
     void sessionChanged();
+    void readsChanged();
     void realtimeChanged();
     void conversationIdChanged();
     void displayTitleChanged();
@@ -119,7 +136,8 @@ signals:
 
 private:
     //! Marks read for a live message or a catch-up; runs to its end even when the screen goes.
-    [[nodiscard]] static QCoro::Task<> markReadAndReport(QPointer<ConversationScreen> screen, Quorvel::InboxAPI api,
+    [[nodiscard]] static QCoro::Task<> markReadAndReport(QPointer<ConversationScreen> screen,
+                                                         QPointer<ConversationReadRelay> reads, Quorvel::InboxAPI api,
                                                          QString conversationId, std::stop_token stop);
     [[nodiscard]] QCoro::Task<> catchUp();
     void handleRealtimeEvent(const Quorvel::RealtimeEvent &event);
@@ -132,6 +150,10 @@ private:
     void releaseVisibleConversation();
 
     ConversationViewModel *m_model;
+    ComposerModel *m_composer;
+    ConversationActions *m_actions;
+    ConversationFlags *m_flags;
+    QPointer<ConversationReadRelay> m_reads;
     MessageListModel m_messages;
     SentReplyCleanup m_afterSend{nullptr};
     QPointer<AppSession> m_session;

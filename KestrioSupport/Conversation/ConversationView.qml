@@ -9,8 +9,8 @@ import Kestrio.Session
 
 // The screen of one open conversation, in the inbox's detail column: its title on top, then the
 // notice bar, the messages (or the progress and the load failure), and the composer at the foot.
-// It owns its screen model; the host makes one screen per conversation and hears of reads, status
-// changes and requests to open another conversation.
+// It owns its screen model; the host makes one screen per conversation and hears of reads (through
+// its relay), status changes and requests to open another conversation.
 Pane {
     id: view
 
@@ -18,10 +18,11 @@ Pane {
     required property string conversationId
     // A message to jump to once the messages are loaded; empty for none.
     property string focusMessageId
+    // Where the host hears of reads, also of those that end after this view went.
+    property ConversationReadRelay reads
     readonly property ConversationScreen screen: conversation
     readonly property ConversationViewModel model: conversation.model
 
-    signal read(string conversationId)
     signal statusChanged(string conversationId, string status)
     signal openConversationRequested(string conversationId)
 
@@ -40,7 +41,7 @@ Pane {
         session: AppSession
         realtime: RealtimeStore
         conversationId: view.conversationId
-        onRead: id => view.read(id)
+        reads: view.reads
         onStatusChanged: (id, status) => view.statusChanged(id, status)
         onOpenConversationRequested: id => view.openConversationRequested(id)
     }
@@ -95,7 +96,7 @@ Pane {
                 focusMessageId: view.focusMessageId
                 hasDetail: view.model.hasDetail
                 composerFocused: composer.inputFocused
-                replyTargetId: view.model.replyTargetId
+                replyTargetId: conversation.composer.replyTargetId
                 takeScrollAnchor: () => view.model.takePendingScrollAnchor()
                 onOlderMessagesRequested: retry => conversation.loadOlderMessages(retry)
                 onNoticeRaised: text => view.model.raiseNotice(text)
@@ -126,15 +127,7 @@ Pane {
             id: composer
 
             Layout.fillWidth: true
-            conversationId: conversation.conversationId
-            draft: view.model.draft
-            isInternalNote: view.model.isInternalNote
-            isSending: view.model.isSending
-            availableHeight: conversation.containerAvailableHeight
-            bottomInset: conversation.containerBottomInset
-            onDraftEdited: text => view.model.draft = text
-            onInternalNoteEdited: isInternalNote => view.model.isInternalNote = isInternalNote
-            onSendRequested: conversation.sendReply()
+            composer: conversation.composer
         }
     }
     ConversationAlertDialog {

@@ -1,9 +1,9 @@
 #include "Conversation/ConversationViewModel.h"
 
 #include "Controls/DisplayTexts.h"
-#include "Controls/NonEmptyTrimmed.h"
-#include "QuorvelKit/Async/ErrorAs.h"
-#include "QuorvelKit/Networking/QuorvelError.h"
+#include "QuorvelKit/Async/Detach.h"
+#include "QuorvelKit/Async/Settle.h"
+#include "QuorvelKit/Inbox/ConversationBackfill.h"
 #include "Session/AppSession.h"
 #include "Session/ConversationTitleStore.h"
 #include "Session/ScreenFailure.h"
@@ -12,15 +12,14 @@
 #include <QPointer>
 
 #include <algorithm>
+#include <chrono>
 
 using namespace Qt::Literals::StringLiterals;
 using Quorvel::ConversationMessagesWindow;
 using Quorvel::InboxAPI;
 using Quorvel::Message;
-using Quorvel::QuorvelError;
-
-// Coroutine arguments are named locals, never temporaries of the co_await expression: g++ 12
-// destroys some of those twice.
+using Quorvel::MessagePaginationState;
+using Quorvel::RealtimeEvent;
 
 namespace Kestrio {
 
@@ -44,35 +43,6 @@ ConversationViewModel::ConversationViewModel(std::shared_ptr<RefreshClock> clock
 }
 
 ConversationViewModel::~ConversationViewModel() = default;
-
-void ConversationViewModel::setDraft(const QString &draft)
-{
-    if (draft == m_draft)
-        return;
-    m_draft = draft;
-    emit draftChanged();
-}
-
-void ConversationViewModel::setInternalNote(bool internal)
-{
-    if (internal == m_isInternalNote)
-        return;
-    m_isInternalNote = internal;
-    emit isInternalNoteChanged();
-}
-
-void ConversationViewModel::setReplyTarget(const std::optional<Message> &message)
-{
-    if (message == m_replyTarget)
-        return;
-    m_replyTarget = message;
-    emit replyTargetChanged();
-}
-
-QString ConversationViewModel::runningActionName() const
-{
-    return m_runningAction ? conversationActionName(*m_runningAction) : QString();
-}
 
 QString ConversationViewModel::olderMessagesState() const
 {
@@ -138,32 +108,22 @@ QString ConversationViewModel::statusLabel() const
     return status ? DisplayTexts::conversationStatusLabel(*status) : QString();
 }
 
-std::optional<Quorvel::ConversationHandler>
-ConversationViewModel::handler(const std::optional<QString> &fallbackUserId) const
+void ConversationViewModel::overrideStatus(const Quorvel::ConversationStatus &status)
 {
-    if (!m_detail)
-        return std::nullopt;
-    std::optional<QString> currentUserId = fallbackUserId;
-    const auto current = std::find_if(m_teamMembers.cbegin(), m_teamMembers.cend(),
-                                      [](const Quorvel::TeamMember &member) { return member.isCurrentUser; });
-    if (current != m_teamMembers.cend())
-        currentUserId = current->id;
-    return Quorvel::ConversationHandler::resolve(effectiveAIHandling(), effectiveAssignee(), currentUserId);
+    m_statusOverride = status;
+    emit detailChanged();
 }
 
-QStringList ConversationViewModel::flaggedMessageIdList() const
+void ConversationViewModel::overrideAssignee(const std::optional<QString> &agentId)
 {
-    QStringList ids(m_flaggedIds.cbegin(), m_flaggedIds.cend());
-    ids.sort();
-    return ids;
+    m_assigneeOverride = agentId;
+    emit detailChanged();
 }
 
-QString ConversationViewModel::flagNote(const QString &messageId) const
+void ConversationViewModel::overrideAIHandling(bool aiHandling)
 {
-    const auto flag = m_flags.constFind(messageId);
-    if (flag == m_flags.cend() || !flag->note)
-        return {};
-    return nonEmptyTrimmed(*flag->note).value_or(QString());
+    m_aiHandlingOverride = aiHandling;
+    emit detailChanged();
 }
 
 QCoro::Task<> ConversationViewModel::refresh(QString conversationId, InboxAPI api, AppSession &session)
@@ -179,20 +139,17 @@ QCoro::Task<> ConversationViewModel::reload(QString conversationId, InboxAPI api
     const bool firstLoad = !m_detail;
     setLoading(firstLoad);
 
-    std::optional<ConversationMessagesWindow> window;
-    std::exception_ptr failure;
-    try {
-        window = co_await fetchLatestWindow(api, conversationId);
-    } catch (...) {
-        failure = std::current_exception();
-    }
+    std::optional<Quorvel::Settled<ConversationMessagesWindow>> fetched
+        = co_await Quorvel::settle(self, fetchLatestWindow(api, conversationId));
     // A reload started meanwhile owns the outcome; this one just ends.
-    if (!self || generation != m_refreshGeneration)
+    if (!fetched || generation != m_refreshGeneration)
         co_return;
 
-    if (window) {
-        takeLatestWindow(conversationId, *window, session);
-        m_detail = window->conversation;
+    if (fetched->succeeded()) {
+        const ConversationMessagesWindow &window = fetched->value();
+        takeLatestWindow(conversationId, window, session);
+        m_detail = window.conversation;
+        emit messagesLoaded(m_detail->messages);
         m_live.reconcile(m_detail->messages);
         applyMessages();
         m_statusOverride.reset();
@@ -207,7 +164,7 @@ QCoro::Task<> ConversationViewModel::reload(QString conversationId, InboxAPI api
     }
 
     m_reloadAfterFirstLoad = false;
-    const std::optional<QString> text = screenFailureMessage(session, failure);
+    const std::optional<QString> text = screenFailureMessage(session, fetched->failure());
     if (text && display == FailureDisplay::shown) {
         setErrorMessage(*text);
         // The first load's failure has its own screen state; only a loaded conversation gets an alert.
@@ -237,58 +194,213 @@ void ConversationViewModel::applyMessages()
     setMessages(m_live.apply(historyMessages()));
 }
 
-QCoro::Task<> ConversationViewModel::loadTeamMembers(InboxAPI api)
+QCoro::Task<> ConversationViewModel::loadOlderMessages(QString conversationId, InboxAPI api, AppSession &session,
+                                                       bool retry)
 {
-    if (m_didLoadTeam || m_isLoadingTeam)
+    const std::optional<QString> cursor
+        = m_messages.isEmpty() ? std::nullopt : std::optional(m_messages.constFirst().id);
+    MessagePaginationState pagination = m_pagination;
+    const std::optional<MessagePaginationState::Ticket> ticket = pagination.beginOlderPage(cursor, retry);
+    if (!ticket)
         co_return;
+    setPagination(pagination);
+
     const QPointer<ConversationViewModel> self(this);
-    m_isLoadingTeam = true;
-    std::optional<QList<Quorvel::TeamMember>> members;
-    try {
-        members = co_await api.teamMembers();
-    } catch (...) {
-        // The team is background work: a failure shows nothing, and the next appearance asks again.
+    const std::optional<QString> before = ticket->before;
+    std::optional<Quorvel::Settled<ConversationMessagesWindow>> fetched
+        = co_await Quorvel::settle(self, api.messagesWindow(conversationId, windowSize, before));
+    if (!fetched)
+        co_return;
+
+    pagination = m_pagination;
+    const std::exception_ptr failure = fetched->failure();
+    if (fetched->succeeded()) {
+        const ConversationMessagesWindow &page = fetched->value();
+        emit messagesLoaded(page.conversation.messages);
+        QSet<QString> shownIds;
+        for (const Message &message : std::as_const(m_messages))
+            shownIds.insert(message.id);
+        const qsizetype added
+            = pagination.applyOlderPage(*ticket, page.conversation.messages, page.messagesPage, shownIds);
+        setPagination(pagination);
+        if (added > 0) {
+            const qsizetype shownBefore = m_messages.size();
+            applyMessages();
+            // Nothing was put above the list, so there is no place to hold.
+            if (m_messages.size() <= shownBefore)
+                takePendingScrollAnchor();
+        }
+        co_return;
     }
-    if (!self)
+    if (MessagePaginationState::isStaleCursorError(failure)) {
+        // The server no longer knows the cursor: once per cursor, start over from a fresh window.
+        const MessagePaginationState::StaleCursorRecovery recovery
+            = pagination.recoverFromStaleCursor(*ticket, userFacingMessage(failure));
+        setPagination(pagination);
+        if (recovery == MessagePaginationState::StaleCursorRecovery::reloadLatest)
+            co_await refresh(conversationId, api, session);
         co_return;
-    m_isLoadingTeam = false;
-    m_didLoadTeam = members.has_value();
-    if (!members || *members == m_teamMembers)
-        co_return;
-    m_teamMembers = *std::move(members);
-    emit teamMembersChanged();
-    // The signed-in agent's place in the team decides who the handler is.
-    emit detailChanged();
+    }
+    if (const std::optional<QString> text = screenFailureMessage(session, failure))
+        pagination.failOlderPage(*ticket, *text);
+    else
+        pagination.cancelOlderPage(*ticket);
+    setPagination(pagination);
 }
 
-void ConversationViewModel::handleActionFailure(const std::exception_ptr &error, AppSession &session)
+ConversationLiveUpdate ConversationViewModel::applyLiveUpdate(const RealtimeEvent &event, const QString &conversationId)
 {
-    const std::optional<QuorvelError> quorvelError = Quorvel::errorAs<QuorvelError>(error);
-    if (quorvelError && quorvelError->is<QuorvelError::AIHandlingUnavailable>()) {
-        // Retrying cannot help, and it says nothing about the sign-in.
-        setAlert(ConversationAlert::unavailable(aiUnavailableText()));
-        return;
+    using Kind = ConversationLiveUpdate::Kind;
+    const std::optional<QString> eventConversation = event.conversationId();
+    if (!eventConversation || *eventConversation != conversationId)
+        return {};
+    if (const auto *created = event.as<RealtimeEvent::MessageNew>()) {
+        // Checked against the latest window only; an older page never holds a new message.
+        const QList<Message> loaded = m_detail ? m_detail->messages : QList<Message>();
+        if (!m_live.receive(created->message, loaded))
+            return {};
+        applyMessages();
+        return {Kind::appended, created->message};
     }
-    alertFailure(error, session);
+    if (const auto *deleted = event.as<RealtimeEvent::MessageDeleted>()) {
+        if (!m_live.remove(deleted->id, historyMessages()))
+            return {};
+        applyMessages();
+        return {Kind::removed};
+    }
+    if (const auto *updated = event.as<RealtimeEvent::ConversationUpdated>()) {
+        const Quorvel::ConversationUpdatedData &data = updated->data;
+        const bool changed = applyConversationUpdate(data);
+        // An unassignment does not say who did it or what else changed with it.
+        if (data.assignedAgentId && !*data.assignedAgentId)
+            return {Kind::needsDetailRefresh};
+        if (changed)
+            return {Kind::metadata};
+        if (data.carriesNoChange())
+            return {Kind::needsDetailRefresh};
+    }
+    return {};
+}
+
+bool ConversationViewModel::applyConversationUpdate(const Quorvel::ConversationUpdatedData &update)
+{
+    bool changed = false;
+    if (update.status) {
+        const std::optional<Quorvel::ConversationStatus> current = effectiveStatus();
+        if (!current || current->rawValue() != update.status->rawValue()) {
+            m_statusOverride = update.status;
+            changed = true;
+        }
+    }
+    if (update.assignedAgentId) {
+        const std::optional<QString> &named = *update.assignedAgentId;
+        const bool known = m_assigneeOverride || m_detail;
+        const std::optional<QString> current = effectiveAssignee();
+        const bool differs = named ? (!current || *current != *named) : current.has_value();
+        if (!known || differs) {
+            m_assigneeOverride = named;
+            changed = true;
+        }
+    }
+    if (update.aiHandling) {
+        const bool current = m_aiHandlingOverride.value_or(m_detail ? m_detail->aiHandling : true);
+        if (*update.aiHandling != current) {
+            m_aiHandlingOverride = update.aiHandling;
+            changed = true;
+        }
+    }
+    if (changed) {
+        // The first load's answer replaces what the update set, and may predate it.
+        if (!m_detail && m_isLoading)
+            m_reloadAfterFirstLoad = true;
+        emit detailChanged();
+    }
+    return changed;
+}
+
+void ConversationViewModel::scheduleDetailRefresh(const QString &conversationId, const InboxAPI &api,
+                                                  AppSession &session)
+{
+    const RefreshClock::TimePoint now = m_clock->now();
+    const Quorvel::RefreshThrottle::Decision decision = m_throttle.decide(now);
+    // The wake-up time is fixed now: the wait starts a turn of the event loop later.
+    std::optional<RefreshClock::TimePoint> wakeAt;
+    if (const auto *after = std::get_if<Quorvel::RefreshThrottle::After>(&decision))
+        wakeAt = now + std::chrono::duration_cast<RefreshClock::TimePoint::duration>(after->delay);
+    else if (std::holds_alternative<Quorvel::RefreshThrottle::Coalesced>(decision))
+        return;
+    const QPointer<AppSession> sessionGuard(&session);
+    Quorvel::detach(this, [this, wakeAt, conversationId, api, sessionGuard] {
+        return runDelayedRefresh(wakeAt, conversationId, api, sessionGuard);
+    });
+}
+
+QCoro::Task<> ConversationViewModel::runDelayedRefresh(std::optional<RefreshClock::TimePoint> wakeAt,
+                                                       QString conversationId, InboxAPI api,
+                                                       QPointer<AppSession> session)
+{
+    const QPointer<ConversationViewModel> self(this);
+    if (wakeAt) {
+        const std::shared_ptr<RefreshClock> clock = m_clock;
+        const RefreshClock::Seconds delay = *wakeAt - clock->now();
+        co_await clock->sleep(delay);
+        if (!self)
+            co_return;
+        m_throttle.markRan(clock->now());
+    }
+    if (session)
+        co_await runThrottledRefresh(conversationId, api, *session);
+}
+
+QCoro::Task<> ConversationViewModel::runThrottledRefresh(QString conversationId, InboxAPI api, AppSession &session)
+{
+    if (!m_detail) {
+        // The first load may not hold what the event announced: reload once it has ended.
+        if (m_isLoading)
+            m_reloadAfterFirstLoad = true;
+        co_return;
+    }
+    if (m_isLoading)
+        co_return;
+    co_await reload(conversationId, api, session, FailureDisplay::quiet);
+}
+
+QCoro::Task<GapFillOutcome> ConversationViewModel::fillGap(QString conversationId, InboxAPI api)
+{
+    if (!m_detail)
+        co_return GapFillOutcome{};
+    const QPointer<ConversationViewModel> self(this);
+    const Quorvel::ConversationBackfill backfill(api);
+    const std::optional<Quorvel::ConversationDetail> fetched = co_await backfill.loadDetail(conversationId, windowSize);
+    if (!self || !fetched || !m_detail)
+        co_return GapFillOutcome{};
+    emit messagesLoaded(fetched->messages);
+
+    QSet<QString> shownIds;
+    for (const Message &message : std::as_const(m_messages))
+        shownIds.insert(message.id);
+    const Quorvel::ConversationBackfillResult merged
+        = Quorvel::ConversationBackfill::merge(fetched->messages, m_live, m_detail->messages);
+    if (merged.inserted < 1)
+        co_return GapFillOutcome{.kind = GapFillOutcome::Kind::upToDate};
+    applyMessages();
+    if (merged.hasOlderGap) {
+        //: Notice after returning from background when too many messages arrived to backfill
+        //% "This conversation got busy while the app was in the background — "
+        //% "some messages in between aren't shown here."
+        setNotice(qtTrId("conversation.gapFill.gap"));
+    }
+    const bool fromVisitor = std::any_of(m_messages.cbegin(), m_messages.cend(), [&shownIds](const Message &message) {
+        return !shownIds.contains(message.id) && message.senderType.rawValue() == u"CONTACT"_s;
+    });
+    co_return GapFillOutcome{
+        .kind = GapFillOutcome::Kind::filled, .inserted = merged.inserted, .hasVisitorMessage = fromVisitor};
 }
 
 void ConversationViewModel::alertFailure(const std::exception_ptr &error, AppSession &session)
 {
     if (const std::optional<QString> text = screenFailureMessage(session, error))
         setAlert(ConversationAlert::failure(*text));
-}
-
-bool ConversationViewModel::beginAction(ConversationActionKind kind)
-{
-    if (m_runningAction)
-        return false;
-    setRunningAction(kind);
-    return true;
-}
-
-void ConversationViewModel::endAction()
-{
-    setRunningAction(std::nullopt);
 }
 
 void ConversationViewModel::setMessages(QList<Message> messages)
@@ -305,14 +417,6 @@ void ConversationViewModel::setLoading(bool loading)
         return;
     m_isLoading = loading;
     emit isLoadingChanged();
-}
-
-void ConversationViewModel::setSending(bool sending)
-{
-    if (sending == m_isSending)
-        return;
-    m_isSending = sending;
-    emit isSendingChanged();
 }
 
 void ConversationViewModel::setErrorMessage(const std::optional<QString> &message)
@@ -339,29 +443,12 @@ void ConversationViewModel::setNotice(const std::optional<QString> &notice)
     emit noticeChanged();
 }
 
-void ConversationViewModel::setRunningAction(const std::optional<ConversationActionKind> &action)
-{
-    if (action == m_runningAction)
-        return;
-    m_runningAction = action;
-    emit runningActionChanged();
-}
-
 void ConversationViewModel::setPagination(const Quorvel::MessagePaginationState &pagination)
 {
     if (pagination == m_pagination)
         return;
     m_pagination = pagination;
     emit paginationChanged();
-}
-
-void ConversationViewModel::setFlags(QHash<QString, Quorvel::SavedMessage> flags, QSet<QString> flaggedIds)
-{
-    if (flags == m_flags && flaggedIds == m_flaggedIds)
-        return;
-    m_flags = std::move(flags);
-    m_flaggedIds = std::move(flaggedIds);
-    emit flagsChanged();
 }
 
 } // namespace Kestrio

@@ -1,31 +1,22 @@
 #pragma once
 
-#include "Conversation/ConversationActionKind.h"
 #include "Conversation/ConversationAlert.h"
 #include "Conversation/ConversationLiveUpdate.h"
 #include "Conversation/GapFillOutcome.h"
 #include "Conversation/RefreshClock.h"
 #include "QuorvelKit/Inbox/InboxAPI.h"
 #include "QuorvelKit/Inbox/MessagePaginationState.h"
-#include "QuorvelKit/Inbox/RatingCardAPI.h"
 #include "QuorvelKit/Models/ConversationDetail.h"
-#include "QuorvelKit/Models/ConversationHandler.h"
 #include "QuorvelKit/Models/Message.h"
-#include "QuorvelKit/Models/TeamMember.h"
 #include "QuorvelKit/Realtime/LiveMessageMerge.h"
 #include "QuorvelKit/Realtime/RealtimeEvent.h"
 #include "QuorvelKit/Realtime/RefreshThrottle.h"
-#include "QuorvelKit/SavedMessages/SavedMessage.h"
-#include "QuorvelKit/SavedMessages/SavedMessagesAPI.h"
 
 #include <QCoroTask>
-#include <QHash>
 #include <QList>
 #include <QObject>
 #include <QPointer>
-#include <QSet>
 #include <QString>
-#include <QStringList>
 #include <QtQml/qqmlregistration.h>
 
 #include <exception>
@@ -35,12 +26,12 @@
 namespace Kestrio {
 
 class AppSession;
-class ComposerAfterSend;
 
-//! The state of one open conversation and the agent's work on it: the loaded conversation with its
-//! older pages and live changes, the composer's text, the one action in flight, alerts and notices,
-//! what the server or live events said ahead of the next reload, the team, and the flagged messages.
-//! Keeps no session or client: every operation is handed the ones it needs. Main thread only.
+//! The open conversation as loaded: its detail with what the server or live events said ahead of
+//! the next reload, the message window (older pages, live changes, the gap fill) and the reload,
+//! with the screen's alert and notice. The screen's other parts (actions, composer, flags) reach it
+//! through the few calls marked for them. Keeps no session or client: every operation is handed
+//! the ones it needs. Main thread only.
 class ConversationViewModel : public QObject {
     Q_OBJECT
     QML_ELEMENT
@@ -54,7 +45,6 @@ class ConversationViewModel : public QObject {
     Q_PROPERTY(int messageCount READ messageCount NOTIFY messagesChanged)
     //! A load runs over an empty screen.
     Q_PROPERTY(bool isLoading READ isLoading NOTIFY isLoadingChanged)
-    Q_PROPERTY(bool isSending READ isSending NOTIFY isSendingChanged)
     //! Why the last load failed; empty after a successful one.
     Q_PROPERTY(QString errorMessage READ errorMessageText NOTIFY errorMessageChanged)
     Q_PROPERTY(bool hasAlert READ hasAlert NOTIFY alertChanged)
@@ -63,23 +53,12 @@ class ConversationViewModel : public QObject {
     Q_PROPERTY(QString alertButtonLabel READ alertButtonLabel NOTIFY alertChanged)
     //! The latest confirmation; empty when there is none.
     Q_PROPERTY(QString notice READ noticeText NOTIFY noticeChanged)
-    Q_PROPERTY(QString draft READ draft WRITE setDraft NOTIFY draftChanged)
-    Q_PROPERTY(bool isInternalNote READ isInternalNote WRITE setInternalNote NOTIFY isInternalNoteChanged)
-    //! The id of the quoted message; empty when none is quoted.
-    Q_PROPERTY(QString replyTargetId READ replyTargetId NOTIFY replyTargetChanged)
-    //! The action in flight (see conversationActionName); empty when none runs.
-    Q_PROPERTY(QString runningAction READ runningActionName NOTIFY runningActionChanged)
-    Q_PROPERTY(QStringList flaggedMessageIds READ flaggedMessageIdList NOTIFY flagsChanged)
     //! What the top of the list shows: "hidden", "more", "loading", "beginning" or "failed".
     Q_PROPERTY(QString olderMessagesState READ olderMessagesState NOTIFY paginationChanged)
 
 public:
     //! Messages asked for in the latest window and in each older page.
     static constexpr int windowSize = 50;
-    //! Flags are read in pages of this many…
-    static constexpr int flagPageSize = 100;
-    //! …and at most this many pages, so a huge workspace cannot keep the screen reading.
-    static constexpr int maxFlagPages = 20;
 
     //! Reloads asked for by live events wait on the system clock.
     explicit ConversationViewModel(QObject *parent = nullptr);
@@ -92,7 +71,6 @@ public:
     [[nodiscard]] const QList<Quorvel::Message> &messages() const { return m_messages; }
     [[nodiscard]] int messageCount() const { return static_cast<int>(m_messages.size()); }
     [[nodiscard]] bool isLoading() const { return m_isLoading; }
-    [[nodiscard]] bool isSending() const { return m_isSending; }
     [[nodiscard]] const std::optional<QString> &errorMessage() const { return m_errorMessage; }
     [[nodiscard]] QString errorMessageText() const { return m_errorMessage.value_or(QString()); }
     [[nodiscard]] const std::optional<ConversationAlert> &alert() const { return m_alert; }
@@ -106,16 +84,6 @@ public:
     Q_INVOKABLE void dismissNotice() { setNotice(std::nullopt); }
     //! A notice raised by the screen itself, such as the message list's.
     Q_INVOKABLE void raiseNotice(const QString &text) { setNotice(text); }
-    [[nodiscard]] const QString &draft() const { return m_draft; }
-    void setDraft(const QString &draft);
-    [[nodiscard]] bool isInternalNote() const { return m_isInternalNote; }
-    void setInternalNote(bool internal);
-    [[nodiscard]] const std::optional<Quorvel::Message> &replyTarget() const { return m_replyTarget; }
-    [[nodiscard]] QString replyTargetId() const { return m_replyTarget ? m_replyTarget->id : QString(); }
-    void setReplyTarget(const std::optional<Quorvel::Message> &message);
-    [[nodiscard]] const std::optional<ConversationActionKind> &runningAction() const { return m_runningAction; }
-    [[nodiscard]] QString runningActionName() const;
-    [[nodiscard]] const QList<Quorvel::TeamMember> &teamMembers() const { return m_teamMembers; }
     [[nodiscard]] const Quorvel::MessagePaginationState &pagination() const { return m_pagination; }
     [[nodiscard]] QString olderMessagesState() const;
     //! The message to keep in place after older messages were put above it, once.
@@ -135,15 +103,6 @@ public:
     [[nodiscard]] QString statusLabel() const;
     [[nodiscard]] QString assignedAgentIdText() const { return effectiveAssignee().value_or(QString()); }
     [[nodiscard]] bool aiHandlingValue() const { return effectiveAIHandling(); }
-    //! Who handles the conversation; the signed-in agent is the team's current member, else `fallbackUserId`.
-    [[nodiscard]] std::optional<Quorvel::ConversationHandler>
-    handler(const std::optional<QString> &fallbackUserId) const;
-
-    [[nodiscard]] const QSet<QString> &flaggedMessageIds() const { return m_flaggedIds; }
-    [[nodiscard]] QStringList flaggedMessageIdList() const;
-    [[nodiscard]] const QHash<QString, Quorvel::SavedMessage> &flagsByMessageId() const { return m_flags; }
-    //! The note of a flagged message, trimmed; empty when it has none.
-    Q_INVOKABLE QString flagNote(const QString &messageId) const;
 
     // Loading.
 
@@ -159,35 +118,27 @@ public:
                                                   bool retry);
     //! Rebuilds `messages` from the history and the live changes.
     void applyMessages();
-    //! The team offered for assignment; asked once per model, again after a failed or cancelled load.
-    [[nodiscard]] QCoro::Task<> loadTeamMembers(Quorvel::InboxAPI api);
 
-    // Actions.
+    // For the screen's other parts.
 
-    //! Posts the draft (trimmed) with the ready attachments as a reply or internal note. After it
-    //! went out only what was sent is cleared: text typed meanwhile stays.
-    [[nodiscard]] QCoro::Task<> sendReply(QString conversationId, QList<Quorvel::Attachment> attachments,
-                                          Quorvel::InboxAPI api, AppSession &session, ComposerAfterSend *composer);
-    Q_INVOKABLE bool canSend(bool hasReadyAttachments, bool hasUnreadyItems) const;
-    [[nodiscard]] QCoro::Task<> updateStatus(Quorvel::ConversationStatus status, QString conversationId,
-                                             Quorvel::InboxAPI api, AppSession &session);
-    //! No agent unassigns.
-    [[nodiscard]] QCoro::Task<> assign(std::optional<QString> agentId, QString conversationId, Quorvel::InboxAPI api,
-                                       AppSession &session);
-    [[nodiscard]] QCoro::Task<> resumeAI(QString conversationId, Quorvel::InboxAPI api, AppSession &session);
-    //! Asks the visitor for a satisfaction rating. Never throws.
-    [[nodiscard]] QCoro::Task<> sendRatingCard(QString conversationId, Quorvel::RatingCardAPI ratingCards,
-                                               Quorvel::InboxAPI api, AppSession &session);
-    //! A rating card is offered unless the conversation is resolved (or not loaded).
-    Q_INVOKABLE bool canSendRatingCard() const;
-    //! The member's trimmed name; the id itself for an unknown or unnamed member.
-    [[nodiscard]] QString memberName(const QString &agentId) const;
-    //! The text for a failed reply; a refused quote also drops the quote.
-    [[nodiscard]] QString replyFailureMessage(const std::exception_ptr &error);
-    //! A failed conversation action as an alert, through the session's error routing.
-    void handleActionFailure(const std::exception_ptr &error, AppSession &session);
+    //! How a reload's failure shows.
+    enum class FailureDisplay {
+        //! As the error message, with the failure alert over a loaded conversation.
+        shown,
+        //! To the session's error routing only: a follow-up of something that succeeded, or a live reload.
+        quiet,
+    };
+    //! Reloads the latest window, as `refresh` does, with the failure shown as asked. Never throws.
+    [[nodiscard]] QCoro::Task<> reload(QString conversationId, Quorvel::InboxAPI api, AppSession &session,
+                                       FailureDisplay display);
+    void showAlert(const ConversationAlert &alert) { setAlert(alert); }
     //! A failed request through the session's error routing, then as an alert; nothing when cancelled.
     void alertFailure(const std::exception_ptr &error, AppSession &session);
+    //! What an action's answer said, shown until the next reload.
+    void overrideStatus(const Quorvel::ConversationStatus &status);
+    //! None means unassigned.
+    void overrideAssignee(const std::optional<QString> &agentId);
+    void overrideAIHandling(bool aiHandling);
 
     // Live updates.
 
@@ -202,78 +153,40 @@ public:
     //! Merges the messages missed while the realtime connection was down. Never throws.
     [[nodiscard]] QCoro::Task<GapFillOutcome> fillGap(QString conversationId, Quorvel::InboxAPI api);
 
-    // Flags.
-
-    //! The conversation's flags, read through every page of the workspace's flags (bounded).
-    //! Silent on failure. Never throws.
-    [[nodiscard]] QCoro::Task<> loadFlags(QString conversationId, Quorvel::SavedMessagesAPI api);
-    //! Flags or unflags a message; one toggle per message at a time. Never throws.
-    [[nodiscard]] QCoro::Task<> toggleFlag(Quorvel::Message message, QString conversationId,
-                                           Quorvel::SavedMessagesAPI api, AppSession &session);
-
 signals:
     void detailChanged();
     void messagesChanged();
     void isLoadingChanged();
-    void isSendingChanged();
     void errorMessageChanged();
     void alertChanged();
     void noticeChanged();
-    void draftChanged();
-    void isInternalNoteChanged();
-    void replyTargetChanged();
-    void runningActionChanged();
-    void teamMembersChanged();
-    void flagsChanged();
     void paginationChanged();
+    //! A list of messages came from the server (a reload, an older page, a gap fill); its read
+    //! marks are to be taken in again.
+    void messagesLoaded(const QList<Quorvel::Message> &messages);
 
 private:
-    //! How a reload's failure shows.
-    enum class FailureDisplay {
-        //! As the error message, with the failure alert over a loaded conversation.
-        shown,
-        //! To the session's error routing only: a follow-up of something that succeeded, or a live reload.
-        quiet,
-    };
-
-    [[nodiscard]] QCoro::Task<> reload(QString conversationId, Quorvel::InboxAPI api, AppSession &session,
-                                       FailureDisplay display);
     void takeLatestWindow(const QString &conversationId, const Quorvel::ConversationMessagesWindow &window,
                           AppSession &session);
-    //! Claims the one action slot; false when another action runs.
-    [[nodiscard]] bool beginAction(ConversationActionKind kind);
-    void endAction();
     //! A throttled reload, at the given time when there is one.
     [[nodiscard]] QCoro::Task<> runDelayedRefresh(std::optional<RefreshClock::TimePoint> wakeAt, QString conversationId,
                                                   Quorvel::InboxAPI api, QPointer<AppSession> session);
-    void clearSentText(const QString &sent);
 
     void setDetail(std::optional<Quorvel::ConversationDetail> detail);
     void setMessages(QList<Quorvel::Message> messages);
     void setLoading(bool loading);
-    void setSending(bool sending);
     void setErrorMessage(const std::optional<QString> &message);
     void setAlert(const std::optional<ConversationAlert> &alert);
     void setNotice(const std::optional<QString> &notice);
-    void setRunningAction(const std::optional<ConversationActionKind> &action);
     void setPagination(const Quorvel::MessagePaginationState &pagination);
-    void setFlags(QHash<QString, Quorvel::SavedMessage> flags, QSet<QString> flaggedIds);
 
     std::shared_ptr<RefreshClock> m_clock;
 
     std::optional<Quorvel::ConversationDetail> m_detail;
     bool m_isLoading = false;
-    bool m_isSending = false;
     std::optional<QString> m_errorMessage;
     std::optional<ConversationAlert> m_alert;
     std::optional<QString> m_notice;
-    QString m_draft;
-    bool m_isInternalNote = false;
-    std::optional<Quorvel::Message> m_replyTarget;
-    std::optional<ConversationActionKind> m_runningAction;
-    QList<Quorvel::TeamMember> m_teamMembers;
-    bool m_didLoadTeam = false;
-    bool m_isLoadingTeam = false;
     std::optional<Quorvel::ConversationStatus> m_statusOverride;
     std::optional<std::optional<QString>> m_assigneeOverride;
     std::optional<bool> m_aiHandlingOverride;
@@ -281,9 +194,6 @@ private:
     Quorvel::MessagePaginationState m_pagination;
     QList<Quorvel::Message> m_messages;
     Quorvel::RefreshThrottle m_throttle{Quorvel::RefreshThrottle::Seconds(2.0)};
-    QSet<QString> m_flaggedIds;
-    QHash<QString, Quorvel::SavedMessage> m_flags;
-    QSet<QString> m_togglingMessageIds;
 
     //! Raised by every reload; only the newest one started takes its answer in.
     quint64 m_refreshGeneration = 0;

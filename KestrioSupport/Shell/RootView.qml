@@ -46,6 +46,12 @@ Loader {
         Item {
             objectName: "inboxRoot"
 
+            // Outlives the conversation views, so a read that ends after its view went still counts.
+            ConversationReadRelay {
+                id: conversationReads
+
+                onRead: id => inboxView.screen.inbox.markReadLocally(id)
+            }
             InboxView {
                 id: inboxView
 
@@ -56,7 +62,7 @@ Loader {
                 conversationComponent: Component {
                     ConversationView {
                         conversationId: inboxView.screen.selectedConversationId
-                        onRead: id => inboxView.screen.inbox.markReadLocally(id)
+                        reads: conversationReads
                         onStatusChanged: (id, status) => inboxView.screen.inbox.setStatusOverrideText(id, status)
                         onOpenConversationRequested: id => inboxView.screen.selectedConversationId = id
                     }

@@ -49,18 +49,14 @@ class TstComposerDraftAutosave : public QObject {
     std::unique_ptr<ComposerDraftStore> m_store;
     std::optional<ComposerDraftScope> m_signedIn;
 
-    //! A composer for the conversation, as the conversation screen makes it with the view model's draft.
+    //! A composer for the conversation, started as the conversation screen starts it, over a draft typed before.
     std::unique_ptr<ComposerModel> composer(const QString &draft = {})
     {
         auto model = std::make_unique<ComposerModel>();
         model->useDrafts(*m_store, [this] { return m_signedIn; });
         model->setConversationId(u"c1"_s);
         model->setDraft(draft);
-        // The view model takes what the composer reports.
-        connect(model.get(), &ComposerModel::draftEdited, model.get(), &ComposerModel::setDraft);
-        connect(model.get(), &ComposerModel::internalNoteEdited, model.get(), &ComposerModel::setInternalNote);
-        model->classBegin();
-        model->componentComplete();
+        model->start();
         return model;
     }
 

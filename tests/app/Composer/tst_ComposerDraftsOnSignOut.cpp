@@ -78,7 +78,7 @@ private slots:
         auto composer = std::make_unique<Kestrio::ComposerModel>();
         composer->setSession(&session());
         composer->setConversationId(u"c3"_s);
-        composer->componentComplete();
+        composer->start();
         composer->setDraft(u"Typing"_s);
         QCOMPARE(drafts().draft(lumen, u"c3"_s)->text, u"Typing"_s);
 

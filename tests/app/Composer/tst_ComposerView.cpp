@@ -4,6 +4,7 @@
 #include "SessionFixture.h"
 #include "TestRegistry.h"
 
+#include "Composer/ComposerModel.h"
 #include "Controls/MacCommandCenter.h"
 #include "Shell/QuickStyle.h"
 
@@ -19,8 +20,7 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
-// The composer in a window whose properties stand in for the conversation's view model, with the
-// menu's Send Reply shortcut.
+// The composer over its model in a window, with the menu's Send Reply shortcut.
 const QByteArray window = R"(
 import QtQuick
 import QtQuick.Controls
@@ -30,9 +30,7 @@ import Kestrio.Controls
 ApplicationWindow {
     id: window
 
-    property string draft
-    property bool internalNote
-    property bool sending
+    readonly property ComposerModel model: composerModel
     property int sends: 0
 
     width: 640
@@ -44,18 +42,18 @@ ApplicationWindow {
         onActivated: MacCommandCenter.sendReply()
     }
 
+    ComposerModel {
+        id: composerModel
+
+        onSendRequested: window.sends += 1
+    }
+
     ComposerView {
         objectName: "composer"
         anchors.left: parent.left
         anchors.right: parent.right
         anchors.bottom: parent.bottom
-        conversationId: "c1"
-        draft: window.draft
-        isInternalNote: window.internalNote
-        isSending: window.sending
-        onDraftEdited: text => window.draft = text
-        onInternalNoteEdited: isInternalNote => window.internalNote = isInternalNote
-        onSendRequested: window.sends += 1
+        composer: composerModel
     }
 }
 )";
@@ -76,11 +74,12 @@ class TstComposerView : public QObject {
     QQuickItem *find(const QString &name) const { return m_window->findChild<QQuickItem *>(name); }
     QQuickItem *field() const { return find(u"replyTextField"_s); }
     int sends() const { return m_window->property("sends").toInt(); }
-    QString draft() const { return m_window->property("draft").toString(); }
+    Kestrio::ComposerModel &model() const { return *m_window->property("model").value<Kestrio::ComposerModel *>(); }
+    QString draft() const { return model().draft(); }
 
     void setDraft(const QString &text)
     {
-        m_window->setProperty("draft", text);
+        model().setDraft(text);
         field()->forceActiveFocus();
         field()->setProperty("cursorPosition", text.size());
     }
@@ -106,6 +105,8 @@ private slots:
         QVERIFY2(m_engine->rootObjects().size() == 1, qPrintable(m_guard->warnings().join(u'\n')));
         m_window = qobject_cast<QQuickWindow *>(m_engine->rootObjects().first());
         QVERIFY(m_window && QTest::qWaitForWindowExposed(m_window));
+        // As the conversation screen starts it: the menu's commands reach it from now on.
+        model().start();
         for (const QString &name : {u"composerBox"_s, u"replyTextField"_s, u"sendButton"_s, u"internalNoteToggle"_s})
             QVERIFY2(find(name), qPrintable(name));
     }
@@ -113,14 +114,14 @@ private slots:
     void theTextFieldIsNamedForItsMode()
     {
         QCOMPARE(AppTest::accessibleName(field()), u"Write a reply…"_s);
-        m_window->setProperty("internalNote", true);
+        model().setInternalNote(true);
         QCOMPARE(AppTest::accessibleName(field()), u"Write an internal note…"_s);
-        m_window->setProperty("internalNote", false);
+        model().setInternalNote(false);
     }
 
     void init()
     {
-        m_window->setProperty("sending", false);
+        model().setSending(false);
         m_window->setProperty("sends", 0);
         setDraft({});
     }
@@ -166,7 +167,7 @@ private slots:
             QTest::keyClick(m_window, Qt::Key_Return, Qt::ControlModifier);
         }
         QCOMPARE(sends(), 1);
-        // Sending leaves the text to the view model, which empties it once the reply is posted.
+        // Sending leaves the text to the send, which takes what went out once the reply is posted.
         QCOMPARE(draft(), u"Thanks for waiting"_s);
     }
 
@@ -193,7 +194,7 @@ private slots:
         QFETCH(bool, sending);
         QFETCH(Qt::KeyboardModifiers, modifiers);
         QFETCH(bool, buttonEnabled);
-        m_window->setProperty("sending", sending);
+        model().setSending(sending);
         setDraft(text);
         QCOMPARE(find(u"sendButton"_s)->isEnabled(), buttonEnabled);
         QTest::keyClick(m_window, Qt::Key_Return, modifiers);
@@ -244,6 +245,29 @@ private slots:
         QCOMPARE(sends(), 0);
     }
 
+    void typingWhileASendCompletesKeepsTheCaret()
+    {
+        setDraft(u"Sent text"_s);
+        model().setSending(true);
+        QTest::keyClick(m_window, Qt::Key_Return, Qt::ShiftModifier);
+        for (const char character : {'M', 'o', 'r', 'e'})
+            QTest::keyClick(m_window, character);
+        QCOMPARE(draft(), u"Sent text\nMore"_s);
+        field()->setProperty("cursorPosition", draft().size() - 2);
+        QInputMethodEvent composing(u"ni"_s, {});
+        QCoreApplication::sendEvent(field(), &composing);
+
+        model().removeSentText(u"Sent text"_s);
+        model().setSending(false);
+        QCOMPARE(field()->property("text").toString(), u"More"_s);
+        QCOMPARE(field()->property("cursorPosition").toInt(), 2);
+        QVERIFY(field()->property("inputMethodComposing").toBool());
+        QInputMethodEvent commit;
+        commit.setCommitString(u"你"_s);
+        QCoreApplication::sendEvent(field(), &commit);
+        QCOMPARE(draft(), u"Mo你re"_s);
+    }
+
     void theMenusReplyPutsTheCursorInTheText()
     {
         field()->setFocus(false);
@@ -256,27 +280,26 @@ private slots:
     {
         QVERIFY(!find(u"internalNoteBadge"_s)->isVisible());
         click(u"internalNoteToggle"_s);
-        QVERIFY(m_window->property("internalNote").toBool());
+        QVERIFY(model().isInternalNote());
         QVERIFY(find(u"internalNoteBadge"_s)->isVisible());
         QCOMPARE(field()->property("placeholderText").toString(), u"Write an internal note…"_s);
         click(u"internalNoteToggle"_s);
-        QVERIFY(!m_window->property("internalNote").toBool());
+        QVERIFY(!model().isInternalNote());
     }
 
     void aShortWindowPutsEverythingInOneRow()
     {
-        QQuickItem *composer = find(u"composer"_s);
         const auto sendIsBelowTheText = [this] {
             return find(u"sendButton"_s)->mapToScene({0, 0}).y() >= field()->mapToScene({0, field()->height()}).y();
         };
-        m_window->setProperty("internalNote", true);
+        model().setInternalNote(true);
         QVERIFY(sendIsBelowTheText());
         QVERIFY(find(u"internalNoteBadge"_s)->isVisible());
-        composer->setProperty("availableHeight", 299.0);
+        model().setAvailableHeight(299.0);
         QTRY_VERIFY(!sendIsBelowTheText());
         QVERIFY(!find(u"internalNoteBadge"_s)->isVisible());
-        composer->setProperty("availableHeight", 0.0);
-        m_window->setProperty("internalNote", false);
+        model().setAvailableHeight(0.0);
+        model().setInternalNote(false);
         QTRY_VERIFY(sendIsBelowTheText());
     }
 };

@@ -119,7 +119,7 @@ private slots:
         QTRY_VERIFY(field->hasActiveFocus());
         for (const QChar character : replyText)
             QTest::keyClick(window, character.toLatin1());
-        QTRY_COMPARE(screen->model()->draft(), replyText);
+        QTRY_COMPARE(screen->composer()->draft(), replyText);
         const int before = screen->model()->messageCount();
         QTest::keyClick(window, Qt::Key_Return, Qt::ControlModifier);
 
@@ -133,7 +133,7 @@ private slots:
             patience));
         QVERIFY(m_fixture->settle());
         QCOMPARE(m_standIn.server().requests().count(replies), 1);
-        QCOMPARE(screen->model()->draft(), QString());
+        QCOMPARE(screen->composer()->draft(), QString());
         QVERIFY2(guard.warnings().isEmpty(), qPrintable(guard.warnings().join(u'\n')));
 
         waitForTask(m_fixture->session->signOutAll());

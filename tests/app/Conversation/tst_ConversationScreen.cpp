@@ -9,6 +9,7 @@
 #include "RealtimeHub.h"
 #include "RequestLog.h"
 
+#include "Conversation/ConversationReadRelay.h"
 #include "Conversation/ConversationScreen.h"
 #include "Conversation/ConversationViewModel.h"
 #include "QuorvelKit/Networking/ServerProfile.h"
@@ -257,6 +258,33 @@ private slots:
         QCOMPARE(readRequests(showcase) - readsBefore, 2);
     }
 
+    void aReadThatEndsAfterTheScreenWentStillReachesTheHost()
+    {
+        Kestrio::ConversationReadRelay reads;
+        QSignalSpy reported(&reads, &Kestrio::ConversationReadRelay::read);
+        auto screen = makeScreen(showcase);
+        screen->setReads(&reads);
+        QVERIFY(appearAndLoad(*screen));
+        QCOMPARE(reported.size(), 1);
+        const int messagesBefore = screen->model()->messageCount();
+
+        // The server is slow to record the read a visitor's message asks for; the agent moves on.
+        server().faults().add({.method = {},
+                               .path = u"/api/v1/inbox/conversations/"_s + showcase + u"/read"_s,
+                               .times = 1,
+                               .status = 503,
+                               .body = {},
+                               .delayMilliseconds = 300});
+        server().realtime().send(harbor, liveMessage(showcase, u"m-live-1"_s, u"CONTACT"_s));
+        QVERIFY(QTest::qWaitFor([&] { return screen->model()->messageCount() == messagesBefore + 1; }, patience));
+        screen->disappear();
+        screen.reset();
+
+        QVERIFY(reported.wait(patience));
+        QCOMPARE(reported.constLast().constFirst().toString(), showcase);
+        QVERIFY(m_fixture->settle());
+    }
+
     void aCatchUpMarksReadWhenItBroughtAVisitorMessage_data()
     {
         QTest::addColumn<QString>("senderType");
@@ -303,8 +331,8 @@ private slots:
         QCOMPARE(status.size(), 1);
         QCOMPARE(status.at(0), (QVariantList{showcase, u"OPEN"_s}));
 
-        waitForTask(screen->model()->updateStatus(Quorvel::ConversationStatus(Quorvel::ConversationStatus::resolved),
-                                                  showcase, session().clients().api, session()));
+        waitForTask(screen->actions()->updateStatus(Quorvel::ConversationStatus(Quorvel::ConversationStatus::resolved),
+                                                    showcase, session().clients().api, session()));
         QVERIFY(m_fixture->settle());
         QCOMPARE(status.size(), 2);
         QCOMPARE(status.at(1), (QVariantList{showcase, u"RESOLVED"_s}));

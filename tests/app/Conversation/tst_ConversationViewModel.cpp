@@ -5,10 +5,13 @@
 #include "WaitForTask.h"
 
 #include "Conversation/ComposerAfterSend.h"
+#include "Conversation/ConversationScreen.h"
 #include "Conversation/ConversationViewModel.h"
 #include "Conversation/RefreshClock.h"
+#include "QuorvelKit/Composer/ComposerDraftStore.h"
 #include "QuorvelKit/Networking/HTTPTransport.h"
 #include "QuorvelKit/Networking/QuorvelError.h"
+#include "QuorvelKit/Networking/ServerProfile.h"
 #include "QuorvelKit/SavedMessages/SavedMessagesAPI.h"
 #include "Session/UserFacingMessage.h"
 
@@ -211,6 +214,25 @@ Answer cancelled()
     return QuorvelError::cancelled();
 }
 
+//! The server's answer to an older page whose cursor it no longer knows.
+Answer staleCursor()
+{
+    return json(
+        400,
+        {{u"error"_s,
+          QJsonObject{
+              {u"code"_s, u"validation_error"_s}, {u"message"_s, u"Unknown cursor"_s}, {u"field"_s, u"before"_s}}}});
+}
+
+HTTPResponse replySent()
+{
+    return json(201,
+                {{u"ok"_s, true},
+                 {u"messageId"_s, u"a9"_s},
+                 {u"createdAt"_s, u"2026-03-02T10:00:00.000Z"_s},
+                 {u"aiHandlingFlipped"_s, false}});
+}
+
 QString serverErrorText()
 {
     return u"The server is temporarily unavailable. Please try again shortly."_s;
@@ -280,10 +302,14 @@ class TstConversationViewModel : public QObject {
     std::shared_ptr<PacedTransport> m_transport;
     std::unique_ptr<AppTest::SessionFixture> m_fixture;
     std::shared_ptr<ManualClock> m_clock;
-    std::unique_ptr<ConversationViewModel> m_model;
+    //! Holds the view model with the parts it works with, unshown.
+    std::unique_ptr<Kestrio::ConversationScreen> m_screen;
 
     Kestrio::AppSession &session() { return *m_fixture->session; }
-    ConversationViewModel &model() { return *m_model; }
+    ConversationViewModel &model() { return *m_screen->model(); }
+    Kestrio::ConversationActions &actions() { return *m_screen->actions(); }
+    Kestrio::ComposerModel &composer() { return *m_screen->composer(); }
+    Kestrio::ConversationFlags &flags() { return *m_screen->flags(); }
     Quorvel::APIClient client() { return Kestrio::Testing::scriptedAccountClient(m_transport, AccountTest::at(2)); }
     Quorvel::InboxAPI api() { return Quorvel::InboxAPI(client()); }
     Quorvel::SavedMessagesAPI saved() { return Quorvel::SavedMessagesAPI(client()); }
@@ -314,8 +340,8 @@ class TstConversationViewModel : public QObject {
                                    {u"assignable"_s, true},
                                    {u"isCurrentUser"_s, false}});
         m_transport->enqueue(json(200, {{u"members"_s, members}}));
-        waitForTask(model().loadTeamMembers(api()));
-        QCOMPARE(model().teamMembers().size(), 3);
+        waitForTask(actions().loadTeamMembers(api()));
+        QCOMPARE(actions().teamMembers().size(), 3);
     }
 
     //! Lets detached reloads start and finish.
@@ -340,12 +366,12 @@ private slots:
         m_fixture
             = std::make_unique<AppTest::SessionFixture>(std::make_shared<Kestrio::Testing::ScriptedHTTPTransport>());
         m_clock = std::make_shared<ManualClock>();
-        m_model = std::make_unique<ConversationViewModel>(m_clock);
+        m_screen = std::make_unique<Kestrio::ConversationScreen>(new ConversationViewModel(m_clock));
     }
 
     void cleanup()
     {
-        m_model.reset();
+        m_screen.reset();
         m_fixture.reset();
         m_clock.reset();
         m_transport.reset();
@@ -435,13 +461,13 @@ private slots:
         if (operation == u"refresh")
             waitForTask(model().refresh(conversationId, api(), session()));
         else if (operation == u"status")
-            waitForTask(model().updateStatus(resolved, conversationId, api(), session()));
+            waitForTask(actions().updateStatus(resolved, conversationId, api(), session()));
         else if (operation == u"assign")
-            waitForTask(model().assign(u"ag-2"_s, conversationId, api(), session()));
+            waitForTask(actions().assign(u"ag-2"_s, conversationId, api(), session()));
         else if (operation == u"unassign")
-            waitForTask(model().assign(std::nullopt, conversationId, api(), session()));
+            waitForTask(actions().assign(std::nullopt, conversationId, api(), session()));
         else
-            waitForTask(model().resumeAI(conversationId, api(), session()));
+            waitForTask(actions().resumeAI(conversationId, api(), session()));
         QCOMPARE(m_transport->requests().size(), requestsBefore + 1);
 
         QTEST(model().hasDetail(), "hasDetail");
@@ -451,7 +477,7 @@ private slots:
         QTEST(model().statusText(), "status");
         QTEST(model().assignedAgentIdText(), "assignee");
         QTEST(model().effectiveAIHandling(), "ai");
-        QCOMPARE(model().runningAction(), std::nullopt);
+        QCOMPARE(actions().runningAction(), std::nullopt);
         QVERIFY(!model().isLoading());
         // The loaded conversation and its messages survive every failure.
         QCOMPARE(idsOf(model().messages()).isEmpty(), !model().hasDetail());
@@ -506,46 +532,50 @@ private slots:
         load();
         m_transport->enqueue(json(200, {{u"ok"_s, true}, {u"id"_s, u"c1"_s}, {u"status"_s, u"PENDING"_s}}), 200);
         QCoro::Task<> status
-            = model().updateStatus(ConversationStatus(ConversationStatus::pending), conversationId, api(), session());
-        QCOMPARE(model().runningActionName(), u"status"_s);
+            = actions().updateStatus(ConversationStatus(ConversationStatus::pending), conversationId, api(), session());
+        QCOMPARE(actions().runningActionName(), u"status"_s);
         const qsizetype requests = m_transport->requests().size();
 
-        waitForTask(model().resumeAI(conversationId, api(), session()));
-        waitForTask(model().assign(u"ag-2"_s, conversationId, api(), session()));
+        waitForTask(actions().resumeAI(conversationId, api(), session()));
+        waitForTask(actions().assign(u"ag-2"_s, conversationId, api(), session()));
         waitForTask(
-            model().updateStatus(ConversationStatus(ConversationStatus::open), conversationId, api(), session()));
+            actions().updateStatus(ConversationStatus(ConversationStatus::open), conversationId, api(), session()));
         QCOMPARE(m_transport->requests().size(), requests);
         QCOMPARE(model().notice(), std::nullopt);
         QCOMPARE(model().alert(), std::nullopt);
 
         waitForTask(std::move(status));
-        QCOMPARE(model().runningAction(), std::nullopt);
+        QCOMPARE(actions().runningAction(), std::nullopt);
         QCOMPARE(model().noticeText(), u"Marked as Pending."_s);
     }
 
     void replyClearsOnlyWhatWentOut_data()
     {
-        QTest::addColumn<QString>("typedWhileSending");
+        QTest::addColumn<QString>("draftWhileSending");
         QTest::addColumn<bool>("attachmentAddedWhileSending");
         QTest::addColumn<QString>("draftAfter");
         QTest::addColumn<bool>("storedDraftCleared");
 
-        QTest::newRow("nothing new") << QString() << false << QString() << true;
-        QTest::newRow("more text typed") << u"\nAnd one more thing"_s << false << u"And one more thing"_s << false;
-        QTest::newRow("an attachment added") << QString() << true << QString() << false;
+        const QString typed = u"  Hello there\n"_s;
+        QTest::newRow("nothing new") << typed << false << QString() << true;
+        QTest::newRow("more text typed") << typed + u"\nAnd one more thing"_s << false << u"And one more thing"_s
+                                         << false;
+        QTest::newRow("the sent text edited")
+            << u"  Hello there, Sam\n"_s << false << u"  Hello there, Sam\n"_s << false;
+        QTest::newRow("an attachment added") << typed << true << QString() << false;
     }
 
     void replyClearsOnlyWhatWentOut()
     {
-        QFETCH(QString, typedWhileSending);
+        QFETCH(QString, draftWhileSending);
         QFETCH(bool, attachmentAddedWhileSending);
         load();
-        FakeComposer composer;
-        composer.tray = {attachment(u"a.png"_s)};
+        FakeComposer afterSend;
+        afterSend.tray = {attachment(u"a.png"_s)};
         const QString typed = u"  Hello there\n"_s;
-        model().setDraft(typed);
-        model().setInternalNote(true);
-        model().setReplyTarget(model().messages().constFirst());
+        composer().setDraft(typed);
+        composer().setInternalNote(true);
+        composer().setReplyTarget(model().messages().constFirst());
 
         m_transport->enqueue(json(201,
                                   {{u"ok"_s, true},
@@ -554,18 +584,18 @@ private slots:
                                    {u"aiHandlingFlipped"_s, false}}),
                              100);
         m_transport->enqueue(window({.ids = {u"v1"_s, u"a2"_s, u"v3"_s, u"a9"_s}}), 100);
-        QCoro::Task<> sending = model().sendReply(conversationId, composer.tray, api(), session(), &composer);
-        QVERIFY(model().isSending());
-        QVERIFY(!model().canSend(true, false));
-        model().setDraft(typed + typedWhileSending);
+        QCoro::Task<> sending = actions().sendReply(conversationId, afterSend.tray, api(), session(), &afterSend);
+        QVERIFY(composer().isSending());
+        QVERIFY(!composer().canSendWith(true, false));
+        composer().setDraft(draftWhileSending);
         if (attachmentAddedWhileSending)
-            composer.tray.append(attachment(u"b.png"_s));
+            afterSend.tray.append(attachment(u"b.png"_s));
 
         // Still sending while the follow-up reload runs.
         QVERIFY(QTest::qWaitFor([this] { return m_transport->windowRequests() == 2; }, patience));
-        QVERIFY(model().isSending());
+        QVERIFY(composer().isSending());
         waitForTask(std::move(sending));
-        QVERIFY(!model().isSending());
+        QVERIFY(!composer().isSending());
 
         const HTTPRequest &reply = m_transport->requests().at(1);
         QCOMPARE(reply.url.path(), u"/api/v1/inbox/conversations/c1/reply"_s);
@@ -575,10 +605,10 @@ private slots:
         QCOMPARE(body.value(u"quotedMessageId"_s).toString(), u"v1"_s);
         QCOMPARE(body.value(u"attachments"_s).toArray().size(), 1);
 
-        QTEST(model().draft(), "draftAfter");
-        QTEST(composer.clearedDrafts == QStringList{conversationId}, "storedDraftCleared");
-        QCOMPARE(composer.tray.size(), attachmentAddedWhileSending ? 1 : 0);
-        QCOMPARE(model().replyTarget(), std::nullopt);
+        QTEST(composer().draft(), "draftAfter");
+        QTEST(afterSend.clearedDrafts == QStringList{conversationId}, "storedDraftCleared");
+        QCOMPARE(afterSend.tray.size(), attachmentAddedWhileSending ? 1 : 0);
+        QCOMPARE(composer().replyTarget(), std::nullopt);
         QCOMPARE(model().notice(), std::nullopt);
         QCOMPARE(idsOf(model().messages()).constLast(), u"a9"_s);
     }
@@ -615,50 +645,84 @@ private slots:
     {
         QFETCH(Answer, replyAnswer);
         load();
-        FakeComposer composer;
-        composer.tray = {attachment(u"a.png"_s)};
+        FakeComposer afterSend;
+        afterSend.tray = {attachment(u"a.png"_s)};
         const QString typed = u" Keep me exactly \n"_s;
-        model().setDraft(typed);
-        model().setReplyTarget(model().messages().constFirst());
+        composer().setDraft(typed);
+        composer().setReplyTarget(model().messages().constFirst());
         m_transport->enqueue(replyAnswer);
-        waitForTask(model().sendReply(conversationId, composer.tray, api(), session(), &composer));
+        waitForTask(actions().sendReply(conversationId, afterSend.tray, api(), session(), &afterSend));
 
         QTEST(model().alert(), "alert");
-        QTEST(model().replyTarget().has_value(), "quoteKept");
-        QCOMPARE(model().draft(), typed);
-        QCOMPARE(composer.tray.size(), 1);
-        QVERIFY(composer.clearedDrafts.isEmpty());
-        QVERIFY(!model().isSending());
+        QTEST(composer().replyTarget().has_value(), "quoteKept");
+        QCOMPARE(composer().draft(), typed);
+        QCOMPARE(afterSend.tray.size(), 1);
+        QVERIFY(afterSend.clearedDrafts.isEmpty());
+        QVERIFY(!composer().isSending());
         QCOMPARE(m_transport->windowRequests(), 1);
     }
 
     void aFailingReloadAfterASentReplyIsSilent()
     {
         load();
-        model().setDraft(u"Done"_s);
+        composer().setDraft(u"Done"_s);
         m_transport->enqueue(json(201,
                                   {{u"ok"_s, true},
                                    {u"messageId"_s, u"a9"_s},
                                    {u"createdAt"_s, u"2026-03-02T10:00:00.000Z"_s},
                                    {u"aiHandlingFlipped"_s, true}}));
         m_transport->enqueue(serverError());
-        waitForTask(model().sendReply(conversationId, {}, api(), session(), nullptr));
+        waitForTask(actions().sendReply(conversationId, {}, api(), session(), nullptr));
 
         QCOMPARE(m_transport->windowRequests(), 2);
         QCOMPARE(model().alert(), std::nullopt);
         QCOMPARE(model().errorMessage(), std::nullopt);
         QCOMPARE(model().noticeText(), u"AI auto-handling is now off for this conversation."_s);
-        QCOMPARE(model().draft(), QString());
-        QVERIFY(!model().isSending());
+        QCOMPARE(composer().draft(), QString());
+        QVERIFY(!composer().isSending());
+    }
+
+    void aReplySentAfterTheScreenWentLeavesTheStoredDraft_data()
+    {
+        QTest::addColumn<QString>("draftWhileSending");
+        QTest::addColumn<QString>("storedAfter");
+        QTest::newRow("nothing typed after") << u"Hello there"_s << QString();
+        QTest::newRow("more typed after") << u"Hello there\n\nAnd more"_s << u"And more"_s;
+        QTest::newRow("the sent text edited") << u"Hello, there"_s << u"Hello, there"_s;
+    }
+
+    void aReplySentAfterTheScreenWentLeavesTheStoredDraft()
+    {
+        QFETCH(QString, draftWhileSending);
+        Quorvel::ComposerDraftStore drafts(nullptr, std::chrono::hours(1),
+                                           [] { return QDateTime::currentDateTimeUtc(); });
+        const Quorvel::ComposerDraftScope scope
+            = *Quorvel::ComposerDraftScope::make(u"mira@harbor.test"_s, u"harbor"_s, Quorvel::ServerProfile::product());
+        composer().useDrafts(drafts, [scope] { return std::optional(scope); });
+        composer().setConversationId(conversationId);
+        composer().start();
+        load();
+        composer().setDraft(u"Hello there"_s);
+        m_transport->enqueue(replySent(), 100);
+        QCoro::Task<> sending = actions().sendReply(conversationId, {}, api(), session(), nullptr);
+        composer().setDraft(draftWhileSending);
+
+        // The agent leaves: the closing composer stores what it shows, the reply still on its way.
+        m_screen.reset();
+        QCOMPARE(drafts.draft(scope, conversationId)->text, draftWhileSending);
+        waitForTask(std::move(sending));
+        const std::optional<Quorvel::ComposerDraft> stored = drafts.draft(scope, conversationId);
+        QTEST(stored ? stored->text : QString(), "storedAfter");
+        QCOMPARE(m_transport->windowRequests(), 1);
     }
 
     void nothingToSendSendsNothing()
     {
         load();
-        model().setDraft(u" \n\t "_s);
-        waitForTask(model().sendReply(conversationId, {}, api(), session(), nullptr));
+        composer().setDraft(u" \n\t "_s);
+        waitForTask(actions().sendReply(conversationId, {}, api(), session(), nullptr));
         QCOMPARE(m_transport->requests().size(), 1);
-        QCOMPARE(model().draft(), u" \n\t "_s);
+        QCOMPARE(composer().draft(), u" \n\t "_s);
 
         // Attachments alone go out without content.
         m_transport->enqueue(json(201,
@@ -667,7 +731,7 @@ private slots:
                                    {u"createdAt"_s, u"2026-03-02T10:00:00.000Z"_s},
                                    {u"aiHandlingFlipped"_s, false}}));
         m_transport->enqueue(window({.ids = {u"v1"_s}}));
-        waitForTask(model().sendReply(conversationId, {attachment(u"a.png"_s)}, api(), session(), nullptr));
+        waitForTask(actions().sendReply(conversationId, {attachment(u"a.png"_s)}, api(), session(), nullptr));
         const QJsonObject body = QJsonDocument::fromJson(*m_transport->requests().at(1).body).object();
         QVERIFY(!body.contains(u"content"_s));
         QCOMPARE(body.value(u"isInternal"_s).toBool(true), false);
@@ -690,8 +754,8 @@ private slots:
         QFETCH(QString, draft);
         QFETCH(bool, ready);
         QFETCH(bool, unready);
-        model().setDraft(draft);
-        QTEST(model().canSend(ready, unready), "expected");
+        composer().setDraft(draft);
+        QTEST(composer().canSendWith(ready, unready), "expected");
     }
 
     void liveEvents_data()
@@ -775,6 +839,80 @@ private slots:
         QCOMPARE(idsOf(model().messages()), (QStringList{u"a2"_s, u"v51"_s, u"a52"_s}));
     }
 
+    void olderPageFailures_data()
+    {
+        QTest::addColumn<Answer>("answer");
+        QTest::addColumn<QString>("state");
+        QTest::addColumn<QString>("failureText");
+        QTest::addColumn<qsizetype>("windowRequests");
+        QTest::newRow("ordinary failure") << serverError() << u"failed"_s << serverErrorText() << qsizetype(2);
+        QTest::newRow("cancelled") << cancelled() << u"more"_s << QString() << qsizetype(2);
+        // The history starts over from a fresh latest window, once.
+        QTest::newRow("stale cursor") << staleCursor() << u"more"_s << QString() << qsizetype(3);
+    }
+
+    void olderPageFailures()
+    {
+        QFETCH(Answer, answer);
+        load({.ids = {u"v51"_s, u"a52"_s}, .hasMore = true});
+        m_transport->enqueue(answer);
+        m_transport->enqueue(window({.ids = {u"v51"_s, u"a52"_s, u"a53"_s}, .hasMore = true}));
+        waitForTask(model().loadOlderMessages(conversationId, api(), session(), false));
+
+        QTEST(model().olderMessagesState(), "state");
+        QTEST(model().pagination().header().message, "failureText");
+        QTEST(m_transport->windowRequests(), "windowRequests");
+        QCOMPARE(model().alert(), std::nullopt);
+        QCOMPARE(model().errorMessage(), std::nullopt);
+        QVERIFY(idsOf(model().messages()).startsWith(u"v51"_s));
+    }
+
+    void aStaleCursorIsRecoveredOnceThenShown()
+    {
+        load({.ids = {u"v51"_s, u"a52"_s}, .hasMore = true});
+        m_transport->enqueue(staleCursor());
+        m_transport->enqueue(window({.ids = {u"v51"_s, u"a52"_s}, .hasMore = true}));
+        waitForTask(model().loadOlderMessages(conversationId, api(), session(), false));
+        QCOMPARE(model().olderMessagesState(), u"more"_s);
+
+        // The same cursor refused again: no second start-over, the failure shows.
+        m_transport->enqueue(staleCursor());
+        waitForTask(model().loadOlderMessages(conversationId, api(), session(), false));
+        QCOMPARE(model().olderMessagesState(), u"failed"_s);
+        QCOMPARE(model().pagination().header().message, u"Invalid before: Unknown cursor"_s);
+        QCOMPARE(m_transport->windowRequests(), 4);
+        QCOMPARE(idsOf(model().messages()), (QStringList{u"v51"_s, u"a52"_s}));
+    }
+
+    void everyListFromTheServerIsHandedOnForItsReadMarks_data()
+    {
+        QTest::addColumn<QString>("how");
+        QTest::addColumn<QStringList>("handedOn");
+        QTest::newRow("first load") << u"first load"_s << QStringList{u"v51"_s, u"a52"_s};
+        QTest::newRow("reload") << u"reload"_s << QStringList{u"v51"_s, u"a52"_s, u"a53"_s};
+        QTest::newRow("older page") << u"older page"_s << QStringList{u"v1"_s, u"a2"_s};
+        QTest::newRow("gap fill") << u"gap fill"_s << QStringList{u"a52"_s, u"a53"_s};
+    }
+
+    void everyListFromTheServerIsHandedOnForItsReadMarks()
+    {
+        QFETCH(QString, how);
+        QSignalSpy loaded(&model(), &ConversationViewModel::messagesLoaded);
+        load({.ids = {u"v51"_s, u"a52"_s}, .hasMore = true});
+        if (how == u"reload") {
+            m_transport->enqueue(window({.ids = {u"v51"_s, u"a52"_s, u"a53"_s}, .hasMore = true}));
+            waitForTask(model().refresh(conversationId, api(), session()));
+        } else if (how == u"older page") {
+            m_transport->enqueue(window({.ids = {u"v1"_s, u"a2"_s}}));
+            waitForTask(model().loadOlderMessages(conversationId, api(), session(), false));
+        } else if (how == u"gap fill") {
+            m_transport->enqueue(detailAnswer({.ids = {u"a52"_s, u"a53"_s}}));
+            waitForTask(model().fillGap(conversationId, api()));
+        }
+        QVERIFY(!loaded.isEmpty());
+        QTEST(idsOf(loaded.constLast().constFirst().value<QList<Message>>()), "handedOn");
+    }
+
     void updatesBeforeTheFirstLoad()
     {
         QVERIFY(!model().applyConversationUpdate({conversationId, std::nullopt, std::nullopt, true}));
@@ -830,7 +968,7 @@ private slots:
         load();
         m_transport->enqueue(serverError());
         waitForTask(
-            model().updateStatus(ConversationStatus(ConversationStatus::open), conversationId, api(), session()));
+            actions().updateStatus(ConversationStatus(ConversationStatus::open), conversationId, api(), session()));
         const std::optional<ConversationAlert> onScreen = model().alert();
         QVERIFY(onScreen);
 
@@ -887,6 +1025,8 @@ private slots:
     void gapFill_data()
     {
         QTest::addColumn<bool>("loadedFirst");
+        QTest::addColumn<QStringList>("shown");
+        QTest::addColumn<QString>("deletedLive");
         QTest::addColumn<Answer>("fetched");
         QTest::addColumn<GapFillOutcome>("outcome");
         QTest::addColumn<QStringList>("ids");
@@ -894,32 +1034,49 @@ private slots:
 
         using Kind = GapFillOutcome::Kind;
         const QStringList loaded{u"v1"_s, u"a2"_s, u"v3"_s};
-        QTest::newRow("nothing loaded yet") << false << Answer() << GapFillOutcome{} << QStringList() << QString();
-        QTest::newRow("nothing new") << true << Answer(detailAnswer({.ids = {u"a2"_s, u"v3"_s}}))
+        const QString gap = u"This conversation got busy while the app was in the background — some messages in "
+                            "between aren't shown here."_s;
+        QTest::newRow("nothing loaded yet")
+            << false << QStringList() << QString() << Answer() << GapFillOutcome{} << QStringList() << QString();
+        QTest::newRow("nothing new") << true << loaded << QString() << Answer(detailAnswer({.ids = {u"a2"_s, u"v3"_s}}))
                                      << GapFillOutcome{.kind = Kind::upToDate} << loaded << QString();
+        QTest::newRow("an empty fetch") << true << loaded << QString() << Answer(detailAnswer({.ids = {}}))
+                                        << GapFillOutcome{.kind = Kind::upToDate} << loaded << QString();
         QTest::newRow("a visitor wrote meanwhile")
-            << true << Answer(detailAnswer({.ids = {u"v3"_s, u"a4"_s, u"v5"_s}}))
+            << true << loaded << QString() << Answer(detailAnswer({.ids = {u"v3"_s, u"a4"_s, u"v5"_s}}))
             << GapFillOutcome{.kind = Kind::filled, .inserted = 2, .hasVisitorMessage = true}
             << loaded + QStringList{u"a4"_s, u"v5"_s} << QString();
         QTest::newRow("only agents wrote meanwhile")
-            << true << Answer(detailAnswer({.ids = {u"v3"_s, u"a4"_s, u"s5"_s}}))
+            << true << loaded << QString() << Answer(detailAnswer({.ids = {u"v3"_s, u"a4"_s, u"s5"_s}}))
             << GapFillOutcome{.kind = Kind::filled, .inserted = 2, .hasVisitorMessage = false}
             << loaded + QStringList{u"a4"_s, u"s5"_s} << QString();
         QTest::newRow("more arrived than one fetch covers")
-            << true << Answer(detailAnswer({.ids = {u"a7"_s, u"a8"_s}}))
+            << true << loaded << QString() << Answer(detailAnswer({.ids = {u"a7"_s, u"a8"_s}}))
             << GapFillOutcome{.kind = Kind::filled, .inserted = 2, .hasVisitorMessage = false}
-            << loaded + QStringList{u"a7"_s, u"a8"_s}
-            << u"This conversation got busy while the app was in the background — some messages in between aren't "
-               "shown here."_s;
-        QTest::newRow("offline") << true << serverError() << GapFillOutcome{} << loaded << QString();
+            << loaded + QStringList{u"a7"_s, u"a8"_s} << gap;
+        // With nothing on screen there is nothing a gap could sit between.
+        QTest::newRow("nothing on screen")
+            << true << QStringList() << QString() << Answer(detailAnswer({.ids = {u"v1"_s, u"a2"_s}}))
+            << GapFillOutcome{.kind = Kind::filled, .inserted = 2, .hasVisitorMessage = true}
+            << QStringList{u"v1"_s, u"a2"_s} << QString();
+        QTest::newRow("a message deleted live stays deleted")
+            << true << loaded << u"a2"_s << Answer(detailAnswer({.ids = {u"a2"_s, u"v3"_s, u"a4"_s}}))
+            << GapFillOutcome{.kind = Kind::filled, .inserted = 1, .hasVisitorMessage = false}
+            << QStringList{u"v1"_s, u"v3"_s, u"a4"_s} << QString();
+        QTest::newRow("offline") << true << loaded << QString() << serverError() << GapFillOutcome{} << loaded
+                                 << QString();
     }
 
     void gapFill()
     {
         QFETCH(bool, loadedFirst);
+        QFETCH(QStringList, shown);
+        QFETCH(QString, deletedLive);
         QFETCH(Answer, fetched);
         if (loadedFirst) {
-            load();
+            load({.ids = shown});
+            if (!deletedLive.isEmpty())
+                model().applyLiveUpdate({RealtimeEvent::MessageDeleted{deletedLive, conversationId}}, conversationId);
             m_transport->enqueue(fetched);
         }
         const qsizetype requests = m_transport->requests().size();
@@ -938,30 +1095,30 @@ private slots:
                           savedItem(u"s5"_s, u"v1"_s, conversationId, u"  Call back Friday "_s)};
         m_transport->enqueue(savedPage(first, u"page-2"_s));
         m_transport->enqueue(savedPage(second));
-        waitForTask(model().loadFlags(conversationId, saved()));
+        waitForTask(flags().loadFlags(conversationId, saved()));
 
         QCOMPARE(m_transport->requests().size(), 2);
         QCOMPARE(QUrlQuery(m_transport->requests().at(1).url).queryItemValue(u"cursor"_s), u"page-2"_s);
-        QCOMPARE(model().flaggedMessageIdList(), (QStringList{u"a2"_s, u"v1"_s, u"v3"_s}));
-        QCOMPARE(model().flagNote(u"v1"_s), u"Call back Friday"_s);
-        QCOMPARE(model().flagNote(u"v3"_s), QString());
-        QCOMPARE(model().flagNote(u"a2"_s), QString());
+        QCOMPARE(flags().flaggedMessageIdList(), (QStringList{u"a2"_s, u"v1"_s, u"v3"_s}));
+        QCOMPARE(flags().flagNote(u"v1"_s), u"Call back Friday"_s);
+        QCOMPARE(flags().flagNote(u"v3"_s), QString());
+        QCOMPARE(flags().flagNote(u"a2"_s), QString());
 
         // A failure keeps the flags of the last load.
         m_transport->enqueue(serverError());
-        waitForTask(model().loadFlags(conversationId, saved()));
-        QCOMPARE(model().flaggedMessageIdList(), (QStringList{u"a2"_s, u"v1"_s, u"v3"_s}));
+        waitForTask(flags().loadFlags(conversationId, saved()));
+        QCOMPARE(flags().flaggedMessageIdList(), (QStringList{u"a2"_s, u"v1"_s, u"v3"_s}));
         QCOMPARE(model().alert(), std::nullopt);
     }
 
     void flagReadingIsBounded()
     {
-        for (int page = 0; page < ConversationViewModel::maxFlagPages + 1; ++page)
+        for (int page = 0; page < Kestrio::ConversationFlags::maxFlagPages + 1; ++page)
             m_transport->enqueue(savedPage({savedItem(u"s%1"_s.arg(page), u"m%1"_s.arg(page), conversationId)},
                                            u"page-%1"_s.arg(page + 1)));
-        waitForTask(model().loadFlags(conversationId, saved()));
-        QCOMPARE(m_transport->requests().size(), ConversationViewModel::maxFlagPages);
-        QCOMPARE(model().flaggedMessageIds().size(), ConversationViewModel::maxFlagPages);
+        waitForTask(flags().loadFlags(conversationId, saved()));
+        QCOMPARE(m_transport->requests().size(), Kestrio::ConversationFlags::maxFlagPages);
+        QCOMPARE(flags().flaggedMessageIds().size(), Kestrio::ConversationFlags::maxFlagPages);
     }
 
     void toggleFlag_data()
@@ -993,7 +1150,7 @@ private slots:
         load();
         m_transport->enqueue(
             savedPage(wasFlagged ? QJsonArray{savedItem(u"s1"_s, u"v1"_s, conversationId)} : QJsonArray{}));
-        waitForTask(model().loadFlags(conversationId, saved()));
+        waitForTask(flags().loadFlags(conversationId, saved()));
 
         m_transport->enqueue(answer, 100);
         if (!alerted) {
@@ -1002,25 +1159,25 @@ private slots:
                 savedPage(flaggedAfter ? QJsonArray{savedItem(u"s1"_s, u"v1"_s, conversationId)} : QJsonArray{}), 100);
         }
         const Message flagged = model().messages().constFirst();
-        QCoro::Task<> toggle = model().toggleFlag(flagged, conversationId, saved(), session());
+        QCoro::Task<> toggle = flags().toggleFlag(flagged, conversationId, saved(), session());
         const qsizetype requests = m_transport->requests().size();
         // A second tap while the first runs does nothing.
-        waitForTask(model().toggleFlag(flagged, conversationId, saved(), session()));
+        waitForTask(flags().toggleFlag(flagged, conversationId, saved(), session()));
         QCOMPARE(m_transport->requests().size(), requests);
         if (flaggedAfter && !wasFlagged) {
             // Flagged at once, before its record arrives.
-            QVERIFY(QTest::qWaitFor([this] { return model().flaggedMessageIds().contains(u"v1"_s); }, patience));
+            QVERIFY(QTest::qWaitFor([this] { return flags().flaggedMessageIds().contains(u"v1"_s); }, patience));
         }
         waitForTask(std::move(toggle));
 
-        QCOMPARE(model().flaggedMessageIds().contains(u"v1"_s), flaggedAfter);
+        QCOMPARE(flags().flaggedMessageIds().contains(u"v1"_s), flaggedAfter);
         QTEST(model().noticeText(), "notice");
         QCOMPARE(model().hasAlert(), alerted);
         // The guard is released: the next tap goes out.
         m_transport->enqueue(json(200, {{u"ok"_s, true}, {u"saved"_s, true}}));
         m_transport->enqueue(savedPage({}));
         const qsizetype before = m_transport->requests().size();
-        waitForTask(model().toggleFlag(flagged, conversationId, saved(), session()));
+        waitForTask(flags().toggleFlag(flagged, conversationId, saved(), session()));
         QCOMPARE(m_transport->requests().size(), before + 2);
     }
 
@@ -1065,17 +1222,17 @@ private slots:
         QFETCH(Answer, answer);
         QFETCH(bool, reloads);
         QFETCH(Answer, reloadAnswer);
-        QVERIFY(!model().canSendRatingCard());
+        QVERIFY(!actions().canSendRatingCard());
         load();
-        QVERIFY(model().canSendRatingCard());
+        QVERIFY(actions().canSendRatingCard());
         m_transport->enqueue(answer);
         m_transport->enqueue(reloadAnswer);
-        waitForTask(model().sendRatingCard(conversationId, Quorvel::RatingCardAPI(client()), api(), session()));
+        waitForTask(actions().sendRatingCard(conversationId, Quorvel::RatingCardAPI(client()), api(), session()));
 
         QCOMPARE(m_transport->windowRequests(), reloads ? 2 : 1);
         QTEST(model().noticeText(), "notice");
         QTEST(model().alert(), "alert");
-        QCOMPARE(model().runningAction(), std::nullopt);
+        QCOMPARE(actions().runningAction(), std::nullopt);
         QVERIFY(model().hasDetail());
         QCOMPARE(model().errorMessage(), std::nullopt);
     }
@@ -1085,20 +1242,20 @@ private slots:
         load();
         m_transport->enqueue(json(200, {{u"ok"_s, true}, {u"id"_s, u"c1"_s}, {u"status"_s, u"RESOLVED"_s}}));
         waitForTask(
-            model().updateStatus(ConversationStatus(ConversationStatus::resolved), conversationId, api(), session()));
-        QVERIFY(!model().canSendRatingCard());
+            actions().updateStatus(ConversationStatus(ConversationStatus::resolved), conversationId, api(), session()));
+        QVERIFY(!actions().canSendRatingCard());
     }
 
     void teamIsAskedAgainAfterAFailedLoad()
     {
         m_transport->enqueue(serverError());
-        waitForTask(model().loadTeamMembers(api()));
-        QVERIFY(model().teamMembers().isEmpty());
+        waitForTask(actions().loadTeamMembers(api()));
+        QVERIFY(actions().teamMembers().isEmpty());
         m_transport->enqueue(cancelled());
-        waitForTask(model().loadTeamMembers(api()));
+        waitForTask(actions().loadTeamMembers(api()));
         loadTeam();
         const qsizetype requests = m_transport->requests().size();
-        waitForTask(model().loadTeamMembers(api()));
+        waitForTask(actions().loadTeamMembers(api()));
         QCOMPARE(m_transport->requests().size(), requests);
         QCOMPARE(requests, 3);
     }
@@ -1106,17 +1263,17 @@ private slots:
     void handler()
     {
         using Kind = Quorvel::ConversationHandler::Kind;
-        QCOMPARE(model().handler(u"ag-1"_s), std::nullopt);
+        QCOMPARE(actions().handler(u"ag-1"_s), std::nullopt);
         load();
         // Without a team the signed-in agent is the fallback id; without either nobody is "you".
-        QCOMPARE(model().handler(u"ag-1"_s)->kind(), Kind::currentUser);
-        QCOMPARE(model().handler(std::nullopt), std::nullopt);
+        QCOMPARE(actions().handler(u"ag-1"_s)->kind(), Kind::currentUser);
+        QCOMPARE(actions().handler(std::nullopt), std::nullopt);
         loadTeam();
-        QCOMPARE(model().handler(std::nullopt)->kind(), Kind::currentUser);
+        QCOMPARE(actions().handler(std::nullopt)->kind(), Kind::currentUser);
         QVERIFY(model().applyConversationUpdate({conversationId, std::nullopt, u"ag-2"_s, std::nullopt}));
-        QCOMPARE(model().handler(std::nullopt), Quorvel::ConversationHandler::teammate(u"ag-2"_s));
+        QCOMPARE(actions().handler(std::nullopt), Quorvel::ConversationHandler::teammate(u"ag-2"_s));
         QVERIFY(model().applyConversationUpdate({conversationId, std::nullopt, std::nullopt, true}));
-        QCOMPARE(model().handler(std::nullopt)->kind(), Kind::ai);
+        QCOMPARE(actions().handler(std::nullopt)->kind(), Kind::ai);
     }
 };
 

@@ -6,6 +6,7 @@
 
 #include "ConversationStore.h"
 
+#include "Conversation/ConversationScreen.h"
 #include "Conversation/ConversationViewModel.h"
 #include "QuorvelKit/Networking/ServerProfile.h"
 #include "QuorvelKit/Networking/URLSessionTransport.h"
@@ -46,11 +47,15 @@ class TstConversationViewModelAgainstStandIn : public QObject {
     AppTest::EnglishTexts m_texts;
     QNetworkAccessManager m_network;
     std::unique_ptr<SessionFixture> m_fixture;
-    std::unique_ptr<ConversationViewModel> m_model;
+    //! Holds the view model with the parts it works with, unshown.
+    std::unique_ptr<Kestrio::ConversationScreen> m_screen;
 
     StandIn::ConversationStore &store() { return m_standIn.server().conversations(); }
     Kestrio::AppSession &session() { return *m_fixture->session; }
-    ConversationViewModel &model() { return *m_model; }
+    ConversationViewModel &model() { return *m_screen->model(); }
+    Kestrio::ConversationActions &actions() { return *m_screen->actions(); }
+    Kestrio::ComposerModel &composer() { return *m_screen->composer(); }
+    Kestrio::ConversationFlags &flags() { return *m_screen->flags(); }
     Quorvel::InboxAPI api() { return session().clients().api; }
 
     //! An open conversation of the harbor workspace that the AI handles and that has a short history.
@@ -83,12 +88,12 @@ private slots:
         m_fixture->signInToHarbor(m_standIn.baseUrl());
         QVERIFY(QTest::qWaitFor([this] { return session().activeAccount().has_value(); }, patience));
         QVERIFY(m_fixture->settle());
-        m_model = std::make_unique<ConversationViewModel>();
+        m_screen = std::make_unique<Kestrio::ConversationScreen>(new ConversationViewModel());
     }
 
     void cleanup()
     {
-        m_model.reset();
+        m_screen.reset();
         m_fixture.reset();
         m_standIn.stop();
     }
@@ -98,71 +103,71 @@ private slots:
         const QString id = conversationHandledByAI();
         QVERIFY(!id.isEmpty());
         waitForTask(model().refresh(id, api(), session()));
-        waitForTask(model().loadFlags(id, session().clients().saved));
-        waitForTask(model().loadTeamMembers(api()));
+        waitForTask(flags().loadFlags(id, session().clients().saved));
+        waitForTask(actions().loadTeamMembers(api()));
         QCOMPARE(idsOf(model().messages()), serverMessageIds(id));
         QVERIFY(model().effectiveAIHandling());
-        QCOMPARE(model().handler(std::nullopt)->kind(), Quorvel::ConversationHandler::Kind::ai);
-        QVERIFY(!model().teamMembers().isEmpty());
+        QCOMPARE(actions().handler(std::nullopt)->kind(), Quorvel::ConversationHandler::Kind::ai);
+        QVERIFY(!actions().teamMembers().isEmpty());
 
         // A visible reply takes the conversation over from the AI.
-        model().setDraft(u"  Thanks, I'm looking into it.\n"_s);
-        waitForTask(model().sendReply(id, {}, api(), session(), nullptr));
+        composer().setDraft(u"  Thanks, I'm looking into it.\n"_s);
+        waitForTask(actions().sendReply(id, {}, api(), session(), nullptr));
         QCOMPARE(model().noticeText(), u"AI auto-handling is now off for this conversation."_s);
-        QCOMPARE(model().draft(), QString());
+        QCOMPARE(composer().draft(), QString());
         QCOMPARE(model().messages().constLast().content, std::optional(u"Thanks, I'm looking into it."_s));
         QVERIFY(!model().effectiveAIHandling());
 
-        model().setInternalNote(true);
-        model().setDraft(u"Refund approved by finance"_s);
+        composer().setInternalNote(true);
+        composer().setDraft(u"Refund approved by finance"_s);
         model().dismissNotice();
-        waitForTask(model().sendReply(id, {}, api(), session(), nullptr));
+        waitForTask(actions().sendReply(id, {}, api(), session(), nullptr));
         QCOMPARE(model().notice(), std::nullopt);
         QVERIFY(model().messages().constLast().isInternal);
         QCOMPARE(idsOf(model().messages()), serverMessageIds(id));
 
-        waitForTask(model().updateStatus(ConversationStatus(ConversationStatus::pending), id, api(), session()));
+        waitForTask(actions().updateStatus(ConversationStatus(ConversationStatus::pending), id, api(), session()));
         QCOMPARE(model().noticeText(), u"Marked as Pending."_s);
         QCOMPARE(model().statusText(), u"PENDING"_s);
 
-        waitForTask(model().assign(u"agent-tomas"_s, id, api(), session()));
+        waitForTask(actions().assign(u"agent-tomas"_s, id, api(), session()));
         QCOMPARE(model().noticeText(), u"Assigned to Tomás Reyes."_s);
-        QCOMPARE(model().handler(std::nullopt), Quorvel::ConversationHandler::teammate(u"agent-tomas"_s));
-        waitForTask(model().assign(std::nullopt, id, api(), session()));
+        QCOMPARE(actions().handler(std::nullopt), Quorvel::ConversationHandler::teammate(u"agent-tomas"_s));
+        waitForTask(actions().assign(std::nullopt, id, api(), session()));
         QCOMPARE(model().noticeText(), u"Unassigned."_s);
-        QCOMPARE(model().handler(std::nullopt)->kind(), Quorvel::ConversationHandler::Kind::unassigned);
+        QCOMPARE(actions().handler(std::nullopt)->kind(), Quorvel::ConversationHandler::Kind::unassigned);
 
-        waitForTask(model().resumeAI(id, api(), session()));
+        waitForTask(actions().resumeAI(id, api(), session()));
         QCOMPARE(model().noticeText(),
                  u"AI is handling this conversation again. New messages get an AI reply first."_s);
         QVERIFY(model().effectiveAIHandling());
 
         // One action at a time: the assignment asked for while the status changes is dropped.
         QCoro::Task<> resolving
-            = model().updateStatus(ConversationStatus(ConversationStatus::resolved), id, api(), session());
-        waitForTask(model().assign(u"agent-mira"_s, id, api(), session()));
+            = actions().updateStatus(ConversationStatus(ConversationStatus::resolved), id, api(), session());
+        waitForTask(actions().assign(u"agent-mira"_s, id, api(), session()));
         waitForTask(std::move(resolving));
         QCOMPARE(model().noticeText(), u"Marked as Resolved."_s);
         QCOMPARE(store().conversation(harbor, id)->assignedAgentId, std::nullopt);
 
         // The server refuses the AI for a resolved conversation: retrying cannot help.
-        waitForTask(model().resumeAI(id, api(), session()));
+        waitForTask(actions().resumeAI(id, api(), session()));
         QCOMPARE(model().alert(),
                  std::optional(ConversationAlert{
                      u"Can't do that yet"_s,
                      u"AI replies aren’t available for this workspace right now. Ask your workspace admin."_s,
                      u"Got it"_s}));
-        QCOMPARE(model().runningAction(), std::nullopt);
+        QCOMPARE(actions().runningAction(), std::nullopt);
 
         // Flags.
         const Message first = model().messages().constFirst();
-        waitForTask(model().toggleFlag(first, id, session().clients().saved, session()));
+        waitForTask(flags().toggleFlag(first, id, session().clients().saved, session()));
         QCOMPARE(model().noticeText(), u"Flagged for follow-up. It's now in Flagged messages."_s);
-        QVERIFY(model().flaggedMessageIds().contains(first.id));
-        QVERIFY(model().flagsByMessageId().contains(first.id));
-        waitForTask(model().toggleFlag(first, id, session().clients().saved, session()));
+        QVERIFY(flags().flaggedMessageIds().contains(first.id));
+        QVERIFY(flags().flagsByMessageId().contains(first.id));
+        waitForTask(flags().toggleFlag(first, id, session().clients().saved, session()));
         QCOMPARE(model().noticeText(), u"Flag removed."_s);
-        QVERIFY(!model().flaggedMessageIds().contains(first.id));
+        QVERIFY(!flags().flaggedMessageIds().contains(first.id));
 
         // The reload after all this agrees with what was shown.
         waitForTask(model().refresh(id, api(), session()));

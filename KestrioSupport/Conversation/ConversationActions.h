@@ -1,0 +1,91 @@
+#pragma once
+
+#include "Conversation/ConversationActionKind.h"
+#include "QuorvelKit/Inbox/InboxAPI.h"
+#include "QuorvelKit/Inbox/RatingCardAPI.h"
+#include "QuorvelKit/Models/Attachment.h"
+#include "QuorvelKit/Models/ConversationHandler.h"
+#include "QuorvelKit/Models/TeamMember.h"
+
+#include <QCoroTask>
+#include <QList>
+#include <QObject>
+#include <QString>
+#include <QtQml/qqmlregistration.h>
+
+#include <exception>
+#include <optional>
+
+namespace Kestrio {
+
+class AppSession;
+class ComposerAfterSend;
+class ComposerModel;
+class ConversationViewModel;
+
+//! The agent's actions on the open conversation: the reply, status, assignment, the AI hand-back
+//! and the rating card, one at a time (the reply aside), with the team offered for assignment. It
+//! shows their outcome through the view model and takes the reply from the composer. Keeps no
+//! session or client: every operation is handed the ones it needs. Main thread only.
+class ConversationActions : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("The conversation screen makes its actions.")
+    //! The action in flight (see conversationActionName); empty when none runs.
+    Q_PROPERTY(QString runningAction READ runningActionName NOTIFY runningActionChanged)
+
+public:
+    //! Both outlive the actions: the screen owns all three.
+    ConversationActions(ConversationViewModel &model, ComposerModel &composer, QObject *parent = nullptr);
+
+    [[nodiscard]] const std::optional<ConversationActionKind> &runningAction() const { return m_runningAction; }
+    [[nodiscard]] QString runningActionName() const;
+    [[nodiscard]] const QList<Quorvel::TeamMember> &teamMembers() const { return m_teamMembers; }
+    //! The member's trimmed name; the id itself for an unknown or unnamed member.
+    [[nodiscard]] QString memberName(const QString &agentId) const;
+    //! Who handles the conversation; the signed-in agent is the team's current member, else `fallbackUserId`.
+    [[nodiscard]] std::optional<Quorvel::ConversationHandler>
+    handler(const std::optional<QString> &fallbackUserId) const;
+    //! A rating card is offered unless the conversation is resolved (or not loaded).
+    Q_INVOKABLE bool canSendRatingCard() const;
+
+    //! The team offered for assignment; asked once, again after a failed or cancelled load.
+    [[nodiscard]] QCoro::Task<> loadTeamMembers(Quorvel::InboxAPI api);
+    //! Posts the composer's draft (trimmed) with the ready attachments as a reply or internal note.
+    //! Once it went out, only what was sent leaves the draft (text typed meanwhile stays), in the
+    //! composer and in the stored draft, which is cleaned up even when the screen went meanwhile.
+    [[nodiscard]] QCoro::Task<> sendReply(QString conversationId, QList<Quorvel::Attachment> attachments,
+                                          Quorvel::InboxAPI api, AppSession &session, ComposerAfterSend *tray);
+    [[nodiscard]] QCoro::Task<> updateStatus(Quorvel::ConversationStatus status, QString conversationId,
+                                             Quorvel::InboxAPI api, AppSession &session);
+    //! No agent unassigns.
+    [[nodiscard]] QCoro::Task<> assign(std::optional<QString> agentId, QString conversationId, Quorvel::InboxAPI api,
+                                       AppSession &session);
+    [[nodiscard]] QCoro::Task<> resumeAI(QString conversationId, Quorvel::InboxAPI api, AppSession &session);
+    //! Asks the visitor for a satisfaction rating. Never throws.
+    [[nodiscard]] QCoro::Task<> sendRatingCard(QString conversationId, Quorvel::RatingCardAPI ratingCards,
+                                               Quorvel::InboxAPI api, AppSession &session);
+
+signals:
+    void runningActionChanged();
+    void teamMembersChanged();
+
+private:
+    //! Claims the one action slot; false when another action runs.
+    [[nodiscard]] bool beginAction(ConversationActionKind kind);
+    void endAction();
+    void setRunningAction(const std::optional<ConversationActionKind> &action);
+    //! The text for a failed reply; a refused quote also drops the quote.
+    [[nodiscard]] QString replyFailureMessage(const std::exception_ptr &error);
+    //! A failed conversation action as an alert, through the session's error routing.
+    void handleActionFailure(const std::exception_ptr &error, AppSession &session);
+
+    ConversationViewModel &m_model;
+    ComposerModel &m_composer;
+    std::optional<ConversationActionKind> m_runningAction;
+    QList<Quorvel::TeamMember> m_teamMembers;
+    bool m_didLoadTeam = false;
+    bool m_isLoadingTeam = false;
+};
+
+} // namespace Kestrio

@@ -1,0 +1,63 @@
+#pragma once
+
+#include "QuorvelKit/Models/Message.h"
+#include "QuorvelKit/SavedMessages/SavedMessage.h"
+#include "QuorvelKit/SavedMessages/SavedMessagesAPI.h"
+
+#include <QCoroTask>
+#include <QHash>
+#include <QObject>
+#include <QSet>
+#include <QString>
+#include <QStringList>
+#include <QtQml/qqmlregistration.h>
+
+namespace Kestrio {
+
+class AppSession;
+class ConversationViewModel;
+
+//! The open conversation's flagged (saved) messages: read with the conversation, toggled one
+//! message at a time, with the outcome shown through the view model. Keeps no session or client:
+//! every operation is handed the ones it needs. Main thread only.
+class ConversationFlags : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("The conversation screen makes its flags.")
+    Q_PROPERTY(QStringList flaggedMessageIds READ flaggedMessageIdList NOTIFY flagsChanged)
+
+public:
+    //! Flags are read in pages of this many…
+    static constexpr int flagPageSize = 100;
+    //! …and at most this many pages, so a huge workspace cannot keep the screen reading.
+    static constexpr int maxFlagPages = 20;
+
+    //! The model outlives the flags: the screen owns both.
+    explicit ConversationFlags(ConversationViewModel &model, QObject *parent = nullptr);
+
+    [[nodiscard]] const QSet<QString> &flaggedMessageIds() const { return m_flaggedIds; }
+    [[nodiscard]] QStringList flaggedMessageIdList() const;
+    [[nodiscard]] const QHash<QString, Quorvel::SavedMessage> &flagsByMessageId() const { return m_flags; }
+    //! The note of a flagged message, trimmed; empty when it has none.
+    Q_INVOKABLE QString flagNote(const QString &messageId) const;
+
+    //! The conversation's flags, read through every page of the workspace's flags (bounded).
+    //! Silent on failure. Never throws.
+    [[nodiscard]] QCoro::Task<> loadFlags(QString conversationId, Quorvel::SavedMessagesAPI api);
+    //! Flags or unflags a message; one toggle per message at a time. Never throws.
+    [[nodiscard]] QCoro::Task<> toggleFlag(Quorvel::Message message, QString conversationId,
+                                           Quorvel::SavedMessagesAPI api, AppSession &session);
+
+signals:
+    void flagsChanged();
+
+private:
+    void setFlags(QHash<QString, Quorvel::SavedMessage> flags, QSet<QString> flaggedIds);
+
+    ConversationViewModel &m_model;
+    QSet<QString> m_flaggedIds;
+    QHash<QString, Quorvel::SavedMessage> m_flags;
+    QSet<QString> m_togglingMessageIds;
+};
+
+} // namespace Kestrio
