@@ -1,7 +1,7 @@
 #include "Composer/ComposerModel.h"
 
 #include "Composer/ComposerDraftAutosave.h"
-#include "Controls/MacCommandCenter.h"
+#include "Controls/CommandCenter.h"
 #include "QuorvelKit/Composer/CannedResponseTrigger.h"
 #include "QuorvelKit/Composer/ComposerBottomSpacing.h"
 #include "QuorvelKit/Composer/ComposerHeightBudget.h"
@@ -27,7 +27,7 @@ ComposerModel::ComposerModel(QObject *parent) : QObject(parent)
 
 ComposerModel::~ComposerModel()
 {
-    MacCommandCenter::shared().unregister(m_commandsId);
+    CommandCenter::shared().unregister(m_commandsId);
     if (m_autosave)
         m_autosave->saveAndFlush(m_draft, m_isInternalNote);
 }
@@ -156,7 +156,7 @@ void ComposerModel::useDrafts(Quorvel::ComposerDraftStore &store, ComposerDraftA
 
 void ComposerModel::componentComplete()
 {
-    MacCommandCenter::shared().registerComposer(
+    CommandCenter::shared().registerComposer(
         m_commandsId, [this] { emit focusRequested(); }, [this] { handleReturn(); });
     if (!m_store && m_session && m_session->drafts()) {
         m_store = m_session->drafts();

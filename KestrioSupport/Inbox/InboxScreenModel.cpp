@@ -1,6 +1,6 @@
 #include "Inbox/InboxScreenModel.h"
 
-#include "Controls/MacCommandCenter.h"
+#include "Controls/CommandCenter.h"
 #include "Inbox/InboxFilterTexts.h"
 #include "Inbox/InboxSelectionMemory.h"
 #include "QuorvelKit/Async/Detach.h"
@@ -232,7 +232,7 @@ void InboxScreenModel::refresh()
 
 void InboxScreenModel::move(int step)
 {
-    if (const auto next = MacCommandCenter::neighborConversationId(m_selected, orderedConversationIds(), step))
+    if (const auto next = CommandCenter::neighborConversationId(m_selected, orderedConversationIds(), step))
         selectConversation(*next);
 }
 

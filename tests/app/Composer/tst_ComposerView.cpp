@@ -4,7 +4,7 @@
 #include "SessionFixture.h"
 #include "TestRegistry.h"
 
-#include "Controls/MacCommandCenter.h"
+#include "Controls/CommandCenter.h"
 #include "Shell/QuickStyle.h"
 
 #include "KestrioQmlModules.h"
@@ -41,7 +41,7 @@ ApplicationWindow {
 
     Shortcut {
         sequence: "Ctrl+Return"
-        onActivated: MacCommandCenter.sendReply()
+        onActivated: CommandCenter.sendReply()
     }
 
     ComposerView {
@@ -248,7 +248,7 @@ private slots:
     {
         field()->setFocus(false);
         QVERIFY(!field()->hasActiveFocus());
-        Kestrio::MacCommandCenter::shared().reply();
+        Kestrio::CommandCenter::shared().reply();
         QVERIFY(field()->hasActiveFocus());
     }
 

@@ -1,4 +1,4 @@
-#include "SignIn/ConnectDomainModel.h"
+#include "SignIn/ConnectDomainViewModel.h"
 
 #include "SignIn/FormField.h"
 
@@ -48,13 +48,13 @@ QString failureText(ServerDiscovery::Failure failure)
 
 } // namespace
 
-ConnectDomainModel::ConnectDomainModel(QObject *parent)
-    : ConnectDomainModel(SignInNetwork::transport(10s), ServerLibrary::shared(), parent)
+ConnectDomainViewModel::ConnectDomainViewModel(QObject *parent)
+    : ConnectDomainViewModel(SignInNetwork::transport(10s), ServerLibrary::shared(), parent)
 {
 }
 
-ConnectDomainModel::ConnectDomainModel(std::shared_ptr<Quorvel::HTTPTransport> probeTransport, ServerLibrary &library,
-                                       QObject *parent)
+ConnectDomainViewModel::ConnectDomainViewModel(std::shared_ptr<Quorvel::HTTPTransport> probeTransport,
+                                               ServerLibrary &library, QObject *parent)
     : QObject(parent), m_probeTransport(std::move(probeTransport)), m_library(library)
 {
     m_probeDeadline.setSingleShot(true);
@@ -62,7 +62,7 @@ ConnectDomainModel::ConnectDomainModel(std::shared_ptr<Quorvel::HTTPTransport> p
     connect(&m_probeDeadline, &QTimer::timeout, this, [this] { m_probeStop.request_stop(); });
 }
 
-void ConnectDomainModel::start(const QString &linkHost, const QString &linkName)
+void ConnectDomainViewModel::start(const QString &linkHost, const QString &linkName)
 {
     // A newer link replaces the domain being checked.
     ++m_probeGeneration;
@@ -76,7 +76,7 @@ void ConnectDomainModel::start(const QString &linkHost, const QString &linkName)
     setName({});
 }
 
-QString ConnectDomainModel::linkQuestion() const
+QString ConnectDomainViewModel::linkQuestion() const
 {
     if (m_linkHost.isEmpty())
         return {};
@@ -84,7 +84,7 @@ QString ConnectDomainModel::linkQuestion() const
                                 : ServerTexts::domainLinkConfirmNamedText(m_linkName, m_linkHost);
 }
 
-void ConnectDomainModel::setAddress(const QString &address)
+void ConnectDomainViewModel::setAddress(const QString &address)
 {
     QString absorbed = address;
     std::optional<QString> suggestedName;
@@ -96,13 +96,13 @@ void ConnectDomainModel::setAddress(const QString &address)
             suggestedName = input->suggestedName;
         }
     }
-    setFormField(*this, m_address, absorbed, &ConnectDomainModel::addressChanged);
+    setFormField(*this, m_address, absorbed, &ConnectDomainViewModel::addressChanged);
     if (suggestedName && m_name.trimmed().isEmpty())
         setName(*suggestedName);
     setErrorMessage({});
 }
 
-void ConnectDomainModel::setName(const QString &name)
+void ConnectDomainViewModel::setName(const QString &name)
 {
     if (name != m_name) {
         m_name = name;
@@ -111,12 +111,12 @@ void ConnectDomainModel::setName(const QString &name)
     setErrorMessage({});
 }
 
-bool ConnectDomainModel::canSubmit() const
+bool ConnectDomainViewModel::canSubmit() const
 {
     return !m_isChecking && !m_address.trimmed().isEmpty();
 }
 
-bool ConnectDomainModel::applyPrefill()
+bool ConnectDomainViewModel::applyPrefill()
 {
     if (m_didPrefill)
         return false;
@@ -128,7 +128,7 @@ bool ConnectDomainModel::applyPrefill()
     return false;
 }
 
-void ConnectDomainModel::submit()
+void ConnectDomainViewModel::submit()
 {
     setErrorMessage({});
     const auto parsed = ServerAddressInput::parse(m_address);
@@ -152,15 +152,16 @@ void ConnectDomainModel::submit()
                      stop = m_probeStop] { return probeAndConnect(probe, generation, stop); });
 }
 
-void ConnectDomainModel::submitIfReady()
+void ConnectDomainViewModel::submitIfReady()
 {
     if (canSubmit())
         submit();
 }
 
-QCoro::Task<> ConnectDomainModel::probeAndConnect(ServerAddressInput input, quint64 generation, std::stop_source stop)
+QCoro::Task<> ConnectDomainViewModel::probeAndConnect(ServerAddressInput input, quint64 generation,
+                                                      std::stop_source stop)
 {
-    const QPointer<ConnectDomainModel> self(this);
+    const QPointer<ConnectDomainViewModel> self(this);
     m_probeDeadline.start();
     const ServerDiscovery discovery(m_probeTransport);
     const ServerDiscovery::Result result = co_await discovery.discover(std::move(input), stop.get_token());
@@ -176,7 +177,7 @@ QCoro::Task<> ConnectDomainModel::probeAndConnect(ServerAddressInput input, quin
     emit closeRequested();
 }
 
-void ConnectDomainModel::setErrorMessage(const QString &message)
+void ConnectDomainViewModel::setErrorMessage(const QString &message)
 {
     if (message == m_errorMessage)
         return;
@@ -184,7 +185,7 @@ void ConnectDomainModel::setErrorMessage(const QString &message)
     emit errorMessageChanged();
 }
 
-void ConnectDomainModel::setChecking(bool checking)
+void ConnectDomainViewModel::setChecking(bool checking)
 {
     if (checking == m_isChecking)
         return;

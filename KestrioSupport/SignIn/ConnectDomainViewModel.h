@@ -19,7 +19,7 @@ class ServerLibrary;
 //! The connect-domain sheet: the typed domain (or a pasted add-server link) and an optional name
 //! are checked here, the server is probed, and the domain is stored in the server library. It never
 //! signs in and never switches the domain in use.
-class ConnectDomainModel : public QObject {
+class ConnectDomainViewModel : public QObject {
     Q_OBJECT
     QML_ELEMENT
     //! The host of the add-server link the sheet was opened with; empty without a link.
@@ -37,10 +37,10 @@ class ConnectDomainModel : public QObject {
 
 public:
     //! Probes over the sign-in network and stores in the shared server library.
-    explicit ConnectDomainModel(QObject *parent = nullptr);
+    explicit ConnectDomainViewModel(QObject *parent = nullptr);
     //! The library must outlive the model.
-    ConnectDomainModel(std::shared_ptr<Quorvel::HTTPTransport> probeTransport, ServerLibrary &library,
-                       QObject *parent = nullptr);
+    ConnectDomainViewModel(std::shared_ptr<Quorvel::HTTPTransport> probeTransport, ServerLibrary &library,
+                           QObject *parent = nullptr);
 
     [[nodiscard]] const QString &linkHost() const { return m_linkHost; }
     [[nodiscard]] const QString &linkName() const { return m_linkName; }

@@ -7,7 +7,7 @@
 #include "Session/ServerLibrary.h"
 #include "Session/WorkspaceMemory.h"
 #include "SignIn/LoginWorkspaceFlow.h"
-#include "SignIn/ServerPickerModel.h"
+#include "SignIn/ServerPickerViewModel.h"
 
 #include <QCoreApplication>
 #include <QSettings>
@@ -17,7 +17,7 @@
 
 using Kestrio::LoginWorkspaceFlow;
 using Kestrio::ServerLibrary;
-using Kestrio::ServerPickerModel;
+using Kestrio::ServerPickerViewModel;
 using Kestrio::WorkspaceMemory;
 using Quorvel::ServerProfile;
 using namespace Qt::Literals::StringLiterals;
@@ -44,13 +44,13 @@ QStringList describe(const QVariantList &items)
 } // namespace
 
 // Holds the Domain menu to what it lists, what it marks and names, and what a choice changes.
-class TstServerPickerModel : public QObject {
+class TstServerPickerViewModel : public QObject {
     Q_OBJECT
 
     AppTest::EnglishTexts m_texts;
     std::unique_ptr<AppTest::SignInStores> m_stores;
     std::unique_ptr<LoginWorkspaceFlow> m_flow;
-    std::unique_ptr<ServerPickerModel> m_picker;
+    std::unique_ptr<ServerPickerViewModel> m_picker;
 
 private slots:
     void initTestCase() { QVERIFY(m_texts.isInstalled()); }
@@ -61,7 +61,7 @@ private slots:
         QVERIFY(m_stores->folder.isValid());
         m_flow = std::make_unique<LoginWorkspaceFlow>(
             ServerProfile::product(), std::make_shared<Kestrio::Testing::ScriptedSignInSession>(), &m_stores->memory);
-        m_picker = std::make_unique<ServerPickerModel>(*m_flow, m_stores->library);
+        m_picker = std::make_unique<ServerPickerViewModel>(*m_flow, m_stores->library);
     }
 
     void cleanup()
@@ -82,7 +82,7 @@ private slots:
     {
         const ServerProfile first = m_stores->library.connect(server(u"one.example.com"_s, u"One"_s));
         const ServerProfile second = m_stores->library.connect(server(u"two.example.com"_s, u"two.example.com"_s));
-        QSignalSpy changes(m_picker.get(), &ServerPickerModel::itemsChanged);
+        QSignalSpy changes(m_picker.get(), &ServerPickerViewModel::itemsChanged);
         m_picker->select(second.id());
         QCOMPARE(changes.count(), 1);
         QCOMPARE(describe(m_picker->items()),
@@ -115,7 +115,7 @@ private slots:
         QCOMPARE(describe(m_picker->items()),
                  (QStringList{u"Kestrio (Default)||"_s, u"One|one.example.com|"_s,
                               u"gone.example.com|gone.example.com|on"_s}));
-        QCOMPARE(ServerPickerModel::menuProfiles({kept}, ServerProfile::product()), QList<ServerProfile>{kept});
+        QCOMPARE(ServerPickerViewModel::menuProfiles({kept}, ServerProfile::product()), QList<ServerProfile>{kept});
     }
 
     void identifierTokens()
@@ -125,5 +125,5 @@ private slots:
     }
 };
 
-static const Kestrio::Testing::Registration<TstServerPickerModel> registration{"ServerPickerModel"};
-#include "tst_ServerPickerModel.moc"
+static const Kestrio::Testing::Registration<TstServerPickerViewModel> registration{"ServerPickerViewModel"};
+#include "tst_ServerPickerViewModel.moc"

@@ -16,7 +16,7 @@ class ServerLibrary;
 //! The "Domain" menu of a sign-in form over the form's workflow: the built-in server, the connected
 //! domains and the chosen one even when it is no longer connected. Choosing an item sets the
 //! workflow's server.
-class ServerPickerModel : public QObject {
+class ServerPickerViewModel : public QObject {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("Owned by a sign-in form")
@@ -29,7 +29,7 @@ class ServerPickerModel : public QObject {
 
 public:
     //! Both must outlive the model.
-    ServerPickerModel(LoginWorkspaceFlow &flow, ServerLibrary &library, QObject *parent = nullptr);
+    ServerPickerViewModel(LoginWorkspaceFlow &flow, ServerLibrary &library, QObject *parent = nullptr);
 
     [[nodiscard]] QVariantList items() const;
     [[nodiscard]] QString selectionTitle() const;

@@ -1,4 +1,4 @@
-#include "Controls/MacCommandCenter.h"
+#include "Controls/CommandCenter.h"
 #include "TestRegistry.h"
 
 #include <QSignalSpy>
@@ -6,7 +6,7 @@
 
 #include <memory>
 
-using Kestrio::MacCommandCenter;
+using Kestrio::CommandCenter;
 
 Q_DECLARE_METATYPE(std::optional<QString>)
 
@@ -18,7 +18,7 @@ QCoro::Task<> record(QStringList *log, QString name)
     co_return;
 }
 
-MacCommandCenter::Refresh refresher(QStringList &log, const QString &name)
+CommandCenter::Refresh refresher(QStringList &log, const QString &name)
 {
     return [&log, name] { return record(&log, name); };
 }
@@ -26,14 +26,14 @@ MacCommandCenter::Refresh refresher(QStringList &log, const QString &name)
 } // namespace
 
 // Holds the menu commands to the screens on display, and their enabled states.
-class TstMacCommandCenter : public QObject {
+class TstCommandCenter : public QObject {
     Q_OBJECT
 
     QStringList m_log;
 
-    MacCommandCenter::InboxHandler inbox(const QString &name)
+    CommandCenter::InboxHandler inbox(const QString &name)
     {
-        MacCommandCenter::InboxHandler handler;
+        CommandCenter::InboxHandler handler;
         handler.openSettings = [this, name] { m_log.append(name + QStringLiteral(".settings")); };
         handler.refresh = refresher(m_log, name);
         handler.move = [this, name](int step) { m_log.append(name + QStringLiteral(".move") + QString::number(step)); };
@@ -46,7 +46,7 @@ private slots:
 
     void refreshGoesToTheLastReloadableScreenThenTheInbox()
     {
-        MacCommandCenter center(nullptr);
+        CommandCenter center(nullptr);
         const QUuid inboxId = QUuid::createUuid(), reportId = QUuid::createUuid(), savedId = QUuid::createUuid();
         center.refresh();
         center.registerInbox(inboxId, inbox(QStringLiteral("inbox")));
@@ -72,9 +72,9 @@ private slots:
 
     void enabledStatesFollowRegistrations()
     {
-        MacCommandCenter center(nullptr);
-        QSignalSpy inboxChanges(&center, &MacCommandCenter::hasInboxChanged);
-        QSignalSpy composerChanges(&center, &MacCommandCenter::hasComposerChanged);
+        CommandCenter center(nullptr);
+        QSignalSpy inboxChanges(&center, &CommandCenter::hasInboxChanged);
+        QSignalSpy composerChanges(&center, &CommandCenter::hasComposerChanged);
         const QUuid inboxId = QUuid::createUuid(), composerId = QUuid::createUuid();
         QVERIFY(!center.hasInbox() && !center.hasComposer());
 
@@ -96,7 +96,7 @@ private slots:
 
         // Settings follow the inbox the commands go to: one without a settings screen offers none.
         QVERIFY(center.hasSettings());
-        MacCommandCenter::InboxHandler withoutSettings = inbox(QStringLiteral("other"));
+        CommandCenter::InboxHandler withoutSettings = inbox(QStringLiteral("other"));
         withoutSettings.openSettings = nullptr;
         const QUuid otherId = QUuid::createUuid();
         center.registerInbox(otherId, std::move(withoutSettings));
@@ -118,13 +118,13 @@ private slots:
 
     void aSheetStopsTheInboxAndComposerCommands()
     {
-        MacCommandCenter center(nullptr);
+        CommandCenter center(nullptr);
         center.registerInbox(QUuid::createUuid(), inbox(QStringLiteral("first")));
         center.registerInbox(QUuid::createUuid(), inbox(QStringLiteral("last")));
         center.registerComposer(
             QUuid::createUuid(), [this] { m_log.append(QStringLiteral("focus")); },
             [this] { m_log.append(QStringLiteral("send")); });
-        QSignalSpy sheetChanges(&center, &MacCommandCenter::isSheetPresentedChanged);
+        QSignalSpy sheetChanges(&center, &CommandCenter::isSheetPresentedChanged);
 
         QObject sheet, alert;
         center.sheetOpened(&sheet);
@@ -159,9 +159,9 @@ private slots:
     // afterwards, or a sheet that later closes normally, counts nothing twice.
     void aSheetDestroyedWhileOpenReleasesTheCommands()
     {
-        MacCommandCenter center(nullptr);
+        CommandCenter center(nullptr);
         center.registerInbox(QUuid::createUuid(), inbox(QStringLiteral("inbox")));
-        QSignalSpy sheetChanges(&center, &MacCommandCenter::isSheetPresentedChanged);
+        QSignalSpy sheetChanges(&center, &CommandCenter::isSheetPresentedChanged);
         auto sheet = std::make_unique<QObject>();
         QObject other;
         center.sheetOpened(sheet.get());
@@ -200,9 +200,9 @@ private slots:
         QFETCH(QStringList, ids);
         QFETCH(int, step);
         QFETCH(std::optional<QString>, expected);
-        QCOMPARE(MacCommandCenter::neighborConversationId(current, ids, step), expected);
+        QCOMPARE(CommandCenter::neighborConversationId(current, ids, step), expected);
     }
 };
 
-static const Kestrio::Testing::Registration<TstMacCommandCenter> registration{"MacCommandCenter"};
-#include "tst_MacCommandCenter.moc"
+static const Kestrio::Testing::Registration<TstCommandCenter> registration{"CommandCenter"};
+#include "tst_CommandCenter.moc"

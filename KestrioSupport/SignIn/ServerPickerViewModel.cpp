@@ -1,4 +1,4 @@
-#include "SignIn/ServerPickerModel.h"
+#include "SignIn/ServerPickerViewModel.h"
 
 #include "Session/ServerLibrary.h"
 #include "SignIn/LoginWorkspaceFlow.h"
@@ -23,14 +23,14 @@ QString defaultOptionText()
 
 } // namespace
 
-ServerPickerModel::ServerPickerModel(LoginWorkspaceFlow &flow, ServerLibrary &library, QObject *parent)
+ServerPickerViewModel::ServerPickerViewModel(LoginWorkspaceFlow &flow, ServerLibrary &library, QObject *parent)
     : QObject(parent), m_flow(flow), m_library(library)
 {
-    connect(&flow, &LoginWorkspaceFlow::serverChanged, this, &ServerPickerModel::itemsChanged);
-    connect(&library, &ServerLibrary::serversChanged, this, &ServerPickerModel::itemsChanged);
+    connect(&flow, &LoginWorkspaceFlow::serverChanged, this, &ServerPickerViewModel::itemsChanged);
+    connect(&library, &ServerLibrary::serversChanged, this, &ServerPickerViewModel::itemsChanged);
 }
 
-QList<ServerProfile> ServerPickerModel::menuProfiles(QList<ServerProfile> connected, const ServerProfile &selection)
+QList<ServerProfile> ServerPickerViewModel::menuProfiles(QList<ServerProfile> connected, const ServerProfile &selection)
 {
     const bool listed = std::any_of(connected.cbegin(), connected.cend(),
                                     [&](const ServerProfile &profile) { return profile.id() == selection.id(); });
@@ -39,7 +39,7 @@ QList<ServerProfile> ServerPickerModel::menuProfiles(QList<ServerProfile> connec
     return connected;
 }
 
-QVariantList ServerPickerModel::items() const
+QVariantList ServerPickerViewModel::items() const
 {
     const ServerProfile &selection = m_flow.server();
     QVariantList items{QVariantMap{{u"id"_s, ServerProfile::product().id()},
@@ -56,23 +56,23 @@ QVariantList ServerPickerModel::items() const
     return items;
 }
 
-QString ServerPickerModel::selectionTitle() const
+QString ServerPickerViewModel::selectionTitle() const
 {
     const ServerProfile &selection = m_flow.server();
     return selection.isKestrio() ? defaultOptionText() : m_library.displayNameWithHost(selection);
 }
 
-bool ServerPickerModel::selectionIsBuiltIn() const
+bool ServerPickerViewModel::selectionIsBuiltIn() const
 {
     return m_flow.server().isKestrio();
 }
 
-QString ServerPickerModel::caption() const
+QString ServerPickerViewModel::caption() const
 {
     return ServerTexts::domainCaptionText(selectionTitle());
 }
 
-void ServerPickerModel::select(const QString &serverId)
+void ServerPickerViewModel::select(const QString &serverId)
 {
     if (serverId == m_flow.server().id())
         return;

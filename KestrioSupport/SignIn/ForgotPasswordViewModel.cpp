@@ -1,4 +1,4 @@
-#include "SignIn/ForgotPasswordModel.h"
+#include "SignIn/ForgotPasswordViewModel.h"
 
 #include "SignIn/FormField.h"
 
@@ -22,31 +22,32 @@ using namespace std::chrono_literals;
 
 namespace Kestrio {
 
-ForgotPasswordModel::ForgotPasswordModel(QObject *parent)
-    : ForgotPasswordModel(SignInNetwork::transport(60s), SignInNetwork::transport(8s), ServerLibrary::shared(), parent)
+ForgotPasswordViewModel::ForgotPasswordViewModel(QObject *parent)
+    : ForgotPasswordViewModel(SignInNetwork::transport(60s), SignInNetwork::transport(8s), ServerLibrary::shared(),
+                              parent)
 {
 }
 
-ForgotPasswordModel::ForgotPasswordModel(std::shared_ptr<Quorvel::HTTPTransport> resetTransport,
-                                         std::shared_ptr<Quorvel::HTTPTransport> probeTransport, ServerLibrary &library,
-                                         QObject *parent)
+ForgotPasswordViewModel::ForgotPasswordViewModel(std::shared_ptr<Quorvel::HTTPTransport> resetTransport,
+                                                 std::shared_ptr<Quorvel::HTTPTransport> probeTransport,
+                                                 ServerLibrary &library, QObject *parent)
     : QObject(parent), m_resetTransport(std::move(resetTransport)), m_probeTransport(std::move(probeTransport)),
       m_library(library), m_contactURL(AppLinks::contactSupport())
 {
-    connect(&library, &ServerLibrary::serversChanged, this, &ForgotPasswordModel::serverChanged);
+    connect(&library, &ServerLibrary::serversChanged, this, &ForgotPasswordViewModel::serverChanged);
 }
 
-ForgotPasswordModel::~ForgotPasswordModel()
+ForgotPasswordViewModel::~ForgotPasswordViewModel()
 {
     m_contactProbe.request_stop();
 }
 
-QVariant ForgotPasswordModel::server() const
+QVariant ForgotPasswordViewModel::server() const
 {
     return QVariant::fromValue(m_server);
 }
 
-void ForgotPasswordModel::start(const QString &email, const QVariant &server)
+void ForgotPasswordViewModel::start(const QString &email, const QVariant &server)
 {
     ++m_presentation;
     setSubmitting(false);
@@ -59,7 +60,7 @@ void ForgotPasswordModel::start(const QString &email, const QVariant &server)
     setServerProfile(server.canConvert<ServerProfile>() ? server.value<ServerProfile>() : ServerProfile::product());
 }
 
-void ForgotPasswordModel::setServerProfile(const ServerProfile &server)
+void ForgotPasswordViewModel::setServerProfile(const ServerProfile &server)
 {
     m_server = server;
     emit serverChanged();
@@ -74,30 +75,30 @@ void ForgotPasswordModel::setServerProfile(const ServerProfile &server)
     Quorvel::detach(this, [this, stop = m_contactProbe.get_token()] { return refreshContactURL(stop); });
 }
 
-void ForgotPasswordModel::setEmail(const QString &email)
+void ForgotPasswordViewModel::setEmail(const QString &email)
 {
-    setFormField(*this, m_email, email, &ForgotPasswordModel::emailChanged);
+    setFormField(*this, m_email, email, &ForgotPasswordViewModel::emailChanged);
 }
 
-bool ForgotPasswordModel::canSubmit() const
+bool ForgotPasswordViewModel::canSubmit() const
 {
     const QString trimmed = m_email.trimmed();
     return !m_isSubmitting && trimmed.contains(u'@') && Quorvel::characterCount(trimmed) > 2;
 }
 
-QString ForgotPasswordModel::confirmationText() const
+QString ForgotPasswordViewModel::confirmationText() const
 {
     return m_sentEmail ? confirmationText(*m_sentEmail) : QString();
 }
 
-QString ForgotPasswordModel::serverCaption() const
+QString ForgotPasswordViewModel::serverCaption() const
 {
     if (m_server.isKestrio())
         return {};
     return ServerTexts::domainCaptionText(m_library.displayNameWithHost(m_server));
 }
 
-void ForgotPasswordModel::submit()
+void ForgotPasswordViewModel::submit()
 {
     setErrorMessage({});
     setSubmitting(true);
@@ -106,7 +107,7 @@ void ForgotPasswordModel::submit()
     });
 }
 
-void ForgotPasswordModel::useDifferentEmail()
+void ForgotPasswordViewModel::useDifferentEmail()
 {
     setErrorMessage({});
     if (m_sentEmail) {
@@ -115,9 +116,9 @@ void ForgotPasswordModel::useDifferentEmail()
     }
 }
 
-QCoro::Task<> ForgotPasswordModel::sendRequest(QString email, quint64 presentation)
+QCoro::Task<> ForgotPasswordViewModel::sendRequest(QString email, quint64 presentation)
 {
-    const QPointer<ForgotPasswordModel> self(this);
+    const QPointer<ForgotPasswordViewModel> self(this);
     const Quorvel::PasswordResetAPI api(m_resetTransport, m_server.apiBaseURL());
     std::exception_ptr failure;
     try {
@@ -136,9 +137,9 @@ QCoro::Task<> ForgotPasswordModel::sendRequest(QString email, quint64 presentati
     setSubmitting(false);
 }
 
-QCoro::Task<> ForgotPasswordModel::refreshContactURL(std::stop_token stop)
+QCoro::Task<> ForgotPasswordViewModel::refreshContactURL(std::stop_token stop)
 {
-    const QPointer<ForgotPasswordModel> self(this);
+    const QPointer<ForgotPasswordViewModel> self(this);
     const QUrl url = co_await resolveContactURL(m_server, m_probeTransport, stop);
     if (!self || stop.stop_requested() || url == m_contactURL)
         co_return;
@@ -146,9 +147,9 @@ QCoro::Task<> ForgotPasswordModel::refreshContactURL(std::stop_token stop)
     emit contactURLChanged();
 }
 
-QCoro::Task<QUrl> ForgotPasswordModel::resolveContactURL(ServerProfile server,
-                                                         std::shared_ptr<Quorvel::HTTPTransport> transport,
-                                                         std::stop_token stop)
+QCoro::Task<QUrl> ForgotPasswordViewModel::resolveContactURL(ServerProfile server,
+                                                             std::shared_ptr<Quorvel::HTTPTransport> transport,
+                                                             std::stop_token stop)
 {
     const QUrl candidate = Quorvel::AppWebLinks::contactURL(server);
     const QUrl fallback = AppLinks::contactSupport();
@@ -170,7 +171,7 @@ QCoro::Task<QUrl> ForgotPasswordModel::resolveContactURL(ServerProfile server,
     co_return fallback;
 }
 
-void ForgotPasswordModel::setSubmitting(bool submitting)
+void ForgotPasswordViewModel::setSubmitting(bool submitting)
 {
     if (submitting == m_isSubmitting)
         return;
@@ -178,7 +179,7 @@ void ForgotPasswordModel::setSubmitting(bool submitting)
     emit canSubmitChanged();
 }
 
-void ForgotPasswordModel::setErrorMessage(const QString &message)
+void ForgotPasswordViewModel::setErrorMessage(const QString &message)
 {
     if (message == m_errorMessage)
         return;
@@ -186,7 +187,7 @@ void ForgotPasswordModel::setErrorMessage(const QString &message)
     emit errorMessageChanged();
 }
 
-QString ForgotPasswordModel::confirmationText(const QString &email)
+QString ForgotPasswordViewModel::confirmationText(const QString &email)
 {
     //: Shown after requesting a reset. MUST stay conditional so it never reveals whether the account exists.
     //: %1 = email entered
@@ -194,7 +195,7 @@ QString ForgotPasswordModel::confirmationText(const QString &email)
     return qtTrId("passwordReset.confirmation").arg(email.trimmed());
 }
 
-QString ForgotPasswordModel::rateLimitText(std::optional<double> retryAfter)
+QString ForgotPasswordViewModel::rateLimitText(std::optional<double> retryAfter)
 {
     const std::optional<qint64> wait = wholeSecondsToWait(retryAfter);
     if (!wait) {
@@ -213,7 +214,7 @@ QString ForgotPasswordModel::rateLimitText(std::optional<double> retryAfter)
     return qtTrId("passwordReset.rateLimitedMinutes").arg(minutes);
 }
 
-QString ForgotPasswordModel::errorMessage(const std::exception_ptr &error)
+QString ForgotPasswordViewModel::errorMessage(const std::exception_ptr &error)
 {
     if (const auto reset = Quorvel::errorAs<PasswordResetError>(error)) {
         if (const auto *weak = reset->as<PasswordResetError::WeakPassword>())

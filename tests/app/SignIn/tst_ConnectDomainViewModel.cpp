@@ -7,7 +7,7 @@
 #include "QuorvelKit/Localization/AppLocalization.h"
 #include "RequestLog.h"
 #include "Session/ServerLibrary.h"
-#include "SignIn/ConnectDomainModel.h"
+#include "SignIn/ConnectDomainViewModel.h"
 #include "SignIn/SignInNetwork.h"
 
 #include <QCoreApplication>
@@ -16,7 +16,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-using Kestrio::ConnectDomainModel;
+using Kestrio::ConnectDomainViewModel;
 using Kestrio::ServerLibrary;
 using Behaviour = StandIn::DiscoveryRoutes::Behaviour;
 using namespace Qt::Literals::StringLiterals;
@@ -46,16 +46,16 @@ const QString invalidText = u"That isn’t a valid domain. Check it and try agai
 
 // Holds the connect-domain sheet to its checks, its prefill, the pasted link, and to what a probe of
 // the stand-in leads: a stored domain handed back before the sheet closes, or the failure's text.
-class TstConnectDomainModel : public QObject {
+class TstConnectDomainViewModel : public QObject {
     Q_OBJECT
 
     AppTest::EnglishTexts m_texts;
     Kestrio::Testing::StandInFixture m_standIn;
     std::unique_ptr<AppTest::SignInStores> m_stores;
 
-    [[nodiscard]] std::unique_ptr<ConnectDomainModel> makeModel()
+    [[nodiscard]] std::unique_ptr<ConnectDomainViewModel> makeModel()
     {
-        return std::make_unique<ConnectDomainModel>(Kestrio::SignInNetwork::transport(10s), m_stores->library);
+        return std::make_unique<ConnectDomainViewModel>(Kestrio::SignInNetwork::transport(10s), m_stores->library);
     }
 
     [[nodiscard]] QString standInHost() const { return u"127.0.0.1:"_s + QString::number(m_standIn.baseUrl().port()); }
@@ -100,7 +100,7 @@ private slots:
         QFETCH(QString, message);
         QFETCH(bool, focusesName);
         auto model = makeModel();
-        QSignalSpy focus(model.get(), &ConnectDomainModel::nameFocusRequested);
+        QSignalSpy focus(model.get(), &ConnectDomainViewModel::nameFocusRequested);
         model->setAddress(address);
         model->setName(name);
         QCOMPARE(model->address(), address); // a text that is no valid link stays as typed
@@ -178,9 +178,9 @@ private slots:
         model->setAddress(u"https://"_s + standInHost() + u"/inbox"_s);
         model->setName(u"  Harbor Desk "_s);
         QStringList events;
-        connect(model.get(), &ConnectDomainModel::connected, model.get(),
+        connect(model.get(), &ConnectDomainViewModel::connected, model.get(),
                 [&](const QString &id) { events.append(u"connected "_s + id); });
-        connect(model.get(), &ConnectDomainModel::closeRequested, model.get(), [&] { events.append(u"close"_s); });
+        connect(model.get(), &ConnectDomainViewModel::closeRequested, model.get(), [&] { events.append(u"close"_s); });
         model->submit();
         QVERIFY(model->isChecking());
         QVERIFY(!model->canSubmit());
@@ -198,8 +198,8 @@ private slots:
     void aNewLinkAbandonsTheRunningCheck()
     {
         auto model = makeModel();
-        QSignalSpy connections(model.get(), &ConnectDomainModel::connected);
-        QSignalSpy closes(model.get(), &ConnectDomainModel::closeRequested);
+        QSignalSpy connections(model.get(), &ConnectDomainViewModel::connected);
+        QSignalSpy closes(model.get(), &ConnectDomainViewModel::closeRequested);
         model->setAddress(standInHost());
         model->submit();
         QVERIFY(model->isChecking());
@@ -239,7 +239,7 @@ private slots:
         QFETCH(QString, message);
         m_standIn.server().discovery().setBehaviour(behaviour);
         auto model = makeModel();
-        QSignalSpy closes(model.get(), &ConnectDomainModel::closeRequested);
+        QSignalSpy closes(model.get(), &ConnectDomainViewModel::closeRequested);
         model->setAddress(address.isEmpty() ? standInHost() : address);
         model->submit();
         QTRY_VERIFY(!model->isChecking());
@@ -250,5 +250,5 @@ private slots:
     }
 };
 
-static const Kestrio::Testing::Registration<TstConnectDomainModel> registration{"ConnectDomainModel"};
-#include "tst_ConnectDomainModel.moc"
+static const Kestrio::Testing::Registration<TstConnectDomainViewModel> registration{"ConnectDomainViewModel"};
+#include "tst_ConnectDomainViewModel.moc"

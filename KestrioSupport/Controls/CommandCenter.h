@@ -20,7 +20,7 @@ namespace Kestrio {
 //! Connects the window's menu-bar commands to the screens on display: screens register handlers
 //! while shown, and each command uses the last registered handler of its kind. Commands aimed at the
 //! inbox or the composer do nothing while a sheet is presented. Main thread only.
-class MacCommandCenter : public QObject {
+class CommandCenter : public QObject {
     Q_OBJECT
     QML_ELEMENT
     QML_SINGLETON
@@ -49,12 +49,12 @@ public:
     };
 
     //! The process's command center, made on first use.
-    [[nodiscard]] static MacCommandCenter &shared();
+    [[nodiscard]] static CommandCenter &shared();
     //! The shared center for QML; the engine does not own it.
-    [[nodiscard]] static MacCommandCenter *create(QQmlEngine *, QJSEngine *);
+    [[nodiscard]] static CommandCenter *create(QQmlEngine *, QJSEngine *);
 
     //! Takes a parent (null for none): QML must reach the shared center, never build its own.
-    explicit MacCommandCenter(QObject *parent);
+    explicit CommandCenter(QObject *parent);
 
     [[nodiscard]] bool hasInbox() const { return m_hasInbox; }
     [[nodiscard]] bool hasComposer() const { return m_hasComposer; }

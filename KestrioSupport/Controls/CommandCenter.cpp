@@ -1,4 +1,4 @@
-#include "Controls/MacCommandCenter.h"
+#include "Controls/CommandCenter.h"
 
 #include "Controls/SharedForQml.h"
 
@@ -18,22 +18,22 @@ void removeId(List &list, const QUuid &id)
 
 } // namespace
 
-MacCommandCenter &MacCommandCenter::shared()
+CommandCenter &CommandCenter::shared()
 {
-    static auto *center = new MacCommandCenter(nullptr); // lives as long as the process
+    static auto *center = new CommandCenter(nullptr); // lives as long as the process
     return *center;
 }
 
-MacCommandCenter *MacCommandCenter::create(QQmlEngine *, QJSEngine *)
+CommandCenter *CommandCenter::create(QQmlEngine *, QJSEngine *)
 {
     return sharedForQml(shared());
 }
 
-MacCommandCenter::MacCommandCenter(QObject *parent) : QObject(parent)
+CommandCenter::CommandCenter(QObject *parent) : QObject(parent)
 {
 }
 
-void MacCommandCenter::registerInbox(const QUuid &id, InboxHandler handler)
+void CommandCenter::registerInbox(const QUuid &id, InboxHandler handler)
 {
     removeId(m_inboxes, id);
     removeId(m_refreshers, id);
@@ -44,20 +44,20 @@ void MacCommandCenter::registerInbox(const QUuid &id, InboxHandler handler)
     updateAvailability();
 }
 
-void MacCommandCenter::registerComposer(const QUuid &id, std::function<void()> focus, std::function<void()> send)
+void CommandCenter::registerComposer(const QUuid &id, std::function<void()> focus, std::function<void()> send)
 {
     removeId(m_composers, id);
     m_composers.append({id, ComposerHandler{std::move(focus), std::move(send)}});
     updateAvailability();
 }
 
-void MacCommandCenter::registerRefresher(const QUuid &id, Refresh refresh)
+void CommandCenter::registerRefresher(const QUuid &id, Refresh refresh)
 {
     removeId(m_refreshers, id);
     m_refreshers.append({id, std::move(refresh)});
 }
 
-void MacCommandCenter::unregister(const QUuid &id)
+void CommandCenter::unregister(const QUuid &id)
 {
     removeId(m_inboxes, id);
     removeId(m_composers, id);
@@ -65,7 +65,7 @@ void MacCommandCenter::unregister(const QUuid &id)
     updateAvailability();
 }
 
-void MacCommandCenter::sheetOpened(QObject *sheet)
+void CommandCenter::sheetOpened(QObject *sheet)
 {
     if (!sheet || m_presentedSheets.contains(sheet))
         return;
@@ -76,7 +76,7 @@ void MacCommandCenter::sheetOpened(QObject *sheet)
         emit isSheetPresentedChanged();
 }
 
-void MacCommandCenter::sheetClosed(QObject *sheet)
+void CommandCenter::sheetClosed(QObject *sheet)
 {
     if (!m_presentedSheets.remove(sheet))
         return;
@@ -85,7 +85,7 @@ void MacCommandCenter::sheetClosed(QObject *sheet)
         emit isSheetPresentedChanged();
 }
 
-void MacCommandCenter::updateAvailability()
+void CommandCenter::updateAvailability()
 {
     if (const bool hasInbox = !m_inboxes.isEmpty(); hasInbox != m_hasInbox) {
         m_hasInbox = hasInbox;
@@ -102,20 +102,20 @@ void MacCommandCenter::updateAvailability()
     }
 }
 
-void MacCommandCenter::openSettings()
+void CommandCenter::openSettings()
 {
     if (m_hasSettings && !isSheetPresented())
         m_inboxes.last().handler.openSettings();
 }
 
-void MacCommandCenter::focusSearchField()
+void CommandCenter::focusSearchField()
 {
     // Not while a sheet is shown: the inbox's field is behind it.
     if (!m_inboxes.isEmpty() && !isSheetPresented() && m_inboxes.last().handler.find)
         m_inboxes.last().handler.find();
 }
 
-void MacCommandCenter::refresh()
+void CommandCenter::refresh()
 {
     // Not guarded by a sheet: a reloadable screen may itself be on display in one.
     if (m_refreshers.isEmpty())
@@ -123,36 +123,36 @@ void MacCommandCenter::refresh()
     Quorvel::detach(this, m_refreshers.last().handler);
 }
 
-void MacCommandCenter::reply()
+void CommandCenter::reply()
 {
     if (!m_composers.isEmpty() && !isSheetPresented())
         m_composers.last().handler.focus();
 }
 
-void MacCommandCenter::sendReply()
+void CommandCenter::sendReply()
 {
     if (!m_composers.isEmpty() && !isSheetPresented())
         m_composers.last().handler.send();
 }
 
-void MacCommandCenter::nextConversation()
+void CommandCenter::nextConversation()
 {
     moveSelection(1);
 }
 
-void MacCommandCenter::previousConversation()
+void CommandCenter::previousConversation()
 {
     moveSelection(-1);
 }
 
-void MacCommandCenter::moveSelection(int step)
+void CommandCenter::moveSelection(int step)
 {
     if (!m_inboxes.isEmpty() && !isSheetPresented())
         m_inboxes.last().handler.move(step);
 }
 
-std::optional<QString> MacCommandCenter::neighborConversationId(const std::optional<QString> &current,
-                                                                const QStringList &ids, int step)
+std::optional<QString> CommandCenter::neighborConversationId(const std::optional<QString> &current,
+                                                             const QStringList &ids, int step)
 {
     if (ids.isEmpty() || step == 0)
         return std::nullopt;

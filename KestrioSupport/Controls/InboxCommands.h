@@ -9,15 +9,15 @@ namespace Kestrio {
 
 //! Lets a QML screen answer the menu bar's inbox commands: while it exists (and is enabled) it is
 //! registered with the shared command center, and each command arrives as one of its signals.
-class MacInboxCommands : public QObject, public QQmlParserStatus {
+class InboxCommands : public QObject, public QQmlParserStatus {
     Q_OBJECT
     Q_INTERFACES(QQmlParserStatus)
     QML_ELEMENT
     Q_PROPERTY(bool enabled READ isEnabled WRITE setEnabled NOTIFY enabledChanged)
 
 public:
-    explicit MacInboxCommands(QObject *parent = nullptr);
-    ~MacInboxCommands() override;
+    explicit InboxCommands(QObject *parent = nullptr);
+    ~InboxCommands() override;
 
     [[nodiscard]] bool isEnabled() const { return m_enabled; }
     void setEnabled(bool enabled);

@@ -11,7 +11,7 @@
 #include "QuorvelKit/Networking/QuorvelError.h"
 #include "Session/ServerLibrary.h"
 #include "Session/UserFacingMessage.h"
-#include "SignIn/ForgotPasswordModel.h"
+#include "SignIn/ForgotPasswordViewModel.h"
 
 #include <QCoreApplication>
 #include <QJsonDocument>
@@ -19,7 +19,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-using Kestrio::ForgotPasswordModel;
+using Kestrio::ForgotPasswordViewModel;
 using Kestrio::ServerLibrary;
 using Kestrio::Testing::ScriptedHTTPTransport;
 using Quorvel::HTTPResponse;
@@ -47,7 +47,7 @@ ScriptedHTTPTransport::Answer status(int code)
 
 // Holds the password reset sheet to its enabling rule, what it sends, the words of every failure
 // and where Contact Support leads.
-class TstForgotPasswordModel : public QObject {
+class TstForgotPasswordViewModel : public QObject {
     Q_OBJECT
 
     AppTest::EnglishTexts m_texts;
@@ -55,9 +55,9 @@ class TstForgotPasswordModel : public QObject {
     std::shared_ptr<ScriptedHTTPTransport> m_reset;
     std::shared_ptr<ScriptedHTTPTransport> m_probe;
 
-    [[nodiscard]] std::unique_ptr<ForgotPasswordModel> makeModel()
+    [[nodiscard]] std::unique_ptr<ForgotPasswordViewModel> makeModel()
     {
-        return std::make_unique<ForgotPasswordModel>(m_reset, m_probe, m_stores->library);
+        return std::make_unique<ForgotPasswordViewModel>(m_reset, m_probe, m_stores->library);
     }
 
 private slots:
@@ -165,7 +165,7 @@ private slots:
     {
         QFETCH(std::exception_ptr, error);
         QFETCH(QString, message);
-        QCOMPARE(ForgotPasswordModel::errorMessage(error), message);
+        QCOMPARE(ForgotPasswordViewModel::errorMessage(error), message);
     }
 
     void aRateLimitSaysHowManyMinutes_data()
@@ -191,7 +191,7 @@ private slots:
     {
         QFETCH(std::optional<double>, wait);
         QFETCH(QString, message);
-        QCOMPARE(ForgotPasswordModel::rateLimitText(wait), message);
+        QCOMPARE(ForgotPasswordViewModel::rateLimitText(wait), message);
     }
 
     void contactSupportLeadsToAServersOwnPageOnlyWhenItAnswers_data()
@@ -230,7 +230,7 @@ private slots:
         QFETCH(int, probes);
         for (const auto &answer : answers)
             m_probe->enqueue(answer);
-        const QUrl url = Kestrio::Testing::waitForTask(ForgotPasswordModel::resolveContactURL(server, m_probe));
+        const QUrl url = Kestrio::Testing::waitForTask(ForgotPasswordViewModel::resolveContactURL(server, m_probe));
         QCOMPARE(url, ownPage ? Quorvel::AppWebLinks::contactURL(server) : Kestrio::AppLinks::contactSupport());
         QCOMPARE(m_probe->requests().size(), probes);
         for (const Quorvel::HTTPRequest &request : m_probe->requests()) {
@@ -252,5 +252,5 @@ private slots:
     }
 };
 
-static const Kestrio::Testing::Registration<TstForgotPasswordModel> registration{"ForgotPasswordModel"};
-#include "tst_ForgotPasswordModel.moc"
+static const Kestrio::Testing::Registration<TstForgotPasswordViewModel> registration{"ForgotPasswordViewModel"};
+#include "tst_ForgotPasswordViewModel.moc"

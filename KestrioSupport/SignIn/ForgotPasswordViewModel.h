@@ -21,7 +21,7 @@ class ServerLibrary;
 
 //! The password reset sheet: the e-mail form, the confirmation after the server took the request,
 //! and the Contact Support link, which points to the server's own contact page when that answers.
-class ForgotPasswordModel : public QObject {
+class ForgotPasswordViewModel : public QObject {
     Q_OBJECT
     QML_ELEMENT
     //! The server the request goes to (a profile from the sign-in form); the product's by default.
@@ -40,12 +40,12 @@ class ForgotPasswordModel : public QObject {
 
 public:
     //! Over the sign-in network and the shared server library.
-    explicit ForgotPasswordModel(QObject *parent = nullptr);
+    explicit ForgotPasswordViewModel(QObject *parent = nullptr);
     //! Reset requests and contact probes go to the given transports; the library must outlive the model.
-    ForgotPasswordModel(std::shared_ptr<Quorvel::HTTPTransport> resetTransport,
-                        std::shared_ptr<Quorvel::HTTPTransport> probeTransport, ServerLibrary &library,
-                        QObject *parent = nullptr);
-    ~ForgotPasswordModel() override;
+    ForgotPasswordViewModel(std::shared_ptr<Quorvel::HTTPTransport> resetTransport,
+                            std::shared_ptr<Quorvel::HTTPTransport> probeTransport, ServerLibrary &library,
+                            QObject *parent = nullptr);
+    ~ForgotPasswordViewModel() override;
 
     [[nodiscard]] QVariant server() const;
     void setServerProfile(const Quorvel::ServerProfile &server);

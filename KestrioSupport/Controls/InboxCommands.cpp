@@ -1,6 +1,6 @@
-#include "Controls/MacInboxCommands.h"
+#include "Controls/InboxCommands.h"
 
-#include "Controls/MacCommandCenter.h"
+#include "Controls/CommandCenter.h"
 
 #include <QMetaMethod>
 #include <QPointer>
@@ -10,7 +10,7 @@ namespace Kestrio {
 namespace {
 
 // The screen starts its own reload; the command center has nothing to wait for.
-QCoro::Task<> requestRefresh(QPointer<MacInboxCommands> commands)
+QCoro::Task<> requestRefresh(QPointer<InboxCommands> commands)
 {
     if (commands)
         emit commands->refreshRequested();
@@ -19,17 +19,17 @@ QCoro::Task<> requestRefresh(QPointer<MacInboxCommands> commands)
 
 } // namespace
 
-MacInboxCommands::MacInboxCommands(QObject *parent) : QObject(parent)
+InboxCommands::InboxCommands(QObject *parent) : QObject(parent)
 {
 }
 
-MacInboxCommands::~MacInboxCommands()
+InboxCommands::~InboxCommands()
 {
     if (m_registered)
-        MacCommandCenter::shared().unregister(m_id);
+        CommandCenter::shared().unregister(m_id);
 }
 
-void MacInboxCommands::setEnabled(bool enabled)
+void InboxCommands::setEnabled(bool enabled)
 {
     if (enabled == m_enabled)
         return;
@@ -38,26 +38,26 @@ void MacInboxCommands::setEnabled(bool enabled)
     updateRegistration();
 }
 
-void MacInboxCommands::componentComplete()
+void InboxCommands::componentComplete()
 {
     m_complete = true;
     updateRegistration();
 }
 
-void MacInboxCommands::updateRegistration()
+void InboxCommands::updateRegistration()
 {
     const bool wanted = m_complete && m_enabled;
     if (wanted == m_registered)
         return;
     m_registered = wanted;
     if (!wanted) {
-        MacCommandCenter::shared().unregister(m_id);
+        CommandCenter::shared().unregister(m_id);
         return;
     }
-    const QPointer<MacInboxCommands> self(this);
-    MacCommandCenter::InboxHandler handler;
+    const QPointer<InboxCommands> self(this);
+    CommandCenter::InboxHandler handler;
     // Offered only when the screen answers it: a menu command that does nothing is worse than none.
-    if (isSignalConnected(QMetaMethod::fromSignal(&MacInboxCommands::openSettingsRequested))) {
+    if (isSignalConnected(QMetaMethod::fromSignal(&InboxCommands::openSettingsRequested))) {
         handler.openSettings = [self] {
             if (self)
                 emit self->openSettingsRequested();
@@ -72,7 +72,7 @@ void MacInboxCommands::updateRegistration()
         if (self)
             emit self->findRequested();
     };
-    MacCommandCenter::shared().registerInbox(m_id, std::move(handler));
+    CommandCenter::shared().registerInbox(m_id, std::move(handler));
 }
 
 } // namespace Kestrio
