@@ -1,13 +1,13 @@
 #include "Composer/ComposerModel.h"
 
 #include "Composer/ComposerDraftAutosave.h"
+#include "Composer/ComposerDrafts.h"
 #include "Controls/CommandCenter.h"
 #include "QuorvelKit/Composer/CannedResponseTrigger.h"
 #include "QuorvelKit/Composer/ComposerBottomSpacing.h"
 #include "QuorvelKit/Composer/ComposerHeightBudget.h"
 #include "QuorvelKit/Composer/ReplySendRule.h"
 #include "Session/AppSession.h"
-#include "Session/ComposerDrafts.h"
 
 namespace Kestrio {
 
@@ -158,8 +158,9 @@ void ComposerModel::componentComplete()
 {
     CommandCenter::shared().registerComposer(
         m_commandsId, [this] { emit focusRequested(); }, [this] { handleReturn(); });
-    if (!m_store && m_session && m_session->drafts()) {
-        m_store = m_session->drafts();
+    if (Quorvel::ComposerDraftStore *drafts = m_session ? ComposerDrafts::storeOf(*m_session) : nullptr;
+        !m_store && drafts) {
+        m_store = drafts;
         m_scope = [session = m_session]() -> std::optional<Quorvel::ComposerDraftScope> {
             return session ? draftScope(*session) : std::nullopt;
         };

@@ -1,8 +1,8 @@
 #include "Conversation/ConversationScreen.h"
 
+#include "Organize/ConversationTitleStore.h"
 #include "QuorvelKit/Async/Detach.h"
 #include "QuorvelKit/Inbox/ConversationTitleRules.h"
-#include "Session/ConversationTitleStore.h"
 #include "Session/PushCoordinator.h"
 
 #include <exception>
@@ -54,8 +54,9 @@ void ConversationScreen::setSession(AppSession *session)
     m_session = session;
     m_afterSend = SentReplyCleanup(session);
     if (m_session) {
-        m_titlesConnection = connect(&m_session->titles(), &ConversationTitleStore::overridesChanged, this,
-                                     &ConversationScreen::displayTitleChanged);
+        m_titlesConnection
+            = connect(&m_session->service<ConversationTitleStore>(), &ConversationTitleStore::overridesChanged, this,
+                      &ConversationScreen::displayTitleChanged);
     }
     emit sessionChanged();
     emit displayTitleChanged();
@@ -104,7 +105,8 @@ QString ConversationScreen::displayTitle(const ConversationTitleStore &titles, c
 
 QString ConversationScreen::displayTitle() const
 {
-    const ConversationTitleStore &titles = m_session ? m_session->titles() : ConversationTitleStore::shared();
+    const ConversationTitleStore &titles
+        = m_session ? m_session->service<ConversationTitleStore>() : ConversationTitleStore::shared();
     return displayTitle(titles, m_conversationId, m_model->detail());
 }
 

@@ -2,10 +2,10 @@
 
 #include "Controls/DisplayTexts.h"
 #include "Controls/NonEmptyTrimmed.h"
+#include "Organize/ConversationTitleStore.h"
 #include "QuorvelKit/Async/ErrorAs.h"
 #include "QuorvelKit/Networking/QuorvelError.h"
 #include "Session/AppSession.h"
-#include "Session/ConversationTitleStore.h"
 #include "Session/ScreenFailure.h"
 #include "Session/UserFacingMessage.h"
 
@@ -224,7 +224,7 @@ void ConversationViewModel::takeLatestWindow(const QString &conversationId, cons
     pagination.applyLatestWindow(m_messages, window.conversation.messages, window.messagesPage);
     setPagination(pagination);
     // The loaded conversation carries its current title.
-    session.titles().clearOverrides({conversationId});
+    session.service<ConversationTitleStore>().clearOverrides({conversationId});
 }
 
 QList<Message> ConversationViewModel::historyMessages() const

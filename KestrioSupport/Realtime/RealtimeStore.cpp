@@ -2,6 +2,7 @@
 
 #include "Controls/SharedForQml.h"
 #include "QuorvelKit/Async/Detach.h"
+#include "QuorvelKit/Async/Settle.h"
 #include "QuorvelKit/Inbox/InboxSyncPage.h"
 #include "QuorvelKit/Models/Contact.h"
 #include "QuorvelKit/Networking/QuorvelError.h"
@@ -87,14 +88,14 @@ RealtimeStore::RealtimeStore(Dependencies dependencies, QObject *parent)
         connect(lifecycle, &SystemLifecycle::networkRegained, this, &RealtimeStore::regainNetwork);
     }
     if (m_session)
-        m_session->setAccountService(this);
+        m_session->addService(this);
 }
 
 RealtimeStore::~RealtimeStore()
 {
     m_syncs.request_stop();
     if (m_session)
-        m_session->setAccountService(nullptr);
+        m_session->removeService(this);
     if (qmlInstance == this)
         qmlInstance = nullptr;
 }
@@ -381,17 +382,12 @@ QCoro::Task<> RealtimeStore::resync(std::stop_token stop)
 {
     const QPointer<RealtimeStore> self(this);
     const Quorvel::InboxSyncAPI api = m_syncAPI;
-    std::optional<Quorvel::InboxSyncPage> page;
-    try {
-        page = co_await api.sync(m_syncCursor, m_subscription.scope, stop);
-    } catch (...) {
-        // Dropped without a word: the next catch-up asks again from the same cursor.
+    const auto page = co_await Quorvel::settle(self, api.sync(m_syncCursor, m_subscription.scope, stop));
+    // A failure is dropped without a word: the next catch-up asks again from the same cursor. A page
+    // asked for an account that is no longer active is not this account's news.
+    if (!page || !page->succeeded() || stop.stop_requested())
         co_return;
-    }
-    // A page asked for an account that is no longer active is not this account's news.
-    if (!self || stop.stop_requested())
-        co_return;
-    applySyncPage(*page);
+    applySyncPage(page->value());
 }
 
 void RealtimeStore::applySyncPage(const Quorvel::InboxSyncPage &page)

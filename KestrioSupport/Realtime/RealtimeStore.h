@@ -8,7 +8,7 @@
 #include "QuorvelKit/Realtime/RealtimeSubscription.h"
 #include "QuorvelKit/Realtime/TypingTracker.h"
 #include "QuorvelKit/Visitor/VisitorPresence.h"
-#include "Session/AccountService.h"
+#include "Session/SessionService.h"
 
 #include <QDateTime>
 #include <QHash>
@@ -45,7 +45,7 @@ class SystemLifecycle;
 //! every live event. Catches up through the inbox sync whenever events may have been missed: after
 //! a reconnect, a wake-up, the network's return, or signals the client had to push out unread.
 //! Main thread only.
-class RealtimeStore : public QObject, public AccountService {
+class RealtimeStore : public QObject, public SessionService {
     Q_OBJECT
     QML_ELEMENT
     QML_SINGLETON
@@ -66,7 +66,7 @@ public:
     struct Dependencies {
         std::unique_ptr<Quorvel::RealtimeClient> client;
         Quorvel::InboxSyncAPI syncAPI;
-        //! Where an ended sign-in is reported; the store joins it as its account service.
+        //! Where an ended sign-in is reported; the store joins it as one of its services.
         AppSession *session = nullptr;
         SystemLifecycle *lifecycle = nullptr;
         Clock now;

@@ -7,6 +7,7 @@
 #include "QuorvelKit/Async/Detach.h"
 #include "QuorvelKit/Async/ErrorAs.h"
 #include "QuorvelKit/Async/IsCancellationError.h"
+#include "QuorvelKit/Async/Settle.h"
 #include "QuorvelKit/Localization/AppWebLinks.h"
 #include "QuorvelKit/Models/CharacterCount.h"
 #include "Session/ServerLibrary.h"
@@ -120,15 +121,10 @@ QCoro::Task<> ForgotPasswordViewModel::sendRequest(QString email, quint64 presen
 {
     const QPointer<ForgotPasswordViewModel> self(this);
     const Quorvel::PasswordResetAPI api(m_resetTransport, m_server.apiBaseURL());
-    std::exception_ptr failure;
-    try {
-        co_await api.requestReset(email);
-    } catch (...) {
-        failure = std::current_exception();
-    }
-    if (!self || presentation != m_presentation)
+    const auto requested = co_await Quorvel::settle(self, api.requestReset(email));
+    if (!requested || presentation != m_presentation)
         co_return;
-    if (!failure) {
+    if (const std::exception_ptr failure = requested->failure(); !failure) {
         m_sentEmail = email;
         emit phaseChanged();
     } else if (!Quorvel::isCancellationError(failure)) {

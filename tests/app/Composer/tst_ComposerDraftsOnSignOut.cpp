@@ -4,10 +4,10 @@
 #include "TestRegistry.h"
 #include "WaitForTask.h"
 
+#include "Composer/ComposerDrafts.h"
 #include "Composer/ComposerModel.h"
 #include "Conversation/SentReplyCleanup.h"
 #include "QuorvelKit/Networking/URLSessionTransport.h"
-#include "Session/ComposerDrafts.h"
 
 #include <QNetworkAccessManager>
 #include <QTest>

@@ -1,7 +1,7 @@
 #include "AccountTestSupport.h"
 #include "TestRegistry.h"
 
-#include "Session/ConversationTitleStore.h"
+#include "Organize/ConversationTitleStore.h"
 
 #include <QSignalSpy>
 #include <QTest>

@@ -1,4 +1,4 @@
-#include "Session/AttachmentDownloadRegistry.h"
+#include "Attachments/AttachmentDownloadRegistry.h"
 
 #include "Session/PushCoordinator.h"
 
@@ -91,6 +91,18 @@ void AttachmentDownloadRegistry::removeRoot() const
 {
     if (isRootOurs())
         QDir(m_root).removeRecursively();
+}
+
+QCoro::Task<> AttachmentDownloadRegistry::deactivate()
+{
+    cancelAll();
+    co_return;
+}
+
+void AttachmentDownloadRegistry::accountRemoved(const Quorvel::AgentAccount &, Removal removal)
+{
+    if (removal == Removal::deletedOnServer)
+        cancelAll();
 }
 
 } // namespace Kestrio

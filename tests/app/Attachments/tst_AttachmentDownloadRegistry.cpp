@@ -1,6 +1,6 @@
 #include "TestRegistry.h"
 
-#include "Session/AttachmentDownloadRegistry.h"
+#include "Attachments/AttachmentDownloadRegistry.h"
 
 #include <QDir>
 #include <QFile>

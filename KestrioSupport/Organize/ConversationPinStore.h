@@ -4,6 +4,7 @@
 #include "QuorvelKit/Inbox/PinnedSetChange.h"
 #include "QuorvelKit/Models/ConversationSummary.h"
 #include "QuorvelKit/Networking/ServerProfile.h"
+#include "Session/SessionService.h"
 
 #include <QCoroTask>
 #include <QList>
@@ -24,7 +25,7 @@ class AppSession;
 //! every confirmed pin change raises, and a stamp on every list request so that an answer to a
 //! request that started before a pin change, or for another server, cannot overwrite newer state.
 //! Keys are conversation ids scoped to the server (ServerProfile::scopedKey). Main thread only.
-class ConversationPinStore : public QObject {
+class ConversationPinStore : public QObject, public SessionService {
     Q_OBJECT
 
 public:
@@ -47,6 +48,8 @@ public:
     explicit ConversationPinStore(QObject *parent = nullptr);
 
     [[nodiscard]] const Quorvel::ServerProfile &server() const { return m_server; }
+    //! Follows the active account's server, the product's own while none is active.
+    void activeAccountChanged(const std::optional<Quorvel::AgentAccount> &active) override;
     //! The active account's server; the keys of other servers stay but match no row.
     void setServer(const Quorvel::ServerProfile &server) { m_server = server; }
 

@@ -1,4 +1,4 @@
-#include "Session/ConversationTitleStore.h"
+#include "Organize/ConversationTitleStore.h"
 
 #include "Controls/NonEmptyTrimmed.h"
 
@@ -13,6 +13,11 @@ ConversationTitleStore &ConversationTitleStore::shared()
 ConversationTitleStore::ConversationTitleStore(QObject *parent)
     : QObject(parent), m_server(Quorvel::ServerProfile::product())
 {
+}
+
+void ConversationTitleStore::activeAccountChanged(const std::optional<Quorvel::AgentAccount> &active)
+{
+    setServer(active ? active->server : Quorvel::ServerProfile::product());
 }
 
 void ConversationTitleStore::recordTitle(const QString &conversationId, const std::optional<QString> &title)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "QuorvelKit/Networking/ServerProfile.h"
+#include "Session/SessionService.h"
 
 #include <QHash>
 #include <QList>
@@ -15,7 +16,7 @@ namespace Kestrio {
 //! rename until a list answer that carries the conversation has caught up. An entry without text
 //! means the agent removed the custom title. Keys are conversation ids scoped to the server
 //! (ServerProfile::scopedKey); nothing is written to disk. Main thread only.
-class ConversationTitleStore : public QObject {
+class ConversationTitleStore : public QObject, public SessionService {
     Q_OBJECT
 
 public:
@@ -26,6 +27,8 @@ public:
     explicit ConversationTitleStore(QObject *parent = nullptr);
 
     [[nodiscard]] const Quorvel::ServerProfile &server() const { return m_server; }
+    //! Follows the active account's server, the product's own while none is active.
+    void activeAccountChanged(const std::optional<Quorvel::AgentAccount> &active) override;
     //! The active account's server; entries made for another server stop matching.
     void setServer(const Quorvel::ServerProfile &server) { m_server = server; }
 

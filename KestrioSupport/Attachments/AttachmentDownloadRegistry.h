@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Session/SessionService.h"
+
 #include <QHash>
 #include <QString>
 #include <QUuid>
@@ -10,9 +12,10 @@
 namespace Kestrio {
 
 //! Where attachment downloads go, which of them still run, and whether a finished one still belongs
-//! to what the agent looks at. A reset (every change of workspace) cancels them all and deletes
-//! their files, so nothing of one account surfaces in another. Main thread only.
-class AttachmentDownloadRegistry {
+//! to what the agent looks at. A reset (every change of workspace, and an account deleted on the
+//! server) cancels them all and deletes their files, so nothing of one account surfaces in another.
+//! Main thread only.
+class AttachmentDownloadRegistry : public SessionService {
 public:
     //! What a download takes when it starts.
     struct Ticket {
@@ -51,6 +54,11 @@ public:
     [[nodiscard]] bool isCurrent(const Ticket &ticket) const;
     //! A new generation: every running download is cancelled and every file deleted.
     void cancelAll();
+
+    //! The account stops being the active one: a reset.
+    [[nodiscard]] QCoro::Task<> deactivate() override;
+    //! A reset when the account was deleted on the server, whichever account was active.
+    void accountRemoved(const Quorvel::AgentAccount &account, Removal removal) override;
 
 private:
     [[nodiscard]] bool isRootOurs() const;

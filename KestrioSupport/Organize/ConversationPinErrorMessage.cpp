@@ -1,4 +1,4 @@
-#include "Session/ConversationPinErrorMessage.h"
+#include "Organize/ConversationPinErrorMessage.h"
 
 #include "Session/UserFacingMessage.h"
 

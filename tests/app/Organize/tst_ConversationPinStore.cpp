@@ -4,10 +4,10 @@
 #include "TestRegistry.h"
 #include "WaitForTask.h"
 
+#include "Organize/ConversationPinErrorMessage.h"
+#include "Organize/ConversationPinStore.h"
 #include "QuorvelKit/Async/CancellationError.h"
 #include "QuorvelKit/Inbox/ConversationPinError.h"
-#include "Session/ConversationPinErrorMessage.h"
-#include "Session/ConversationPinStore.h"
 #include "Session/UserFacingMessage.h"
 
 #include <QCoroFuture>

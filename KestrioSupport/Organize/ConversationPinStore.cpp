@@ -1,10 +1,10 @@
-#include "Session/ConversationPinStore.h"
+#include "Organize/ConversationPinStore.h"
 
+#include "Organize/ConversationPinErrorMessage.h"
 #include "QuorvelKit/Async/ErrorAs.h"
 #include "QuorvelKit/Async/IsCancellationError.h"
 #include "QuorvelKit/Inbox/ConversationPinError.h"
 #include "Session/AppSession.h"
-#include "Session/ConversationPinErrorMessage.h"
 #include "Session/UserFacingMessage.h"
 
 #include <QPointer>
@@ -24,6 +24,11 @@ ConversationPinStore &ConversationPinStore::shared()
 ConversationPinStore::ConversationPinStore(QObject *parent)
     : QObject(parent), m_server(Quorvel::ServerProfile::product())
 {
+}
+
+void ConversationPinStore::activeAccountChanged(const std::optional<Quorvel::AgentAccount> &active)
+{
+    setServer(active ? active->server : Quorvel::ServerProfile::product());
 }
 
 bool ConversationPinStore::isPinned(const QString &conversationId) const
