@@ -40,18 +40,26 @@ QCoro::Task<> AppSession::verifySession(AgentAccount account)
         co_return;
     }
     bool ended = true;
+    bool confirmed = false;
     if (tokens != Quorvel::AuthManager::StoredTokens::absent) {
         // Probes for this account even if another became active meanwhile.
         const Quorvel::WorkspaceAPI probe(clientFor(account.id));
         const auto probed = co_await Quorvel::settle(self, probe.fetchWorkspace());
         if (!probed)
             co_return;
+        confirmed = probed->succeeded();
         // Any other failure cannot tell: the account stays.
         const auto error = Quorvel::errorAs<QuorvelError>(probed->failure());
         ended = error && error->isAuthenticationFailure();
     }
-    if (ended && m_activeAccount && m_activeAccount->id == account.id && !isTransitioning())
+    const bool stillActive = m_activeAccount && m_activeAccount->id == account.id && !isTransitioning();
+    if (ended && stillActive) {
         co_await handOverExpired(account);
+    } else if (confirmed && stillActive) {
+        // What stopped on the refusal (the realtime connection) runs again.
+        for (SessionService *service : std::as_const(m_services))
+            service->signInConfirmed();
+    }
     if (self)
         m_isVerifyingSession = false;
 }

@@ -32,6 +32,8 @@ public:
     //! Stops everything that ran for the active account, before the session switches away from it
     //! or signs out; nothing of it runs once the task ends.
     [[nodiscard]] virtual QCoro::Task<> deactivate() { co_return; }
+    //! A check after a refused request found the active account's sign-in still good.
+    virtual void signInConfirmed() { }
 };
 
 } // namespace Kestrio
