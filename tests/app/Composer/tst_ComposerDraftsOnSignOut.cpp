@@ -118,12 +118,12 @@ private slots:
         QHash<QString, ComposerDraftScope> scopes;
         for (const QString &slug : {u"harbor"_s, u"lumen"_s}) {
             scopes.insert(slug, signIn(slug));
-            drafts().setDraft(slug + u" reply"_s, false, scopes.value(slug), u"c1"_s);
+            drafts().setDraft(slug + u" reply"_s, false, *scopes.constFind(slug), u"c1"_s);
         }
 
         waitForTask(session().handleAccountDeleted(accountIdOf(deleted)));
-        QVERIFY(!drafts().draft(scopes.value(deleted), u"c1"_s));
-        QCOMPARE(drafts().draft(scopes.value(kept), u"c1"_s)->text, kept + u" reply"_s);
+        QVERIFY(!drafts().draft(*scopes.constFind(deleted), u"c1"_s));
+        QCOMPARE(drafts().draft(*scopes.constFind(kept), u"c1"_s)->text, kept + u" reply"_s);
     }
 
     void signingOutOfEveryAccountRemovesEveryDraft()
