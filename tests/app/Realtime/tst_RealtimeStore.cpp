@@ -166,9 +166,11 @@ private slots:
         // The old run's last event is still queued when the account stops and the next one starts,
         // as in a switch of workspace: it must not reach the next account's state.
         std::optional<QCoro::Task<>> stopping;
+        bool switched = false;
         const QObject switching;
         connect(m_client, &Quorvel::RealtimeClient::signalQueued, &switching, [&] {
-            if (!stopping) {
+            // Stopping queues a signal of its own.
+            if (!std::exchange(switched, true)) {
                 stopping.emplace(store().deactivate());
                 store().activate(std::nullopt);
             }
