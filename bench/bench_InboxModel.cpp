@@ -6,13 +6,13 @@
 
 #include "Inbox/InboxConversationList.h"
 #include "Inbox/InboxLiveRefresh.h"
+#include "Organize/ConversationPinStore.h"
+#include "Organize/ConversationTitleStore.h"
 #include "ProcessMemory.h"
 #include "QuorvelKit/Inbox/InboxLiveMerge.h"
 #include "QuorvelKit/Models/ConversationListPage.h"
 #include "QuorvelKit/Networking/JSONReader.h"
 #include "QuorvelKit/Networking/QuorvelJSON.h"
-#include "Session/ConversationPinStore.h"
-#include "Session/ConversationTitleStore.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>

@@ -4,9 +4,9 @@
 // Release build with QT_QPA_PLATFORM=offscreen. Targets: no frame over 16 ms, under 100 MiB PSS.
 
 #include "Inbox/InboxConversationList.h"
+#include "Organize/ConversationPinStore.h"
+#include "Organize/ConversationTitleStore.h"
 #include "ProcessMemory.h"
-#include "Session/ConversationPinStore.h"
-#include "Session/ConversationTitleStore.h"
 
 #include "KestrioQmlModules.h"
 #include <QElapsedTimer>

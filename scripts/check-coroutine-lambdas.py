@@ -1,6 +1,11 @@
 #!/usr/bin/env python3
 """Fails on coroutine lambdas with captures: the captures live in the lambda object, which is
-gone after the coroutine's first suspension, so every later use of them reads freed memory."""
+gone after the coroutine's first suspension, so every later use of them reads freed memory.
+
+A related rule this check cannot see, kept here rather than repeated in every source file: pass a
+coroutine its arguments as named locals, never as temporaries made in the co_await expression
+(`co_await settle(self, task)`, not `co_await settle(QPointer(this), task)`): g++ 12 destroys some
+of those temporaries twice."""
 import re
 import sys
 

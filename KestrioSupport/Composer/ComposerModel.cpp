@@ -1,13 +1,13 @@
 #include "Composer/ComposerModel.h"
 
 #include "Composer/ComposerDraftAutosave.h"
-#include "Controls/MacCommandCenter.h"
+#include "Composer/ComposerDrafts.h"
+#include "Controls/CommandCenter.h"
 #include "QuorvelKit/Composer/CannedResponseTrigger.h"
 #include "QuorvelKit/Composer/ComposerBottomSpacing.h"
 #include "QuorvelKit/Composer/ComposerHeightBudget.h"
 #include "QuorvelKit/Composer/ReplySendRule.h"
 #include "Session/AppSession.h"
-#include "Session/ComposerDrafts.h"
 
 #include <utility>
 
@@ -29,7 +29,7 @@ ComposerModel::ComposerModel(QObject *parent) : QObject(parent)
 
 ComposerModel::~ComposerModel()
 {
-    MacCommandCenter::shared().unregister(m_commandsId);
+    CommandCenter::shared().unregister(m_commandsId);
     if (m_autosave)
         m_autosave->saveAndFlush(m_draft, m_isInternalNote);
 }
@@ -153,10 +153,11 @@ void ComposerModel::start()
 {
     if (std::exchange(m_isStarted, true))
         return;
-    MacCommandCenter::shared().registerComposer(
+    CommandCenter::shared().registerComposer(
         m_commandsId, [this] { emit focusRequested(); }, [this] { handleReturn(); });
-    if (!m_store && m_session && m_session->drafts()) {
-        m_store = m_session->drafts();
+    if (Quorvel::ComposerDraftStore *drafts = m_session ? ComposerDrafts::storeOf(*m_session) : nullptr;
+        !m_store && drafts) {
+        m_store = drafts;
         m_scope = [session = m_session]() -> std::optional<Quorvel::ComposerDraftScope> {
             return session ? draftScope(*session) : std::nullopt;
         };

@@ -7,6 +7,6 @@ import Kestrio.Controls
 Dialog {
     id: dialog
 
-    onAboutToShow: MacCommandCenter.sheetOpened(dialog)
-    onClosed: MacCommandCenter.sheetClosed(dialog)
+    onAboutToShow: CommandCenter.sheetOpened(dialog)
+    onClosed: CommandCenter.sheetClosed(dialog)
 }

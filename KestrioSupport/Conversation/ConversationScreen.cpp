@@ -1,9 +1,9 @@
 #include "Conversation/ConversationScreen.h"
 
+#include "Organize/ConversationTitleStore.h"
 #include "QuorvelKit/Async/Detach.h"
 #include "QuorvelKit/Async/Settle.h"
 #include "QuorvelKit/Inbox/ConversationTitleRules.h"
-#include "Session/ConversationTitleStore.h"
 #include "Session/PushCoordinator.h"
 
 #include <exception>
@@ -64,8 +64,9 @@ void ConversationScreen::setSession(AppSession *session)
     m_afterSend = SentReplyCleanup(session);
     m_composer->setSession(session);
     if (m_session) {
-        m_titlesConnection = connect(&m_session->titles(), &ConversationTitleStore::overridesChanged, this,
-                                     &ConversationScreen::displayTitleChanged);
+        m_titlesConnection
+            = connect(&m_session->service<ConversationTitleStore>(), &ConversationTitleStore::overridesChanged, this,
+                      &ConversationScreen::displayTitleChanged);
     }
     emit sessionChanged();
     emit displayTitleChanged();
@@ -123,7 +124,8 @@ QString ConversationScreen::displayTitle(const ConversationTitleStore &titles, c
 
 QString ConversationScreen::displayTitle() const
 {
-    const ConversationTitleStore &titles = m_session ? m_session->titles() : ConversationTitleStore::shared();
+    const ConversationTitleStore &titles
+        = m_session ? m_session->service<ConversationTitleStore>() : ConversationTitleStore::shared();
     return displayTitle(titles, m_conversationId, m_model->detail());
 }
 

@@ -1,11 +1,11 @@
 #include "Conversation/ConversationViewModel.h"
 
 #include "Controls/DisplayTexts.h"
+#include "Organize/ConversationTitleStore.h"
 #include "QuorvelKit/Async/Detach.h"
 #include "QuorvelKit/Async/Settle.h"
 #include "QuorvelKit/Inbox/ConversationBackfill.h"
 #include "Session/AppSession.h"
-#include "Session/ConversationTitleStore.h"
 #include "Session/ScreenFailure.h"
 #include "Session/UserFacingMessage.h"
 
@@ -181,7 +181,7 @@ void ConversationViewModel::takeLatestWindow(const QString &conversationId, cons
     pagination.applyLatestWindow(m_messages, window.conversation.messages, window.messagesPage);
     setPagination(pagination);
     // The loaded conversation carries its current title.
-    session.titles().clearOverrides({conversationId});
+    session.service<ConversationTitleStore>().clearOverrides({conversationId});
 }
 
 QList<Message> ConversationViewModel::historyMessages() const

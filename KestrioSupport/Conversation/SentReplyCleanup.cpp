@@ -1,7 +1,7 @@
 #include "Conversation/SentReplyCleanup.h"
 
+#include "Composer/ComposerDrafts.h"
 #include "Session/AppSession.h"
-#include "Session/ComposerDrafts.h"
 
 namespace Kestrio {
 
@@ -12,10 +12,11 @@ bool SentReplyCleanup::removeSentAttachments(const QList<Quorvel::Attachment> &)
 
 void SentReplyCleanup::clearStoredDraft(const QString &conversationId)
 {
-    if (!m_session || !m_session->drafts())
+    Quorvel::ComposerDraftStore *drafts = m_session ? ComposerDrafts::storeOf(*m_session) : nullptr;
+    if (!drafts)
         return;
     if (const std::optional<Quorvel::ComposerDraftScope> scope = draftScope(*m_session))
-        m_session->drafts()->clearDraft(*scope, conversationId);
+        drafts->clearDraft(*scope, conversationId);
 }
 
 } // namespace Kestrio

@@ -1,7 +1,7 @@
 #include "Inbox/InboxConversationList.h"
 
-#include "Session/ConversationPinStore.h"
-#include "Session/ConversationTitleStore.h"
+#include "Organize/ConversationPinStore.h"
+#include "Organize/ConversationTitleStore.h"
 
 #include "Controls/DisplayTexts.h"
 #include "QuorvelKit/Inbox/ConversationTitleRules.h"

@@ -1,12 +1,12 @@
 #include "Inbox/InboxScreenModel.h"
 
-#include "Controls/MacCommandCenter.h"
+#include "Controls/CommandCenter.h"
 #include "Inbox/InboxFilterTexts.h"
 #include "Inbox/InboxSelectionMemory.h"
+#include "Organize/ConversationPinStore.h"
 #include "QuorvelKit/Async/Detach.h"
 #include "Realtime/RealtimeStore.h"
 #include "Session/AppSession.h"
-#include "Session/ConversationPinStore.h"
 #include "Session/PushCoordinator.h"
 
 #include <QVariantMap>
@@ -51,7 +51,8 @@ InboxScreenModel::InboxScreenModel(AppSession &session, RealtimeStore *realtime,
     connect(list, &InboxConversationList::modelReset, this, &InboxScreenModel::updateHasPinnedRows);
     connect(list, &InboxConversationList::dataChanged, this, &InboxScreenModel::updateHasPinnedRows);
 
-    connect(&session.pins(), &ConversationPinStore::isSupportedChanged, this, &InboxScreenModel::pinsSupportedChanged);
+    connect(&session.service<ConversationPinStore>(), &ConversationPinStore::isSupportedChanged, this,
+            &InboxScreenModel::pinsSupportedChanged);
 
     // A notification tapped while the screen is shown opens its conversation at once.
     connect(&session.push(), &PushCoordinator::pendingConversationIdChanged, this,
@@ -127,7 +128,7 @@ void InboxScreenModel::selectConversation(const QString &conversationId)
 
 bool InboxScreenModel::pinsSupported() const
 {
-    return m_session.pins().isSupported();
+    return m_session.service<ConversationPinStore>().isSupported();
 }
 
 QVariantList InboxScreenModel::statusChips() const
@@ -232,7 +233,7 @@ void InboxScreenModel::refresh()
 
 void InboxScreenModel::move(int step)
 {
-    if (const auto next = MacCommandCenter::neighborConversationId(m_selected, orderedConversationIds(), step))
+    if (const auto next = CommandCenter::neighborConversationId(m_selected, orderedConversationIds(), step))
         selectConversation(*next);
 }
 

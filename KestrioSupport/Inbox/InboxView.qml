@@ -53,7 +53,7 @@ Item {
     BulkResolveAlerts {
         model: view.screen.bulkResolve
     }
-    MacInboxCommands {
+    InboxCommands {
         onRefreshRequested: view.screen.refresh()
         onMoveRequested: step => view.screen.move(step)
         onFindRequested: listColumn.focusSearch()

@@ -1,8 +1,8 @@
 #include "Inbox/InboxViewModel.h"
 
+#include "Organize/ConversationTitleStore.h"
 #include "QuorvelKit/Inbox/InboxLiveMerge.h"
 #include "Session/AppSession.h"
-#include "Session/ConversationTitleStore.h"
 #include "Session/ScreenFailure.h"
 
 #include <QHashFunctions>
@@ -54,8 +54,8 @@ size_t qHash(const InboxViewModel::Fetch &fetch, size_t seed)
 }
 
 InboxViewModel::InboxViewModel(AppSession &session, QObject *parent)
-    : QObject(parent), m_session(session), m_pins(session.pins()), m_titles(session.titles()),
-      m_list(m_pins, m_titles, this)
+    : QObject(parent), m_session(session), m_pins(session.service<ConversationPinStore>()),
+      m_titles(session.service<ConversationTitleStore>()), m_list(m_pins, m_titles, this)
 {
     // Rows take their place from the pins the store holds, which can be newer than a page's own list.
     for (const auto signal : {&ConversationPinStore::pinnedKeysChanged, &ConversationPinStore::isSupportedChanged})

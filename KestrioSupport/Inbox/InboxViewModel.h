@@ -2,10 +2,10 @@
 
 #include "Inbox/InboxConversationList.h"
 #include "Inbox/InboxFilter.h"
+#include "Organize/ConversationPinStore.h"
 #include "QuorvelKit/Inbox/InboxAPI.h"
 #include "QuorvelKit/Models/ConversationListPage.h"
 #include "QuorvelKit/Networking/InFlightTasks.h"
-#include "Session/ConversationPinStore.h"
 
 #include <QCoroTask>
 #include <QObject>

@@ -2,9 +2,12 @@
 
 #include "Controls/SharedForQml.h"
 #include "QuorvelKit/Async/Detach.h"
+#include "QuorvelKit/Async/Settle.h"
 #include "QuorvelKit/Inbox/InboxSyncPage.h"
 #include "QuorvelKit/Models/Contact.h"
 #include "QuorvelKit/Networking/QuorvelError.h"
+#include "QuorvelKit/Realtime/RealtimeBackoff.h"
+#include "QuorvelKit/Realtime/RealtimeSleeper.h"
 #include "QuorvelKit/Realtime/TimerRealtimeSleeper.h"
 #include "QuorvelKit/Realtime/WebSocketRealtimeSocketFactory.h"
 #include "QuorvelKit/Realtime/WsTokenAPI.h"
@@ -41,9 +44,10 @@ QStringList sortedList(const QSet<QString> &ids)
 RealtimeStore::Dependencies RealtimeStore::dependenciesFor(AppSession &session, SystemLifecycle &lifecycle)
 {
     const Quorvel::WsTokenAPI tokens(session.client());
+    auto sleeper = std::make_shared<Quorvel::TimerRealtimeSleeper>();
     auto client = std::make_unique<Quorvel::RealtimeClient>(
         [tokens](std::stop_token stop) { return tokens.socketURL(std::move(stop)); },
-        std::make_shared<Quorvel::WebSocketRealtimeSocketFactory>(), std::make_shared<Quorvel::TimerRealtimeSleeper>(),
+        std::make_shared<Quorvel::WebSocketRealtimeSocketFactory>(), sleeper,
         Quorvel::RealtimeClient::Options{.pingInterval = pingIntervalSeconds, .subscription = {}, .jitter = {}});
     return Dependencies{
         .client = std::move(client),
@@ -51,6 +55,8 @@ RealtimeStore::Dependencies RealtimeStore::dependenciesFor(AppSession &session, 
         .session = &session,
         .lifecycle = &lifecycle,
         .now = [] { return QDateTime::currentDateTimeUtc(); },
+        .sleeper = std::move(sleeper),
+        .jitter = {},
     };
 }
 
@@ -72,7 +78,10 @@ RealtimeStore *RealtimeStore::create(QQmlEngine *, QJSEngine *)
 
 RealtimeStore::RealtimeStore(Dependencies dependencies, QObject *parent)
     : QObject(parent), m_client(std::move(dependencies.client)), m_syncAPI(std::move(dependencies.syncAPI)),
-      m_session(dependencies.session), m_now(std::move(dependencies.now)), m_subscription(m_client->subscription())
+      m_session(dependencies.session), m_now(std::move(dependencies.now)), m_sleeper(std::move(dependencies.sleeper)),
+      m_jitter(dependencies.jitter ? std::move(dependencies.jitter)
+                                   : std::function<double()>(Quorvel::RealtimeBackoff::randomJitter)),
+      m_subscription(m_client->subscription())
 {
     // The signals of one event-loop turn are taken together, on the next turn.
     m_drainTimer.setSingleShot(true);
@@ -87,14 +96,14 @@ RealtimeStore::RealtimeStore(Dependencies dependencies, QObject *parent)
         connect(lifecycle, &SystemLifecycle::networkRegained, this, &RealtimeStore::regainNetwork);
     }
     if (m_session)
-        m_session->setAccountService(this);
+        m_session->addService(this);
 }
 
 RealtimeStore::~RealtimeStore()
 {
     m_syncs.request_stop();
     if (m_session)
-        m_session->setAccountService(nullptr);
+        m_session->removeService(this);
     if (qmlInstance == this)
         qmlInstance = nullptr;
 }
@@ -211,6 +220,8 @@ QCoro::Task<> RealtimeStore::deactivate()
 {
     m_isActive = false;
     m_awaitingFreshConnection = false;
+    m_stoppedForSignIn = false;
+    m_signInRestarts = 0;
     m_typingSweeper.stop();
     m_syncs.request_stop();
     m_syncs = std::stop_source();
@@ -293,6 +304,7 @@ void RealtimeStore::handleSignal(const RealtimeSignal &signal)
     if (state) {
         setConnectionState(state->state);
     } else if (const auto *connected = signal.as<RealtimeSignal::Connected>()) {
+        m_signInRestarts = 0;
         if (connected->resumedAfterDrop)
             catchUp();
     } else if (const auto *event = signal.as<RealtimeSignal::Event>()) {
@@ -307,9 +319,30 @@ void RealtimeStore::authenticationLost()
     setConnectionState(RealtimeConnectionState::idle());
     // The ended run stays recorded until a stop, so the next activation can start it again.
     m_client->stop();
+    m_stoppedForSignIn = true;
     if (m_session)
         m_session->handleAPIError(
             std::make_exception_ptr(Quorvel::QuorvelError(Quorvel::QuorvelError::SessionExpired{})));
+}
+
+void RealtimeStore::signInConfirmed()
+{
+    if (!m_isActive || !std::exchange(m_stoppedForSignIn, false))
+        return;
+    // A server that refuses the socket yet accepts the check must not be asked again at once.
+    const double delay = Quorvel::RealtimeBackoff::delay(++m_signInRestarts, m_jitter());
+    Quorvel::detach(this, [this, delay, stop = m_syncs.get_token()] { return restartAfter(delay, stop); });
+}
+
+QCoro::Task<> RealtimeStore::restartAfter(double seconds, std::stop_token stop)
+{
+    const QPointer<RealtimeStore> self(this);
+    const std::shared_ptr<Quorvel::RealtimeSleeper> sleeper = m_sleeper;
+    const auto slept = co_await Quorvel::settle(self, sleeper->sleep(seconds, stop));
+    // Woken early by a change of account: that one starts its own connection.
+    if (!slept || !slept->succeeded() || stop.stop_requested())
+        co_return;
+    m_client->start();
 }
 
 void RealtimeStore::handleEvent(const RealtimeEvent &event)
@@ -381,17 +414,12 @@ QCoro::Task<> RealtimeStore::resync(std::stop_token stop)
 {
     const QPointer<RealtimeStore> self(this);
     const Quorvel::InboxSyncAPI api = m_syncAPI;
-    std::optional<Quorvel::InboxSyncPage> page;
-    try {
-        page = co_await api.sync(m_syncCursor, m_subscription.scope, stop);
-    } catch (...) {
-        // Dropped without a word: the next catch-up asks again from the same cursor.
+    const auto page = co_await Quorvel::settle(self, api.sync(m_syncCursor, m_subscription.scope, stop));
+    // A failure is dropped without a word: the next catch-up asks again from the same cursor. A page
+    // asked for an account that is no longer active is not this account's news.
+    if (!page || !page->succeeded() || stop.stop_requested())
         co_return;
-    }
-    // A page asked for an account that is no longer active is not this account's news.
-    if (!self || stop.stop_requested())
-        co_return;
-    applySyncPage(*page);
+    applySyncPage(page->value());
 }
 
 void RealtimeStore::applySyncPage(const Quorvel::InboxSyncPage &page)

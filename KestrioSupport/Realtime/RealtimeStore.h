@@ -8,7 +8,7 @@
 #include "QuorvelKit/Realtime/RealtimeSubscription.h"
 #include "QuorvelKit/Realtime/TypingTracker.h"
 #include "QuorvelKit/Visitor/VisitorPresence.h"
-#include "Session/AccountService.h"
+#include "Session/SessionService.h"
 
 #include <QDateTime>
 #include <QHash>
@@ -30,6 +30,7 @@ class QJSEngine;
 class QQmlEngine;
 
 namespace Quorvel {
+class RealtimeSleeper;
 struct Contact;
 struct InboxSyncPage;
 } // namespace Quorvel
@@ -45,7 +46,7 @@ class SystemLifecycle;
 //! every live event. Catches up through the inbox sync whenever events may have been missed: after
 //! a reconnect, a wake-up, the network's return, or signals the client had to push out unread.
 //! Main thread only.
-class RealtimeStore : public QObject, public AccountService {
+class RealtimeStore : public QObject, public SessionService {
     Q_OBJECT
     QML_ELEMENT
     QML_SINGLETON
@@ -66,10 +67,14 @@ public:
     struct Dependencies {
         std::unique_ptr<Quorvel::RealtimeClient> client;
         Quorvel::InboxSyncAPI syncAPI;
-        //! Where an ended sign-in is reported; the store joins it as its account service.
+        //! Where an ended sign-in is reported; the store joins it as one of its services.
         AppSession *session = nullptr;
         SystemLifecycle *lifecycle = nullptr;
         Clock now;
+        //! Waits out the back-off before a connection ended by a lost sign-in starts again.
+        std::shared_ptr<Quorvel::RealtimeSleeper> sleeper;
+        //! Draws the back-off jitter in 0…1; none draws at random.
+        std::function<double()> jitter;
     };
 
     //! The realtime client of the session's active account (socket tokens through the session's
@@ -103,6 +108,9 @@ public:
     //! Forgets everything of the account, the conversation on screen included, and shuts the
     //! client down.
     [[nodiscard]] QCoro::Task<> deactivate() override;
+    //! The sign-in that the socket found refused is still good: the connection starts again after
+    //! the reconnect back-off, which grows until a connection opens.
+    void signInConfirmed() override;
 
     //! The conversation on screen, whose events always pass; none when none is open.
     void setActiveConversation(const std::optional<QString> &conversationId);
@@ -134,6 +142,7 @@ private:
     void handleSignal(const Quorvel::RealtimeSignal &signal);
     void handleEvent(const Quorvel::RealtimeEvent &event);
     void authenticationLost();
+    [[nodiscard]] QCoro::Task<> restartAfter(double seconds, std::stop_token stop);
     //! Raises the gap tick, then asks the inbox sync for what was missed.
     void catchUp();
     [[nodiscard]] QCoro::Task<> resync(std::stop_token stop);
@@ -156,6 +165,8 @@ private:
     Quorvel::InboxSyncAPI m_syncAPI;
     QPointer<AppSession> m_session;
     Clock m_now;
+    std::shared_ptr<Quorvel::RealtimeSleeper> m_sleeper;
+    std::function<double()> m_jitter;
 
     Quorvel::RealtimeConnectionState m_connectionState;
     QHash<QString, Quorvel::VisitorPresence> m_presence;
@@ -173,6 +184,10 @@ private:
     bool m_isActive = false;
     //! Set on activation: signals still queued from before it are dropped until the new run connects.
     bool m_awaitingFreshConnection = false;
+    //! The connection stopped because the server refused the sign-in, and waits for the session's check.
+    bool m_stoppedForSignIn = false;
+    //! Restarts after a lost sign-in since the last connection opened: the back-off's attempt.
+    int m_signInRestarts = 0;
     QTimer m_drainTimer;
 };
 

@@ -6,10 +6,6 @@
 #include "QuorvelKit/Networking/AuthManager.h"
 #include "QuorvelKit/Networking/QuorvelError.h"
 #include "QuorvelKit/Networking/URLSessionTransport.h"
-#include "Session/AttachmentDownloadRegistry.h"
-#include "Session/ComposerDrafts.h"
-#include "Session/ConversationPinStore.h"
-#include "Session/ConversationTitleStore.h"
 #include "Session/KeychainAccountVault.h"
 #include "Session/PushCoordinator.h"
 #include "Session/SecretServiceKeychain.h"
@@ -83,10 +79,6 @@ AppSession::Dependencies AppSession::defaultDependencies()
         // Made before the session's account store, so that stored accounts find their custom servers.
         .servers = &ServerLibrary::shared(),
         .memory = &WorkspaceMemory::shared(),
-        .downloads = &AttachmentDownloadRegistry::shared(),
-        .pins = &ConversationPinStore::shared(),
-        .titles = &ConversationTitleStore::shared(),
-        .drafts = &sharedDraftStore(),
         .aiConsent = Quorvel::AIConsentStore::shared(),
         .now = [] { return QDateTime::currentDateTimeUtc(); },
         .makeId = [] { return QUuid::createUuid().toString(QUuid::WithoutBraces).toLower(); },
@@ -106,10 +98,8 @@ AppSession *AppSession::create(QQmlEngine *, QJSEngine *)
 
 AppSession::AppSession(Dependencies dependencies, QObject *parent)
     : QObject(parent), m_push(dependencies.push), m_servers(dependencies.servers), m_memory(dependencies.memory),
-      m_downloads(dependencies.downloads), m_pins(dependencies.pins), m_titles(dependencies.titles),
-      m_drafts(dependencies.drafts), m_transport(std::move(dependencies.transport)),
-      m_installIds(std::move(dependencies.installIds)), m_aiConsent(std::move(dependencies.aiConsent)),
-      m_now(std::move(dependencies.now)),
+      m_transport(std::move(dependencies.transport)), m_installIds(std::move(dependencies.installIds)),
+      m_aiConsent(std::move(dependencies.aiConsent)), m_now(std::move(dependencies.now)),
       m_accountStore(AccountSessionStore::create(
           std::move(dependencies.vault),
           [transport = m_transport](std::shared_ptr<Quorvel::TokenStore> store, const QUrl &apiBaseURL) {
@@ -166,6 +156,17 @@ QString AppSession::workspaceLabel(const AgentAccount &account) const
     return account.workspaceDisplayName();
 }
 
+void AppSession::addService(SessionService *service)
+{
+    if (!m_services.contains(service))
+        m_services.append(service);
+}
+
+void AppSession::removeService(SessionService *service)
+{
+    m_services.removeOne(service);
+}
+
 // MARK: Account changes, one at a time
 
 QCoro::Task<AppSession::Transition> AppSession::beginTransition()
@@ -193,10 +194,8 @@ void AppSession::publishAccountState()
         m_activeAccount = active;
         emit activeAccountChanged();
     }
-    // Pins and local titles are keyed by server: the stores follow the active account's.
-    const Quorvel::ServerProfile server = active ? active->server : Quorvel::ServerProfile::product();
-    m_pins->setServer(server);
-    m_titles->setServer(server);
+    for (SessionService *service : std::as_const(m_services))
+        service->activeAccountChanged(active);
     if (active)
         m_account = AgentIdentity{.name = active->name, .email = active->email, .workspace = active->workspaceSlug};
     else

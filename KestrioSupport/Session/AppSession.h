@@ -15,6 +15,7 @@
 #include "Session/CapabilityCache.h"
 #include "Session/InstallIdStore.h"
 #include "Session/SessionClients.h"
+#include "Session/SessionService.h"
 
 #include <QCoroTask>
 #include <QDateTime>
@@ -37,16 +38,8 @@ class QJSEngine;
 class QQmlEngine;
 class QSettings;
 
-namespace Quorvel {
-class ComposerDraftStore;
-}
-
 namespace Kestrio {
 
-class AccountService;
-class AttachmentDownloadRegistry;
-class ConversationPinStore;
-class ConversationTitleStore;
 class PushCoordinator;
 class ServerLibrary;
 class WorkspaceMemory;
@@ -105,19 +98,14 @@ public:
         PushCoordinator *push = nullptr;
         ServerLibrary *servers = nullptr;
         WorkspaceMemory *memory = nullptr;
-        AttachmentDownloadRegistry *downloads = nullptr;
-        //! The inbox's pins and local titles; given the active account's server.
-        ConversationPinStore *pins = nullptr;
-        ConversationTitleStore *titles = nullptr;
-        //! The composer drafts, removed with each account that leaves; none keeps no drafts.
-        Quorvel::ComposerDraftStore *drafts = nullptr;
         std::shared_ptr<const Quorvel::AIConsentChecking> aiConsent;
         Clock now;
         //! A new account id.
         std::function<QString()> makeId;
     };
 
-    //! The HTTPS transport, the Secret Service, the application's settings and the shared stores.
+    //! The HTTPS transport, the Secret Service, the application's settings and the shared stores;
+    //! the feature stores join the session afterwards (`addService`).
     [[nodiscard]] static Dependencies defaultDependencies();
 
     //! The session QML sees; set once by the program before its QML loads.
@@ -156,10 +144,6 @@ public:
     [[nodiscard]] const Quorvel::APIClient &client() const { return m_clients.client; }
     //! Every API client of the session; each acts for the active account.
     [[nodiscard]] const SessionClients &clients() const { return m_clients; }
-    [[nodiscard]] ConversationPinStore &pins() const { return *m_pins; }
-    [[nodiscard]] ConversationTitleStore &titles() const { return *m_titles; }
-    //! The composer drafts that leave with their account; none when the session keeps none.
-    [[nodiscard]] Quorvel::ComposerDraftStore *drafts() const { return m_drafts; }
     //! Where the conversation of a tapped notification waits for the inbox.
     [[nodiscard]] PushCoordinator &push() const { return *m_push; }
     //! A client that acts for this account whether or not it is active.
@@ -206,9 +190,28 @@ public:
     //! The program came to the front: the other accounts' sign-ins are kept alive.
     void appDidBecomeActive();
 
-    //! Joins a service that starts with every active account and stops before each change of
-    //! account; none detaches it. The service detaches itself before it goes.
-    void setAccountService(AccountService *service) { m_accountService = service; }
+    //! Joins a service to the session's account changes, after those joined before it; a service
+    //! that goes before the session leaves first (`removeService`).
+    void addService(SessionService *service);
+    void removeService(SessionService *service);
+    //! The first joined service of the type; none when no such service joined.
+    template<typename Service>
+    [[nodiscard]] Service *findService() const
+    {
+        for (SessionService *joined : m_services) {
+            if (auto *typed = dynamic_cast<Service *>(joined))
+                return typed;
+        }
+        return nullptr;
+    }
+    //! The joined service of the type, for the screens of a program that joins it at start.
+    template<typename Service>
+    [[nodiscard]] Service &service() const
+    {
+        Service *found = findService<Service>();
+        Q_ASSERT_X(found, "AppSession::service", "the program joins its feature stores to the session");
+        return *found;
+    }
 
     //! The device as a sign-in describes it.
     [[nodiscard]] QCoro::Task<Quorvel::DeviceInfo> clientInfo();
@@ -275,16 +278,15 @@ private:
     void enterSignedOutState(const std::optional<QString> &prefill);
     //! Stops what ran for the account that stops being active, and waits until it has stopped.
     [[nodiscard]] QCoro::Task<> resetWorkspaceServices();
-    //! Starts the account service for the account that has just become active.
-    void startAccountService(const Quorvel::AgentAccount &account);
+    //! Starts the services for the account that has just become active.
+    void startAccountServices(const Quorvel::AgentAccount &account);
     //! After a change failed past `resetWorkspaceServices`: the account still active runs again.
-    void resumeAccountService();
+    void resumeAccountServices();
     [[nodiscard]] QCoro::Task<> reportPushToken();
     //! Forgets what the session kept of an account that left.
     void forgetAccountTraces(const QString &accountId);
-    //! Removes the drafts of an account signed out of or deleted on the server. An expired sign-in
-    //! keeps them for the agent's return.
-    void removeComposerDrafts(const Quorvel::AgentAccount &account);
+    //! Tells every service that the account was signed out of or deleted on the server.
+    void announceRemoval(const Quorvel::AgentAccount &account, SessionService::Removal removal);
 
     void setAuthenticated(bool authenticated);
     void setStorageProblem(const QString &problem);
@@ -309,11 +311,8 @@ private:
     PushCoordinator *m_push;
     ServerLibrary *m_servers;
     WorkspaceMemory *m_memory;
-    AttachmentDownloadRegistry *m_downloads;
-    ConversationPinStore *m_pins;
-    ConversationTitleStore *m_titles;
-    Quorvel::ComposerDraftStore *m_drafts;
-    AccountService *m_accountService = nullptr;
+    //! In the order they joined.
+    QList<SessionService *> m_services;
     std::shared_ptr<Quorvel::HTTPTransport> m_transport;
     std::shared_ptr<InstallIdStore> m_installIds;
     std::shared_ptr<const Quorvel::AIConsentChecking> m_aiConsent;

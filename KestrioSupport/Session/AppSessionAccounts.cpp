@@ -1,12 +1,9 @@
 #include "Session/AppSession.h"
 
-#include "QuorvelKit/Async/AliveAfter.h"
 #include "QuorvelKit/Async/Detach.h"
-#include "QuorvelKit/Composer/ComposerDraftStore.h"
+#include "QuorvelKit/Async/Settle.h"
 #include "QuorvelKit/Networking/QuorvelError.h"
 #include "QuorvelKit/Networking/WorkspaceChoice.h"
-#include "Session/AccountService.h"
-#include "Session/AttachmentDownloadRegistry.h"
 #include "Session/PushCoordinator.h"
 #include "Session/WorkspaceMemory.h"
 #include "Session/WorkspaceNotices.h"
@@ -55,21 +52,29 @@ QCoro::Task<> AppSession::signIn(QString email, QString password, std::optional<
     if (!self)
         co_return;
     m_usersByAccount.insert(result.account.id, result.response.user);
-    if (!co_await Quorvel::aliveAfter(self, resetWorkspaceServices()))
+    const auto stopped = co_await Quorvel::settle(self, resetWorkspaceServices());
+    if (!stopped)
         co_return;
+    stopped->take();
     try {
         if (const auto &old = result.replaced) {
             if (result.replacedDifferentUser) {
                 // Another agent's device registration and sign-in end with that agent's own credentials.
-                if (!co_await Quorvel::aliveAfter(self, m_push->unregister(old->id)))
+                const auto unregistered = co_await Quorvel::settle(self, m_push->unregister(old->id));
+                if (!unregistered)
                     co_return;
-                if (!co_await Quorvel::aliveAfter(self, m_accountStore->authManager(old->id)->revoke()))
+                unregistered->take();
+                const auto revoked = co_await Quorvel::settle(self, m_accountStore->authManager(old->id)->revoke());
+                if (!revoked)
                     co_return;
+                revoked->take();
             } else {
                 m_push->forgetReportedToken(old->id);
             }
-            if (!co_await Quorvel::aliveAfter(self, m_accountStore->discardCredentials(old->id)))
+            const auto discarded = co_await Quorvel::settle(self, m_accountStore->discardCredentials(old->id));
+            if (!discarded)
                 co_return;
+            discarded->take();
             m_usersByAccount.remove(old->id);
             m_capabilityCache.remove(old->id);
         }
@@ -78,7 +83,7 @@ QCoro::Task<> AppSession::signIn(QString email, QString password, std::optional<
             co_return;
     } catch (...) {
         if (self)
-            resumeAccountService();
+            resumeAccountServices();
         throw;
     }
     throw WorkspaceSwitchError(WorkspaceSwitchError::Unavailable{});
@@ -104,23 +109,20 @@ QCoro::Task<> AppSession::performSwitch(QString accountId)
         throw WorkspaceSwitchError(WorkspaceSwitchError::Unavailable{});
     const QPointer<AppSession> self(this);
     setSwitchingAccountId(accountId);
-    bool valid = true;
-    try {
-        co_await m_accountStore->validateSession(accountId);
-    } catch (...) {
-        valid = false;
-    }
-    if (!self)
+    const auto validated = co_await Quorvel::settle(self, m_accountStore->validateSession(accountId));
+    if (!validated)
         co_return;
-    if (!valid) {
+    if (!validated->succeeded()) {
         // The store has dropped an account whose sign-in was refused; the old account keeps running.
         forgetAccountTraces(accountId);
         publishAccountState();
         setSwitchingAccountId(std::nullopt);
         throw WorkspaceSwitchError(WorkspaceSwitchError::Expired{*target});
     }
-    if (!co_await Quorvel::aliveAfter(self, resetWorkspaceServices()))
+    const auto stopped = co_await Quorvel::settle(self, resetWorkspaceServices());
+    if (!stopped)
         co_return;
+    stopped->take();
     try {
         if (co_await activateOrRunPrevious(accountId)) {
             if (self)
@@ -129,7 +131,7 @@ QCoro::Task<> AppSession::performSwitch(QString accountId)
         }
     } catch (...) {
         if (self)
-            resumeAccountService();
+            resumeAccountServices();
         throw;
     }
     if (self)
@@ -166,31 +168,32 @@ void AppSession::activateAccount(const AgentAccount &account)
         known = Quorvel::WorkspaceChoice{account.workspaceSlug, *account.workspaceName};
     m_memory->remember(account.workspaceSlug, known, account.server);
     setAuthenticated(true);
-    startAccountService(account);
+    startAccountServices(account);
     Quorvel::detach(this, [this] { return reportPushToken(); });
     Quorvel::detach(this, [this] { return refreshActiveWorkspace(); });
 }
 
 QCoro::Task<> AppSession::resetWorkspaceServices()
 {
-    m_downloads->cancelAll();
-    if (m_accountService)
-        co_await m_accountService->deactivate();
+    // By index: a service may leave while another one stops.
+    for (qsizetype index = 0; index < m_services.size(); ++index)
+        co_await m_services.at(index)->deactivate();
 }
 
-void AppSession::startAccountService(const AgentAccount &account)
+void AppSession::startAccountServices(const AgentAccount &account)
 {
-    if (!m_accountService)
-        return;
     // The user fetched at sign-in, else the id stored with the account: scope "mine" needs one.
     const auto user = m_usersByAccount.constFind(account.id);
-    m_accountService->activate(user != m_usersByAccount.constEnd() ? std::optional(user->id) : account.userId);
+    const std::optional<QString> agentId
+        = user != m_usersByAccount.constEnd() ? std::optional(user->id) : account.userId;
+    for (SessionService *service : std::as_const(m_services))
+        service->activate(agentId);
 }
 
-void AppSession::resumeAccountService()
+void AppSession::resumeAccountServices()
 {
     if (m_activeAccount)
-        startAccountService(*m_activeAccount);
+        startAccountServices(*m_activeAccount);
 }
 
 QCoro::Task<> AppSession::reportPushToken()
@@ -214,16 +217,27 @@ QCoro::Task<> AppSession::signOut(QString accountId)
         co_return;
     }
     const bool wasActive = m_activeAccount && m_activeAccount->id == accountId;
-    if (!co_await Quorvel::aliveAfter(self, m_push->unregister(accountId)))
+    const auto unregistered = co_await Quorvel::settle(self, m_push->unregister(accountId));
+    if (!unregistered)
         co_return;
-    if (!co_await Quorvel::aliveAfter(self, m_accountStore->authManager(accountId)->revoke()))
+    unregistered->take();
+    const auto revoked = co_await Quorvel::settle(self, m_accountStore->authManager(accountId)->revoke());
+    if (!revoked)
         co_return;
-    if (wasActive && !co_await Quorvel::aliveAfter(self, resetWorkspaceServices()))
+    revoked->take();
+    if (wasActive) {
+        const auto stopped = co_await Quorvel::settle(self, resetWorkspaceServices());
+        if (!stopped)
+            co_return;
+        stopped->take();
+    }
+    const auto removed = co_await Quorvel::settle(self, m_accountStore->removeAccount(accountId));
+    if (!removed)
         co_return;
-    if (!co_await Quorvel::aliveAfter(self, m_accountStore->removeAccount(accountId)))
-        co_return;
+    if (!removed->succeeded())
+        std::rethrow_exception(removed->failure());
     forgetAccountTraces(accountId);
-    removeComposerDrafts(*account);
+    announceRemoval(*account, SessionService::Removal::signedOut);
     if (wasActive)
         co_await activateNextAccount(account->email);
     else
@@ -241,12 +255,16 @@ QCoro::Task<> AppSession::signOutAll()
 QCoro::Task<> AppSession::performSignOutAll()
 {
     const QPointer<AppSession> self(this);
-    if (!co_await Quorvel::aliveAfter(self, resetWorkspaceServices()))
+    const auto stopped = co_await Quorvel::settle(self, resetWorkspaceServices());
+    if (!stopped)
         co_return;
+    stopped->take();
     const QStringList ids = accountIds(m_accountStore->registry().accounts());
     for (const QString &id : ids) {
-        if (!co_await Quorvel::aliveAfter(self, m_push->unregister(id)))
+        const auto unregistered = co_await Quorvel::settle(self, m_push->unregister(id));
+        if (!unregistered)
             co_return;
+        unregistered->take();
     }
     // Every account's sign-in ends at its server at the same time.
     std::vector<QCoro::Task<>> revocations;
@@ -257,13 +275,15 @@ QCoro::Task<> AppSession::performSignOutAll()
         co_await std::move(revocation);
     if (!self)
         co_return;
-    if (!co_await Quorvel::aliveAfter(self, m_accountStore->removeAll()))
+    const auto removedAll = co_await Quorvel::settle(self, m_accountStore->removeAll());
+    if (!removedAll)
         co_return;
+    removedAll->take();
     m_push->forgetReportedTokens();
     m_capabilityCache.clear(ids);
     m_usersByAccount.clear();
-    if (m_drafts)
-        m_drafts->removeAllDrafts();
+    for (SessionService *service : std::as_const(m_services))
+        service->allAccountsSignedOut();
     enterSignedOutState(std::nullopt);
 }
 
@@ -281,16 +301,24 @@ QCoro::Task<> AppSession::handleAccountDeleted(std::optional<QString> accountId)
         co_return;
     }
     const bool wasActive = m_activeAccount && m_activeAccount->id == account->id;
-    m_downloads->cancelAll();
-    if (!co_await Quorvel::aliveAfter(self, m_push->unregister(account->id)))
+    const auto unregistered = co_await Quorvel::settle(self, m_push->unregister(account->id));
+    if (!unregistered)
         co_return;
-    if (wasActive && !co_await Quorvel::aliveAfter(self, resetWorkspaceServices()))
-        co_return;
+    unregistered->take();
+    if (wasActive) {
+        const auto stopped = co_await Quorvel::settle(self, resetWorkspaceServices());
+        if (!stopped)
+            co_return;
+        stopped->take();
+    }
     // Nothing to revoke: the account no longer exists on the server.
-    if (!co_await Quorvel::aliveAfter(self, m_accountStore->removeAccount(account->id)))
+    const auto removed = co_await Quorvel::settle(self, m_accountStore->removeAccount(account->id));
+    if (!removed)
         co_return;
+    if (!removed->succeeded())
+        std::rethrow_exception(removed->failure());
     forgetAccountTraces(account->id);
-    removeComposerDrafts(*account);
+    announceRemoval(*account, SessionService::Removal::deletedOnServer);
     if (!wasActive) {
         publishAccountState();
         co_return;
@@ -309,15 +337,10 @@ QCoro::Task<std::optional<AgentAccount>> AppSession::activateNextAccount(std::op
         const std::optional<AgentAccount> candidate = m_accountStore->registry().mostRecentAccount();
         if (!candidate)
             break;
-        bool valid = true;
-        try {
-            co_await m_accountStore->validateSession(candidate->id);
-        } catch (...) {
-            valid = false; // the store has dropped it
-        }
-        if (!self)
+        const auto validated = co_await Quorvel::settle(self, m_accountStore->validateSession(candidate->id));
+        if (!validated)
             co_return std::nullopt;
-        if (!valid) {
+        if (!validated->succeeded()) { // the store has dropped it
             forgetAccountTraces(candidate->id);
             --triesLeft;
             continue;
@@ -352,12 +375,10 @@ void AppSession::forgetAccountTraces(const QString &accountId)
     m_capabilityCache.remove(accountId);
 }
 
-void AppSession::removeComposerDrafts(const AgentAccount &account)
+void AppSession::announceRemoval(const AgentAccount &account, SessionService::Removal removal)
 {
-    if (!m_drafts)
-        return;
-    if (const std::optional<Quorvel::ComposerDraftScope> scope = Quorvel::ComposerDraftScope::forAccount(account))
-        m_drafts->removeDraftsForScope(*scope);
+    for (SessionService *service : std::as_const(m_services))
+        service->accountRemoved(account, removal);
 }
 
 } // namespace Kestrio

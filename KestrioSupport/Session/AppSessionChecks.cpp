@@ -1,8 +1,8 @@
 #include "Session/AppSession.h"
 
-#include "QuorvelKit/Async/AliveAfter.h"
 #include "QuorvelKit/Async/Detach.h"
 #include "QuorvelKit/Async/ErrorAs.h"
+#include "QuorvelKit/Async/Settle.h"
 #include "QuorvelKit/Networking/AuthManager.h"
 #include "QuorvelKit/Networking/QuorvelError.h"
 #include "Session/PushCoordinator.h"
@@ -31,7 +31,6 @@ void AppSession::handleAPIError(const std::exception_ptr &error)
 QCoro::Task<> AppSession::verifySession(AgentAccount account)
 {
     const QPointer<AppSession> self(this);
-    bool ended = false;
     const Quorvel::AuthManager::StoredTokens tokens = co_await m_accountStore->authManager(account.id)->storedTokens();
     if (!self)
         co_return;
@@ -40,23 +39,27 @@ QCoro::Task<> AppSession::verifySession(AgentAccount account)
         m_isVerifyingSession = false;
         co_return;
     }
-    if (tokens == Quorvel::AuthManager::StoredTokens::absent) {
-        ended = true;
-    } else {
+    bool ended = true;
+    bool confirmed = false;
+    if (tokens != Quorvel::AuthManager::StoredTokens::absent) {
         // Probes for this account even if another became active meanwhile.
         const Quorvel::WorkspaceAPI probe(clientFor(account.id));
-        try {
-            co_await probe.fetchWorkspace();
-        } catch (const QuorvelError &error) {
-            ended = error.isAuthenticationFailure();
-        } catch (...) {
-            // Cannot tell: the account stays.
-        }
+        const auto probed = co_await Quorvel::settle(self, probe.fetchWorkspace());
+        if (!probed)
+            co_return;
+        confirmed = probed->succeeded();
+        // Any other failure cannot tell: the account stays.
+        const auto error = Quorvel::errorAs<QuorvelError>(probed->failure());
+        ended = error && error->isAuthenticationFailure();
     }
-    if (!self)
-        co_return;
-    if (ended && m_activeAccount && m_activeAccount->id == account.id && !isTransitioning())
+    const bool stillActive = m_activeAccount && m_activeAccount->id == account.id && !isTransitioning();
+    if (ended && stillActive) {
         co_await handOverExpired(account);
+    } else if (confirmed && stillActive) {
+        // What stopped on the refusal (the realtime connection) runs again.
+        for (SessionService *service : std::as_const(m_services))
+            service->signInConfirmed();
+    }
     if (self)
         m_isVerifyingSession = false;
 }
@@ -67,13 +70,20 @@ QCoro::Task<> AppSession::handOverExpired(AgentAccount account)
     const Transition transition = co_await beginTransition();
     if (!self || !m_activeAccount || m_activeAccount->id != account.id)
         co_return;
-    if (!co_await Quorvel::aliveAfter(self, m_push->unregister(account.id)))
+    const auto unregistered = co_await Quorvel::settle(self, m_push->unregister(account.id));
+    if (!unregistered)
         co_return;
-    if (!co_await Quorvel::aliveAfter(self, resetWorkspaceServices()))
+    unregistered->take();
+    const auto stopped = co_await Quorvel::settle(self, resetWorkspaceServices());
+    if (!stopped)
         co_return;
+    stopped->take();
     // The drafts stay, and nothing is revoked: the server has already ended the sign-in.
-    if (!co_await Quorvel::aliveAfter(self, m_accountStore->removeAccount(account.id)))
+    const auto removed = co_await Quorvel::settle(self, m_accountStore->removeAccount(account.id));
+    if (!removed)
         co_return;
+    if (!removed->succeeded())
+        std::rethrow_exception(removed->failure());
     forgetAccountTraces(account.id);
     const std::optional<AgentAccount> next = co_await activateNextAccount(account.email);
     if (self && next)
@@ -86,8 +96,10 @@ QCoro::Task<bool> AppSession::routeToWorkspace(QString tenantId, std::optional<Q
 {
     const QPointer<AppSession> self(this);
     if (m_isRestoring) {
-        if (!co_await Quorvel::aliveAfter(self, restore()))
+        const auto restored = co_await Quorvel::settle(self, restore());
+        if (!restored)
             co_return false;
+        restored->take();
     }
     if (!m_isAuthenticated)
         co_return false;
@@ -97,17 +109,14 @@ QCoro::Task<bool> AppSession::routeToWorkspace(QString tenantId, std::optional<Q
         co_return true;
     if (route.kind == AccountRegistry::PushRoute::Kind::unroutable || !route.account)
         co_return false;
-    std::optional<AgentAccount> expired;
-    try {
-        co_await switchWorkspace(route.account->id);
+    const auto switched = co_await Quorvel::settle(self, switchWorkspace(route.account->id));
+    if (!switched)
+        co_return false;
+    if (switched->succeeded())
         co_return true;
-    } catch (const WorkspaceSwitchError &error) {
-        if (const auto *expiredCase = error.as<WorkspaceSwitchError::Expired>())
-            expired = expiredCase->account;
-    } catch (...) {
-    }
-    if (self && expired)
-        setWorkspaceNotice(WorkspaceNotices::workspaceExpiredText(workspaceLabel(*expired)));
+    const auto error = Quorvel::errorAs<WorkspaceSwitchError>(switched->failure());
+    if (const auto *expired = error ? error->as<WorkspaceSwitchError::Expired>() : nullptr)
+        setWorkspaceNotice(WorkspaceNotices::workspaceExpiredText(workspaceLabel(expired->account)));
     co_return false;
 }
 

@@ -1,7 +1,7 @@
 #include "Session/AppSession.h"
 
-#include "QuorvelKit/Async/AliveAfter.h"
 #include "QuorvelKit/Async/Detach.h"
+#include "QuorvelKit/Async/Settle.h"
 #include "QuorvelKit/Networking/QuorvelError.h"
 #include "Session/AppLog.h"
 #include "Session/UserFacingMessage.h"
@@ -65,7 +65,7 @@ QCoro::Task<> AppSession::restoreBody()
     if (restored.activeAccount) {
         setCapabilities(m_capabilityCache.restored(restored.activeAccount->id, m_accounts.size()));
         setAuthenticated(true);
-        startAccountService(*restored.activeAccount);
+        startAccountServices(*restored.activeAccount);
         Quorvel::detach(this, [this] { return refreshActiveWorkspace(); });
         Quorvel::detach(this, [this] { return refreshSignedInAccounts(); });
     } else {
@@ -84,19 +84,16 @@ QCoro::Task<> AppSession::refreshActiveWorkspace()
         co_return;
     const QString target = m_activeAccount->id;
     const QPointer<AppSession> self(this);
-    std::optional<Quorvel::WorkspaceInfo> info;
-    try {
-        info = co_await m_clients.workspace.fetchWorkspace();
-    } catch (...) {
-        co_return; // the cached capabilities and names stay
-    }
-    if (!self || !m_activeAccount || m_activeAccount->id != target)
+    const auto fetched = co_await Quorvel::settle(self, m_clients.workspace.fetchWorkspace());
+    // A failure keeps the cached capabilities and names.
+    if (!fetched || !fetched->succeeded() || !m_activeAccount || m_activeAccount->id != target)
         co_return;
-    const auto &workspace = info->workspace;
+    const Quorvel::WorkspaceInfo &info = fetched->value();
+    const auto &workspace = info.workspace;
     if (m_activeAccount->tenantId && workspace && workspace->id && *workspace->id != *m_activeAccount->tenantId)
         co_return;
-    setCapabilities(info->capabilities);
-    m_capabilityCache.store(info->capabilities, target);
+    setCapabilities(info.capabilities);
+    m_capabilityCache.store(info.capabilities, target);
     if (workspace)
         m_memory->record(workspace->slug, workspace->name, m_activeAccount->server);
     co_await m_accountStore->updateAccountDetails(target, workspace);
@@ -124,8 +121,11 @@ QCoro::Task<> AppSession::refreshSignedInAccounts()
     if (dropped.isEmpty())
         co_return;
     for (const AgentAccount &account : std::as_const(dropped)) {
-        if (!co_await Quorvel::aliveAfter(self, m_accountStore->removeAccount(account.id)))
+        const auto removed = co_await Quorvel::settle(self, m_accountStore->removeAccount(account.id));
+        if (!removed)
             co_return;
+        if (!removed->succeeded())
+            std::rethrow_exception(removed->failure());
         forgetAccountTraces(account.id);
     }
     publishAccountState();

@@ -9,8 +9,8 @@
 #include "Session/AppLog.h"
 #include "Session/UserFacingMessage.h"
 
-#include "QuorvelKit/Async/AliveAfter.h"
 #include "QuorvelKit/Async/Detach.h"
+#include "QuorvelKit/Async/Settle.h"
 
 #include <QPointer>
 #include <QQmlEngine>
@@ -77,10 +77,12 @@ QCoro::Task<> PushCoordinator::reportToken()
             continue;
         m_reportingAccountIds.insert(accountId);
         const Quorvel::PushAPI api = m_pushAPIForAccount(accountId);
+        const auto registered = co_await Quorvel::settle(
+            self, api.registerToken(installId, token, Quorvel::PushEnvironment::production, pushPlatform));
+        if (!registered)
+            co_return;
         try {
-            if (!co_await Quorvel::aliveAfter(
-                    self, api.registerToken(installId, token, Quorvel::PushEnvironment::production, pushPlatform)))
-                co_return;
+            registered->take();
             m_reportedTokenByAccount.insert(accountId, token);
             AppLog::push.info(QStringLiteral("token 已上報（environment=production）"));
         } catch (const QuorvelError &error) {
@@ -91,8 +93,6 @@ QCoro::Task<> PushCoordinator::reportToken()
         } catch (const std::exception &error) {
             AppLog::push.info(QStringLiteral("token 上報失敗：") + QString::fromUtf8(error.what()));
         }
-        if (!self)
-            co_return;
         m_reportingAccountIds.remove(accountId);
     }
 }

@@ -18,8 +18,8 @@ MenuBar {
             //% "Settings…"
             text: qsTrId("mac.menu.settings")
             shortcut: "Ctrl+,"
-            enabled: MacCommandCenter.hasSettings
-            onTriggered: MacCommandCenter.openSettings()
+            enabled: CommandCenter.hasSettings
+            onTriggered: CommandCenter.openSettings()
         }
         MenuSeparator {
         }
@@ -43,8 +43,8 @@ MenuBar {
             //% "Search Conversations"
             text: qsTrId("mac.menu.searchConversations")
             shortcut: "Ctrl+F"
-            enabled: MacCommandCenter.hasInbox
-            onTriggered: MacCommandCenter.focusSearchField()
+            enabled: CommandCenter.hasInbox
+            onTriggered: CommandCenter.focusSearchField()
         }
     }
     Menu {
@@ -58,8 +58,8 @@ MenuBar {
             //% "Refresh"
             text: qsTrId("mac.menu.refresh")
             shortcut: "Ctrl+R"
-            enabled: MacCommandCenter.hasInbox
-            onTriggered: MacCommandCenter.refresh()
+            enabled: CommandCenter.hasInbox
+            onTriggered: CommandCenter.refresh()
         }
     }
     Menu {
@@ -73,8 +73,8 @@ MenuBar {
             //% "Reply"
             text: qsTrId("mac.menu.reply")
             shortcut: "Shift+Ctrl+R"
-            enabled: MacCommandCenter.hasComposer
-            onTriggered: MacCommandCenter.reply()
+            enabled: CommandCenter.hasComposer
+            onTriggered: CommandCenter.reply()
         }
         Action {
             objectName: "menu.sendReply"
@@ -82,8 +82,8 @@ MenuBar {
             //% "Send Reply"
             text: qsTrId("mac.menu.sendReply")
             shortcut: "Ctrl+Return"
-            enabled: MacCommandCenter.hasComposer
-            onTriggered: MacCommandCenter.sendReply()
+            enabled: CommandCenter.hasComposer
+            onTriggered: CommandCenter.sendReply()
         }
         MenuSeparator {
         }
@@ -93,8 +93,8 @@ MenuBar {
             //% "Next Conversation"
             text: qsTrId("mac.menu.nextConversation")
             shortcut: "Alt+Down"
-            enabled: MacCommandCenter.hasInbox
-            onTriggered: MacCommandCenter.nextConversation()
+            enabled: CommandCenter.hasInbox
+            onTriggered: CommandCenter.nextConversation()
         }
         Action {
             objectName: "menu.previousConversation"
@@ -102,8 +102,8 @@ MenuBar {
             //% "Previous Conversation"
             text: qsTrId("mac.menu.previousConversation")
             shortcut: "Alt+Up"
-            enabled: MacCommandCenter.hasInbox
-            onTriggered: MacCommandCenter.previousConversation()
+            enabled: CommandCenter.hasInbox
+            onTriggered: CommandCenter.previousConversation()
         }
     }
     Menu {

@@ -1,4 +1,8 @@
+#include "Attachments/AttachmentDownloadRegistry.h"
+#include "Composer/ComposerDrafts.h"
 #include "Controls/ReturnKeyClicks.h"
+#include "Organize/ConversationPinStore.h"
+#include "Organize/ConversationTitleStore.h"
 #include "QuorvelKit/Localization/AppLanguageStore.h"
 #include "Realtime/RealtimeStore.h"
 #include "Realtime/SystemLifecycle.h"
@@ -42,6 +46,11 @@ int main(int argc, char **argv)
     // The session lives as long as the window; QML reaches it as the AppSession singleton.
     Kestrio::AppSession session(Kestrio::AppSession::defaultDependencies());
     Kestrio::AppSession::setQmlInstance(&session);
+    // The feature stores that forget an account with it; the downloads stop first at each change.
+    session.addService(&Kestrio::AttachmentDownloadRegistry::shared());
+    session.addService(&Kestrio::ConversationPinStore::shared());
+    session.addService(&Kestrio::ConversationTitleStore::shared());
+    session.addService(&Kestrio::ComposerDrafts::shared());
     QObject::connect(&app, &QGuiApplication::applicationStateChanged, &session, [&session](Qt::ApplicationState state) {
         if (state == Qt::ApplicationActive)
             session.appDidBecomeActive();

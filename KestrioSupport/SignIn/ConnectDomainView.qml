@@ -32,7 +32,7 @@ FormSheet {
     closePolicy: domain.isChecking ? Popup.NoAutoClose : Popup.CloseOnEscape
     onOpened: sheet.applyPrefill()
 
-    ConnectDomainModel {
+    ConnectDomainViewModel {
         id: domain
 
         onConnected: serverId => sheet.connected(serverId)

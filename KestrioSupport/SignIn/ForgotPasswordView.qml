@@ -19,7 +19,7 @@ FormSheet {
     objectName: "forgotPasswordScreen"
     padding: 0
 
-    ForgotPasswordModel {
+    ForgotPasswordViewModel {
         id: reset
     }
     ColumnLayout {

@@ -36,7 +36,7 @@ LoginViewModel::LoginViewModel(std::shared_ptr<SignInSession> signIn, ServerLibr
                                QObject *parent)
     : QObject(parent), m_sessionAdapter(std::dynamic_pointer_cast<AppSessionSignIn>(signIn)), m_library(library),
       m_memory(memory), m_flow(new LoginWorkspaceFlow(startServer(library, memory), std::move(signIn), &memory, this)),
-      m_serverPicker(new ServerPickerModel(*m_flow, library, this))
+      m_serverPicker(new ServerPickerViewModel(*m_flow, library, this))
 {
     connect(m_flow, &LoginWorkspaceFlow::serverChanged, this, [this] {
         setErrorMessage({});

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "SignIn/LoginWorkspaceFlow.h"
-#include "SignIn/ServerPickerModel.h"
+#include "SignIn/ServerPickerViewModel.h"
 
 #include <QCoroTask>
 #include <QObject>
@@ -45,7 +45,7 @@ class LoginViewModel : public QObject {
     Q_PROPERTY(QVariantList pickerRows READ pickerRows NOTIFY pickerChanged)
     //! The form's server, for the password reset sheet.
     Q_PROPERTY(QVariant server READ server NOTIFY serverChanged)
-    Q_PROPERTY(Kestrio::ServerPickerModel *serverPicker READ serverPicker CONSTANT)
+    Q_PROPERTY(Kestrio::ServerPickerViewModel *serverPicker READ serverPicker CONSTANT)
 
 public:
     //! Over the shared server library and workspace memory; signs in through `session` once set.
@@ -73,7 +73,7 @@ public:
     [[nodiscard]] QString pickerId() const;
     [[nodiscard]] QVariantList pickerRows() const;
     [[nodiscard]] QVariant server() const;
-    [[nodiscard]] ServerPickerModel *serverPicker() const { return m_serverPicker; }
+    [[nodiscard]] ServerPickerViewModel *serverPicker() const { return m_serverPicker; }
     [[nodiscard]] LoginWorkspaceFlow &flow() const { return *m_flow; }
 
     //! Starts one sign-in with the fields as typed; the busy flag keeps a second from starting.
@@ -115,7 +115,7 @@ private:
     ServerLibrary &m_library;
     WorkspaceMemory &m_memory;
     LoginWorkspaceFlow *m_flow;
-    ServerPickerModel *m_serverPicker;
+    ServerPickerViewModel *m_serverPicker;
     QString m_email;
     QString m_password;
     QString m_errorMessage;

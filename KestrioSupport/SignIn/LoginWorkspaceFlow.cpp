@@ -2,6 +2,7 @@
 
 #include "QuorvelKit/Async/ErrorAs.h"
 #include "QuorvelKit/Async/IsCancellationError.h"
+#include "QuorvelKit/Async/Settle.h"
 #include "QuorvelKit/Networking/LoginWorkspaceResolver.h"
 #include "QuorvelKit/Networking/QuorvelError.h"
 #include "QuorvelKit/Networking/WorkspaceSelectionRequired.h"
@@ -77,14 +78,10 @@ QCoro::Task<LoginWorkspaceFlow::Outcome> LoginWorkspaceFlow::signIn(QString emai
 
     const std::shared_ptr<SignInSession> session = m_session;
     const QPointer<LoginWorkspaceFlow> self(this);
-    std::exception_ptr failure;
-    try {
-        co_await session->signIn(email, password, slug, std::nullopt, server);
-    } catch (...) {
-        failure = std::current_exception();
-    }
-    if (!self)
+    const auto signedIn = co_await Quorvel::settle(self, session->signIn(email, password, slug, std::nullopt, server));
+    if (!signedIn)
         co_return Outcome{};
+    const std::exception_ptr failure = signedIn->failure();
     if (!failure) {
         didSignIn(std::nullopt);
         co_return Outcome{Outcome::Kind::signedIn, {}};
@@ -131,14 +128,11 @@ QCoro::Task<LoginWorkspaceFlow::Outcome> LoginWorkspaceFlow::chooseWorkspace(Wor
     setOffersPasswordSetup(false);
     const std::shared_ptr<SignInSession> session = m_session;
     const QPointer<LoginWorkspaceFlow> self(this);
-    std::exception_ptr failure;
-    try {
-        co_await session->signIn(credentials.email, credentials.password, choice.slug, choice.name, credentials.server);
-    } catch (...) {
-        failure = std::current_exception();
-    }
-    if (!self)
+    const auto signedIn = co_await Quorvel::settle(
+        self, session->signIn(credentials.email, credentials.password, choice.slug, choice.name, credentials.server));
+    if (!signedIn)
         co_return Outcome{};
+    const std::exception_ptr failure = signedIn->failure();
     if (!failure) {
         didSignIn(choice);
         co_return Outcome{Outcome::Kind::signedIn, {}};

@@ -9,7 +9,7 @@ import Kestrio.SignIn
 AbstractButton {
     id: row
 
-    required property ServerPickerModel picker
+    required property ServerPickerViewModel picker
     //! The sign-in screen's centred caption; otherwise a form row with the label and the choice.
     property bool inlineStyle: true
 

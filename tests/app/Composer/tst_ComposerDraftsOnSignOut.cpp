@@ -4,11 +4,12 @@
 #include "TestRegistry.h"
 #include "WaitForTask.h"
 
+#include "Composer/ComposerDrafts.h"
 #include "Composer/ComposerModel.h"
 #include "Conversation/SentReplyCleanup.h"
 #include "QuorvelKit/Networking/URLSessionTransport.h"
-#include "Session/ComposerDrafts.h"
 
+#include <QHash>
 #include <QNetworkAccessManager>
 #include <QTest>
 
@@ -100,6 +101,29 @@ private slots:
         Kestrio::SentReplyCleanup(&session()).clearStoredDraft(u"c1"_s);
         QVERIFY(!drafts().draft(harbor, u"c1"_s));
         QCOMPARE(drafts().draft(harbor, u"c2"_s)->text, u"Other reply"_s);
+    }
+
+    void anAccountDeletedOnTheServerTakesItsDrafts_data()
+    {
+        QTest::addColumn<QString>("deleted");
+        QTest::addColumn<QString>("kept");
+        QTest::newRow("the active account") << u"lumen"_s << u"harbor"_s;
+        QTest::newRow("another account") << u"harbor"_s << u"lumen"_s;
+    }
+
+    void anAccountDeletedOnTheServerTakesItsDrafts()
+    {
+        QFETCH(QString, deleted);
+        QFETCH(QString, kept);
+        QHash<QString, ComposerDraftScope> scopes;
+        for (const QString &slug : {u"harbor"_s, u"lumen"_s}) {
+            scopes.insert(slug, signIn(slug));
+            drafts().setDraft(slug + u" reply"_s, false, *scopes.constFind(slug), u"c1"_s);
+        }
+
+        waitForTask(session().handleAccountDeleted(accountIdOf(deleted)));
+        QVERIFY(!drafts().draft(*scopes.constFind(deleted), u"c1"_s));
+        QCOMPARE(drafts().draft(*scopes.constFind(kept), u"c1"_s)->text, kept + u" reply"_s);
     }
 
     void signingOutOfEveryAccountRemovesEveryDraft()

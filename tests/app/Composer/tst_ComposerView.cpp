@@ -5,7 +5,7 @@
 #include "TestRegistry.h"
 
 #include "Composer/ComposerModel.h"
-#include "Controls/MacCommandCenter.h"
+#include "Controls/CommandCenter.h"
 #include "Shell/QuickStyle.h"
 
 #include "KestrioQmlModules.h"
@@ -39,7 +39,7 @@ ApplicationWindow {
 
     Shortcut {
         sequence: "Ctrl+Return"
-        onActivated: MacCommandCenter.sendReply()
+        onActivated: CommandCenter.sendReply()
     }
 
     ComposerModel {
@@ -272,7 +272,7 @@ private slots:
     {
         field()->setFocus(false);
         QVERIFY(!field()->hasActiveFocus());
-        Kestrio::MacCommandCenter::shared().reply();
+        Kestrio::CommandCenter::shared().reply();
         QVERIFY(field()->hasActiveFocus());
     }
 

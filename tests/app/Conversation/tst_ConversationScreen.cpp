@@ -12,11 +12,11 @@
 #include "Conversation/ConversationReadRelay.h"
 #include "Conversation/ConversationScreen.h"
 #include "Conversation/ConversationViewModel.h"
+#include "Organize/ConversationTitleStore.h"
 #include "QuorvelKit/Networking/ServerProfile.h"
 #include "QuorvelKit/Networking/URLSessionTransport.h"
 #include "Realtime/RealtimeStore.h"
 #include "Realtime/SystemLifecycle.h"
-#include "Session/ConversationTitleStore.h"
 #include "Session/PushCoordinator.h"
 
 #include <QNetworkAccessManager>

@@ -9,7 +9,7 @@
 #include "TestRegistry.h"
 #include "WaitForTask.h"
 
-#include "Controls/MacCommandCenter.h"
+#include "Controls/CommandCenter.h"
 #include "Controls/TextScale.h"
 #include "Controls/Theme.h"
 #include "Inbox/InboxConversationList.h"
@@ -28,7 +28,7 @@
 
 using namespace Qt::Literals::StringLiterals;
 using namespace Kestrio::Testing::StandInSeed;
-using Kestrio::MacCommandCenter;
+using Kestrio::CommandCenter;
 using Kestrio::Testing::waitForTask;
 
 namespace {
@@ -123,7 +123,7 @@ private slots:
 
     void menuCommandsReachTheScreen()
     {
-        auto &center = MacCommandCenter::shared();
+        auto &center = CommandCenter::shared();
         QVERIFY(center.hasInbox());
         QObject *model = screenModel();
 

@@ -12,10 +12,10 @@
 
 #include "Inbox/InboxLiveRefresh.h"
 #include "Inbox/InboxViewModel.h"
+#include "Organize/ConversationPinStore.h"
+#include "Organize/ConversationTitleStore.h"
 #include "QuorvelKit/Networking/ServerProfile.h"
 #include "QuorvelKit/Networking/URLSessionTransport.h"
-#include "Session/ConversationPinStore.h"
-#include "Session/ConversationTitleStore.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>

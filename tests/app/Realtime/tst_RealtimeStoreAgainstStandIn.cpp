@@ -272,6 +272,8 @@ private slots:
             .session = nullptr,
             .lifecycle = nullptr,
             .now = [this] { return m_now; },
+            .sleeper = std::make_shared<Quorvel::TimerRealtimeSleeper>(),
+            .jitter = {},
         });
         // A first activation may not know the agent yet; a later one that does must still reach the filter.
         burst.activate(std::nullopt);

@@ -4,6 +4,7 @@
 #include "QmlWarningGuard.h"
 #include "ScriptedHTTPTransport.h"
 #include "SessionFixture.h"
+#include "StoredAccounts.h"
 #include "TestRegistry.h"
 #include "WaitForTask.h"
 
@@ -19,6 +20,7 @@
 
 using namespace Qt::Literals::StringLiterals;
 using AppTest::SessionFixture;
+using AppTest::withOneAccount;
 using Kestrio::Testing::ScriptedHTTPTransport;
 using Kestrio::Testing::waitForTask;
 
@@ -26,24 +28,6 @@ namespace {
 
 // How long a wait may take on a slow, busy machine (sanitizers, two cores).
 constexpr int patience = 20000; // ms
-
-//! Stores signed-in accounts ("a" in workspace "t-1", and "b" in "t-2" when asked), the first one
-//! active, with tokens that stay valid for a year.
-template<typename Vault>
-std::shared_ptr<Vault> withOneAccount(std::shared_ptr<Vault> vault, bool andAnother = false)
-{
-    QList<Quorvel::AgentAccount> accounts{AccountTest::account(u"a"_s, u"t-1"_s)};
-    if (andAnother)
-        accounts.append(AccountTest::account(u"b"_s, u"t-2"_s));
-    waitForTask(vault->saveRegistry(Quorvel::AccountRegistry(accounts, accounts.first().id)));
-    for (const Quorvel::AgentAccount &account : std::as_const(accounts))
-        waitForTask(vault->tokenStore(account.id)
-                        ->save({.accessToken = u"access-"_s + account.id,
-                                .refreshToken = u"refresh-"_s + account.id,
-                                .accessTokenExpiresAt = QDateTime::currentDateTimeUtc().addYears(1),
-                                .refreshEndpoint = std::nullopt}));
-    return vault;
-}
 
 //! The keyring of the session's vault in memory, able to fail like a locked one.
 std::shared_ptr<AppTest::FlakyKeychain> memoryKeychain()

@@ -11,7 +11,7 @@
 #include "QuorvelKit/Networking/QuorvelError.h"
 #include "QuorvelKit/Networking/ServerProfile.h"
 #include "QuorvelKit/Networking/URLSessionTransport.h"
-#include "Session/AccountService.h"
+#include "Session/SessionService.h"
 
 #include <QNetworkAccessManager>
 #include <QTest>
@@ -41,7 +41,7 @@ QStringList slugs(const QList<Quorvel::AgentAccount> &accounts)
 }
 
 //! Records which agent each start was for.
-class RecordingAccountService final : public Kestrio::AccountService {
+class RecordingAccountService final : public Kestrio::SessionService {
 public:
     QList<std::optional<QString>> starts;
 
@@ -174,7 +174,7 @@ private slots:
         m_fixture = std::make_unique<SessionFixture>(std::make_shared<Quorvel::URLSessionTransport>(m_network), vault);
         waitForTask(session().restore());
         RecordingAccountService &service = m_accountService;
-        session().setAccountService(&service);
+        session().addService(&service);
         signIn(u"mira@harbor.test"_s, u"harbor"_s);
         signIn(u"mira@harbor.test"_s, u"lumen"_s);
         QVERIFY(m_fixture->settle());

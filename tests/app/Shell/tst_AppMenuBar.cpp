@@ -1,4 +1,4 @@
-#include "Controls/MacCommandCenter.h"
+#include "Controls/CommandCenter.h"
 #include "MainWindowLoader.h"
 #include "QmlWarningGuard.h"
 #include "ScriptedHTTPTransport.h"
@@ -11,7 +11,7 @@
 #include <QSignalSpy>
 #include <QTest>
 
-using Kestrio::MacCommandCenter;
+using Kestrio::CommandCenter;
 
 namespace {
 
@@ -49,7 +49,7 @@ private slots:
         int refreshes = 0;
         int moves = 0;
         const QUuid inbox = QUuid::createUuid();
-        MacCommandCenter::shared().registerInbox(
+        CommandCenter::shared().registerInbox(
             inbox,
             {[] {}, [&refreshes] { return countRefresh(&refreshes); }, [&moves](int step) { moves += step; }, {}});
         QVERIFY(enabled("menu.refresh") && enabled("menu.settings") && enabled("menu.searchConversations"));
@@ -61,7 +61,7 @@ private slots:
         QTest::keyClick(window, Qt::Key_Down, Qt::AltModifier);
         QCOMPARE(moves, 1);
 
-        MacCommandCenter::shared().unregister(inbox);
+        CommandCenter::shared().unregister(inbox);
         QVERIFY(!enabled("menu.refresh"));
         QTest::keyClick(window, Qt::Key_R, Qt::ControlModifier);
         QCoreApplication::processEvents();

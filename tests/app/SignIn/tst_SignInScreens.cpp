@@ -8,14 +8,14 @@
 #include "StandInFixture.h"
 
 #include "Controls/AppLinks.h"
-#include "Controls/MacCommandCenter.h"
+#include "Controls/CommandCenter.h"
 #include "Controls/ReturnKeyClicks.h"
 #include "QuorvelKit/Networking/ServerProfile.h"
 #include "QuorvelKit/Networking/URLSessionTransport.h"
 #include "Session/ServerLibrary.h"
 #include "Shell/QuickStyle.h"
 #include "SignIn/ConnectDomainPresenter.h"
-#include "SignIn/ServerPickerModel.h"
+#include "SignIn/ServerPickerViewModel.h"
 
 #include "KestrioQmlModules.h"
 #include <QDesktopServices>
@@ -276,7 +276,7 @@ private slots:
     // changes) leaves the menu commands on.
     void aSheetDestroyedWhileOpenReleasesTheCommands()
     {
-        auto &center = Kestrio::MacCommandCenter::shared();
+        auto &center = Kestrio::CommandCenter::shared();
         QVERIFY(!center.isSheetPresented());
         ShownItem sheetOwner = create("LoginView");
         QVERIFY(sheetOwner);
@@ -305,7 +305,7 @@ private slots:
         QTRY_COMPARE(find(u"domainConnectedToast"_s)->opacity(), 1.0);
         saveScreenshot(u"domain-connected.png"_s);
 
-        auto *picker = find(u"serverPicker"_s)->property("picker").value<Kestrio::ServerPickerModel *>();
+        auto *picker = find(u"serverPicker"_s)->property("picker").value<Kestrio::ServerPickerViewModel *>();
         QVERIFY(picker);
         picker->select(m_standIn.baseUrl().toString());
         QCOMPARE(picker->selectionTitle(), u"Harbor Desk · "_s + host);

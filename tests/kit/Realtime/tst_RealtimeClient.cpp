@@ -1,147 +1,26 @@
 #include "KitTestValues.h"
+#include "ScriptedRealtime.h"
 #include "TestRegistry.h"
 
-#include "QuorvelKit/Async/CancellationError.h"
 #include "QuorvelKit/Realtime/RealtimeBackoff.h"
 #include "QuorvelKit/Realtime/RealtimeClient.h"
-#include "QuorvelKit/Realtime/RealtimeSleeper.h"
-#include "QuorvelKit/Realtime/RealtimeSocket.h"
-#include "QuorvelKit/Realtime/RealtimeSocketFactory.h"
 
-#include <QCoroFuture>
-#include <QPromise>
-#include <QQueue>
 #include <QTest>
 
 #include <cmath>
 #include <limits>
-#include <variant>
 
 using namespace Quorvel;
 using namespace Qt::Literals::StringLiterals;
 using State = RealtimeConnectionState;
 using Signal = RealtimeSignal;
+using Kestrio::Testing::connectionLost;
+using Kestrio::Testing::ManualClock;
+using Kestrio::Testing::ScriptedFactory;
+using Kestrio::Testing::ScriptedSocket;
+using Kestrio::Testing::TokenScript;
 
 namespace {
-
-QuorvelError lost()
-{
-    return QuorvelError(QuorvelError::Transport{URLErrorCode::networkConnectionLost, u"lost"_s});
-}
-
-//! A clock the test moves: every sleep waits until `advance` passes its end (or its stop).
-class ManualClock final : public RealtimeSleeper {
-public:
-    QList<double> requested;
-
-    QCoro::Task<> sleep(double seconds, std::stop_token stop) override
-    {
-        requested.append(seconds);
-        if (seconds <= 0)
-            co_return;
-        auto wake = std::make_shared<QPromise<void>>();
-        wake->start();
-        m_sleepers.append({m_now + seconds, wake});
-        const QFuture<void> woken = wake->future();
-        {
-            const std::stop_callback onStop(stop, [wake] { wake->finish(); });
-            co_await woken;
-        }
-        if (stop.stop_requested())
-            throw CancellationError();
-    }
-
-    void advance(double seconds)
-    {
-        m_now += seconds;
-        for (qsizetype index = m_sleepers.size() - 1; index >= 0; --index) {
-            if (m_sleepers.at(index).first <= m_now + 1e-9)
-                m_sleepers.takeAt(index).second->finish();
-        }
-    }
-
-private:
-    double m_now = 0;
-    QList<std::pair<double, std::shared_ptr<QPromise<void>>>> m_sleepers;
-};
-
-//! A socket the test feeds with frames and drops at will.
-class ScriptedSocket final : public RealtimeSocket {
-public:
-    QUrl url;
-    QStringList sent;
-    bool closed = false;
-
-    QCoro::Task<> send(QString text) override
-    {
-        if (closed)
-            throw lost();
-        sent.append(text);
-        co_return;
-    }
-
-    QCoro::Task<QString> receive() override
-    {
-        for (;;) {
-            if (!m_inbox.isEmpty())
-                co_return m_inbox.dequeue();
-            if (closed)
-                throw lost();
-            auto change = std::make_shared<QPromise<void>>();
-            change->start();
-            m_change = change;
-            co_await change->future();
-        }
-    }
-
-    void close() override
-    {
-        closed = true;
-        wake();
-    }
-
-    void push(const QString &frame)
-    {
-        m_inbox.enqueue(frame);
-        wake();
-    }
-
-private:
-    void wake()
-    {
-        if (const auto change = std::exchange(m_change, nullptr))
-            change->finish();
-    }
-
-    QQueue<QString> m_inbox;
-    std::shared_ptr<QPromise<void>> m_change;
-};
-
-class ScriptedFactory final : public RealtimeSocketFactory {
-public:
-    QList<std::shared_ptr<ScriptedSocket>> sockets;
-
-    std::shared_ptr<RealtimeSocket> makeSocket(const QUrl &url) override
-    {
-        auto socket = std::make_shared<ScriptedSocket>();
-        socket->url = url;
-        sockets.append(socket);
-        return socket;
-    }
-};
-
-//! The token requests: each takes the next scripted outcome, else grants a fresh token.
-struct TokenScript {
-    QQueue<QuorvelError> failures;
-    int requests = 0;
-};
-
-QCoro::Task<QUrl> answer(std::variant<QUrl, QuorvelError> outcome)
-{
-    if (const auto *error = std::get_if<QuorvelError>(&outcome))
-        throw *error;
-    co_return std::get<QUrl>(outcome);
-}
 
 QString newMessageFrame(int number)
 {
@@ -174,15 +53,8 @@ private:
 
     void makeClient(bool collect = true)
     {
-        const std::shared_ptr<TokenScript> tokens = m_tokens;
-        auto source = [tokens](const std::stop_token &) {
-            ++tokens->requests;
-            if (!tokens->failures.isEmpty())
-                return answer(tokens->failures.dequeue());
-            return answer(QUrl(u"wss://help.example.com/v1/ws?token=t%1"_s.arg(tokens->requests)));
-        };
         m_client = std::make_unique<RealtimeClient>(
-            source, m_factory, m_clock,
+            TokenScript::addresses(m_tokens), m_factory, m_clock,
             RealtimeClient::Options{.pingInterval = 25.0, .subscription = {}, .jitter = [this] { return m_jitter; }});
         if (collect) {
             connect(m_client.get(), &RealtimeClient::signalQueued, this,
@@ -281,7 +153,7 @@ private slots:
     void numbersAttemptsAcrossSuccessesUntilAnUnauthorizedFrame()
     {
         for (int failure = 0; failure < 6; ++failure)
-            m_tokens->failures.enqueue(lost());
+            m_tokens->failures.enqueue(connectionLost());
         makeClient();
         m_client->start();
         QList<Signal> expected;
@@ -424,7 +296,7 @@ private slots:
 
     void shutdownEndsTheLoopWhileItWaits()
     {
-        m_tokens->failures.enqueue(lost());
+        m_tokens->failures.enqueue(connectionLost());
         makeClient();
         m_client->start();
         QVERIFY(waitForSignals(2));

@@ -1,8 +1,8 @@
 #pragma once
 
 // A session over test stores: accounts and tokens in memory, settings in a temporary file, its own
-// push coordinator, server library, workspace memory and download registry, and a transport the
-// test chooses (scripted answers, or HTTPS to the stand-in).
+// push coordinator, server library, workspace memory, and the feature stores joined to it (downloads,
+// pins, titles, drafts), and a transport the test chooses (scripted answers, or HTTPS to the stand-in).
 
 #include "EnglishTexts.h"
 #include "RequestTrackingTransport.h"
@@ -10,18 +10,20 @@
 #include "StandInSeed.h"
 #include "WaitForTask.h"
 
+#include "Attachments/AttachmentDownloadRegistry.h"
+#include "Composer/ComposerDrafts.h"
+#include "Organize/ConversationPinStore.h"
+#include "Organize/ConversationTitleStore.h"
 #include "QuorvelKit/Accounts/InMemoryAccountVault.h"
-#include "QuorvelKit/Composer/ComposerDraftStore.h"
 #include "QuorvelKit/Networking/FixedAIConsent.h"
 #include "Session/AppSession.h"
-#include "Session/AttachmentDownloadRegistry.h"
-#include "Session/ConversationPinStore.h"
-#include "Session/ConversationTitleStore.h"
 #include "Session/InstallIdStore.h"
 #include "Session/Keychain.h"
 #include "Session/PushCoordinator.h"
 
 #include <QHash>
+
+#include <initializer_list>
 
 #include <memory>
 
@@ -95,14 +97,13 @@ public:
             .push = &push,
             .servers = &library,
             .memory = &memory,
-            .downloads = &downloads,
-            .pins = &pins,
-            .titles = &titles,
-            .drafts = &drafts,
             .aiConsent = std::make_shared<Quorvel::FixedAIConsent>(true),
             .now = [this] { return QDateTime::currentDateTimeUtc().addSecs(secondsAhead); },
             .makeId = [this] { return QStringLiteral("account-%1").arg(++m_lastId); },
         });
+        for (Kestrio::SessionService *service :
+             std::initializer_list<Kestrio::SessionService *>{&downloads, &pins, &titles, &draftService})
+            session->addService(service);
         Kestrio::AppSession::setQmlInstance(session.get());
     }
 
@@ -115,6 +116,7 @@ public:
     Kestrio::ConversationTitleStore titles;
     //! In memory; written only when a test flushes it.
     Quorvel::ComposerDraftStore drafts{nullptr, std::chrono::hours(1), [] { return QDateTime::currentDateTimeUtc(); }};
+    Kestrio::ComposerDrafts draftService{drafts};
     std::unique_ptr<Kestrio::AppSession> session;
     //! How far the session's clock runs ahead of the real one.
     qint64 secondsAhead = 0;
