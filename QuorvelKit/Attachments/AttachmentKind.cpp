@@ -1,4 +1,4 @@
-#include "QuorvelKit/Attachments/AttachmentPresentation.h"
+#include "QuorvelKit/Attachments/AttachmentKind.h"
 
 #include "QuorvelKit/Attachments/AttachmentMedia.h"
 #include "QuorvelKit/Networking/WireEnum.h"
@@ -7,43 +7,42 @@ namespace Quorvel {
 
 namespace {
 
-constexpr WireEnum<AttachmentPresentation, 4> presentationTexts({
-    {AttachmentPresentation::image, u"image"},
-    {AttachmentPresentation::video, u"video"},
-    {AttachmentPresentation::audio, u"audio"},
-    {AttachmentPresentation::file, u"file"},
+constexpr WireEnum<AttachmentKind, 4> kindTexts({
+    {AttachmentKind::image, u"image"},
+    {AttachmentKind::video, u"video"},
+    {AttachmentKind::audio, u"audio"},
+    {AttachmentKind::file, u"file"},
 });
 
 } // namespace
 
-QString rawValue(AttachmentPresentation presentation)
+QString rawValue(AttachmentKind kind)
 {
-    return presentationTexts.toWire(presentation);
+    return kindTexts.toWire(kind);
 }
 
-std::optional<AttachmentPresentation> attachmentPresentation(QStringView rawValue)
+std::optional<AttachmentKind> attachmentKind(QStringView rawValue)
 {
-    return presentationTexts.fromWire(rawValue);
+    return kindTexts.fromWire(rawValue);
 }
 
-QList<AttachmentPresentation> allAttachmentPresentations()
+QList<AttachmentKind> allAttachmentKinds()
 {
-    return {AttachmentPresentation::image, AttachmentPresentation::video, AttachmentPresentation::audio,
-            AttachmentPresentation::file};
+    return {AttachmentKind::image, AttachmentKind::video, AttachmentKind::audio, AttachmentKind::file};
 }
 
-AttachmentPresentation attachmentPresentationForMIMEType(const std::optional<QString> &mimeType)
+AttachmentKind attachmentKindForMIMEType(const std::optional<QString> &mimeType)
 {
     const QString type = AttachmentMedia::normalizedMIMEType(mimeType);
     if (type.isEmpty())
-        return AttachmentPresentation::file;
+        return AttachmentKind::file;
     if (type.startsWith(u"image/"))
-        return AttachmentPresentation::image;
+        return AttachmentKind::image;
     if (type.startsWith(u"video/"))
-        return AttachmentPresentation::video;
+        return AttachmentKind::video;
     if (type.startsWith(u"audio/"))
-        return AttachmentPresentation::audio;
-    return AttachmentPresentation::file;
+        return AttachmentKind::audio;
+    return AttachmentKind::file;
 }
 
 } // namespace Quorvel

@@ -7,17 +7,17 @@
 
 namespace Quorvel {
 
-//! How the app presents an attachment, decided by its MIME type alone.
-enum class AttachmentPresentation { image, video, audio, file };
+//! How the app draws an attachment, decided by its MIME type alone.
+enum class AttachmentKind { image, video, audio, file };
 
-[[nodiscard]] QString rawValue(AttachmentPresentation presentation);
+[[nodiscard]] QString rawValue(AttachmentKind kind);
 //! "image", "video", "audio" or "file", exactly; none for any other text.
-[[nodiscard]] std::optional<AttachmentPresentation> attachmentPresentation(QStringView rawValue);
+[[nodiscard]] std::optional<AttachmentKind> attachmentKind(QStringView rawValue);
 
 //! image, video, audio, file, in that order.
-[[nodiscard]] QList<AttachmentPresentation> allAttachmentPresentations();
+[[nodiscard]] QList<AttachmentKind> allAttachmentKinds();
 //! On the normalised MIME type: empty gives file; "image/", "video/" and "audio/" prefixes their
-//! presentation, tested in that order; anything else file.
-[[nodiscard]] AttachmentPresentation attachmentPresentationForMIMEType(const std::optional<QString> &mimeType);
+//! kind, tested in that order; anything else file.
+[[nodiscard]] AttachmentKind attachmentKindForMIMEType(const std::optional<QString> &mimeType);
 
 } // namespace Quorvel
