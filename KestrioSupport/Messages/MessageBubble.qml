@@ -35,7 +35,9 @@ Rectangle {
         y: 8
         spacing: 4
 
-        // Each piece is made only when the message has it.
+        // Each piece is made only when the message has it. Its component is one of its own;
+        // the linter of Qt 6.4 cannot see the bubble id from it.
+        // qmllint disable unqualified
         Loader {
             active: bubble.message.hasQuote
             visible: active

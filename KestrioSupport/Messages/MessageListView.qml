@@ -132,8 +132,8 @@ ListView {
     }
     // The typing indicator lengthens the foot of the list: keep it in sight when the agent was at
     // the newest message.
-    onVisitorTypingChanged: {
-        if (visitorTyping && !scroll.isScrolledAway())
+    onVisitorTypingChanged: () => {
+        if (list.visitorTyping && !scroll.isScrolledAway())
             Qt.callLater(list.scrollToBottom, false);
     }
     onHeaderItemChanged: attachHeader(headerItem)

@@ -22,6 +22,8 @@ DelegateChooser {
 
     role: "kind"
 
+    // The delegates are components of their own; the linter of Qt 6.4 cannot see the chooser id there.
+    // qmllint disable unqualified
     DelegateChoice {
         roleValue: MessageRowKind.SystemLine
 
