@@ -48,10 +48,6 @@ ApplicationWindow {
             model: rows
             olderMessagesStatus: "more"
             hasDetail: true
-            // qmllint disable unqualified
-            delegate: MessageRow {
-                width: list.rowWidth
-            }
         }
     }
 }

@@ -105,14 +105,6 @@ Pane {
                     const menu = (list.itemAtIndex(row) as MessageRow)?.openMenu(true);
                     menu?.closed.connect(() => list.forceActiveFocus());
                 }
-
-                // The delegate is a component of its own; qmllint 6.4 cannot see the list's id from it.
-                // qmllint disable unqualified
-                delegate: MessageRow {
-                    width: list.rowWidth
-                    isHighlighted: message.id === list.highlightedMessageId
-                    keyboardFocused: message.id === list.keyboardMessageId
-                }
             }
             ConversationLoadFailedView {
                 anchors.left: parent.left

@@ -35,30 +35,37 @@ Rectangle {
         y: 8
         spacing: 4
 
-        QuotedMessageBlock {
-            visible: bubble.message.hasQuote
-            width: Math.min(implicitWidth, bubble.maximumWidth - 24)
-            quoteText: bubble.message.quoteText
-            inkBackground: bubble.onInk
-            internalNote: bubble.message.isInternal
+        // Each piece is made only when the message has it. Its component is one of its own;
+        // the linter of Qt 6.4 cannot see the bubble id from it.
+        // qmllint disable unqualified
+        Loader {
+            active: bubble.message.hasQuote
+            visible: active
+            sourceComponent: QuotedMessageBlock {
+                width: Math.min(implicitWidth, bubble.maximumWidth - 24)
+                quote: bubble.message.quote
+                inkBackground: bubble.onInk
+                internalNote: bubble.message.isInternal
+            }
         }
-        MessageTextView {
-            visible: bubble.message.hasText
-            messageText: bubble.message.text
-            rightToLeft: bubble.message.isRightToLeft
-            textColor: bubble.textColor
-            linkColor: bubble.linkColor
-            maximumWidth: bubble.maximumWidth - 24
+        Loader {
+            active: bubble.message.hasText
+            visible: active
+            sourceComponent: MessageTextView {
+                messageText: bubble.message.text.text
+                rightToLeft: bubble.message.text.isRightToLeft
+                textColor: bubble.textColor
+                linkColor: bubble.linkColor
+                maximumWidth: bubble.maximumWidth - 24
+            }
         }
         Repeater {
             model: bubble.message.attachments
 
             MessageAttachmentView {
-                required property var modelData
+                required property messageAttachmentPiece modelData
 
-                name: modelData.name
-                kind: modelData.kind
-                accessibleName: modelData.accessibleName
+                attachment: modelData
                 // qmllint disable unqualified
                 inkBackground: bubble.onInk
             }

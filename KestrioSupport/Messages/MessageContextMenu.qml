@@ -45,7 +45,7 @@ Menu {
         //: Context-menu item that copies a message's text
         //% "Copy message"
         text: qsTrId("Copy message")
-        onTriggered: MessageText.copy(menu.message.text)
+        onTriggered: MessageText.copy(menu.message.text.text)
     }
     MenuSeparator {
         id: actionsSeparator

@@ -6,9 +6,13 @@ import Kestrio.Messages
 Item {
     id: divider
 
-    //! The day, "yyyy-MM-dd" in the system's time zone.
-    required property string section
+    //! The day, "yyyy-MM-dd" in the system's time zone. The list hands it over as a context
+    //! property: a divider it keeps for another row after rows were put above gets its new day only
+    //! that way, never through a required property.
+    // qmllint disable unqualified
+    readonly property string day: section
 
+    // qmllint enable unqualified
     width: parent ? parent.width : implicitWidth
     implicitWidth: capsule.width
     implicitHeight: capsule.height + 4 + 10
@@ -28,7 +32,7 @@ Item {
 
             objectName: "messageDayDivider"
             anchors.centerIn: parent
-            text: MessageDayDividerText.label(divider.section)
+            text: MessageDayDividerText.label(divider.day)
             textFormat: Text.PlainText
             font.pixelSize: 11
             color: divider.palette.placeholderText

@@ -47,18 +47,36 @@ qsizetype trimmedLength(QStringView candidate)
     return length;
 }
 
+bool isMailLink(const QUrl &url)
+{
+    return url.scheme().compare(u"mailto", Qt::CaseInsensitive) == 0;
+}
+
+// The first "subject" field of a mail link's query, as written there; none without one.
+std::optional<QString> encodedSubject(const QUrl &url)
+{
+    const QString query = url.query(QUrl::FullyEncoded);
+    for (const QStringView field : QStringView(query).split(u'&')) {
+        const qsizetype equals = field.indexOf(u'=');
+        const QStringView name = equals < 0 ? field : field.first(equals);
+        if (name.compare(u"subject", Qt::CaseInsensitive) == 0)
+            return equals < 0 ? QString() : field.sliced(equals + 1).toString();
+    }
+    return std::nullopt;
+}
+
 std::optional<QUrl> urlOf(const QString &candidate)
 {
     const bool bare = candidate.startsWith(u"www.", Qt::CaseInsensitive);
-    const QUrl url(bare ? QStringLiteral("https://") + candidate : candidate, QUrl::TolerantMode);
-    if (!url.isValid() || !isOpenable(url))
+    const auto url = openableUrl(QUrl(bare ? QStringLiteral("https://") + candidate : candidate, QUrl::TolerantMode));
+    if (!url)
         return std::nullopt;
-    if (url.scheme().compare(u"mailto", Qt::CaseInsensitive) == 0) {
-        const QString address = url.path();
+    if (isMailLink(*url)) {
+        const QString address = url->path();
         const qsizetype at = address.indexOf(u'@');
         if (at <= 0 || at == address.size() - 1)
             return std::nullopt;
-    } else if (bare && !url.host().contains(u'.')) {
+    } else if (bare && !url->host().contains(u'.')) {
         return std::nullopt;
     }
     return url;
@@ -126,6 +144,20 @@ bool isOpenable(const QUrl &url)
     if (scheme == u"mailto")
         return !url.path().isEmpty();
     return (scheme == u"https" || scheme == u"http") && !url.host().isEmpty();
+}
+
+std::optional<QUrl> openableUrl(const QUrl &url)
+{
+    if (!url.isValid() || !isOpenable(url))
+        return std::nullopt;
+    if (!isMailLink(url))
+        return url;
+    QUrl mail;
+    mail.setScheme(QStringLiteral("mailto"));
+    mail.setPath(url.path(QUrl::FullyEncoded), QUrl::TolerantMode);
+    if (const auto subject = encodedSubject(url))
+        mail.setQuery(QStringLiteral("subject=") + *subject, QUrl::TolerantMode);
+    return mail;
 }
 
 } // namespace Kestrio::MessageLinkDetector

@@ -5,6 +5,8 @@
 #include <QString>
 #include <QUrl>
 
+#include <optional>
+
 namespace Kestrio {
 
 //! One link found in a message's text: where it stands (in UTF-16 units) and where it leads.
@@ -31,6 +33,10 @@ namespace MessageLinkDetector {
 [[nodiscard]] QString markup(const QString &text, const QColor &linkColor);
 //! An http or https link with a host, or a mailto link: the only ones a message may open.
 [[nodiscard]] bool isOpenable(const QUrl &url);
+//! The link as it may be handed to the desktop, none when it may not be opened. A mail link keeps
+//! its address and subject only: other fields (attach, body, cc…) from someone else's text could
+//! have the mail client attach a local file or write in the agent's name.
+[[nodiscard]] std::optional<QUrl> openableUrl(const QUrl &url);
 
 } // namespace MessageLinkDetector
 

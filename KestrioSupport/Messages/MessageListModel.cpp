@@ -28,6 +28,8 @@ QVariant MessageListModel::data(const QModelIndex &index, int role) const
         return QVariant::fromValue(MessageRowContent::of(message, m_receipts.receiptState(message)));
     case DayRole:
         return message.createdAt.toLocalTime().date().toString(Qt::ISODate);
+    case KindRole:
+        return int(MessageRowContent::kindOf(message));
     default:
         return {};
     }
@@ -39,6 +41,7 @@ QHash<int, QByteArray> MessageListModel::roleNames() const
         {MessageIdRole, "messageId"},
         {MessageRole, "message"},
         {DayRole, "day"},
+        {KindRole, "kind"},
     };
 }
 

@@ -10,7 +10,7 @@ namespace Kestrio {
 
 //! The rows of a conversation's message list, oldest first. Each new list reaches the view as row
 //! inserts, removes, moves and changes (a page of older messages is one insert at the top), and each
-//! row offers what it draws as one `messageRowContent`. Main thread only.
+//! row offers its kind and what it draws as one `messageRowContent`. Main thread only.
 class MessageListModel : public KeyedRowListModel<Quorvel::Message> {
     Q_OBJECT
 
@@ -21,6 +21,8 @@ public:
         MessageRole,
         //! The local calendar day of the message, "yyyy-MM-dd".
         DayRole,
+        //! The MessageRowKind that picks the row's delegate, as a number.
+        KindRole,
     };
     Q_ENUM(Role)
 

@@ -4,8 +4,8 @@ import Kestrio.Messages
 
 // The timeline of a conversation: the older-messages header, the messages (a day divider wherever
 // a new calendar day starts), the typing indicator while the visitor types, and a bottom anchor.
-// The screen supplies the model (roles messageId, message, day) and the row delegate;
-// the scrolling rules decide where the list stands.
+// The screen supplies the model (roles messageId, message, day, kind); each row is picked by its
+// kind; the scrolling rules decide where the list stands.
 ListView {
     id: list
 
@@ -67,6 +67,7 @@ ListView {
         item.topPadding = list.endPadding;
         item.status = Qt.binding(() => list.olderMessagesStatus);
         item.inView = Qt.binding(() => item.visible && item.y + item.height > list.contentY);
+        item.atTop = Qt.binding(() => list.atYBeginning);
         item.loadOlderRequested.connect(list.olderMessagesRequested);
     }
 
@@ -129,6 +130,12 @@ ListView {
             event.accepted = true;
         }
     }
+    // The typing indicator lengthens the foot of the list: keep it in sight when the agent was at
+    // the newest message.
+    onVisitorTypingChanged: () => {
+        if (list.visitorTyping && !scroll.isScrolledAway())
+            Qt.callLater(list.scrollToBottom, false);
+    }
     onHeaderItemChanged: attachHeader(headerItem)
     onFooterItemChanged: attachFooter(footerItem)
     clip: true
@@ -147,6 +154,11 @@ ListView {
         policy: ScrollBar.AlwaysOn
     }
 
+    delegate: MessageRowChooser {
+        rowWidth: list.rowWidth
+        highlightedMessageId: list.highlightedMessageId
+        keyboardMessageId: list.keyboardMessageId
+    }
     header: OlderMessagesHeader {
     }
     footer: MessageListFooter {

@@ -1,9 +1,9 @@
 import QtQuick
 import Kestrio.Messages
 
-// One entry of a conversation's timeline: a centred line for a system event, otherwise the bubble
-// on its side (the visitor's on the left, the help desk's on the right, never nearer than 50 points
-// to the other edge nor wider than 560) with its meta line under it and its menu on a right click.
+// The row of a message in a bubble: the bubble on its side (the visitor's on the left, the help
+// desk's on the right, never nearer than 50 points to the other edge nor wider than 560) with its
+// meta line under it and its menu on a right click.
 Item {
     id: row
 
@@ -19,11 +19,8 @@ Item {
     signal report(string reason)
     signal requestDelete
 
-    // At the pointer for a click; under the bubble for the keyboard. Returns the menu, null for a
-    // system line, which has none.
+    // At the pointer for a click; under the bubble for the keyboard. Returns the menu.
     function openMenu(fromKeyboard: bool): MessageContextMenu {
-        if (row.message.isSystemLine)
-            return null;
         const menu = menuComponent.createObject(row, {
                 "message": row.message,
                 "canReport": row.canReport,
@@ -40,24 +37,14 @@ Item {
     }
 
     objectName: "messageRow"
-    implicitWidth: message.isSystemLine ? line.implicitWidth : column.implicitWidth + 50
-    implicitHeight: message.isSystemLine ? line.implicitHeight : column.implicitHeight
+    implicitWidth: column.implicitWidth + 50
+    implicitHeight: column.implicitHeight
 
-    SystemEventLineView {
-        id: line
-
-        visible: row.message.isSystemLine
-        width: row.width
-        text: row.message.systemLineText
-        stars: row.message.systemLineStars
-        fullText: row.message.systemLineFullText
-    }
     Column {
         id: column
 
         readonly property real maximumWidth: Math.min(560, row.width - 50)
 
-        visible: !row.message.isSystemLine
         x: row.message.isOutgoing ? row.width - width : 0
         width: Math.min(maximumWidth, Math.max(bubble.implicitWidth, meta.implicitWidth + 8))
         spacing: 4
@@ -72,6 +59,10 @@ Item {
             isHighlighted: row.isHighlighted
             maximumWidth: column.maximumWidth
             onContextMenuRequested: row.openMenu(false)
+
+            MessageFocusRing {
+                visible: row.keyboardFocused
+            }
         }
         MessageMetaRow {
             id: meta
@@ -82,20 +73,6 @@ Item {
             anchors.rightMargin: 4
             message: row.message
         }
-    }
-    Rectangle {
-        objectName: "messageFocusRing"
-        readonly property Item framed: row.message.isSystemLine ? line : bubble
-
-        visible: row.keyboardFocused
-        x: (row.message.isSystemLine ? line.x : column.x + bubble.x) - 3
-        y: (row.message.isSystemLine ? line.y : column.y + bubble.y) - 3
-        width: framed.width + 6
-        height: framed.height + 6
-        radius: 12
-        color: "transparent"
-        border.width: 2
-        border.color: palette.highlight
     }
     Component {
         id: menuComponent

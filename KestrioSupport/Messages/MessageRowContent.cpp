@@ -1,16 +1,10 @@
 #include "Messages/MessageRowContent.h"
 
 #include "Controls/DisplayTexts.h"
-#include "Controls/NonEmptyTrimmed.h"
 #include "Controls/SystemEventLine.h"
 #include "Messages/MessageRowTexts.h"
-#include "QuorvelKit/Attachments/AttachmentPresentation.h"
 #include "QuorvelKit/Models/MessageMetaLine.h"
-#include "QuorvelKit/Models/ReplyQuote.h"
 #include "QuorvelKit/Models/SystemEvent.h"
-#include "QuorvelKit/Models/TextDirection.h"
-
-#include <QVariantMap>
 
 using Quorvel::Message;
 using Quorvel::MessageSenderType;
@@ -19,37 +13,38 @@ namespace Kestrio {
 
 namespace {
 
-void fillSystemLine(MessageRowContent &row, const Message &message)
+// A rating event keeps its stars apart from its sentence; every other event, readable or not, is
+// one line of text. Returns whether the message is drawn as a line.
+bool fillSystemLine(MessageRowContent &row, const Message &message)
 {
-    // A rating event keeps its stars apart from its sentence; every other event, readable or not,
-    // is one line of text.
     if (const auto event = message.systemEvent()) {
         if (const auto line = SystemEventLine::of(*event)) {
-            row.isSystemLine = true;
             row.systemLineText = line->text;
             row.systemLineStars = line->stars.value_or(QString());
             row.systemLineFullText = line->fullText();
-            return;
+            return true;
         }
     }
     if (const auto text = DisplayTexts::systemEventText(message)) {
-        row.isSystemLine = true;
         row.systemLineText = *text;
         row.systemLineFullText = *text;
+        return true;
     }
+    return false;
 }
 
-QVariantList attachmentsOf(const Message &message)
+MessageRowKind::Kind bubbleKindOf(const Message &message)
 {
-    QVariantList attachments;
-    for (const Quorvel::Attachment &attachment : message.attachments) {
-        attachments.append(QVariantMap{
-            {QStringLiteral("name"), attachment.name},
-            {QStringLiteral("kind"), rawValue(Quorvel::attachmentPresentationForMIMEType(attachment.mimeType))},
-            {QStringLiteral("accessibleName"), MessageRowTexts::attachmentAccessibleName(attachment)},
-        });
-    }
-    return attachments;
+    if (message.isInternal)
+        return MessageRowKind::Note;
+    const auto sender = message.senderType.known();
+    if (sender == MessageSenderType::contact)
+        return MessageRowKind::Visitor;
+    if (sender == MessageSenderType::agent)
+        return MessageRowKind::Agent;
+    if (sender == MessageSenderType::ai)
+        return MessageRowKind::Ai;
+    return MessageRowKind::Unknown;
 }
 
 } // namespace
@@ -62,6 +57,21 @@ bool MessageRowContent::isOutgoingMessage(const Message &message)
             || *known == MessageSenderType::system);
 }
 
+MessageRowKind::Kind MessageRowContent::kindOf(const Message &message)
+{
+    MessageRowContent line;
+    return fillSystemLine(line, message) ? MessageRowKind::SystemLine : bubbleKindOf(message);
+}
+
+QVariantList MessageRowContent::attachmentList() const
+{
+    QVariantList list;
+    list.reserve(attachments.size());
+    for (const MessageAttachmentPiece &attachment : attachments)
+        list.append(QVariant::fromValue(attachment));
+    return list;
+}
+
 MessageRowContent MessageRowContent::of(const Message &message,
                                         const std::optional<Quorvel::MessageReceiptState> &receipt,
                                         const QDateTime &now)
@@ -71,23 +81,17 @@ MessageRowContent MessageRowContent::of(const Message &message,
     row.isOutgoing = isOutgoingMessage(message);
     row.isInternal = message.isInternal;
     row.menuHeader = MessageRowTexts::menuHeader(message.createdAt, receipt);
-    fillSystemLine(row, message);
-    if (row.isSystemLine)
+    if (fillSystemLine(row, message)) {
+        row.kind = MessageRowKind::SystemLine;
         return row;
+    }
 
-    if (message.isNotSystemEvent()) {
-        if (const auto text = nonEmptyTrimmed(message.content.value_or(QString()))) {
-            row.hasText = true;
-            row.text = *text;
-            row.isRightToLeft = Quorvel::detectTextDirection(*text) == Quorvel::TextDirection::rightToLeft;
-        }
-    }
-    if (message.quotedMessage) {
-        row.hasQuote = true;
-        row.quoteText
-            = Quorvel::ReplyQuote::quotedExcerpt(*message.quotedMessage).value_or(MessageRowTexts::quoteWithoutText());
-    }
-    row.attachments = attachmentsOf(message);
+    row.kind = bubbleKindOf(message);
+    row.text = MessageTextPiece::of(message);
+    if (message.quotedMessage)
+        row.quote = MessageQuotePiece::of(*message.quotedMessage);
+    for (const Quorvel::Attachment &attachment : message.attachments)
+        row.attachments.append(MessageAttachmentPiece::of(attachment));
     row.canReport = message.senderType == MessageSenderType::contact && !message.isInternal;
     row.metaTimeText = MessageRowTexts::metaTimeText(message, now);
     row.metaTimeAccessibleText = MessageRowTexts::metaTimeAccessibleText(message);

@@ -1,9 +1,14 @@
 #pragma once
 
+#include "Messages/MessageAttachmentPiece.h"
+#include "Messages/MessageQuotePiece.h"
+#include "Messages/MessageRowKind.h"
+#include "Messages/MessageTextPiece.h"
 #include "QuorvelKit/Models/Message.h"
 #include "QuorvelKit/Realtime/MessageReceiptState.h"
 
 #include <QDateTime>
+#include <QList>
 #include <QString>
 #include <QVariantList>
 #include <QtQml/qqmlregistration.h>
@@ -12,24 +17,24 @@
 
 namespace Kestrio {
 
-//! What one message row draws, ready to bind: its form (system line or bubble), side, text, quote,
-//! attachments, meta line, read mark and menu head. Texts are built when the value is made.
+//! What one message row draws, ready to bind: its kind (which picks the row's delegate), side, its
+//! pieces (system line, text, quote, attachments), meta line, read mark and menu head. Texts are
+//! built when the value is made.
 class MessageRowContent {
     Q_GADGET
     QML_VALUE_TYPE(messageRowContent)
     Q_PROPERTY(QString id MEMBER id CONSTANT)
+    Q_PROPERTY(Kestrio::MessageRowKind::Kind kind MEMBER kind CONSTANT)
     Q_PROPERTY(bool isOutgoing MEMBER isOutgoing CONSTANT)
     Q_PROPERTY(bool isInternal MEMBER isInternal CONSTANT)
-    Q_PROPERTY(bool isSystemLine MEMBER isSystemLine CONSTANT)
     Q_PROPERTY(QString systemLineText MEMBER systemLineText CONSTANT)
     Q_PROPERTY(QString systemLineStars MEMBER systemLineStars CONSTANT)
     Q_PROPERTY(QString systemLineFullText MEMBER systemLineFullText CONSTANT)
-    Q_PROPERTY(bool hasText MEMBER hasText CONSTANT)
-    Q_PROPERTY(QString text MEMBER text CONSTANT)
-    Q_PROPERTY(bool isRightToLeft MEMBER isRightToLeft CONSTANT)
-    Q_PROPERTY(bool hasQuote MEMBER hasQuote CONSTANT)
-    Q_PROPERTY(QString quoteText MEMBER quoteText CONSTANT)
-    Q_PROPERTY(QVariantList attachments MEMBER attachments CONSTANT)
+    Q_PROPERTY(bool hasText READ hasText CONSTANT)
+    Q_PROPERTY(Kestrio::MessageTextPiece text READ textPiece CONSTANT)
+    Q_PROPERTY(bool hasQuote READ hasQuote CONSTANT)
+    Q_PROPERTY(Kestrio::MessageQuotePiece quote READ quotePiece CONSTANT)
+    Q_PROPERTY(QVariantList attachments READ attachmentList CONSTANT)
     Q_PROPERTY(bool canReport MEMBER canReport CONSTANT)
     Q_PROPERTY(QString metaTimeText MEMBER metaTimeText CONSTANT)
     Q_PROPERTY(QString metaTimeAccessibleText MEMBER metaTimeAccessibleText CONSTANT)
@@ -41,25 +46,20 @@ class MessageRowContent {
 
 public:
     QString id;
+    MessageRowKind::Kind kind = MessageRowKind::Unknown;
     //! Sent by an agent, the AI or the system; everything else, unknown senders too, is incoming.
     bool isOutgoing = false;
     bool isInternal = false;
-    //! A system event, drawn as a centred line instead of a bubble.
-    bool isSystemLine = false;
+    //! The line of a system event; empty for any other kind.
     QString systemLineText;
     //! Empty when the line has no stars.
     QString systemLineStars;
     //! The line as one sentence for screen readers: the text, then the stars after a space.
     QString systemLineFullText;
-    //! The trimmed text of a message that is no system event; copying is offered only then.
-    bool hasText = false;
-    QString text;
-    bool isRightToLeft = false;
-    bool hasQuote = false;
-    //! One line of the quoted text, or the word for a quote without text.
-    QString quoteText;
-    //! One map per attachment in order: "name", "kind" (image, video, audio, file) and "accessibleName".
-    QVariantList attachments;
+    //! Copying is offered only for a message with text.
+    std::optional<MessageTextPiece> text;
+    std::optional<MessageQuotePiece> quote;
+    QList<MessageAttachmentPiece> attachments;
     //! A visitor's public message, the only kind that can be reported.
     bool canReport = false;
     QString metaTimeText;
@@ -71,10 +71,20 @@ public:
     QString receiptAccessibleValue;
     QString menuHeader;
 
+    [[nodiscard]] bool isSystemLine() const { return kind == MessageRowKind::SystemLine; }
+    [[nodiscard]] bool hasText() const { return text.has_value(); }
+    [[nodiscard]] MessageTextPiece textPiece() const { return text.value_or(MessageTextPiece()); }
+    [[nodiscard]] bool hasQuote() const { return quote.has_value(); }
+    [[nodiscard]] MessageQuotePiece quotePiece() const { return quote.value_or(MessageQuotePiece()); }
+    //! The attachments as QML lists them.
+    [[nodiscard]] QVariantList attachmentList() const;
+
     //! The row of a message with the receipt the list knows for it, its age measured at `now`.
     [[nodiscard]] static MessageRowContent of(const Quorvel::Message &message,
                                               const std::optional<Quorvel::MessageReceiptState> &receipt,
                                               const QDateTime &now = QDateTime::currentDateTimeUtc());
+    //! The row a message takes.
+    [[nodiscard]] static MessageRowKind::Kind kindOf(const Quorvel::Message &message);
     //! The one side test for bubbles, colours and the meta line.
     [[nodiscard]] static bool isOutgoingMessage(const Quorvel::Message &message);
 };

@@ -2,7 +2,7 @@
 
 #include "Controls/DisplayTexts.h"
 #include "Messages/MessageStrings.h"
-#include "QuorvelKit/Attachments/AttachmentPresentation.h"
+#include "QuorvelKit/Attachments/AttachmentKind.h"
 #include "QuorvelKit/Attachments/FormattedByteCount.h"
 #include "QuorvelKit/Localization/AppLocalization.h"
 #include "QuorvelKit/Models/ConversationListTime.h"
@@ -116,16 +116,49 @@ QString quoteWithoutText()
     return qtTrId("composer.reply.attachmentOnly");
 }
 
+QString quotedSenderName(const Quorvel::MessageSenderType &sender)
+{
+    const auto known = sender.known();
+    if (!known)
+        return sender.rawValue();
+    switch (*known) {
+    case Quorvel::MessageSenderType::contact:
+        //: Sender name of a quoted customer message
+        //% "Customer"
+        return qtTrId("composer.sender.customer");
+    case Quorvel::MessageSenderType::agent:
+        //: Sender name of a quoted agent message
+        //% "Agent"
+        return qtTrId("composer.sender.agent");
+    case Quorvel::MessageSenderType::ai:
+        //: Sender name of a quoted AI message
+        //% "AI Assistant"
+        return qtTrId("composer.sender.ai");
+    case Quorvel::MessageSenderType::system:
+        //: Sender name of a quoted system message
+        //% "System"
+        return qtTrId("composer.sender.system");
+    }
+    return sender.rawValue();
+}
+
+QString quoteAccessibleName(const QString &senderName, const QString &text)
+{
+    //: What a screen reader says for the quote in a reply. %1 = sender, %2 = quoted text
+    //% "Quoting %1: %2"
+    return qtTrId("composer.reply.quotingA11y").arg(senderName, text);
+}
+
 QString attachmentAccessibleName(const Quorvel::Attachment &attachment)
 {
-    switch (Quorvel::attachmentPresentationForMIMEType(attachment.mimeType)) {
-    case Quorvel::AttachmentPresentation::image:
+    switch (Quorvel::attachmentKindForMIMEType(attachment.mimeType)) {
+    case Quorvel::AttachmentKind::image:
         return attachment.name;
-    case Quorvel::AttachmentPresentation::video:
+    case Quorvel::AttachmentKind::video:
         return MessageStrings::videoA11y(attachment.name, std::nullopt);
-    case Quorvel::AttachmentPresentation::audio:
+    case Quorvel::AttachmentKind::audio:
         return MessageStrings::voiceMessageA11y(attachment.name, std::nullopt);
-    case Quorvel::AttachmentPresentation::file:
+    case Quorvel::AttachmentKind::file:
         break;
     }
     const auto size = attachment.size > 0 ? std::optional(Quorvel::formattedByteCount(attachment.size)) : std::nullopt;

@@ -74,7 +74,7 @@ public:
     Q_INVOKABLE void clearKeyboard();
 
     //! The bottom is out of sight, and has been for long enough that it was the agent's doing.
-    [[nodiscard]] bool isScrolledAway() const;
+    [[nodiscard]] Q_INVOKABLE bool isScrolledAway() const;
 
     //! The text shown when the focus message is not among the loaded ones.
     [[nodiscard]] static QString focusTooOldText();

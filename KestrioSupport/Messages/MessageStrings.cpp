@@ -40,25 +40,25 @@ QString voiceMessageA11y(const QString &fileName, const std::optional<QString> &
 QString fileA11y(const QString &fileName, const std::optional<QString> &size)
 {
     if (size) {
-        //: VoiceOver label of a file attachment. First %1 = file name, second %2 = size
-        //% "File %1, %2. Double tap to open."
-        return qtTrId("message.file.a11ySized").arg(fileName, *size);
+        //: Screen-reader label of a file attachment. First %1 = file name, second %2 = size
+        //% "File %1, %2. Click to open."
+        return qtTrId("message.file.openA11ySized").arg(fileName, *size);
     }
-    //: VoiceOver label of a file attachment. %1 = file name
-    //% "File %1. Double tap to open."
-    return qtTrId("message.file.a11y").arg(fileName);
+    //: Screen-reader label of a file attachment. %1 = file name
+    //% "File %1. Click to open."
+    return qtTrId("message.file.openA11y").arg(fileName);
 }
 
 QString videoA11y(const QString &fileName, const std::optional<QString> &duration)
 {
     if (duration) {
-        //: VoiceOver label of a video. First %1 = file name, second %2 = duration
-        //% "Video %1, %2. Double tap to play."
-        return qtTrId("message.video.a11yDuration").arg(fileName, *duration);
+        //: Screen-reader label of a video. First %1 = file name, second %2 = duration
+        //% "Video %1, %2. Click to play."
+        return qtTrId("message.video.playA11yDuration").arg(fileName, *duration);
     }
-    //: VoiceOver label of a video. %1 = file name
-    //% "Video %1. Double tap to play."
-    return qtTrId("message.video.a11y").arg(fileName);
+    //: Screen-reader label of a video. %1 = file name
+    //% "Video %1. Click to play."
+    return qtTrId("message.video.playA11y").arg(fileName);
 }
 
 QString translationError(const MessageTranslationError &error)

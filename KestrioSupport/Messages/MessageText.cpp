@@ -23,10 +23,8 @@ QString MessageText::markup(const QString &text, const QColor &linkColor)
 
 bool MessageText::openLink(const QString &link)
 {
-    const QUrl url(link, QUrl::StrictMode);
-    if (!url.isValid() || !MessageLinkDetector::isOpenable(url))
-        return false;
-    return AppLinks::openExternalLink(url);
+    const auto url = MessageLinkDetector::openableUrl(QUrl(link, QUrl::StrictMode));
+    return url && AppLinks::openExternalLink(*url);
 }
 
 QString MessageText::systemLineMarkup(const QString &text, const QString &stars, const QColor &starColor)

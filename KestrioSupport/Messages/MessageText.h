@@ -20,7 +20,8 @@ public:
     Q_INVOKABLE static bool hasLinks(const QString &text);
     //! The escaped text with its links in the colour.
     Q_INVOKABLE static QString markup(const QString &text, const QColor &linkColor);
-    //! Opens an http, https or mailto link; any other link is refused. Returns whether it was opened.
+    //! Opens an http, https or mailto link (a mail link with its address and subject only); any
+    //! other link is refused. Returns whether it was opened.
     Q_INVOKABLE static bool openLink(const QString &link);
     //! A system-event line as escaped rich text: the sentence, and the stars after a space in the colour.
     Q_INVOKABLE static QString systemLineMarkup(const QString &text, const QString &stars, const QColor &starColor);

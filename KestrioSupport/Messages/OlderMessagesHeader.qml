@@ -7,7 +7,8 @@ import Kestrio.Messages
 // failure with Retry), and the trigger that asks for the page before the oldest message when the
 // header comes into view. It never asks at once when a conversation opens: either 0.7 s after the
 // list is first shown if it is still in view (a short conversation), or the first time it comes
-// back after leaving the view. The list may exist hidden while its first messages load: the wait
+// back after leaving the view. Once a load has ended with the header still in view, reaching the
+// list's top again asks again. The list may exist hidden while its first messages load: the wait
 // counts only while the header is shown, so it cannot run out before there is anything to page.
 Item {
     id: header
@@ -22,23 +23,43 @@ Item {
     // into view may ask for a page.
     property bool seen: false
     property bool armed: false
+    //! Whether the list stands at its very top.
+    property bool atTop: false
+    // Whether a page was asked for since the header came into view or the state last changed.
+    property bool asked: false
 
     signal loadOlderRequested(bool retry)
+
+    function ask() {
+        if (asked)
+            return;
+        asked = true;
+        loadOlderRequested(false);
+    }
 
     function noteInView() {
         if (inView === seen)
             return;
         seen = inView;
-        if (seen && armed)
-            loadOlderRequested(false);
-        else if (!seen)
+        if (seen && armed) {
+            ask();
+        } else if (!seen) {
             armed = true;
+            asked = false;
+        }
+    }
+
+    function noteAtTop() {
+        if (atTop && seen && armed && status === "more")
+            ask();
     }
 
     implicitWidth: content.implicitWidth
     implicitHeight: topPadding + (status === "hidden" ? 1 : Math.max(28, content.implicitHeight))
     // Judged once the list has laid itself out, not at the passing states of a layout.
     onInViewChanged: () => Qt.callLater(header.noteInView)
+    onAtTopChanged: () => Qt.callLater(header.noteAtTop)
+    onStatusChanged: asked = false
     Component.onCompleted: () => Qt.callLater(header.noteInView)
 
     ViewTimer {
@@ -49,7 +70,7 @@ Item {
                 return;
             header.armed = true;
             if (header.seen)
-                header.loadOlderRequested(false);
+                header.ask();
         }
     }
 

@@ -902,26 +902,6 @@ Generic cancel button</extracomment>
         <extracomment>VoiceOver label of a voice message without known duration. %1 = file name</extracomment>
         <translation type="unfinished"></translation>
     </message>
-    <message id="message.file.a11ySized">
-        <source>File %1, %2. Double tap to open.</source>
-        <extracomment>VoiceOver label of a file attachment. First %1 = file name, second %2 = size</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message id="message.file.a11y">
-        <source>File %1. Double tap to open.</source>
-        <extracomment>VoiceOver label of a file attachment. %1 = file name</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message id="message.video.a11yDuration">
-        <source>Video %1, %2. Double tap to play.</source>
-        <extracomment>VoiceOver label of a video. First %1 = file name, second %2 = duration</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message id="message.video.a11y">
-        <source>Video %1. Double tap to play.</source>
-        <extracomment>VoiceOver label of a video. %1 = file name</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
     <message id="message.translate.unavailable">
         <source>Translation isn&apos;t available right now. Try again later.</source>
         <extracomment>Translation service unavailable</extracomment>
@@ -1131,6 +1111,51 @@ Generic cancel button</extracomment>
         <source>Couldn’t load this conversation</source>
         <extracomment>Conversation failed to load</extracomment>
         <translation type="unfinished"></translation>
+    </message>
+    <message id="message.file.openA11ySized">
+        <source>File %1, %2. Click to open.</source>
+        <extracomment>Screen-reader label of a file attachment. First %1 = file name, second %2 = size</extracomment>
+        <translation>File %1, %2. Click to open.</translation>
+    </message>
+    <message id="message.file.openA11y">
+        <source>File %1. Click to open.</source>
+        <extracomment>Screen-reader label of a file attachment. %1 = file name</extracomment>
+        <translation>File %1. Click to open.</translation>
+    </message>
+    <message id="message.video.playA11yDuration">
+        <source>Video %1, %2. Click to play.</source>
+        <extracomment>Screen-reader label of a video. First %1 = file name, second %2 = duration</extracomment>
+        <translation>Video %1, %2. Click to play.</translation>
+    </message>
+    <message id="message.video.playA11y">
+        <source>Video %1. Click to play.</source>
+        <extracomment>Screen-reader label of a video. %1 = file name</extracomment>
+        <translation>Video %1. Click to play.</translation>
+    </message>
+    <message id="composer.sender.customer">
+        <source>Customer</source>
+        <extracomment>Sender name of a quoted customer message</extracomment>
+        <translation>Customer</translation>
+    </message>
+    <message id="composer.sender.agent">
+        <source>Agent</source>
+        <extracomment>Sender name of a quoted agent message</extracomment>
+        <translation>Agent</translation>
+    </message>
+    <message id="composer.sender.ai">
+        <source>AI Assistant</source>
+        <extracomment>Sender name of a quoted AI message</extracomment>
+        <translation>AI Assistant</translation>
+    </message>
+    <message id="composer.sender.system">
+        <source>System</source>
+        <extracomment>Sender name of a quoted system message</extracomment>
+        <translation>System</translation>
+    </message>
+    <message id="composer.reply.quotingA11y">
+        <source>Quoting %1: %2</source>
+        <extracomment>What a screen reader says for the quote in a reply. %1 = sender, %2 = quoted text</extracomment>
+        <translation>Quoting %1: %2</translation>
     </message>
 </context>
 </TS>

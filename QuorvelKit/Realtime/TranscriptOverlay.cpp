@@ -1,6 +1,6 @@
 #include "QuorvelKit/Realtime/TranscriptOverlay.h"
 
-#include "QuorvelKit/Attachments/AttachmentPresentation.h"
+#include "QuorvelKit/Attachments/AttachmentKind.h"
 #include "QuorvelKit/Models/Message.h"
 #include "QuorvelKit/Realtime/TranscriptUpdatedData.h"
 
@@ -10,8 +10,7 @@ void TranscriptOverlay::seed(const QList<Message> &messages)
 {
     for (const Message &message : messages) {
         for (qsizetype index = 0; index < message.attachments.size(); ++index) {
-            if (attachmentPresentationForMIMEType(message.attachments.at(index).mimeType)
-                != AttachmentPresentation::audio)
+            if (attachmentKindForMIMEType(message.attachments.at(index).mimeType) != AttachmentKind::audio)
                 continue;
             const std::optional<AttachmentTranscript> own = message.transcript(index);
             m_entries.insert({message.id, index}, own ? Entry::present(*own) : Entry::absent());

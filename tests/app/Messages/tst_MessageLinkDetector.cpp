@@ -54,6 +54,9 @@ private slots:
             << "Visit www.shop.example." << QStringList{"https://www.shop.example"} << QStringList{"www.shop.example"};
         QTest::newRow("mailto") << "Write to mailto:help@shop.example!" << QStringList{"mailto:help@shop.example"}
                                 << QStringList{"mailto:help@shop.example"};
+        QTest::newRow("mailto with fields") << "mailto:help@shop.example?subject=Hi&attach=/etc/passwd"
+                                            << QStringList{"mailto:help@shop.example?subject=Hi"}
+                                            << QStringList{"mailto:help@shop.example?subject=Hi&attach=/etc/passwd"};
         QTest::newRow("sentence punctuation") << "First https://a.example, then (https://b.example)."
                                               << QStringList{"https://a.example", "https://b.example"}
                                               << QStringList{"https://a.example", "https://b.example"};
@@ -140,6 +143,36 @@ private slots:
         // A refused link is never handed to the desktop (the accepted ones would open a browser here).
         if (!openable)
             QVERIFY(!Kestrio::MessageText::openLink(link));
+    }
+
+    // A mail link from someone else's text reaches the mail client with its address and subject
+    // only; web links go as written.
+    void mailLinksOpenWithAddressAndSubjectOnly_data()
+    {
+        QTest::addColumn<QString>("link");
+        QTest::addColumn<QString>("opened");
+        QTest::newRow("attachment and body dropped")
+            << "mailto:help@a.example?subject=Order%2042&body=Hi&attach=/home/agent/.ssh/id_rsa"
+            << "mailto:help@a.example?subject=Order%2042";
+        QTest::newRow("subject in any case, after other fields")
+            << "mailto:help@a.example?cc=boss@a.example&SUBJECT=Hi&subject=Again"
+            << "mailto:help@a.example?subject=Hi";
+        QTest::newRow("no subject") << "mailto:help@a.example?attachment=C:%5Csecret.txt&bcc=x@y.example"
+                                    << "mailto:help@a.example";
+        QTest::newRow("fragment dropped") << "MAILTO:help@a.example#x"
+                                          << "mailto:help@a.example";
+        QTest::newRow("web link keeps its query") << "https://a.example/x?body=1&attach=2#top"
+                                                  << "https://a.example/x?body=1&attach=2#top";
+        QTest::newRow("refused") << "file:///etc/passwd"
+                                 << "";
+    }
+
+    void mailLinksOpenWithAddressAndSubjectOnly()
+    {
+        QFETCH(QString, link);
+        QFETCH(QString, opened);
+        const auto url = MessageLinkDetector::openableUrl(QUrl(link, QUrl::StrictMode));
+        QCOMPARE(url ? url->toString(QUrl::FullyEncoded) : QString(), opened);
     }
 };
 

@@ -129,8 +129,10 @@ private slots:
         const auto content = row.data(MessageListModel::MessageRole).value<MessageRowContent>();
         QCOMPARE(content.isOutgoing, true);
         QCOMPARE(content.id, u"r"_s);
-        QCOMPARE(content.text, u"original"_s);
+        QCOMPARE(content.textPiece().text, u"original"_s);
+        QCOMPARE(row.data(MessageListModel::KindRole).toInt(), int(Kestrio::MessageRowKind::Ai));
         QCOMPARE(model.roleNames().value(MessageListModel::MessageRole), "message");
+        QCOMPARE(model.roleNames().value(MessageListModel::KindRole), "kind");
     }
 
     void readReceiptsChangeOnlyTheirRows()

@@ -6,6 +6,7 @@
 #include "Screenshot.h"
 #include "TestRegistry.h"
 
+#include "Messages/MessageDayDividerText.h"
 #include "Messages/MessageScrollController.h"
 #include "Shell/QuickStyle.h"
 
@@ -364,6 +365,95 @@ private slots:
             click(find(QStringLiteral("olderMessagesRetryButton")));
             QCOMPARE(m_window->property("olderRequests").toList(), (QVariantList{false, true}));
         }
+    }
+
+    // Once a load has ended with the header still in view (no rows came above), reaching the top
+    // again asks again, without first scrolling the header away.
+    void reachingTheTopAgainAfterALoadAsksAgain()
+    {
+        m_model->append(100, 160);
+        show();
+        m_timing->advance(700ms);
+        QMetaObject::invokeMethod(m_list, "positionViewAtBeginning");
+        settle();
+        QCOMPARE(m_window->property("olderRequests").toList(), QVariantList{false});
+
+        // A page that puts nothing above: the header stays in view throughout.
+        m_window->setProperty("olderStatus", QStringLiteral("loading"));
+        m_window->setProperty("olderStatus", QStringLiteral("more"));
+        settle();
+        QCOMPARE(m_window->property("olderRequests").toList(), QVariantList{false});
+        m_list->setProperty("contentY", m_list->property("contentY").toReal() + 10);
+        settle();
+        QMetaObject::invokeMethod(m_list, "positionViewAtBeginning");
+        settle();
+        QCOMPARE(m_window->property("olderRequests").toList(), (QVariantList{false, false}));
+        // Standing at the top asks no more until the next load has ended.
+        m_list->setProperty("contentY", m_list->property("contentY").toReal() + 10);
+        settle();
+        QMetaObject::invokeMethod(m_list, "positionViewAtBeginning");
+        settle();
+        QCOMPARE(m_window->property("olderRequests").toList(), (QVariantList{false, false}));
+    }
+
+    // Pages of older messages put above the first row: every divider still names the day of the
+    // rows right under it, and only the first row of a day has one.
+    void dividersNameTheirOwnDayAfterOlderPagesLand()
+    {
+        m_model->append(155, 175);
+        show();
+        for (const auto &[from, to] : {std::pair(140, 155), std::pair(125, 140), std::pair(118, 125)}) {
+            QMetaObject::invokeMethod(m_list, "positionViewAtBeginning");
+            settle();
+            m_model->prepend(from, to);
+            settle();
+        }
+        QMetaObject::invokeMethod(m_list, "positionViewAtBeginning");
+        settle();
+
+        const QDateTime now = QDateTime::currentDateTimeUtc();
+        int checked = 0;
+        for (int number = 118; number < 175; ++number) {
+            const QQuickItem *message = row(TimelineModel::idOf(number));
+            if (!message || viewportY(TimelineModel::idOf(number)) > m_list->height())
+                continue;
+            QStringList above;
+            for (const QQuickItem *label : findAll(m_window->contentItem(), QStringLiteral("messageDayDivider"))) {
+                const qreal gap = message->mapFromItem(label, QPointF(0, label->height())).y();
+                if (label->isVisible() && gap < 0 && gap > -30)
+                    above.append(label->property("text").toString());
+            }
+            const QDate day = QDate(2026, 3, 1).addDays(number / 10);
+            const QStringList expected = number % 10 == 0 || number == 118
+                ? QStringList{Kestrio::MessageDayDividerText::text(day, now, QTimeZone::systemTimeZone())}
+                : QStringList();
+            QVERIFY2(above == expected,
+                     qPrintable(TimelineModel::idOf(number) + QStringLiteral(": ") + above.join(u'|')));
+            ++checked;
+        }
+        QVERIFY(checked > 5);
+    }
+
+    // The indicator stays while the visitor types, however long that lasts, and shows at the foot of
+    // a list that stood at its newest message.
+    void typingIndicatorStaysWhileTheVisitorTypes()
+    {
+        m_model->append(100, 160);
+        show();
+        QVERIFY(m_list->property("atYEnd").toBool());
+        m_window->setProperty("typing", true);
+        settle();
+        for (int second = 0; second < 8; ++second) {
+            QQuickItem *indicator = find(QStringLiteral("typing-indicator"));
+            QVERIFY(indicator && indicator->isVisible());
+            const qreal top = indicator->mapToItem(m_list, QPointF(0, 0)).y();
+            QVERIFY2(top >= 0 && top + indicator->height() <= m_list->height(), qPrintable(QString::number(top)));
+            m_timing->advance(1000ms);
+            settle();
+        }
+        m_window->setProperty("typing", false);
+        settle();
+        QVERIFY(!find(QStringLiteral("typing-indicator")));
     }
 
     // The screen may keep the list hidden while the first messages load: the header's wait starts

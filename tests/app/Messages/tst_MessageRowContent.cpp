@@ -8,12 +8,14 @@
 
 using namespace Qt::Literals::StringLiterals;
 using Kestrio::MessageRowContent;
+namespace MessageRowKind = Kestrio::MessageRowKind;
 using Quorvel::Message;
 using Quorvel::MessageContentType;
 using Quorvel::MessageReceiptState;
 using Quorvel::MessageSenderType;
 
 Q_DECLARE_METATYPE(std::optional<MessageReceiptState>)
+Q_DECLARE_METATYPE(std::optional<QString>)
 
 namespace {
 
@@ -34,7 +36,7 @@ Message messageFrom(const QString &sender, bool internal, const QString &content
 
 } // namespace
 
-// Holds what a row draws for each kind of message: its form, side, text, menu and marks.
+// Holds what a row draws for each kind of message: its kind, form, side, text, menu and marks.
 class TstMessageRowContent : public QObject {
     Q_OBJECT
 
@@ -54,51 +56,58 @@ private slots:
         QTest::addColumn<bool>("outgoing");
         QTest::addColumn<bool>("canReport");
         QTest::addColumn<QString>("timePrefix");
+        QTest::addColumn<MessageRowKind::Kind>("kind");
 
         QTest::newRow("visitor") << "CONTACT" << false << "TEXT"
                                  << "  Hello!\n"
                                  << "bubble"
-                                 << "Hello!" << false << true << "Visitor · ";
+                                 << "Hello!" << false << true << "Visitor · " << MessageRowKind::Visitor;
         QTest::newRow("agent") << "AGENT" << false << "TEXT"
                                << "On it"
                                << "bubble"
-                               << "On it" << true << false << "";
+                               << "On it" << true << false << "" << MessageRowKind::Agent;
         QTest::newRow("AI") << "AI" << false << "TEXT"
                             << "Hi"
                             << "bubble"
-                            << "Hi" << true << false << "";
-        QTest::newRow("internal note by an agent") << "AGENT" << true << "TEXT"
-                                                   << "Ship it"
-                                                   << "bubble"
-                                                   << "Ship it" << true << false << "Internal note · ";
-        QTest::newRow("internal note of a visitor") << "CONTACT" << true << "TEXT"
-                                                    << "x"
-                                                    << "bubble"
-                                                    << "x" << false << false << "Internal note · ";
+                            << "Hi" << true << false << "" << MessageRowKind::Ai;
+        QTest::newRow("internal note by an agent")
+            << "AGENT" << true << "TEXT"
+            << "Ship it"
+            << "bubble"
+            << "Ship it" << true << false << "Internal note · " << MessageRowKind::Note;
+        QTest::newRow("internal note of a visitor")
+            << "CONTACT" << true << "TEXT"
+            << "x"
+            << "bubble"
+            << "x" << false << false << "Internal note · " << MessageRowKind::Note;
         QTest::newRow("unknown sender") << "BOT" << false << "TEXT"
                                         << "beep"
                                         << "bubble"
-                                        << "beep" << false << false << "BOT · ";
-        QTest::newRow("system text message") << "SYSTEM" << false << "TEXT"
-                                             << "Maintenance tonight"
-                                             << "bubble"
-                                             << "Maintenance tonight" << true << false << "System · ";
+                                        << "beep" << false << false << "BOT · " << MessageRowKind::Unknown;
+        QTest::newRow("system text message")
+            << "SYSTEM" << false << "TEXT"
+            << "Maintenance tonight"
+            << "bubble"
+            << "Maintenance tonight" << true << false << "System · " << MessageRowKind::Unknown;
         QTest::newRow("white space only") << "CONTACT" << false << "TEXT"
                                           << " \n\t "
                                           << "bubble"
-                                          << "" << false << true << "Visitor · ";
+                                          << "" << false << true << "Visitor · " << MessageRowKind::Visitor;
         QTest::newRow("rating event") << "SYSTEM" << false << "SYSTEM_EVENT"
                                       << R"({"kind":"conversation_rated","score":2})"
                                       << "line"
-                                      << "The visitor ended the conversation and rated it|★★☆☆☆" << true << false << "";
+                                      << "The visitor ended the conversation and rated it|★★☆☆☆" << true << false << ""
+                                      << MessageRowKind::SystemLine;
         QTest::newRow("agent event") << "SYSTEM" << false << "SYSTEM_EVENT"
                                      << R"({"kind":"agent_joined","agentName":"Ana"})"
                                      << "line"
-                                     << "Ana joined the conversation|" << true << false << "";
-        QTest::newRow("unreadable event from a visitor") << "CONTACT" << false << "SYSTEM_EVENT"
-                                                         << "{oops"
-                                                         << "line"
-                                                         << "Conversation updated|" << false << false << "";
+                                     << "Ana joined the conversation|" << true << false << ""
+                                     << MessageRowKind::SystemLine;
+        QTest::newRow("unreadable event from a visitor")
+            << "CONTACT" << false << "SYSTEM_EVENT"
+            << "{oops"
+            << "line"
+            << "Conversation updated|" << false << false << "" << MessageRowKind::SystemLine;
     }
 
     void forms()
@@ -112,15 +121,18 @@ private slots:
         QFETCH(bool, outgoing);
         QFETCH(bool, canReport);
         QFETCH(QString, timePrefix);
+        QFETCH(MessageRowKind::Kind, kind);
 
         const auto row = MessageRowContent::of(messageFrom(sender, internal, contentType, content), std::nullopt,
                                                sentAt.addSecs(qint64{3} * 3600));
-        QCOMPARE(row.isSystemLine ? u"line"_s : u"bubble"_s, form);
-        if (row.isSystemLine) {
+        QCOMPARE(row.isSystemLine() ? u"line"_s : u"bubble"_s, form);
+        QCOMPARE(row.kind, kind);
+        QCOMPARE(MessageRowContent::kindOf(messageFrom(sender, internal, contentType, content)), kind);
+        if (row.isSystemLine()) {
             QCOMPARE(row.systemLineText + u'|' + row.systemLineStars, shown);
         } else {
-            QCOMPARE(row.text, shown);
-            QCOMPARE(row.hasText, !shown.isEmpty());
+            QCOMPARE(row.textPiece().text, shown);
+            QCOMPARE(row.hasText(), !shown.isEmpty());
             QCOMPARE(row.isOutgoing, outgoing);
             QCOMPARE(row.canReport, canReport);
             QVERIFY2(row.metaTimeText.startsWith(timePrefix) && row.metaTimeText.size() > timePrefix.size(),
@@ -139,15 +151,50 @@ private slots:
         message.attachments = {file};
 
         const auto row = MessageRowContent::of(message, std::nullopt);
-        QVERIFY(row.isRightToLeft);
-        QVERIFY(row.hasQuote);
-        QCOMPARE(row.quoteText, u"Attachment"_s);
+        QVERIFY(row.textPiece().isRightToLeft);
+        QVERIFY(row.hasQuote());
+        QCOMPARE(row.quotePiece().text, u"Attachment"_s);
         QCOMPARE(row.attachments.size(), 1);
-        const QVariantMap attachment = row.attachments.constFirst().toMap();
-        QCOMPARE(attachment.value(u"kind"_s).toString(), u"file"_s);
-        QCOMPARE(attachment.value(u"accessibleName"_s).toString(), u"File invoice.pdf. Double tap to open."_s);
-        QVERIFY(
-            !MessageRowContent::of(messageFrom(u"CONTACT"_s, false, u"TEXT"_s, u"Hi"_s), std::nullopt).isRightToLeft);
+        const Kestrio::MessageAttachmentPiece &attachment = row.attachments.constFirst();
+        QCOMPARE(attachment.kind, Quorvel::AttachmentKind::file);
+        QCOMPARE(attachment.accessibleName, u"File invoice.pdf. Click to open."_s);
+        QVERIFY(!MessageRowContent::of(messageFrom(u"CONTACT"_s, false, u"TEXT"_s, u"Hi"_s), std::nullopt)
+                     .textPiece()
+                     .isRightToLeft);
+    }
+
+    // A quote names its sender above its line; the system's own messages are never quoted by their
+    // text, and the line of a quote without text is the attachment word.
+    void quotes_data()
+    {
+        QTest::addColumn<QString>("sender");
+        QTest::addColumn<std::optional<QString>>("content");
+        QTest::addColumn<QString>("senderName");
+        QTest::addColumn<QString>("line");
+        QTest::newRow("visitor") << "CONTACT" << std::optional<QString>(u"It  crashed\ntwice."_s) << "Customer"
+                                 << "It crashed twice.";
+        QTest::newRow("agent without text") << "AGENT" << std::optional<QString>(u"  "_s) << "Agent"
+                                            << "Attachment";
+        QTest::newRow("AI without content") << "AI" << std::optional<QString>() << "AI Assistant"
+                                            << "Attachment";
+        QTest::newRow("system line") << "SYSTEM" << std::optional<QString>(u"Ana joined the conversation"_s) << "System"
+                                     << "Attachment";
+        QTest::newRow("unknown sender") << "BOT" << std::optional<QString>(u"beep"_s) << "BOT"
+                                        << "beep";
+    }
+
+    void quotes()
+    {
+        QFETCH(QString, sender);
+        QFETCH(std::optional<QString>, content);
+        QFETCH(QString, senderName);
+        QFETCH(QString, line);
+        Message message = messageFrom(u"AGENT"_s, false, u"TEXT"_s, u"Reply"_s);
+        message.quotedMessage = Quorvel::QuotedMessage{u"q"_s, MessageSenderType(sender), content};
+        const auto quote = MessageRowContent::of(message, std::nullopt).quotePiece();
+        QCOMPARE(quote.senderName, senderName);
+        QCOMPARE(quote.text, line);
+        QCOMPARE(quote.accessibleName, u"Quoting %1: %2"_s.arg(senderName, line));
     }
 
     void receiptAndMenuHeader_data()

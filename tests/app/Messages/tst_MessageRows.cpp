@@ -1,5 +1,6 @@
 #include "AccessibleName.h"
 #include "EnglishTexts.h"
+#include "FindItem.h"
 #include "QmlWarningGuard.h"
 #include "Screenshot.h"
 #include "TestRegistry.h"
@@ -62,8 +63,8 @@ ApplicationWindow {
         Repeater {
             model: window.rows
 
-            MessageRow {
-                width: list.width
+            delegate: MessageRowChooser {
+                rowWidth: list.width
                 canReport: window.handlesActions
                 canDelete: window.handlesActions
             }
@@ -127,6 +128,39 @@ class TstMessageRows : public QObject {
         return rows;
     }
 
+    // The rows of these messages in the harness; the engine holds the window.
+    static std::unique_ptr<QQmlApplicationEngine> show(MessageListModel &model, QQuickWindow *&window)
+    {
+        auto engine = std::make_unique<QQmlApplicationEngine>();
+        engine->setInitialProperties(
+            {{u"rows"_s, QVariant::fromValue(static_cast<QAbstractItemModel *>(&model))}, {u"dark"_s, false}});
+        engine->loadData(harness);
+        window
+            = engine->rootObjects().size() == 1 ? qobject_cast<QQuickWindow *>(engine->rootObjects().first()) : nullptr;
+        return engine;
+    }
+
+    static Message visitorMessage(const QString &id, const QString &text)
+    {
+        Message message;
+        message.id = id;
+        message.senderType = Quorvel::MessageSenderType(Quorvel::MessageSenderType::contact);
+        message.contentType = Quorvel::MessageContentType(u"TEXT"_s);
+        message.content = text;
+        message.createdAt = QDateTime::currentDateTimeUtc();
+        return message;
+    }
+
+    static QList<QQuickItem *> itemsNamed(QQuickItem *item, const QString &name)
+    {
+        QList<QQuickItem *> found;
+        if (item->objectName() == name)
+            found.append(item);
+        for (QQuickItem *child : item->childItems())
+            found.append(itemsNamed(child, name));
+        return found;
+    }
+
 private slots:
     void initTestCase()
     {
@@ -167,12 +201,13 @@ private slots:
         for (qsizetype index = 0; index < rows.size(); ++index) {
             const auto content = MessageRowContent::of(m_messages.at(index), std::nullopt);
             QQuickItem *row = rows.at(index);
+            // A row builds its own form only, never a hidden other one.
             auto *bubble = row->findChild<QQuickItem *>(u"messageBubble"_s);
-            QVERIFY(bubble);
-            QCOMPARE(bubble->isVisible(), !content.isSystemLine);
-            if (content.isSystemLine) {
-                auto *line = row->findChild<QQuickItem *>(u"systemEventLine"_s);
-                QVERIFY(line && line->isVisible());
+            auto *line = row->findChild<QQuickItem *>(u"systemEventLine"_s);
+            QCOMPARE(bubble != nullptr, !content.isSystemLine());
+            QCOMPARE(line != nullptr, content.isSystemLine());
+            if (content.isSystemLine()) {
+                QVERIFY(line->isVisible());
                 const QString spoken = content.systemLineStars.isEmpty()
                     ? content.systemLineText
                     : content.systemLineText + u' ' + content.systemLineStars;
@@ -227,7 +262,7 @@ private slots:
         for (qsizetype index = 0; index < rows.size(); ++index) {
             const auto content
                 = m_model.index(static_cast<int>(index)).data(MessageListModel::MessageRole).value<MessageRowContent>();
-            if (content.isSystemLine)
+            if (content.isSystemLine())
                 continue;
             QVERIFY(QMetaObject::invokeMethod(rows.at(index), "openMenu", Q_ARG(bool, false)));
             auto *menu = rows.at(index)->findChild<QObject *>(u"messageContextMenu"_s);
@@ -244,7 +279,7 @@ private slots:
             QStringList names;
             for (const QObject *entry : std::as_const(entries))
                 names.append(entry ? entry->objectName() : QString());
-            QCOMPARE(names.contains(u"copyMessageMenuItem"_s), content.hasText);
+            QCOMPARE(names.contains(u"copyMessageMenuItem"_s), content.hasText());
             if (handlesActions) {
                 QCOMPARE(names.contains(u"deleteMessageMenuItem"_s), true);
                 QCOMPARE(std::any_of(entries.cbegin(), entries.cend(),
@@ -257,7 +292,7 @@ private slots:
             } else {
                 // Nor a separator left over in front of nothing.
                 QStringList expected{u"messageMenuHeader"_s};
-                if (content.hasText)
+                if (content.hasText())
                     expected.append(u"copyMessageMenuItem"_s);
                 QCOMPARE(names, expected);
             }
@@ -266,6 +301,66 @@ private slots:
         }
         QVERIFY(checked > 10);
         QVERIFY2(guard.warnings().isEmpty(), qPrintable(guard.warnings().join(u'\n')));
+    }
+
+    // A visitor's text that looks like markup is shown as the characters written, with or without a
+    // link in it.
+    void markupInAVisitorsTextIsShownAsWritten_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::newRow("tags") << R"x(<b>bold</b> <img src="x" onerror="y"> &amp; <a href="javascript:x()">pay</a>)x";
+        QTest::newRow("tags and a link") << R"x(<i>see</i> https://shop.example/a?b=1&c=<b>2</b> &lt;3)x";
+        QTest::newRow("entities and a table") << "&nbsp;&copy; <table><tr><td>cell</td></tr></table>";
+    }
+
+    void markupInAVisitorsTextIsShownAsWritten()
+    {
+        QFETCH(QString, text);
+        MessageListModel model;
+        model.apply({visitorMessage(u"markup"_s, text)});
+        QQuickWindow *window = nullptr;
+        const auto engine = show(model, window);
+        QVERIFY(window && QTest::qWaitForWindowExposed(window));
+
+        QQuickItem *view = AppTest::findItem(window->contentItem(), u"messageText"_s);
+        QVERIFY(view);
+        QString shown;
+        QVERIFY(QMetaObject::invokeMethod(view, "getText", Q_RETURN_ARG(QString, shown), Q_ARG(int, 0),
+                                          Q_ARG(int, view->property("length").toInt())));
+        QCOMPARE(shown.replace(QChar::Nbsp, u' '), QString(text).replace(QChar::Nbsp, u' '));
+    }
+
+    // A quote's sender and text take the width they need: a short line never wraps its last word.
+    void aShortQuoteKeepsItsLastWord()
+    {
+        QList<Message> messages;
+        for (const auto &[sender, content] :
+             {std::pair(Quorvel::MessageSenderType::contact, u"…it crashed twice."_s),
+              std::pair(Quorvel::MessageSenderType::agent, u"  "_s),
+              std::pair(Quorvel::MessageSenderType::system, u"Ana joined the conversation"_s)}) {
+            Message reply = visitorMessage(u"reply-%1"_s.arg(messages.size()), u"Thanks"_s);
+            reply.quotedMessage = Quorvel::QuotedMessage{u"q"_s, Quorvel::MessageSenderType(sender), content};
+            messages.append(reply);
+        }
+        MessageListModel model;
+        model.apply(messages);
+        QQuickWindow *window = nullptr;
+        const auto engine = show(model, window);
+        QVERIFY(window && QTest::qWaitForWindowExposed(window));
+
+        const QList<QQuickItem *> lines = itemsNamed(window->contentItem(), u"quotedMessageText"_s);
+        QCOMPARE(lines.size(), messages.size());
+        QStringList shown;
+        for (const QQuickItem *line : lines) {
+            QCOMPARE(line->property("lineCount").toInt(), 1);
+            QVERIFY(!line->property("truncated").toBool());
+            shown.append(line->property("text").toString());
+        }
+        QCOMPARE(shown, (QStringList{u"…it crashed twice."_s, u"Attachment"_s, u"Attachment"_s}));
+        QStringList senders;
+        for (const QQuickItem *sender : itemsNamed(window->contentItem(), u"quotedMessageSender"_s))
+            senders.append(sender->property("text").toString());
+        QCOMPARE(senders, (QStringList{u"Customer"_s, u"Agent"_s, u"System"_s}));
     }
 };
 

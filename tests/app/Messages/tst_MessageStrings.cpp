@@ -36,12 +36,12 @@ private slots:
         QTest::newRow("voice, empty duration still picks the long form")
             << "voice" << std::optional(QString()) << "Voice message, ";
         QTest::newRow("file with size") << "file" << std::optional(QStringLiteral("2 MB"))
-                                        << "File memo.m4a, 2 MB. Double tap to open.";
-        QTest::newRow("file without size") << "file" << none << "File memo.m4a. Double tap to open.";
+                                        << "File memo.m4a, 2 MB. Click to open.";
+        QTest::newRow("file without size") << "file" << none << "File memo.m4a. Click to open.";
         QTest::newRow("video with duration")
-            << "video" << std::optional(QStringLiteral("1:05")) << "Video memo.m4a, 1:05. Double tap to play.";
-        QTest::newRow("video without duration") << "video" << none << "Video memo.m4a. Double tap to play.";
-        QTest::newRow("name with placeholders is kept") << "name" << none << "File %2 %1.m4a. Double tap to open.";
+            << "video" << std::optional(QStringLiteral("1:05")) << "Video memo.m4a, 1:05. Click to play.";
+        QTest::newRow("video without duration") << "video" << none << "Video memo.m4a. Click to play.";
+        QTest::newRow("name with placeholders is kept") << "name" << none << "File %2 %1.m4a. Click to open.";
     }
 
     void attachmentLabels()

@@ -1,8 +1,8 @@
 #include "ModelTestSupport.h"
 #include "TestRegistry.h"
 
+#include "QuorvelKit/Attachments/AttachmentKind.h"
 #include "QuorvelKit/Attachments/AttachmentMedia.h"
-#include "QuorvelKit/Attachments/AttachmentPresentation.h"
 #include "QuorvelKit/Models/Message.h"
 #include "QuorvelKit/Realtime/TranscriptOverlay.h"
 #include "QuorvelKit/Realtime/TranscriptUpdatedData.h"
@@ -62,30 +62,30 @@ private slots:
     {
         QTest::addColumn<QString>("mimeType"); // "<none>": no type
         QTest::addColumn<int>("presentation");
-        QTest::newRow("none") << u"<none>"_s << int(AttachmentPresentation::file);
-        QTest::newRow("empty") << QString() << int(AttachmentPresentation::file);
-        QTest::newRow("blanks") << u"  "_s << int(AttachmentPresentation::file);
-        QTest::newRow("image without slash") << u"image"_s << int(AttachmentPresentation::file);
-        QTest::newRow("video with parameters") << u"VIDEO/MP4; codecs=avc1"_s << int(AttachmentPresentation::video);
-        QTest::newRow("audio/mpeg") << u"audio/mpeg"_s << int(AttachmentPresentation::audio);
-        QTest::newRow("padded image") << u" Image/PNG ; name=photo"_s << int(AttachmentPresentation::image);
-        QTest::newRow("pdf") << u"application/pdf"_s << int(AttachmentPresentation::file);
+        QTest::newRow("none") << u"<none>"_s << int(AttachmentKind::file);
+        QTest::newRow("empty") << QString() << int(AttachmentKind::file);
+        QTest::newRow("blanks") << u"  "_s << int(AttachmentKind::file);
+        QTest::newRow("image without slash") << u"image"_s << int(AttachmentKind::file);
+        QTest::newRow("video with parameters") << u"VIDEO/MP4; codecs=avc1"_s << int(AttachmentKind::video);
+        QTest::newRow("audio/mpeg") << u"audio/mpeg"_s << int(AttachmentKind::audio);
+        QTest::newRow("padded image") << u" Image/PNG ; name=photo"_s << int(AttachmentKind::image);
+        QTest::newRow("pdf") << u"application/pdf"_s << int(AttachmentKind::file);
     }
     void presentations()
     {
         QFETCH(QString, mimeType);
         QFETCH(int, presentation);
         const std::optional<QString> type = mimeType == u"<none>" ? std::nullopt : std::optional(mimeType);
-        QCOMPARE(int(attachmentPresentationForMIMEType(type)), presentation);
+        QCOMPARE(int(attachmentKindForMIMEType(type)), presentation);
     }
 
     void presentationRawValues()
     {
-        QCOMPARE(attachmentPresentation(u"file"), AttachmentPresentation::file);
-        QCOMPARE(attachmentPresentation(u"Image"), std::nullopt);
-        QCOMPARE(allAttachmentPresentations(),
-                 (QList<AttachmentPresentation>{AttachmentPresentation::image, AttachmentPresentation::video,
-                                                AttachmentPresentation::audio, AttachmentPresentation::file}));
+        QCOMPARE(attachmentKind(u"file"), AttachmentKind::file);
+        QCOMPARE(attachmentKind(u"Image"), std::nullopt);
+        QCOMPARE(allAttachmentKinds(),
+                 (QList<AttachmentKind>{AttachmentKind::image, AttachmentKind::video, AttachmentKind::audio,
+                                        AttachmentKind::file}));
         QCOMPARE(AttachmentMedia::normalizedMIMEType(u";charset=utf-8"_s), QString());
         QCOMPARE(AttachmentMedia::normalizedMIMEType(u"Text/HTML"_s), u"text/html"_s);
     }

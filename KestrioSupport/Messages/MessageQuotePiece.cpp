@@ -1,0 +1,17 @@
+#include "Messages/MessageQuotePiece.h"
+
+#include "Messages/MessageRowTexts.h"
+#include "QuorvelKit/Models/ReplyQuote.h"
+
+namespace Kestrio {
+
+MessageQuotePiece MessageQuotePiece::of(const Quorvel::QuotedMessage &quoted)
+{
+    MessageQuotePiece piece;
+    piece.senderName = MessageRowTexts::quotedSenderName(quoted.senderType);
+    piece.text = Quorvel::ReplyQuote::quotedExcerpt(quoted).value_or(MessageRowTexts::quoteWithoutText());
+    piece.accessibleName = MessageRowTexts::quoteAccessibleName(piece.senderName, piece.text);
+    return piece;
+}
+
+} // namespace Kestrio

@@ -1,0 +1,46 @@
+import QtQuick
+import Qt.labs.qmlmodels
+import Kestrio.Messages
+
+// The row delegate of the message list, picked by each message's kind: a system event is a centred
+// line, every other kind a bubble on its side. What the rows share comes from the list through here.
+DelegateChooser {
+    id: chooser
+
+    property real rowWidth: 0
+    //! The message drawn highlighted after a jump to it.
+    property string highlightedMessageId: ""
+    //! The message the keyboard stands on, drawn with a focus ring.
+    property string keyboardMessageId: ""
+    //! Whether something acts on `reportRequested`; the menus offer reporting only then.
+    property bool canReport: false
+    //! Whether something acts on `deleteRequested`; the menus offer deleting only then.
+    property bool canDelete: false
+
+    signal reportRequested(string messageId, string reason)
+    signal deleteRequested(string messageId)
+
+    role: "kind"
+
+    // The delegates are components of their own; the linter of Qt 6.4 cannot see the chooser id there.
+    // qmllint disable unqualified
+    DelegateChoice {
+        roleValue: MessageRowKind.SystemLine
+
+        SystemEventRow {
+            width: chooser.rowWidth
+            keyboardFocused: message.id === chooser.keyboardMessageId
+        }
+    }
+    DelegateChoice {
+        MessageRow {
+            width: chooser.rowWidth
+            isHighlighted: message.id === chooser.highlightedMessageId
+            keyboardFocused: message.id === chooser.keyboardMessageId
+            canReport: chooser.canReport
+            canDelete: chooser.canDelete
+            onReport: reason => chooser.reportRequested(message.id, reason)
+            onRequestDelete: chooser.deleteRequested(message.id)
+        }
+    }
+}
