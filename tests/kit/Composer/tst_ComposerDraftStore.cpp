@@ -179,7 +179,7 @@ private slots:
         QTemporaryDir folder;
         const QString path = folder.filePath(u"drafts.json"_s);
         // Cut short mid-write by something other than this store, which writes atomically.
-        const QByteArray cutShort = R"({"version":1,"drafts":{"c1":{"text":"Half a dra)";
+        const QByteArray cutShort = "{\"version\":1,\"drafts\":{\"c1\":{\"text\":\"Half a dra";
         QFile damaged(path);
         QVERIFY(damaged.open(QIODevice::WriteOnly) && damaged.write(cutShort) == cutShort.size());
         damaged.close();
