@@ -27,7 +27,7 @@ public:
     virtual void sendProtocolPing() { }
     //! Called, on the socket's thread, each time the peer is heard from: any frame (text, binary,
     //! a part of either) and every protocol pong. Replaces the listener set before.
-    virtual void setActivityListener([[maybe_unused]] std::function<void()> listener) { }
+    virtual void setActivityListener(const std::function<void()> & /*listener*/) { }
 };
 
 } // namespace Quorvel

@@ -30,7 +30,7 @@ public:
     [[nodiscard]] QCoro::Task<QString> receive() override;
     void close() override;
     void sendProtocolPing() override;
-    void setActivityListener(std::function<void()> listener) override { m_activityListener = std::move(listener); }
+    void setActivityListener(const std::function<void()> &listener) override { m_activityListener = listener; }
 
 private:
     void fail(QuorvelError error);

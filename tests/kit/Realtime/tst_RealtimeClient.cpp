@@ -170,7 +170,7 @@ public:
     QCoro::Task<QString> receive() override { return m_frames->receive(); }
     void close() override { m_frames->close(); }
     void sendProtocolPing() override { ++protocolPings; }
-    void setActivityListener(std::function<void()> listener) override { m_listener = std::move(listener); }
+    void setActivityListener(const std::function<void()> &listener) override { m_listener = listener; }
 
     void pong() const
     {
