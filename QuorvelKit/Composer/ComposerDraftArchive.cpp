@@ -53,15 +53,15 @@ QByteArray ComposerDraftArchive::encoded() const
     return QJsonDocument(root).toJson(QJsonDocument::Compact);
 }
 
-ComposerDraftArchive ComposerDraftArchive::decoded(const QByteArray &bytes)
+std::optional<ComposerDraftArchive> ComposerDraftArchive::read(const QByteArray &bytes)
 {
     if (bytes.isEmpty())
-        return {};
+        return ComposerDraftArchive{};
     const QJsonDocument document = QJsonDocument::fromJson(bytes);
     if (!document.isObject())
-        return {};
+        return std::nullopt;
     const QJsonObject root = document.object();
-    return {
+    return ComposerDraftArchive{
         .drafts = decodeMap<ComposerDraft>(root.value(u"drafts"), u"drafts"_s),
         .translationTargets
         = decodeMap<DraftTranslationTargetChoice>(root.value(u"translationTargets"), u"translationTargets"_s),

@@ -7,6 +7,8 @@
 #include <QMap>
 #include <QString>
 
+#include <optional>
+
 namespace Quorvel {
 
 //! Every account's composer drafts and draft-translation targets as the drafts file holds them,
@@ -30,9 +32,10 @@ struct ComposerDraftArchive {
 
     //! The file's bytes: compact JSON with "version" 1 and both maps, also when one is empty.
     [[nodiscard]] QByteArray encoded() const;
-    //! Never fails: unreadable bytes are an empty archive, and an entry that cannot be read is
-    //! left out without costing the others. "version" is not looked at.
-    [[nodiscard]] static ComposerDraftArchive decoded(const QByteArray &bytes);
+    //! The archive in the bytes; none when they are not a JSON object at all (no bytes are an
+    //! empty archive). An entry that cannot be read is left out without costing the others.
+    //! "version" is not looked at.
+    [[nodiscard]] static std::optional<ComposerDraftArchive> read(const QByteArray &bytes);
 
     //! Removes every entry of both maps whose key begins with the prefix; whether any went.
     bool removeKeysStartingWith(const QString &prefix);

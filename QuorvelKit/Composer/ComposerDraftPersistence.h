@@ -17,6 +17,10 @@ public:
     [[nodiscard]] virtual bool save(const QByteArray &bytes) = 0;
     //! Whether nothing is stored any more (true when nothing was).
     [[nodiscard]] virtual bool remove() = 0;
+    //! Moves stored bytes that could not be read out of the way, under a name of their own that
+    //! no later save or removal touches, and logs where they went; whether nothing is in the way
+    //! any more (true when nothing was stored).
+    [[nodiscard]] virtual bool setAside() = 0;
 };
 
 } // namespace Quorvel

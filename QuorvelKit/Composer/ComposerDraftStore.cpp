@@ -91,6 +91,7 @@ bool ComposerDraftStore::removeAllDrafts()
     m_archive = {};
     // Nothing read later could be wanted: the file goes whatever it holds.
     m_isLoaded = true;
+    m_holdsUnreadableFile = false;
     m_hasUnsavedChanges = true;
     const bool removed = flush();
     if (!removed)
@@ -103,8 +104,9 @@ bool ComposerDraftStore::flush()
     m_saveTimer.stop();
     if (!m_hasUnsavedChanges)
         return true;
-    const bool written
-        = !m_persistence || (m_archive.isEmpty() ? m_persistence->remove() : m_persistence->save(m_archive.encoded()));
+    const bool written = !m_persistence
+        || (setAsideUnreadableFile()
+            && (m_archive.isEmpty() ? m_persistence->remove() : m_persistence->save(m_archive.encoded())));
     m_hasUnsavedChanges = !written;
     return written;
 }
@@ -114,8 +116,21 @@ void ComposerDraftStore::loadIfNeeded()
     if (m_isLoaded)
         return;
     m_isLoaded = true;
-    if (m_persistence)
-        m_archive = ComposerDraftArchive::decoded(m_persistence->load().value_or(QByteArray()));
+    if (!m_persistence)
+        return;
+    std::optional<ComposerDraftArchive> archive
+        = ComposerDraftArchive::read(m_persistence->load().value_or(QByteArray()));
+    // Drafts of other accounts may be in there, for whoever can make sense of it: it starts empty
+    // here, but stays on disk until the first write sets it aside.
+    m_holdsUnreadableFile = !archive;
+    m_archive = std::move(archive).value_or(ComposerDraftArchive{});
+}
+
+bool ComposerDraftStore::setAsideUnreadableFile()
+{
+    if (m_holdsUnreadableFile && m_persistence->setAside())
+        m_holdsUnreadableFile = false;
+    return !m_holdsUnreadableFile;
 }
 
 void ComposerDraftStore::scheduleSave()

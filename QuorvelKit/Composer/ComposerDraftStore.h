@@ -19,6 +19,7 @@ namespace Quorvel {
 //! Keeps every account's composer drafts: reads the archive on first use, applies what is kept (the
 //! length cut, at most 50 drafts, oldest out first) and writes it one delay after the last change,
 //! or at once when flushed. A write that fails stays due and is tried again at the next flush.
+//! A file that cannot be read at all is never overwritten: the first write sets it aside.
 //! Main thread only.
 class ComposerDraftStore : public QObject {
     Q_OBJECT
@@ -58,11 +59,14 @@ signals:
 private:
     void loadIfNeeded();
     void scheduleSave();
+    //! Whether nothing unreadable stands where the archive is written.
+    [[nodiscard]] bool setAsideUnreadableFile();
 
     std::shared_ptr<ComposerDraftPersistence> m_persistence;
     Clock m_now;
     ComposerDraftArchive m_archive;
     bool m_isLoaded = false;
+    bool m_holdsUnreadableFile = false;
     bool m_hasUnsavedChanges = false;
     QTimer m_saveTimer;
 };

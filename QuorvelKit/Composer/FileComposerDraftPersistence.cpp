@@ -2,6 +2,7 @@
 
 #include "QuorvelKit/Composer/ComposerLog.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -56,6 +57,22 @@ bool FileComposerDraftPersistence::remove()
         return true;
     composerLog.warning(u"Could not remove the drafts file %1: %2"_s.arg(m_path, file.errorString()));
     return false;
+}
+
+bool FileComposerDraftPersistence::setAside()
+{
+    QFile file(m_path);
+    if (!file.exists())
+        return true;
+    const QString aside
+        = m_path + u".unreadable-"_s + QDateTime::currentDateTimeUtc().toString(u"yyyyMMdd'T'HHmmsszzz'Z'"_s);
+    if (!file.rename(aside)) {
+        composerLog.warning(
+            u"The drafts file %1 could not be read nor moved aside: %2"_s.arg(m_path, file.errorString()));
+        return false;
+    }
+    composerLog.warning(u"The drafts file %1 could not be read; it was kept as %2"_s.arg(m_path, aside));
+    return true;
 }
 
 } // namespace Quorvel

@@ -21,6 +21,8 @@ public:
     [[nodiscard]] std::optional<QByteArray> load() override;
     [[nodiscard]] bool save(const QByteArray &bytes) override;
     [[nodiscard]] bool remove() override;
+    //! Renames the file to its name + ".unreadable-" + the UTC time, beside it.
+    [[nodiscard]] bool setAside() override;
 
 private:
     QString m_path;

@@ -17,7 +17,7 @@ struct HTTPRequest {
     QString method{};
     QUrl url{};
     HTTPHeaders headers{};
-    //! Absent means the request carries no body at all (no Content-Length either).
+    //! Absent means the request carries no body at all.
     std::optional<QByteArray> body{};
 
     bool operator==(const HTTPRequest &) const = default;

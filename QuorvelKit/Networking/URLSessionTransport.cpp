@@ -8,6 +8,8 @@
 #include <QNetworkRequest>
 #include <QTimer>
 
+#include <algorithm>
+#include <cstring>
 #include <memory>
 
 using namespace Qt::Literals::StringLiterals;
@@ -47,6 +49,37 @@ private:
     bool m_fired = false;
 };
 
+//! A request body the network stack reads once and can never rewind. Qt sends a request again,
+//! body and all, when its connection closes before an answer, and only a body it cannot rewind
+//! stops that: the request then fails instead (ContentReSendError). Random-access, so the stack
+//! reads it in place instead of copying it into a buffer it could replay.
+class OneShotBody final : public QIODevice {
+public:
+    explicit OneShotBody(QByteArray bytes) : m_bytes(std::move(bytes))
+    {
+        open(QIODevice::ReadOnly | QIODevice::Unbuffered);
+    }
+
+    [[nodiscard]] bool isSequential() const override { return false; }
+    [[nodiscard]] qint64 size() const override { return m_bytes.size(); }
+    // The stack rewinds only to send the body again.
+    bool seek(qint64 /*position*/) override { return false; }
+
+protected:
+    qint64 readData(char *data, qint64 maxSize) override
+    {
+        const qint64 count = std::min(maxSize, m_bytes.size() - pos());
+        if (count <= 0)
+            return 0;
+        std::memcpy(data, m_bytes.constData() + pos(), size_t(count));
+        return count;
+    }
+    qint64 writeData(const char * /*data*/, qint64 /*maxSize*/) override { return -1; }
+
+private:
+    QByteArray m_bytes;
+};
+
 URLErrorCode urlErrorCode(QNetworkReply::NetworkError error)
 {
     switch (error) {
@@ -61,6 +94,7 @@ URLErrorCode urlErrorCode(QNetworkReply::NetworkError error)
     case QNetworkReply::ProxyNotFoundError:
         return URLErrorCode::cannotConnectToHost;
     case QNetworkReply::RemoteHostClosedError:
+    case QNetworkReply::ContentReSendError:
     case QNetworkReply::TemporaryNetworkFailureError:
     case QNetworkReply::ProxyConnectionClosedError:
         return URLErrorCode::networkConnectionLost;
@@ -119,6 +153,15 @@ QNetworkReply *startReply(QNetworkAccessManager &session, const HTTPRequest &req
     const QByteArray verb = request.method.toUtf8();
     if (verb == "HEAD")
         return session.head(networkRequest(request));
+    // A request that changes something may have been carried out when its connection broke: sent
+    // again, a reply would reach the visitor twice. Only reads may be resent by the stack; anything
+    // else goes out on a one-shot body, an empty one (Content-Length 0) when it has none.
+    if (verb != "GET" && verb != "OPTIONS") {
+        auto body = std::make_unique<OneShotBody>(request.body.value_or(QByteArray()));
+        QNetworkReply *reply = session.sendCustomRequest(networkRequest(request), verb, body.get());
+        body.release()->setParent(reply);
+        return reply;
+    }
     if (request.body)
         return session.sendCustomRequest(networkRequest(request), verb, *request.body);
     return session.sendCustomRequest(networkRequest(request), verb, static_cast<QIODevice *>(nullptr));

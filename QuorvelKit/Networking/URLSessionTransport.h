@@ -14,7 +14,9 @@ namespace Quorvel {
 //! through head(), every other verb through sendCustomRequest; no cookies are sent or kept, and redirects are never
 //! followed, so a request (and the bearer token it carries) never leaves the host it was built for:
 //! a 3xx comes back as the response. Only http and https URLs are sent. A load that sees no
-//! traffic for `inactivityTimeout` fails as timed out. The manager must outlive the requests.
+//! traffic for `inactivityTimeout` fails as timed out. Only GET, HEAD and OPTIONS may be sent again
+//! by Qt when a connection closes before the answer; any other request then fails, and always
+//! announces its body's length (0 without one). The manager must outlive the requests.
 class URLSessionTransport final : public HTTPTransport {
 public:
     static constexpr std::chrono::milliseconds defaultInactivityTimeout{60'000};

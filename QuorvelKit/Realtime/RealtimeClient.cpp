@@ -40,6 +40,9 @@ QCoro::Task<> pingLoop(std::shared_ptr<RealtimeSocket> socket, std::shared_ptr<R
         }
         if (stop.stop_requested())
             co_return;
+        // The JSON ping is what the server's protocol asks for, but a server need not answer it;
+        // the protocol ping's pong always comes back, and keeps a quiet connection alive.
+        socket->sendProtocolPing();
         co_await sendIgnoringFailure(socket, pingFrame);
     }
 }
@@ -159,6 +162,16 @@ void RealtimeClient::watchForSilence(const std::shared_ptr<RealtimeSocket> &sock
         = closeAfterSilence(socket, m_sleeper, silentPingIntervals * m_pingInterval, m_silenceWatch->get_token());
 }
 
+void RealtimeClient::listenForActivity(const std::shared_ptr<RealtimeSocket> &socket)
+{
+    // Weak on both sides: the socket keeps the listener, and the client keeps the socket.
+    socket->setActivityListener([self = QPointer(this), weakSocket = std::weak_ptr(socket)] {
+        const std::shared_ptr<RealtimeSocket> heard = weakSocket.lock();
+        if (self && heard && self->m_socket == heard)
+            self->watchForSilence(heard);
+    });
+}
+
 void RealtimeClient::stopPinging()
 {
     for (std::optional<std::stop_source> *source : {&m_pinging, &m_silenceWatch}) {
@@ -221,6 +234,7 @@ QCoro::Task<> RealtimeClient::connectOnce(QPointer<RealtimeClient> self, std::st
     self->m_socket = socket;
     // Also bounds an opening handshake that never completes.
     self->watchForSilence(socket);
+    self->listenForActivity(socket);
     co_await socket->send(self->m_subscription.subscribeFrame());
     if (cancelled(self, stop))
         throw CancellationError();

@@ -45,8 +45,9 @@ public:
     };
 
     static constexpr qsizetype signalCapacity = 64;
-    //! A connection that has heard nothing for this many ping intervals counts as dropped: the
-    //! server answers every ping, so silence means the peer is gone without a close.
+    //! A connection that has heard nothing for this many ping intervals counts as dropped: every
+    //! ping goes out as a WebSocket protocol ping too, which any live server answers, so silence
+    //! means the peer is gone without a close.
     static constexpr int silentPingIntervals = 3;
 
     RealtimeClient(AddressSource addressSource, std::shared_ptr<RealtimeSocketFactory> factory,
@@ -87,6 +88,9 @@ private:
     void yield(RealtimeSignal::Case signal);
     void startPinging(const std::shared_ptr<RealtimeSocket> &socket);
     void watchForSilence(const std::shared_ptr<RealtimeSocket> &socket);
+    //! Restarts the silence watch whenever the socket hears from its peer, for as long as it is
+    //! the client's socket.
+    void listenForActivity(const std::shared_ptr<RealtimeSocket> &socket);
     //! Ends the pings and the silence watch, closes the socket and forgets it.
     void stopPinging();
 

@@ -39,7 +39,15 @@ WebSocketRealtimeSocket::WebSocketRealtimeSocket(const QUrl &url)
         m_inbox.enqueue(text);
         notify();
     });
-    // Binary frames are never surfaced: no connection to binaryMessageReceived.
+    // Binary frames are never surfaced (no connection to binaryMessageReceived), but every frame and
+    // pong shows that the peer is still there, however long it stays without a whole text message.
+    const auto heard = [this] {
+        if (m_activityListener)
+            m_activityListener();
+    };
+    QObject::connect(&m_socket, &QWebSocket::textFrameReceived, &m_socket, heard);
+    QObject::connect(&m_socket, &QWebSocket::binaryFrameReceived, &m_socket, heard);
+    QObject::connect(&m_socket, &QWebSocket::pong, &m_socket, heard);
     QObject::connect(
         &m_socket, qOverload<QAbstractSocket::SocketError>(&QWebSocket::error), &m_socket,
         [this](QAbstractSocket::SocketError error) {
@@ -99,6 +107,12 @@ QCoro::Task<QString> WebSocketRealtimeSocket::receive()
             throw *m_failure;
         co_await nextChange();
     }
+}
+
+void WebSocketRealtimeSocket::sendProtocolPing()
+{
+    if (m_socket.state() == QAbstractSocket::ConnectedState)
+        m_socket.ping();
 }
 
 void WebSocketRealtimeSocket::close()

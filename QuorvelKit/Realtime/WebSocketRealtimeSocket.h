@@ -7,6 +7,7 @@
 #include <QQueue>
 #include <QWebSocket>
 
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -28,6 +29,8 @@ public:
     [[nodiscard]] QCoro::Task<> send(QString text) override;
     [[nodiscard]] QCoro::Task<QString> receive() override;
     void close() override;
+    void sendProtocolPing() override;
+    void setActivityListener(const std::function<void()> &listener) override { m_activityListener = listener; }
 
 private:
     void fail(QuorvelError error);
@@ -39,6 +42,7 @@ private:
     QQueue<QString> m_inbox;
     std::optional<QuorvelError> m_failure;
     std::shared_ptr<QPromise<void>> m_change;
+    std::function<void()> m_activityListener;
 };
 
 } // namespace Quorvel

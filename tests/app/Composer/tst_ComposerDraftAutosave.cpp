@@ -31,6 +31,7 @@ public:
         ++writes;
         return true;
     }
+    bool setAside() override { return true; }
 };
 
 const ComposerDraftScope mira

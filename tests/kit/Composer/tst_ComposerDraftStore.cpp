@@ -20,12 +20,14 @@ using namespace std::chrono_literals;
 
 namespace {
 
-//! Bytes in memory, with a count of writes and removals and a switch that makes both fail.
+//! Bytes in memory, with a count of writes and removals, what was set aside, and a switch that
+//! makes all three fail.
 class RecordingPersistence final : public ComposerDraftPersistence {
 public:
     std::optional<QByteArray> stored;
     int saves = 0;
     int removals = 0;
+    QList<QByteArray> keptAside;
     bool failing = false;
 
     std::optional<QByteArray> load() override { return stored; }
@@ -43,6 +45,14 @@ public:
         if (failing)
             return false;
         stored.reset();
+        return true;
+    }
+    bool setAside() override
+    {
+        if (failing)
+            return false;
+        if (stored)
+            keptAside.append(*std::exchange(stored, std::nullopt));
         return true;
     }
 };
@@ -132,24 +142,79 @@ private slots:
         QVERIFY(!written.value(u"drafts"_s).toObject().value(good).toObject().contains(u"extra"_s));
     }
 
-    void unreadableFilesAreEmpty_data()
+    void unreadableFilesAreEmptyAndNeverOverwritten_data()
     {
         QTest::addColumn<QByteArray>("bytes");
-        QTest::newRow("empty") << QByteArray();
-        QTest::newRow("not JSON") << QByteArray("{drafts");
-        QTest::newRow("an array") << QByteArray("[]");
-        QTest::newRow("drafts an array") << QByteArray(R"({"drafts": [], "translationTargets": {}})");
+        QTest::addColumn<bool>("setAside");
+        QTest::newRow("empty") << QByteArray() << false;
+        QTest::newRow("not JSON") << QByteArray("{drafts") << true;
+        QTest::newRow("an array") << QByteArray("[]") << true;
+        // Read as an archive whose entries could not be read: they cost only themselves.
+        QTest::newRow("drafts an array") << QByteArray(R"({"drafts": [], "translationTargets": {}})") << false;
     }
-    void unreadableFilesAreEmpty()
+    void unreadableFilesAreEmptyAndNeverOverwritten()
     {
         QFETCH(QByteArray, bytes);
+        QFETCH(bool, setAside);
         auto persistence = std::make_shared<RecordingPersistence>();
         persistence->stored = bytes;
         auto store = storeOver(persistence);
         QVERIFY(!store->draft(mira, u"c1"_s));
         // Reading never writes back.
         QVERIFY(store->flush());
-        QCOMPARE(persistence->saves + persistence->removals, 0);
+        QCOMPARE(persistence->saves + persistence->removals + persistence->keptAside.size(), 0);
+
+        // The first write sets aside what could not be read at all, and only that.
+        store->setDraft(u"New"_s, false, mira, u"c1"_s);
+        QVERIFY(store->flush());
+        QCOMPARE(persistence->keptAside, setAside ? QList<QByteArray>{bytes} : QList<QByteArray>{});
+        QCOMPARE(ComposerDraftArchive::read(*persistence->stored)->drafts.keys(), QStringList{mira.entryKey(u"c1"_s)});
+        store->clearDraft(mira, u"c1"_s);
+        QVERIFY(store->flush());
+        QCOMPARE(persistence->keptAside.size(), setAside ? 1 : 0);
+    }
+
+    void anUnreadableFileIsKeptBesideTheNewOne()
+    {
+        QTemporaryDir folder;
+        const QString path = folder.filePath(u"drafts.json"_s);
+        // Cut short mid-write by something other than this store, which writes atomically.
+        const QByteArray cutShort = "{\"version\":1,\"drafts\":{\"c1\":{\"text\":\"Half a dra";
+        QFile damaged(path);
+        QVERIFY(damaged.open(QIODevice::WriteOnly) && damaged.write(cutShort) == cutShort.size());
+        damaged.close();
+        auto store = storeOver(std::make_shared<FileComposerDraftPersistence>(path));
+        store->setDraft(u"Hello"_s, false, mira, u"c1"_s);
+        QTest::ignoreMessage(QtWarningMsg,
+                             QRegularExpression(u"drafts.json could not be read; it was kept as "_s
+                                                + u".*drafts\\.json\\.unreadable-\\d{8}T\\d{9}Z$"_s));
+        QVERIFY(store->flush());
+
+        const QStringList kept = QDir(folder.path()).entryList({u"drafts.json.unreadable-*"_s}, QDir::Files);
+        QCOMPARE(kept.size(), 1);
+        QFile aside(folder.filePath(kept.constFirst()));
+        QVERIFY(aside.open(QIODevice::ReadOnly));
+        QCOMPARE(aside.readAll(), cutShort);
+        const auto restarted = storeOver(std::make_shared<FileComposerDraftPersistence>(path));
+        QCOMPARE(restarted->draft(mira, u"c1"_s)->text, u"Hello"_s);
+    }
+
+    void aFileThatCannotBeSetAsideIsNotOverwritten()
+    {
+        auto persistence = std::make_shared<RecordingPersistence>();
+        persistence->stored = QByteArray("{drafts");
+        persistence->failing = true;
+        auto store = storeOver(persistence);
+        store->setDraft(u"New"_s, false, mira, u"c1"_s);
+        QVERIFY(!store->flush());
+        QVERIFY(store->hasUnsavedChanges());
+        QCOMPARE(persistence->saves, 0);
+        QCOMPARE(persistence->stored, QByteArray("{drafts"));
+
+        persistence->failing = false;
+        QVERIFY(store->flush());
+        QCOMPARE(persistence->keptAside, QList<QByteArray>{"{drafts"});
+        QCOMPARE(ComposerDraftArchive::read(*persistence->stored)->drafts.size(), 1);
     }
 
     void textsAreCutWithoutSplittingACharacter_data()

@@ -8,6 +8,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QNetworkAccessManager>
+#include <QRegularExpression>
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QTest>
@@ -19,6 +20,7 @@ using namespace std::chrono_literals;
 using Kestrio::Testing::waitForTask;
 
 Q_DECLARE_METATYPE(Quorvel::URLErrorCode)
+Q_DECLARE_METATYPE(std::optional<QByteArray>)
 
 class TstURLSessionTransport : public QObject {
     Q_OBJECT
@@ -123,6 +125,54 @@ private slots:
         QCOMPARE(response.statusCode, 200);
         QCOMPARE(response.header(u"content-length"), u"5120"_s);
         QVERIFY(response.body.isEmpty());
+    }
+
+    void neverSendsAChangeTwice_data()
+    {
+        QTest::addColumn<QString>("method");
+        QTest::addColumn<std::optional<QByteArray>>("body");
+        QTest::newRow("POST with a body") << u"POST"_s << std::optional<QByteArray>(R"({"text":"Hello"})");
+        QTest::newRow("PATCH with a body") << u"PATCH"_s << std::optional<QByteArray>(R"({"title":"Hi"})");
+        QTest::newRow("POST without a body") << u"POST"_s << std::optional<QByteArray>();
+        QTest::newRow("DELETE") << u"DELETE"_s << std::optional<QByteArray>();
+    }
+    void neverSendsAChangeTwice()
+    {
+        QFETCH(QString, method);
+        QFETCH(std::optional<QByteArray>, body);
+        // Reads each request whole, as a server that stored it would, then drops the connection
+        // before answering.
+        QList<QByteArray> received;
+        QTcpServer server;
+        QVERIFY(server.listen(QHostAddress::LocalHost));
+        connect(&server, &QTcpServer::newConnection, &server, [&server, &received] {
+            QTcpSocket *socket = server.nextPendingConnection();
+            connect(socket, &QTcpSocket::readyRead, socket, [socket, &received] {
+                const QByteArray pending = socket->peek(socket->bytesAvailable());
+                const qsizetype headerEnd = pending.indexOf("\r\n\r\n");
+                if (headerEnd < 0)
+                    return;
+                static const QRegularExpression lengthField(u"\r\ncontent-length: *(\\d+)"_s,
+                                                            QRegularExpression::CaseInsensitiveOption);
+                const QRegularExpressionMatch length = lengthField.match(QString::fromLatin1(pending.first(headerEnd)));
+                const qsizetype bodyLength = length.hasMatch() ? length.captured(1).toLongLong() : 0;
+                if (pending.size() < headerEnd + 4 + bodyLength)
+                    return;
+                (void)socket->readAll();
+                received.append(pending.first(pending.indexOf(' ')) + ' ' + pending.mid(headerEnd + 4, bodyLength));
+                socket->disconnectFromHost();
+            });
+        });
+
+        URLSessionTransport transport(m_network);
+        const HTTPRequest change{.method = method,
+                                 .url = QUrl(u"http://127.0.0.1:%1/reply"_s.arg(server.serverPort())),
+                                 .headers = {{u"Content-Type"_s, u"application/json"_s}},
+                                 .body = body};
+        const QuorvelError error = failureOf(transport, change);
+        QVERIFY2(error.is<QuorvelError::Transport>(), error.what());
+        QCOMPARE(error.as<QuorvelError::Transport>()->code, URLErrorCode::networkConnectionLost);
+        QCOMPARE(received, QList<QByteArray>{method.toLatin1() + ' ' + body.value_or(QByteArray())});
     }
 
     void reportsInactivityAsTimedOut()

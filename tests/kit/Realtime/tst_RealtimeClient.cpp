@@ -38,6 +38,47 @@ Signal connected(bool resumed)
     return {Signal::Connected{resumed}};
 }
 
+//! A socket of another factory with a protocol level, whose pongs the test gives by hand.
+class PongingSocket final : public RealtimeSocket {
+public:
+    int protocolPings = 0;
+
+    explicit PongingSocket(std::shared_ptr<RealtimeSocket> frames) : m_frames(std::move(frames)) { }
+
+    QCoro::Task<> send(QString text) override { return m_frames->send(std::move(text)); }
+    QCoro::Task<QString> receive() override { return m_frames->receive(); }
+    void close() override { m_frames->close(); }
+    void sendProtocolPing() override { ++protocolPings; }
+    void setActivityListener(const std::function<void()> &listener) override { m_listener = listener; }
+
+    void pong() const
+    {
+        if (m_listener)
+            m_listener();
+    }
+
+private:
+    std::shared_ptr<RealtimeSocket> m_frames;
+    std::function<void()> m_listener;
+};
+
+class PongingFactory final : public RealtimeSocketFactory {
+public:
+    QList<std::shared_ptr<PongingSocket>> sockets;
+
+    explicit PongingFactory(std::shared_ptr<RealtimeSocketFactory> frames) : m_frames(std::move(frames)) { }
+
+    std::shared_ptr<RealtimeSocket> makeSocket(const QUrl &url) override
+    {
+        auto socket = std::make_shared<PongingSocket>(m_frames->makeSocket(url));
+        sockets.append(socket);
+        return socket;
+    }
+
+private:
+    std::shared_ptr<RealtimeSocketFactory> m_frames;
+};
+
 } // namespace
 
 class TstRealtimeClient : public QObject {
@@ -51,10 +92,10 @@ private:
     std::unique_ptr<RealtimeClient> m_client;
     QList<Signal> m_signals;
 
-    void makeClient(bool collect = true)
+    void makeClient(bool collect = true, std::shared_ptr<RealtimeSocketFactory> factory = nullptr)
     {
         m_client = std::make_unique<RealtimeClient>(
-            TokenScript::addresses(m_tokens), m_factory, m_clock,
+            TokenScript::addresses(m_tokens), factory ? std::move(factory) : m_factory, m_clock,
             RealtimeClient::Options{.pingInterval = 25.0, .subscription = {}, .jitter = [this] { return m_jitter; }});
         if (collect) {
             connect(m_client.get(), &RealtimeClient::signalQueued, this,
@@ -253,6 +294,33 @@ private slots:
         QVERIFY(m_signals.isEmpty());
         // ...and three intervals of silence after it count as a drop.
         m_clock->advance(25);
+        QVERIFY(waitForSignals(1));
+        QCOMPARE(takeSignals(), QList<Signal>{state(State::reconnecting(1))});
+        QVERIFY(socket().closed);
+    }
+
+    void protocolPongsKeepAQuietConnectionAlive()
+    {
+        auto ponging = std::make_shared<PongingFactory>(m_factory);
+        makeClient(true, ponging);
+        m_client->start();
+        QVERIFY(waitForSignals(3));
+        takeSignals();
+        const PongingSocket &quiet = *ponging->sockets.constLast();
+
+        // The server sends nothing and never answers the JSON ping; only protocol pongs come back.
+        for (int pings = 1; pings <= 6; ++pings) {
+            m_clock->advance(25);
+            QTRY_COMPARE(quiet.protocolPings, pings);
+            QCOMPARE(socket().sent.size(), 1 + pings);
+            QCOMPARE(socket().sent.constLast(), u"{\"type\":\"ping\"}"_s);
+            quiet.pong();
+        }
+        QVERIFY(!socket().closed);
+        QVERIFY(m_signals.isEmpty());
+
+        // Once the pongs stop too, three intervals of silence are a drop.
+        m_clock->advance(75);
         QVERIFY(waitForSignals(1));
         QCOMPARE(takeSignals(), QList<Signal>{state(State::reconnecting(1))});
         QVERIFY(socket().closed);

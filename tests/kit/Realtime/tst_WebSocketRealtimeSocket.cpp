@@ -71,6 +71,25 @@ private slots:
         QCOMPARE(waitForTask(socket->receive()), u"text"_s);
     }
 
+    void tellsOfEveryFrameAndPong()
+    {
+        const std::shared_ptr<RealtimeSocket> socket = m_factory.makeSocket(url());
+        int heard = 0;
+        socket->setActivityListener([&heard] { ++heard; });
+        waitForTask(socket->send(u"hello"_s));
+        QWebSocket *peer = waitForPeer();
+        QVERIFY(peer);
+
+        // The peer's own WebSocket answers the protocol ping, whatever its application does.
+        socket->sendProtocolPing();
+        QTRY_COMPARE(heard, 1);
+        peer->sendBinaryMessage("binary");
+        QTRY_COMPARE(heard, 2);
+        peer->sendTextMessage(u"text"_s);
+        QCOMPARE(waitForTask(socket->receive()), u"text"_s);
+        QCOMPARE(heard, 3);
+    }
+
     void aCloseEndsAPendingReceive()
     {
         const std::shared_ptr<RealtimeSocket> socket = m_factory.makeSocket(url());

@@ -130,6 +130,41 @@ private slots:
         QVERIFY(!QString::fromUtf8(thrown.what()).contains(u"tok-1"_s));
     }
 
+    void sendsTheTokenOnlyToTheAccountsHost_data()
+    {
+        QTest::addColumn<QString>("wsUrl");
+        QTest::addColumn<std::optional<QUrl>>("opened");
+
+        const auto url = [](const QString &text) { return std::optional(QUrl(text, QUrl::StrictMode)); };
+        QTest::newRow("upper-case scheme and host")
+            << u"WSS://HELP.EXAMPLE.COM"_s << url(u"wss://help.example.com/v1/ws?token=tok-1"_s);
+        QTest::newRow("the default port written out")
+            << u"wss://help.example.com:443/"_s << url(u"wss://help.example.com:443/v1/ws?token=tok-1"_s);
+        QTest::newRow("another port") << u"wss://help.example.com:8443"_s << std::optional<QUrl>();
+        QTest::newRow("upper-case host, another port") << u"WSS://HELP.EXAMPLE.COM:444"_s << std::optional<QUrl>();
+        QTest::newRow("user-info before the host")
+            << u"wss://evil.example.net@help.example.com"_s << std::optional<QUrl>();
+        QTest::newRow("the host as user-info") << u"wss://help.example.com@evil.example.net"_s << std::optional<QUrl>();
+        QTest::newRow("the host and port as user-info")
+            << u"wss://help.example.com:443@evil.example.net"_s << std::optional<QUrl>();
+        QTest::newRow("a longer host") << u"wss://help.example.com.evil.example.net"_s << std::optional<QUrl>();
+    }
+
+    void sendsTheTokenOnlyToTheAccountsHost()
+    {
+        QFETCH(QString, wsUrl);
+        QFETCH(std::optional<QUrl>, opened);
+        m_transport->enqueue(answer(200, grantBody(wsUrl)));
+        if (opened) {
+            QCOMPARE(waitForTask(m_api->socketURL()), *opened);
+            return;
+        }
+        const QuorvelError thrown = quorvelErrorOf(m_api->socketURL());
+        QVERIFY2(thrown.is<QuorvelError::Transport>(), thrown.what());
+        QCOMPARE(thrown.as<QuorvelError::Transport>()->code, URLErrorCode::badURL);
+        QVERIFY(!QString::fromUtf8(thrown.what()).contains(u"tok-1"_s));
+    }
+
     void aBodyWithoutTokenFailsDecoding()
     {
         m_transport->enqueue(answer(200, "{\"wsUrl\":\"wss://help.example.com\"}"));
