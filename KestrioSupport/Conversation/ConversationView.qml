@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
 import Kestrio.Composer
+import Kestrio.Controls
 import Kestrio.Conversation
 import Kestrio.Messages
 import Kestrio.Realtime
