@@ -121,43 +121,15 @@ ColumnLayout {
         Layout.fillWidth: true
         screen: column.screen
     }
-    Rectangle {
+    NoticeBar {
         Layout.fillWidth: true
-        Layout.preferredHeight: notice.implicitHeight + 16
         objectName: "inboxLoadErrorBanner"
         visible: column.inbox.loadError !== "" && list.count > 0 && !column.inbox.isLoadingFirstPage
-        color: Qt.rgba(1, 0.58, 0, 0.15)
+        text: column.inbox.loadError
+        tone: NoticeBar.Warning
         Accessible.role: Accessible.AlertMessage
-        Accessible.name: noticeText.text
-
-        RowLayout {
-            id: notice
-
-            anchors.fill: parent
-            anchors.margins: 8
-            anchors.leftMargin: 16
-
-            Label {
-                text: "⚠"
-                Accessible.ignored: true
-            }
-            Label {
-                id: noticeText
-
-                Layout.fillWidth: true
-                text: column.inbox.loadError
-                textFormat: Text.PlainText
-                wrapMode: Text.Wrap
-                font.pixelSize: 12 * TextScale.factor
-            }
-            ToolButton {
-                objectName: "inboxLoadErrorDismiss"
-                text: "✕"
-                //% "Close"
-                Accessible.name: qsTrId("common.close")
-                onClicked: column.inbox.loadError = ""
-            }
-        }
+        Accessible.name: text
+        onDismissRequested: column.inbox.loadError = ""
     }
     Item {
         Layout.fillWidth: true
@@ -171,6 +143,14 @@ ColumnLayout {
         }
         ListView {
             id: list
+
+            // The row at the foot of the view, or the last one when the rows end above it, lets the
+            // view model decide whether to page on. Rows built ahead of the view do not count.
+            function pageOnNearTheEnd() {
+                const row = (list.itemAt(list.width / 2, list.contentY + list.height - 1) ?? list.itemAtIndex(list.count - 1)) as ConversationRow;
+                if (row)
+                    column.screen.loadMore(row.conversationId);
+            }
 
             anchors.fill: parent
             objectName: "inboxList"
@@ -218,9 +198,6 @@ ColumnLayout {
                 onResolveRequested: column.screen.resolve(delegateRow.conversationId)
                 onContextMenuRequested: column.openRowMenu(delegateRow, false)
                 ListView.onPooled: delegateRow.swipe.close()
-                // Each row coming into view lets the view model decide whether to page on.
-                Component.onCompleted: column.screen.loadMore(delegateRow.conversationId)
-                ListView.onReused: column.screen.loadMore(delegateRow.conversationId)
             }
             footer: Item {
                 width: ListView.view.width
@@ -237,6 +214,10 @@ ColumnLayout {
             // qmllint enable unqualified
             ScrollBar.vertical: ScrollBar {
             }
+
+            onContentYChanged: pageOnNearTheEnd()
+            onHeightChanged: pageOnNearTheEnd()
+            onContentHeightChanged: pageOnNearTheEnd()
         }
         InboxEmptyState {
             anchors.fill: parent
@@ -262,22 +243,26 @@ ColumnLayout {
         ConversationRowMenu {
         }
     }
-    PresentedDialog {
-        objectName: "inboxErrorAlert"
-        anchors.centerIn: Overlay.overlay
-        width: Math.min(420, column.Window.width - 40)
-        modal: true
-        visible: column.inbox.errorMessage !== "" && column.showsList
-        //% "Something went wrong"
-        title: qsTrId("Something went wrong")
-        standardButtons: Dialog.Ok
-        onClosed: column.inbox.errorMessage = ""
+    // The alert of a failed row action stands over the list only. Hidden with the list, it is
+    // destroyed unanswered, so its message waits for the list to come back.
+    Loader {
+        active: column.showsList && column.inbox.errorMessage !== ""
+        sourceComponent: errorAlert
+    }
+    Component {
+        id: errorAlert
 
-        Label {
-            width: parent.width
-            wrapMode: Text.Wrap
-            textFormat: Text.PlainText
-            text: column.inbox.errorMessage
+        Item {
+            AlertDialog {
+                objectName: "inboxErrorAlert"
+                visible: true
+                //% "Something went wrong"
+                title: qsTrId("Something went wrong")
+                message: column.inbox.errorMessage
+                //% "OK"
+                buttonLabel: qsTrId("common.ok")
+                onDismissed: column.inbox.errorMessage = ""
+            }
         }
     }
 }
