@@ -144,14 +144,6 @@ ColumnLayout {
         ListView {
             id: list
 
-            // The row at the foot of the view, or the last one when the rows end above it, lets the
-            // view model decide whether to page on. Rows built ahead of the view do not count.
-            function pageOnNearTheEnd() {
-                const row = (list.itemAt(list.width / 2, list.contentY + list.height - 1) ?? list.itemAtIndex(list.count - 1)) as ConversationRow;
-                if (row)
-                    column.screen.loadMore(row.conversationId);
-            }
-
             anchors.fill: parent
             objectName: "inboxList"
             visible: column.showsList
@@ -198,6 +190,9 @@ ColumnLayout {
                 onResolveRequested: column.screen.resolve(delegateRow.conversationId)
                 onContextMenuRequested: column.openRowMenu(delegateRow, false)
                 ListView.onPooled: delegateRow.swipe.close()
+                // Each row coming into view lets the view model decide whether to page on.
+                Component.onCompleted: column.screen.loadMore(delegateRow.conversationId)
+                ListView.onReused: column.screen.loadMore(delegateRow.conversationId)
             }
             footer: Item {
                 width: ListView.view.width
@@ -214,10 +209,6 @@ ColumnLayout {
             // qmllint enable unqualified
             ScrollBar.vertical: ScrollBar {
             }
-
-            onContentYChanged: pageOnNearTheEnd()
-            onHeightChanged: pageOnNearTheEnd()
-            onContentHeightChanged: pageOnNearTheEnd()
         }
         InboxEmptyState {
             anchors.fill: parent

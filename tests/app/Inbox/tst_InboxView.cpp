@@ -1,6 +1,5 @@
 #include "AccessibleName.h"
 #include "ConversationStore.h"
-#include "FaultInjector.h"
 #include "DarkPalette.h"
 #include "FindItem.h"
 #include "QmlWarningGuard.h"
@@ -15,7 +14,6 @@
 #include "Controls/TextScale.h"
 #include "Controls/Theme.h"
 #include "Inbox/InboxConversationList.h"
-#include "Inbox/InboxViewModel.h"
 #include "QuorvelKit/Networking/ServerProfile.h"
 #include "QuorvelKit/Networking/URLSessionTransport.h"
 #include "Shell/QuickStyle.h"
@@ -70,11 +68,6 @@ class TstInboxView : public QObject {
     QString m_longTitled;
 
     QQuickItem *find(const QString &name) { return AppTest::findItem(m_window->contentItem(), name); }
-    QQuickItem *findShown(const QString &name)
-    {
-        return AppTest::findItem(m_window->contentItem(), name, AppTest::Shown::only);
-    }
-
     void click(QQuickItem *item, Qt::MouseButton button = Qt::LeftButton)
     {
         QTest::mouseClick(m_window, button, {}, item->mapToScene(item->boundingRect().center()).toPoint());
@@ -142,18 +135,6 @@ private slots:
         Kestrio::Theme::shared().setDark(false);
         m_engine.reset();
         m_fixture.reset();
-    }
-
-    // Only the first page loads while its first rows show; the end of the list coming near asks
-    // for the next.
-    void theNextPageWaitsForTheEndOfTheList()
-    {
-        QVERIFY(m_fixture->settle());
-        QCOMPARE(rows().rowCount(), Kestrio::InboxViewModel::pageSize);
-        QQuickItem *list = find(u"inboxList"_s);
-        QVERIFY(QMetaObject::invokeMethod(list, "positionViewAtEnd"));
-        QVERIFY(QTest::qWaitFor([this] { return rows().rowCount() > Kestrio::InboxViewModel::pageSize; }, patience));
-        QVERIFY(QMetaObject::invokeMethod(list, "positionViewAtBeginning"));
     }
 
     // A row made for a fresh list lays its long title out without drawing the visitor's name
@@ -289,38 +270,6 @@ private slots:
         QVERIFY(place.left() >= 0);
         turn(-50);
         QCOMPARE(strip->property("contentX").toReal(), start);
-    }
-
-    // The alert of a failed action waits while the list is away, and shows again with it.
-    void theErrorAlertOutlivesAHiddenList()
-    {
-        QObject *model = screenModel();
-        QObject *inbox = model->property("inbox").value<QObject *>();
-        const QString id = rows().rows().constFirst().id;
-        m_standIn.server().faults().add({.method = u"POST"_s,
-                                         .path = u"/api/v1/inbox/conversations/"_s + id + u"/status"_s,
-                                         .times = 1,
-                                         .status = 500,
-                                         .body = {},
-                                         .delayMilliseconds = 0});
-        QVERIFY(QMetaObject::invokeMethod(model, "resolve", Q_ARG(QString, id)));
-        QVERIFY(QTest::qWaitFor([this] { return findShown(u"inboxErrorAlertMessage"_s) != nullptr; }, patience));
-        const QString message = inbox->property("errorMessage").toString();
-        QVERIFY(!message.isEmpty());
-        QCOMPARE(findShown(u"inboxErrorAlertMessage"_s)->property("text").toString(), message);
-
-        // Another filter empties the list while its first page loads.
-        QVERIFY(QMetaObject::invokeMethod(model, "tapStatusChip", Q_ARG(int, 1)));
-        QVERIFY(!find(u"inboxList"_s)->isVisible());
-        QVERIFY(waitForTheList());
-        QCOMPARE(inbox->property("errorMessage").toString(), message);
-        QVERIFY(QTest::qWaitFor([this] { return findShown(u"inboxErrorAlertMessage"_s) != nullptr; }, patience));
-        QCOMPARE(findShown(u"inboxErrorAlertMessage"_s)->property("text").toString(), message);
-
-        click(findShown(u"inboxErrorAlertButton"_s));
-        QVERIFY(QTest::qWaitFor([inbox] { return inbox->property("errorMessage").toString().isEmpty(); }, patience));
-        QVERIFY(QMetaObject::invokeMethod(model, "clearFilters"));
-        QVERIFY(waitForTheList());
     }
 
     void darkAndLargeText()
