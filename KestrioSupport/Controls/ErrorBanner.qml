@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
+import Kestrio.Controls
 
 // A failed request under a form: the warning mark and the message in red on a pale red card.
 Rectangle {
@@ -10,7 +11,7 @@ Rectangle {
 
     implicitHeight: row.implicitHeight + 24
     radius: 10
-    color: Qt.rgba(0.86, 0.15, 0.15, 0.12)
+    color: Theme.errorFill
 
     RowLayout {
         id: row
@@ -22,7 +23,7 @@ Rectangle {
         Label {
             Layout.alignment: Qt.AlignTop
             text: "⚠"
-            color: "#d32f2f"
+            color: Theme.errorInk
             font.pixelSize: 13
             Accessible.ignored: true
         }
@@ -31,7 +32,7 @@ Rectangle {
             text: banner.message
             textFormat: Text.PlainText
             wrapMode: Text.Wrap
-            color: "#d32f2f"
+            color: Theme.errorInk
             font.pixelSize: 13
         }
     }

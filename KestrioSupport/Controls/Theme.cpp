@@ -90,7 +90,7 @@ QColor Theme::inkContrastSoft() const
 
 QColor Theme::link() const
 {
-    return m_dark ? QColor(QStringLiteral("#0a84ff")) : QColor(QStringLiteral("#007aff"));
+    return blueAccent();
 }
 
 QColor Theme::amberAccent()
@@ -111,6 +111,41 @@ QColor Theme::purpleAccent() const
 QColor Theme::neutralFill() const
 {
     return m_dark ? QColor(QStringLiteral("#2c2c2e")) : QColor(QStringLiteral("#e9e9eb"));
+}
+
+QColor Theme::blueAccent() const
+{
+    return m_dark ? QColor(QStringLiteral("#0a84ff")) : QColor(QStringLiteral("#007aff"));
+}
+
+QColor Theme::greenAccent() const
+{
+    return m_dark ? QColor(QStringLiteral("#30d158")) : QColor(QStringLiteral("#34c759"));
+}
+
+QColor Theme::greyAccent() const
+{
+    return m_dark ? QColor(QStringLiteral("#98989d")) : QColor(QStringLiteral("#8e8e93"));
+}
+
+QColor Theme::onAccent()
+{
+    return Qt::white;
+}
+
+QColor Theme::chipFill()
+{
+    return QColor::fromRgbF(0.5F, 0.5F, 0.5F, 0.15F);
+}
+
+QColor Theme::errorInk()
+{
+    return QColor(QStringLiteral("#d32f2f"));
+}
+
+QColor Theme::errorFill()
+{
+    return QColor::fromRgbF(0.86F, 0.15F, 0.15F, 0.12F);
 }
 
 void Theme::followDesktop()

@@ -28,6 +28,19 @@ class Theme : public QObject {
     Q_PROPERTY(QColor purpleAccent READ purpleAccent NOTIFY paletteChanged)
     //! The fill of a visitor's message.
     Q_PROPERTY(QColor neutralFill READ neutralFill NOTIFY paletteChanged)
+    //! Open conversations.
+    Q_PROPERTY(QColor blueAccent READ blueAccent NOTIFY paletteChanged)
+    //! Resolved conversations and visitors online.
+    Q_PROPERTY(QColor greenAccent READ greenAccent NOTIFY paletteChanged)
+    //! Visitors offline.
+    Q_PROPERTY(QColor greyAccent READ greyAccent NOTIFY paletteChanged)
+    //! Text and marks drawn on an accent colour.
+    Q_PROPERTY(QColor onAccent READ onAccent CONSTANT)
+    //! The fill of a small label that has no colour of its own.
+    Q_PROPERTY(QColor chipFill READ chipFill CONSTANT)
+    //! A failed request: its text, and the card under it.
+    Q_PROPERTY(QColor errorInk READ errorInk CONSTANT)
+    Q_PROPERTY(QColor errorFill READ errorFill CONSTANT)
 
 public:
     //! The process's theme, made on first use in the desktop's colour scheme.
@@ -54,6 +67,13 @@ public:
     [[nodiscard]] QColor orangeAccent() const;
     [[nodiscard]] QColor purpleAccent() const;
     [[nodiscard]] QColor neutralFill() const;
+    [[nodiscard]] QColor blueAccent() const;
+    [[nodiscard]] QColor greenAccent() const;
+    [[nodiscard]] QColor greyAccent() const;
+    [[nodiscard]] static QColor onAccent();
+    [[nodiscard]] static QColor chipFill();
+    [[nodiscard]] static QColor errorInk();
+    [[nodiscard]] static QColor errorFill();
 
 signals:
     void paletteChanged();

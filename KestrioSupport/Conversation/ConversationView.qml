@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
 import Kestrio.Composer
+import Kestrio.Controls
 import Kestrio.Conversation
 import Kestrio.Messages
 import Kestrio.Realtime
@@ -122,7 +123,8 @@ Pane {
             composer: conversation.composer
         }
     }
-    ConversationAlertDialog {
+    AlertDialog {
+        objectName: "conversationAlert"
         visible: view.model.hasAlert
         title: view.model.alertTitle
         message: view.model.alertMessage

@@ -24,27 +24,18 @@ Item {
     Component {
         id: confirmationDialog
 
-        PresentedDialog {
+        AlertDialog {
             id: confirmation
 
             objectName: "bulkResolveConfirmation"
-            anchors.centerIn: Overlay.overlay
-            // A width of its own from the overlay: one that follows the content loops in Qt Quick Controls.
-            width: Math.min(420, Overlay.overlay ? Overlay.overlay.width - 40 : 420)
-            modal: true
             visible: true
             //: Confirmation title for bulk resolve
             //% "Mark all conversations as resolved?"
             title: qsTrId("bulkResolve.confirmTitle")
-            onClosed: alerts.model.isConfirming = false
-
-            Label {
-                width: confirmation.availableWidth
-                wrapMode: Text.Wrap
-                //: Bulk resolve warning. Must make clear that the scope is the whole workspace, not the current filter.
-                //% "This resolves every unresolved conversation in the whole workspace — not just the ones your filters are showing right now. Those visitors' ongoing chats will end too, and this can't be undone in one tap."
-                text: qsTrId("bulkResolve.confirmMessage")
-            }
+            //: Bulk resolve warning. Must make clear that the scope is the whole workspace, not the current filter.
+            //% "This resolves every unresolved conversation in the whole workspace — not just the ones your filters are showing right now. Those visitors' ongoing chats will end too, and this can't be undone in one click."
+            message: qsTrId("bulkResolve.confirmMessage")
+            onDismissed: alerts.model.isConfirming = false
 
             footer: DialogButtonBox {
                 Button {
@@ -70,27 +61,16 @@ Item {
     Component {
         id: resultDialog
 
-        PresentedDialog {
-            id: result
-
+        AlertDialog {
             objectName: "bulkResolveResult"
-            anchors.centerIn: Overlay.overlay
-            // A width of its own from the overlay: one that follows the content loops in Qt Quick Controls.
-            width: Math.min(420, Overlay.overlay ? Overlay.overlay.width - 40 : 420)
-            modal: true
             visible: true
             //: Generic done button
             //% "Done"
             title: qsTrId("common.done")
-            standardButtons: Dialog.Ok
-            onClosed: alerts.model.resultMessage = ""
-
-            Label {
-                width: result.availableWidth
-                wrapMode: Text.Wrap
-                textFormat: Text.PlainText
-                text: alerts.model.resultMessage
-            }
+            message: alerts.model.resultMessage
+            //% "OK"
+            buttonLabel: qsTrId("common.ok")
+            onDismissed: alerts.model.resultMessage = ""
         }
     }
 }

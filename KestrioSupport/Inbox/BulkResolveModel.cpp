@@ -1,6 +1,7 @@
 #include "Inbox/BulkResolveModel.h"
 
 #include "QuorvelKit/Async/Detach.h"
+#include "QuorvelKit/Async/Settle.h"
 #include "QuorvelKit/Inbox/InboxAPI.h"
 #include "Session/AppSession.h"
 #include "Session/ScreenFailure.h"
@@ -34,28 +35,24 @@ QCoro::Task<> BulkResolveModel::run()
     setWorking(true);
     const QPointer<BulkResolveModel> self(this);
     const Quorvel::InboxAPI api = m_session.clients().api;
-    std::optional<Quorvel::BulkResolveResult> result;
-    std::exception_ptr failure;
-    try {
-        result = co_await api.bulkResolve();
-    } catch (...) {
-        failure = std::current_exception();
-    }
-    if (!self)
+    QCoro::Task<Quorvel::BulkResolveResult> request = api.bulkResolve();
+    const auto settled = co_await Quorvel::settle(self, std::move(request));
+    if (!settled)
         co_return;
-    if (!result) {
-        setResultMessage(screenFailureMessage(m_session, failure));
+    if (!settled->succeeded()) {
+        setResultMessage(screenFailureMessage(m_session, settled->failure()));
         setWorking(false);
         co_return;
     }
-    if (result->count < 1) {
+    const Quorvel::BulkResolveResult &result = settled->value();
+    if (result.count < 1) {
         //: Bulk resolve result: nothing to resolve
         //% "No conversations needed resolving."
         setResultMessage(qtTrId("bulkResolve.doneNone"));
     } else {
         //: Bulk resolve result. %1 = number of conversations resolved
         //% "Marked %1 conversations as resolved."
-        setResultMessage(qtTrId("bulkResolve.done").arg(result->count));
+        setResultMessage(qtTrId("bulkResolve.done").arg(result.count));
     }
     // The result shows while the inbox reloads; the work lasts until the reload has finished.
     const Finished finished = m_onFinished;

@@ -25,6 +25,8 @@ SwipeDelegate {
     required property var country
     required property bool aiHandling
     required property var ratingScore
+    required property bool canResolve
+    required property int statusTone
 
     property bool selected: false
     //! Whether the list has the keyboard and this is its selected row: it draws a focus ring.
@@ -35,7 +37,6 @@ SwipeDelegate {
 
     readonly property bool accessibilitySize: TextScale.isAccessibilitySize
     readonly property bool hasTitle: typeof title === "string" && title.trim() !== ""
-    readonly property bool canResolve: status !== "RESOLVED"
     readonly property string presenceState: ConversationRowClock.presenceState(livePresence ? livePresence.online : online, livePresence ? livePresence.lastSeenAt : lastSeenAt, ConversationRowClock.now)
     readonly property string previewText: typeof preview === "string" && preview.trim() !== "" ? preview.trim() : noContentText
     //: Inbox row preview when the last message has no text
@@ -78,8 +79,8 @@ SwipeDelegate {
         //% "Unpin"
         readonly property string unpinText: qsTrId("conversation.pin.unpin")
         text: row.isPinned ? unpinText : pinText
-        palette.button: "#ff9500"
-        palette.buttonText: "white"
+        palette.button: Theme.orangeAccent
+        palette.buttonText: Theme.onAccent
         onClicked: {
             row.swipe.close();
             row.pinToggled();
@@ -91,8 +92,8 @@ SwipeDelegate {
         height: row.height
         anchors.right: parent.right
         text: row.resolveText
-        palette.button: "#34c759"
-        palette.buttonText: "white"
+        palette.button: Theme.greenAccent
+        palette.buttonText: Theme.onAccent
         onClicked: {
             row.swipe.close();
             row.resolveRequested();

@@ -40,7 +40,9 @@ Column {
                 font.weight: content.row.unreadCount > 0 ? Font.DemiBold : Font.Normal
             }
             Text {
-                visible: content.row.hasTitle && !content.row.accessibilitySize
+                objectName: "conversationRowVisitorName"
+                // A row lays out no item without width: one left with none would stay over the dot.
+                visible: content.row.hasTitle && !content.row.accessibilitySize && width > 0
                 width: Math.max(0, Math.min(implicitWidth, titleGroup.width - primary.width - 20 - (pin.visible ? pin.width + 4 : 0)))
                 anchors.baseline: primary.baseline
                 text: content.row.visitorName
@@ -132,11 +134,22 @@ Column {
             ListChip {
                 visible: content.row.aiHandling
                 text: "✦ " + content.row.aiText
-                foreground: "#af52de"
-                fill: Qt.rgba(0.686, 0.322, 0.871, 0.12)
+                foreground: Theme.purpleAccent
+                fill: Qt.rgba(foreground.r, foreground.g, foreground.b, 0.12)
             }
             ListChip {
-                readonly property color tint: content.row.status === "OPEN" ? "#007aff" : content.row.status === "PENDING" ? "#ff9500" : content.row.status === "RESOLVED" ? "#34c759" : palette.placeholderText
+                readonly property color tint: {
+                    switch (content.row.statusTone) {
+                    case InboxConversationList.OpenTone:
+                        return Theme.blueAccent;
+                    case InboxConversationList.PendingTone:
+                        return Theme.orangeAccent;
+                    case InboxConversationList.ResolvedTone:
+                        return Theme.greenAccent;
+                    default:
+                        return palette.placeholderText;
+                    }
+                }
 
                 objectName: "statusChip"
                 text: content.row.statusLabel
@@ -147,7 +160,7 @@ Column {
                 visible: typeof content.row.ratingScore === "number"
                 anchors.verticalCenter: parent.verticalCenter
                 text: "★ " + content.row.ratingScore
-                color: "#ff9500"
+                color: Theme.orangeAccent
                 font.pixelSize: 10 * TextScale.factor
                 //: Screen reader: the visitor's rating. %1 = the score
                 //% "Rated %1 out of 5"

@@ -15,9 +15,27 @@ namespace Kestrio {
 
 namespace {
 
+//! The roles that follow a row's status.
+QList<int> statusRoles()
+{
+    return {InboxConversationList::StatusRole, InboxConversationList::StatusLabelRole,
+            InboxConversationList::CanResolveRole, InboxConversationList::StatusToneRole};
+}
+
 QVariant optionalText(const std::optional<QString> &text)
 {
     return text ? QVariant(*text) : QVariant();
+}
+
+InboxConversationList::StatusTone toneOf(const ConversationStatus &status)
+{
+    if (status == ConversationStatus::open)
+        return InboxConversationList::OpenTone;
+    if (status == ConversationStatus::pending)
+        return InboxConversationList::PendingTone;
+    if (status == ConversationStatus::resolved)
+        return InboxConversationList::ResolvedTone;
+    return InboxConversationList::NeutralTone;
 }
 
 } // namespace
@@ -49,9 +67,13 @@ QVariant InboxConversationList::data(const QModelIndex &index, int role) const
     case LastMessageAtRole:
         return row.lastMessageAt ? QVariant(*row.lastMessageAt) : QVariant();
     case StatusRole:
-        return m_statusOverrides.value(row.id, row.status).rawValue();
+        return statusOf(row).rawValue();
     case StatusLabelRole:
-        return DisplayTexts::conversationStatusLabel(m_statusOverrides.value(row.id, row.status));
+        return DisplayTexts::conversationStatusLabel(statusOf(row));
+    case CanResolveRole:
+        return statusOf(row) != ConversationStatus::resolved;
+    case StatusToneRole:
+        return toneOf(statusOf(row));
     case UnreadCountRole:
         return m_locallyRead.contains(row.id) ? qint64{0} : row.unreadCount;
     case IsPinnedRole:
@@ -97,7 +119,14 @@ QHash<int, QByteArray> InboxConversationList::roleNames() const
         {AIHandlingRole, "aiHandling"},
         {RatingScoreRole, "ratingScore"},
         {StatusLabelRole, "statusLabel"},
+        {CanResolveRole, "canResolve"},
+        {StatusToneRole, "statusTone"},
     };
+}
+
+ConversationStatus InboxConversationList::statusOf(const ConversationSummary &row) const
+{
+    return m_statusOverrides.value(row.id, row.status);
 }
 
 void InboxConversationList::markRead(const QString &conversationId)
@@ -111,7 +140,7 @@ void InboxConversationList::markRead(const QString &conversationId)
 void InboxConversationList::setStatusOverride(const QString &conversationId, const ConversationStatus &status)
 {
     m_statusOverrides.insert(conversationId, status);
-    rowChanged(conversationId, {StatusRole, StatusLabelRole});
+    rowChanged(conversationId, statusRoles());
 }
 
 void InboxConversationList::forgetLocalState(const QList<ConversationSummary> &serverRows)
@@ -120,7 +149,7 @@ void InboxConversationList::forgetLocalState(const QList<ConversationSummary> &s
         if (m_locallyRead.remove(row.id))
             rowChanged(row.id, {UnreadCountRole});
         if (m_statusOverrides.remove(row.id))
-            rowChanged(row.id, {StatusRole, StatusLabelRole});
+            rowChanged(row.id, statusRoles());
     }
 }
 
@@ -130,7 +159,7 @@ void InboxConversationList::clearLocalState()
         return;
     m_locallyRead.clear();
     m_statusOverrides.clear();
-    allRowsChanged({UnreadCountRole, StatusRole, StatusLabelRole});
+    allRowsChanged(QList<int>{UnreadCountRole} + statusRoles());
 }
 
 } // namespace Kestrio

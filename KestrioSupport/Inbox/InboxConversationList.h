@@ -52,8 +52,16 @@ public:
         AIHandlingRole,
         //! The rating's score; null without a scored rating.
         RatingScoreRole,
+        //! Whether the row offers Resolve: its status, the one set here first, is not resolved.
+        CanResolveRole,
+        //! The StatusTone of that status.
+        StatusToneRole,
     };
     Q_ENUM(Role)
+
+    //! How a status is tinted, so that the view never compares raw statuses.
+    enum StatusTone { NeutralTone, OpenTone, PendingTone, ResolvedTone };
+    Q_ENUM(StatusTone)
 
     //! The stores must outlive the list.
     InboxConversationList(ConversationPinStore &pins, ConversationTitleStore &titles, QObject *parent = nullptr);
@@ -74,6 +82,9 @@ public:
     void clearLocalState();
 
 private:
+    //! The row's status, the one set here first.
+    [[nodiscard]] Quorvel::ConversationStatus statusOf(const Quorvel::ConversationSummary &row) const;
+
     ConversationPinStore &m_pins;
     ConversationTitleStore &m_titles;
     QSet<QString> m_locallyRead;

@@ -14,6 +14,15 @@ ColumnLayout {
     spacing: 0
 
     ListView {
+        id: strip
+
+        // A mouse wheel turned over the strip scrolls it sideways, within its margins.
+        function scrollSideways(delta: real) {
+            const start = originX - leftMargin;
+            const end = Math.max(start, originX + contentWidth + rightMargin - width);
+            contentX = Math.min(end, Math.max(start, contentX - delta));
+        }
+
         Layout.fillWidth: true
         Layout.preferredHeight: 36 * TextScale.factor
         orientation: ListView.Horizontal
@@ -31,13 +40,14 @@ ColumnLayout {
             required property int index
             readonly property bool isUnread: index === bar.screen.statusChips.length
             readonly property var option: isUnread ? null : bar.screen.statusChips[index]
+            readonly property bool selected: isUnread ? bar.screen.unreadOnly : option.selected
             //% "Unread"
             readonly property string unreadText: qsTrId("Unread")
 
             y: (ListView.view.height - height) / 2
             objectName: isUnread ? "filterChip.Unread" : option.identifier
             checkable: true
-            checked: isUnread ? bar.screen.unreadOnly : option.selected
+            checked: selected
             text: isUnread ? (bar.screen.unreadCountText === "" ? unreadText : unreadText + "  " + bar.screen.unreadCountText) : option.label
             font.pixelSize: 12 * TextScale.factor
             // Tabbing to a chip past the strip's edge scrolls it into view.
@@ -46,14 +56,20 @@ ColumnLayout {
                     ListView.view.positionViewAtIndex(index, ListView.Contain);
             }
             onClicked: {
+                // A click toggles a checkable button by itself; the filter alone says what is checked.
+                checked = Qt.binding(() => chip.selected);
                 if (isUnread)
                     bar.screen.unreadOnly = !bar.screen.unreadOnly;
                 else
                     bar.screen.tapStatusChip(index);
             }
         }
+
+        // qmllint enable unqualified
+        WheelHandler {
+            onWheel: event => strip.scrollSideways(event.pixelDelta.x || event.pixelDelta.y || event.angleDelta.x || event.angleDelta.y)
+        }
     }
-    // qmllint enable unqualified
     RowLayout {
         Layout.fillWidth: true
         Layout.leftMargin: 16

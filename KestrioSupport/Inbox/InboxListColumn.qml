@@ -121,43 +121,15 @@ ColumnLayout {
         Layout.fillWidth: true
         screen: column.screen
     }
-    Rectangle {
+    NoticeBar {
         Layout.fillWidth: true
-        Layout.preferredHeight: notice.implicitHeight + 16
         objectName: "inboxLoadErrorBanner"
         visible: column.inbox.loadError !== "" && list.count > 0 && !column.inbox.isLoadingFirstPage
-        color: Qt.rgba(1, 0.58, 0, 0.15)
+        text: column.inbox.loadError
+        tone: NoticeBar.Warning
         Accessible.role: Accessible.AlertMessage
-        Accessible.name: noticeText.text
-
-        RowLayout {
-            id: notice
-
-            anchors.fill: parent
-            anchors.margins: 8
-            anchors.leftMargin: 16
-
-            Label {
-                text: "⚠"
-                Accessible.ignored: true
-            }
-            Label {
-                id: noticeText
-
-                Layout.fillWidth: true
-                text: column.inbox.loadError
-                textFormat: Text.PlainText
-                wrapMode: Text.Wrap
-                font.pixelSize: 12 * TextScale.factor
-            }
-            ToolButton {
-                objectName: "inboxLoadErrorDismiss"
-                text: "✕"
-                //% "Close"
-                Accessible.name: qsTrId("common.close")
-                onClicked: column.inbox.loadError = ""
-            }
-        }
+        Accessible.name: text
+        onDismissRequested: column.inbox.loadError = ""
     }
     Item {
         Layout.fillWidth: true
@@ -262,22 +234,26 @@ ColumnLayout {
         ConversationRowMenu {
         }
     }
-    PresentedDialog {
-        objectName: "inboxErrorAlert"
-        anchors.centerIn: Overlay.overlay
-        width: Math.min(420, column.Window.width - 40)
-        modal: true
-        visible: column.inbox.errorMessage !== "" && column.showsList
-        //% "Something went wrong"
-        title: qsTrId("Something went wrong")
-        standardButtons: Dialog.Ok
-        onClosed: column.inbox.errorMessage = ""
+    // The alert of a failed row action stands over the list only. Hidden with the list, it is
+    // destroyed unanswered, so its message waits for the list to come back.
+    Loader {
+        active: column.showsList && column.inbox.errorMessage !== ""
+        sourceComponent: errorAlert
+    }
+    Component {
+        id: errorAlert
 
-        Label {
-            width: parent.width
-            wrapMode: Text.Wrap
-            textFormat: Text.PlainText
-            text: column.inbox.errorMessage
+        Item {
+            AlertDialog {
+                objectName: "inboxErrorAlert"
+                visible: true
+                //% "Something went wrong"
+                title: qsTrId("Something went wrong")
+                message: column.inbox.errorMessage
+                //% "OK"
+                buttonLabel: qsTrId("common.ok")
+                onDismissed: column.inbox.errorMessage = ""
+            }
         }
     }
 }

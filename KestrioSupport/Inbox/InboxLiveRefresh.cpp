@@ -1,6 +1,7 @@
 #include "Inbox/InboxLiveRefresh.h"
 
 #include "QuorvelKit/Async/CancellableSleep.h"
+#include "QuorvelKit/Async/Settle.h"
 
 #include <QPointer>
 
@@ -69,12 +70,9 @@ QCoro::Task<> InboxLiveRefresh::refresh(QSet<QString> conversationIds)
     if (wait > std::chrono::milliseconds::zero()) {
         const Quorvel::CoalescingRefreshScheduler::Sleep sleep = m_sleep;
         const std::stop_token stop = m_stop.get_token();
-        try {
-            co_await sleep(wait, stop);
-        } catch (...) {
-            // A wait that fails still retries; only the stop, when this object goes, ends it.
-        }
-        if (!self || stop.stop_requested())
+        // A wait that fails still retries; only the stop, when this object goes, ends it.
+        QCoro::Task<> waited = sleep(wait, stop);
+        if (!co_await Quorvel::settle(self, std::move(waited)) || stop.stop_requested())
             co_return;
     }
     m_scheduler.scheduleAll(conversationIds);

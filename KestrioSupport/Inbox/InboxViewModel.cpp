@@ -1,6 +1,7 @@
 #include "Inbox/InboxViewModel.h"
 
 #include "Organize/ConversationTitleStore.h"
+#include "QuorvelKit/Async/Settle.h"
 #include "QuorvelKit/Inbox/InboxLiveMerge.h"
 #include "Session/AppSession.h"
 #include "Session/ScreenFailure.h"
@@ -13,29 +14,21 @@ using Quorvel::ConversationStatus;
 using Quorvel::ConversationSummary;
 using Quorvel::InboxAPI;
 
-// Coroutine arguments are named locals, never temporaries of the co_await expression: g++ 12
-// destroys some of those twice.
-
 namespace Kestrio {
 
 using FetchOperation = Quorvel::InFlightTasks<InboxViewModel::Fetch>::Operation;
 
 namespace {
 
-//! One list page, or the failure that stopped it; the callers decide what a failure means.
-struct PageAnswer {
-    std::optional<ConversationListPage> page;
-    std::exception_ptr failure;
-};
+//! One list page, or the failure that stopped it; nothing once the inbox is gone. The callers
+//! decide what a failure means.
+using PageAnswer = std::optional<Quorvel::Settled<ConversationListPage>>;
 
-QCoro::Task<PageAnswer> fetchPage(InboxAPI client, InboxAPI::ListQuery query)
+QCoro::Task<PageAnswer> fetchPage(QPointer<InboxViewModel> inbox, InboxAPI client, InboxAPI::ListQuery query)
 {
-    PageAnswer answer;
-    try {
-        answer.page = co_await client.listConversations(query);
-    } catch (...) {
-        answer.failure = std::current_exception();
-    }
+    // The request refers to the client and the query: both live in this frame until it ends.
+    QCoro::Task<ConversationListPage> request = client.listConversations(query);
+    PageAnswer answer = co_await Quorvel::settle(std::move(inbox), std::move(request));
     co_return answer;
 }
 
@@ -94,7 +87,7 @@ QCoro::Task<> InboxViewModel::loadFirstPage(bool restart)
     m_nextCursor.reset();
     m_hasReachedEnd = false;
     if (restart)
-        m_list.replaceRows({});
+        setServerRows({});
     setLoadingFirstPage(m_list.rows().isEmpty());
     // Runs beside the list request; its own failure is silent.
     const Quorvel::SharedTask<void> unreadTotal(refreshUnreadTotal());
@@ -102,17 +95,15 @@ QCoro::Task<> InboxViewModel::loadFirstPage(bool restart)
 
     const InboxAPI client = api();
     const InboxAPI::ListQuery query = listQuery(std::nullopt);
-    const PageAnswer fetched = co_await fetchPage(client, query);
-    const std::optional<ConversationListPage> &page = fetched.page;
-    const std::exception_ptr &failure = fetched.failure;
-    if (!self)
+    const PageAnswer fetched = co_await fetchPage(self, client, query);
+    if (!fetched)
         co_return;
     if (m_generation == generation) {
-        if (page) {
-            applyFirstPage(*page, stamp);
+        if (fetched->succeeded()) {
+            applyFirstPage(fetched->value(), stamp);
             setLoadError(std::nullopt);
         } else {
-            applyLoadError(failure);
+            applyLoadError(fetched->failure());
         }
         // A superseded load leaves the flag to the load that superseded it.
         setLoadingFirstPage(false);
@@ -122,10 +113,10 @@ QCoro::Task<> InboxViewModel::loadFirstPage(bool restart)
 
 void InboxViewModel::applyFirstPage(const ConversationListPage &page, const ConversationPinStore::RequestStamp &stamp)
 {
-    m_list.replaceRows(page.orderedConversations());
-    m_firstPageRowCount = m_list.rows().size();
+    const QList<ConversationSummary> rows = page.orderedConversations();
+    m_firstPageRowCount = rows.size();
+    setServerRows(rows);
     m_pins.applyServerPins(page.pinnedConversations, page.pinnedIds, stamp, true);
-    arrangePinnedFirst();
     m_titles.clearOverrides(m_list.ids());
     m_list.clearLocalState();
     m_nextCursor = page.nextCursor;
@@ -162,20 +153,18 @@ QCoro::Task<> InboxViewModel::loadNextPage(QString cursor)
 
     const InboxAPI client = api();
     const InboxAPI::ListQuery query = listQuery(cursor);
-    const PageAnswer fetched = co_await fetchPage(client, query);
-    const std::optional<ConversationListPage> &page = fetched.page;
-    const std::exception_ptr &failure = fetched.failure;
-    if (!self)
+    const PageAnswer fetched = co_await fetchPage(self, client, query);
+    if (!fetched)
         co_return;
     if (m_generation == generation) {
-        if (page) {
-            // A next page keeps the server's order: only the first page is arranged.
-            m_list.appendRows(page->conversations);
-            m_nextCursor = page->nextCursor;
-            m_hasReachedEnd = !page->nextCursor;
+        if (fetched->succeeded()) {
+            const ConversationListPage &page = fetched->value();
+            setServerRows(m_serverRows + page.conversations);
+            m_nextCursor = page.nextCursor;
+            m_hasReachedEnd = !page.nextCursor;
         } else {
             // The cursor stays, so the next row that comes into view tries it again.
-            applyLoadError(failure);
+            applyLoadError(fetched->failure());
         }
     }
     m_isFetchingPage = false;
@@ -196,10 +185,10 @@ QCoro::Task<> InboxViewModel::fetchUnreadTotal()
     const InboxAPI::ListQuery query{.unread = true, .limit = unreadCap};
     const InboxAPI client = api();
     // A failure here is silent: the previous total stays.
-    const PageAnswer fetched = co_await fetchPage(client, query);
-    const std::optional<ConversationListPage> &page = fetched.page;
-    if (self && page)
-        setUnreadTotal(static_cast<int>(page->conversations.size()), page->nextCursor.has_value());
+    const PageAnswer fetched = co_await fetchPage(self, client, query);
+    if (fetched && fetched->succeeded())
+        setUnreadTotal(static_cast<int>(fetched->value().conversations.size()),
+                       fetched->value().nextCursor.has_value());
 }
 
 QCoro::Task<bool> InboxViewModel::refreshLive(QSet<QString> ids)
@@ -213,15 +202,15 @@ QCoro::Task<bool> InboxViewModel::refreshLive(QSet<QString> ids)
     const InboxAPI client = api();
     const InboxAPI::ListQuery query = listQuery(std::nullopt);
     // A failure here is silent: the caller keeps its marks.
-    const PageAnswer fetched = co_await fetchPage(client, query);
-    const std::optional<ConversationListPage> &page = fetched.page;
-    if (!self || !page || m_generation != generation)
+    const PageAnswer fetched = co_await fetchPage(self, client, query);
+    if (!fetched || !fetched->succeeded() || m_generation != generation)
         co_return false;
-    if (m_pins.setChange().decision(page->pinnedIds) == Quorvel::PinnedSetChange::Decision::reload) {
+    const ConversationListPage &page = fetched->value();
+    if (m_pins.setChange().decision(page.pinnedIds) == Quorvel::PinnedSetChange::Decision::reload) {
         ++m_generation;
-        applyFirstPage(*page, stamp);
+        applyFirstPage(page, stamp);
     } else {
-        mergeFirstPage(*page, stamp);
+        mergeFirstPage(page, stamp);
     }
     co_await refreshUnreadTotal();
     co_return true;
@@ -230,20 +219,25 @@ QCoro::Task<bool> InboxViewModel::refreshLive(QSet<QString> ids)
 void InboxViewModel::mergeFirstPage(const ConversationListPage &page, const ConversationPinStore::RequestStamp &stamp)
 {
     const QList<ConversationSummary> fresh = page.orderedConversations();
-    // The fresh page takes the place of as many rows as the last first page really had: pinned
-    // rows the server also lists among the others count once, so no row of a later page is lost.
-    m_list.replaceRows(Quorvel::InboxLiveMerge::merge(m_list.rows(), fresh, m_firstPageRowCount));
-    const QList<QString> freshIds = InboxConversationList::idsOf(fresh);
-    m_firstPageRowCount = QSet<QString>(freshIds.cbegin(), freshIds.cend()).size();
+    // Laid over the rows in the server's order, where the last first page still holds its places:
+    // the order shown puts rows of later pages among them.
+    const QList<ConversationSummary> merged = Quorvel::InboxLiveMerge::merge(m_serverRows, fresh, m_firstPageRowCount);
+    m_firstPageRowCount = fresh.size();
+    setServerRows(merged);
     m_pins.applyServerPins(page.pinnedConversations, page.pinnedIds, stamp, false);
-    arrangePinnedFirst();
-    m_titles.clearOverrides(freshIds);
+    m_titles.clearOverrides(InboxConversationList::idsOf(fresh));
     m_list.forgetLocalState(fresh);
+}
+
+void InboxViewModel::setServerRows(const QList<ConversationSummary> &rows)
+{
+    m_serverRows = rows;
+    arrangePinnedFirst();
 }
 
 void InboxViewModel::arrangePinnedFirst()
 {
-    m_list.replaceRows(m_pins.orderedFirstPage(m_list.rows()).ordered());
+    m_list.replaceRows(m_pins.orderedFirstPage(m_serverRows).ordered());
 }
 
 void InboxViewModel::markReadLocally(const QString &conversationId)
@@ -275,20 +269,15 @@ QCoro::Task<> InboxViewModel::resolve(QString conversationId)
     const QPointer<InboxViewModel> self(this);
     const InboxAPI client = api();
     const ConversationStatus resolved(ConversationStatus::resolved);
-    std::optional<Quorvel::StatusUpdateResult> result;
-    std::exception_ptr failure;
-    try {
-        result = co_await client.updateStatus(conversationId, resolved);
-    } catch (...) {
-        failure = std::current_exception();
-    }
-    if (!self)
+    QCoro::Task<Quorvel::StatusUpdateResult> request = client.updateStatus(conversationId, resolved);
+    const auto result = co_await Quorvel::settle(self, std::move(request));
+    if (!result)
         co_return;
     m_resolving.remove(conversationId);
-    if (result) {
+    if (result->succeeded()) {
         // The server's answer is shown, whatever it is.
-        m_list.setStatusOverride(conversationId, result->status);
-    } else if (const std::optional<QString> message = screenFailureMessage(m_session, failure)) {
+        m_list.setStatusOverride(conversationId, result->value().status);
+    } else if (const std::optional<QString> message = screenFailureMessage(m_session, result->failure())) {
         setErrorMessage(message);
     }
 }

@@ -122,7 +122,9 @@ private:
     void applyFirstPage(const Quorvel::ConversationListPage &page, const ConversationPinStore::RequestStamp &stamp);
     void mergeFirstPage(const Quorvel::ConversationListPage &page, const ConversationPinStore::RequestStamp &stamp);
     void applyLoadError(const std::exception_ptr &error);
-    //! Moves the pinned rows to the top, as the pin store knows them.
+    //! The rows in the server's order; the list shows them arranged.
+    void setServerRows(const QList<Quorvel::ConversationSummary> &rows);
+    //! Shows the rows pinned first, each part newest first, as the pin store knows the pins.
     void arrangePinnedFirst();
 
     void setLoadingFirstPage(bool loading);
@@ -145,6 +147,9 @@ private:
     std::optional<QString> m_nextCursor;
     bool m_hasReachedEnd = false;
     bool m_isFetchingPage = false;
+    //! The loaded rows as the server listed them: the first page (pinned rows first) then each
+    //! next page. Live refreshes merge here, never into the order shown.
+    QList<Quorvel::ConversationSummary> m_serverRows;
     //! Rows of the first page last taken in, which a live refresh lays its fresh page over.
     qsizetype m_firstPageRowCount = 0;
     quint64 m_generation = 0;

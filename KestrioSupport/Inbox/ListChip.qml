@@ -8,7 +8,7 @@ Rectangle {
 
     required property string text
     property color foreground: palette.placeholderText
-    property color fill: Qt.rgba(0.5, 0.5, 0.5, 0.15)
+    property color fill: Theme.chipFill
 
     implicitWidth: label.implicitWidth + 12
     implicitHeight: label.implicitHeight + 4

@@ -12,7 +12,7 @@ Rectangle {
     implicitWidth: 8 * TextScale.factor
     implicitHeight: implicitWidth
     radius: width / 2
-    color: presence === "online" ? "#34c759" : presence === "away" ? "#ff9500" : "#8e8e93"
+    color: presence === "online" ? Theme.greenAccent : presence === "away" ? Theme.orangeAccent : Theme.greyAccent
     Accessible.role: Accessible.Graphic
     Accessible.name: ConversationRowClock.presenceLabel(presence)
 }

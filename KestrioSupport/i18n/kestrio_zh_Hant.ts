@@ -733,10 +733,6 @@ Generic cancel button</extracomment>
         <source>Search name, email, or message</source>
         <translation type="unfinished"></translation>
     </message>
-    <message id="common.close">
-        <source>Close</source>
-        <translation type="unfinished"></translation>
-    </message>
     <message id="conversation.pin.pin">
         <source>Pin</source>
         <extracomment>Pin a conversation to the top of the inbox</extracomment>
@@ -828,7 +824,8 @@ Generic cancel button</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message id="bulkResolve.confirmMessage">
-        <source>This resolves every unresolved conversation in the whole workspace — not just the ones your filters are showing right now. Those visitors&apos; ongoing chats will end too, and this can&apos;t be undone in one tap.</source>
+        <source>This resolves every unresolved conversation in the whole workspace — not just the ones your filters are showing right now. Those visitors&apos; ongoing chats will end too, and this can&apos;t be undone in one click.</source>
+        <oldsource>This resolves every unresolved conversation in the whole workspace — not just the ones your filters are showing right now. Those visitors&apos; ongoing chats will end too, and this can&apos;t be undone in one tap.</oldsource>
         <extracomment>Bulk resolve warning. Must make clear that the scope is the whole workspace, not the current filter.</extracomment>
         <translation type="unfinished"></translation>
     </message>

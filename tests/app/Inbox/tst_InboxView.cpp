@@ -1,4 +1,5 @@
 #include "AccessibleName.h"
+#include "ConversationStore.h"
 #include "DarkPalette.h"
 #include "FindItem.h"
 #include "QmlWarningGuard.h"
@@ -25,6 +26,7 @@
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QTest>
+#include <QWheelEvent>
 
 using namespace Qt::Literals::StringLiterals;
 using namespace Kestrio::Testing::StandInSeed;
@@ -63,8 +65,29 @@ class TstInboxView : public QObject {
     std::unique_ptr<QQmlApplicationEngine> m_engine;
     std::unique_ptr<Kestrio::Testing::QmlWarningGuard> m_guard;
     QQuickWindow *m_window = nullptr;
+    QString m_longTitled;
 
     QQuickItem *find(const QString &name) { return AppTest::findItem(m_window->contentItem(), name); }
+    void click(QQuickItem *item, Qt::MouseButton button = Qt::LeftButton)
+    {
+        QTest::mouseClick(m_window, button, {}, item->mapToScene(item->boundingRect().center()).toPoint());
+    }
+
+    Kestrio::InboxConversationList &rows()
+    {
+        return *qobject_cast<Kestrio::InboxConversationList *>(
+            screenModel()->property("conversations").value<QObject *>());
+    }
+
+    //! The list shows again after a change of filter.
+    bool waitForTheList()
+    {
+        return QTest::qWaitFor(
+            [this] {
+                return find(u"inboxList"_s)->isVisible() && !screenModel()->property("inbox").value<QObject *>()->property("isLoadingFirstPage").toBool();
+            },
+            patience);
+    }
 
     QObject *screenModel() { return find(u"inboxView"_s)->property("screen").value<QObject *>(); }
 
@@ -87,6 +110,12 @@ private slots:
         m_fixture->signInToHarbor(m_standIn.baseUrl());
         QVERIFY(m_fixture->settle());
 
+        // The newest conversation, at the top, with a title longer than its row.
+        StandIn::ConversationStore &store = m_standIn.server().conversations();
+        m_longTitled = store.conversations(harbor).constFirst()->id;
+        store.setTitle(harbor, m_longTitled, u"Refund for the order of three boxes that arrived damaged, again and again"_s,
+                       u"Lena"_s);
+
         m_engine = std::make_unique<QQmlApplicationEngine>();
         m_guard = std::make_unique<Kestrio::Testing::QmlWarningGuard>(*m_engine);
         m_engine->loadData(screen);
@@ -106,6 +135,17 @@ private slots:
         Kestrio::Theme::shared().setDark(false);
         m_engine.reset();
         m_fixture.reset();
+    }
+
+    // A row made for a fresh list lays its long title out without drawing the visitor's name
+    // over the presence dot.
+    void aLongTitleLeavesTheNameClearOfThePresenceDot()
+    {
+        QQuickItem *row = find(u"conversationRow-"_s + m_longTitled);
+        QVERIFY(row);
+        QQuickItem *name = AppTest::findItem(row, u"conversationRowVisitorName"_s);
+        QVERIFY(name);
+        QVERIFY2(!name->isVisible() || name->x() > 0, qPrintable(QString::number(name->x())));
     }
 
     void showsTheSeedDataWithItsControls()
@@ -186,6 +226,50 @@ private slots:
         find(u"inboxSearchField"_s)->forceActiveFocus();
         QVERIFY(!row->property("keyboardFocused").toBool());
         model->setProperty("selectedConversationId", QString());
+    }
+
+    // A chip's look follows the filter, however often it is clicked and whatever changed the filter.
+    void filterChipsShowTheFilterInForce()
+    {
+        QObject *model = screenModel();
+        QQuickItem *all = find(u"filterChip.All"_s);
+        QVERIFY(all);
+        for (int clicks = 1; clicks <= 2; ++clicks) {
+            click(all);
+            QVERIFY2(all->property("checked").toBool(), qPrintable(QString::number(clicks)));
+        }
+        QQuickItem *unread = find(u"filterChip.Unread"_s);
+        unread->forceActiveFocus(Qt::TabFocusReason);
+        click(unread);
+        QVERIFY(model->property("unreadOnly").toBool());
+        QVERIFY(unread->property("checked").toBool());
+        QVERIFY(QMetaObject::invokeMethod(model, "clearFilters"));
+        QVERIFY(!unread->property("checked").toBool());
+        QVERIFY(all->property("checked").toBool());
+        QVERIFY(waitForTheList());
+    }
+
+    // The chip strip scrolls sideways under a mouse wheel, and stops at its ends.
+    void theWheelScrollsTheChipStrip()
+    {
+        QQuickItem *unread = find(u"filterChip.Unread"_s);
+        QQuickItem *strip = unread->parentItem()->parentItem();
+        const qreal start = -strip->property("leftMargin").toReal();
+        strip->setProperty("contentX", start);
+        const auto turn = [&](int notches) {
+            const QPointF at = strip->mapToScene(strip->boundingRect().center());
+            QWheelEvent wheel(at, m_window->mapToGlobal(at), QPoint(), QPoint(0, -120 * notches), Qt::NoButton,
+                              Qt::NoModifier, Qt::NoScrollPhase, false);
+            QGuiApplication::sendEvent(m_window, &wheel);
+        };
+        turn(1);
+        QVERIFY(strip->property("contentX").toReal() > start);
+        turn(50);
+        const QRectF place = unread->mapRectToItem(strip, QRectF(0, 0, unread->width(), unread->height()));
+        QVERIFY(place.right() <= strip->width());
+        QVERIFY(place.left() >= 0);
+        turn(-50);
+        QCOMPARE(strip->property("contentX").toReal(), start);
     }
 
     void darkAndLargeText()

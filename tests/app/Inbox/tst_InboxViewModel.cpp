@@ -601,6 +601,66 @@ private slots:
         QCOMPARE(shownIds(), loaded);
     }
 
+    // Live refreshes lay the fresh first page over the rows in the server's order, whatever order
+    // the list shows them in: rows of the next page stay, however often the list is refreshed.
+    void liveRefreshesKeepTheNextPage_data()
+    {
+        QTest::addColumn<QList<int>>("undated");
+        QTest::addColumn<QList<int>>("pinned");
+        QTest::addColumn<int>("datedLongAgo");
+        // Positions in the server's list; the first page holds 0 to 29.
+        QTest::newRow("undated rows on the first page") << QList<int>{0, 1, 2} << QList<int>{} << -1;
+        QTest::newRow("a first-page row older than the next page") << QList<int>{} << QList<int>{} << 5;
+        QTest::newRow("pinned rows listed in both") << QList<int>{} << QList<int>{2, 45} << -1;
+        QTest::newRow("pinned and undated rows") << QList<int>{7, 45} << QList<int>{7, 45} << 3;
+    }
+
+    void liveRefreshesKeepTheNextPage()
+    {
+        QFETCH(QList<int>, undated);
+        QFETCH(QList<int>, pinned);
+        QFETCH(int, datedLongAgo);
+        const Quorvel::InboxAPI api = session().clients().api;
+        QList<ConversationSummary> rows
+            = waitForTask(api.listConversations({.limit = 2 * InboxViewModel::pageSize})).conversations;
+        for (const int position : undated)
+            rows[position].lastMessageAt.reset();
+        if (datedLongAgo >= 0)
+            rows[datedLongAgo].lastMessageAt = QDateTime(QDate(2001, 1, 1), QTime(0, 0), Qt::UTC);
+        Quorvel::ConversationListPage first
+            = waitForTask(api.listConversations({.limit = InboxViewModel::pageSize, .pinned = true}));
+        first.conversations = rows.mid(0, InboxViewModel::pageSize);
+        if (!pinned.isEmpty()) {
+            first.pinnedConversations.emplace();
+            first.pinnedIds.emplace();
+            for (const int position : pinned) {
+                first.pinnedConversations->append(rows.at(position));
+                first.pinnedIds->append(rows.at(position).id);
+            }
+        }
+        // The first page, then the unread total, get the changed page each time.
+        answerListWith(first.toJson(), 2);
+        waitForTask(m_inbox->reload(false));
+        waitForTask(m_inbox->loadMore(shownIds().constLast()));
+        const QStringList loaded = shownIds();
+        QStringList expected = idsOf(rows);
+        std::sort(expected.begin(), expected.end());
+        const auto sorted = [](QStringList ids) {
+            std::sort(ids.begin(), ids.end());
+            return ids;
+        };
+        QCOMPARE(sorted(loaded), expected);
+
+        for (int refresh = 1; refresh <= 3; ++refresh) {
+            answerListWith(first.toJson(), 2);
+            QVERIFY(waitForTask(m_inbox->refreshLive({loaded.constFirst()})));
+            QCOMPARE(sorted(shownIds()), expected);
+            QCOMPARE(shownIds(), loaded);
+        }
+        for (const int position : pinned)
+            QCOMPARE(role(rows.at(position).id, InboxConversationList::IsPinnedRole), QVariant(true));
+    }
+
     void aRefusedTokenRefreshEndsInTheSessionCheck()
     {
         signIn(u"lumen"_s);

@@ -29,6 +29,7 @@ namespace {
 const QByteArray window = R"(
 import QtQuick
 import QtQuick.Controls
+import Kestrio.Controls
 import Kestrio.Messages
 
 ApplicationWindow {

@@ -2,7 +2,9 @@ import QtQuick
 import QtQuick.Controls
 import Kestrio.Controls
 
-// The conversation's alert: a title, the message and one button that dismisses it.
+// An alert over the window: a title, the message and one button that dismisses it. A caller that
+// asks for more buttons gives a footer of its own. The message and button name its own
+// objectName with "Message" and "Button" added.
 PresentedDialog {
     id: alert
 
@@ -11,7 +13,6 @@ PresentedDialog {
 
     signal dismissed
 
-    objectName: "conversationAlert"
     anchors.centerIn: Overlay.overlay
     // A width of its own: one computed from the title, text and buttons loops in Qt Quick Controls.
     width: Math.min(420, Overlay.overlay ? Overlay.overlay.width - 48 : 420)
@@ -20,14 +21,14 @@ PresentedDialog {
 
     footer: DialogButtonBox {
         Button {
-            objectName: "conversationAlertButton"
+            objectName: alert.objectName + "Button"
             text: alert.buttonLabel
             onClicked: alert.close()
         }
     }
 
     Label {
-        objectName: "conversationAlertMessage"
+        objectName: alert.objectName + "Message"
         width: alert.availableWidth
         wrapMode: Text.Wrap
         textFormat: Text.PlainText
