@@ -75,8 +75,6 @@
     </message>
     <message id="error.decoding">
         <source>The app couldn’t read the server’s response and may need an update. Please report this to your technical team.</source>
-        <oldsource>The app couldn’t read the server’s response and may need an update. Please report this to your
-</oldsource>
         <extracomment>The server response could not be decoded</extracomment>
         <translation type="unfinished"></translation>
     </message>
@@ -132,15 +130,11 @@
     </message>
     <message id="auth.workspaceAmbiguous">
         <source>This email belongs to more than one workspace. Enter the workspace ID on the sign-in screen and try again.</source>
-        <oldsource>This email belongs to more than one workspace. Enter the workspace ID on the sign-in screen and try
-</oldsource>
         <extracomment>Fallback when the account belongs to several workspaces</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message id="error.emailLoginDisabled.tryLater">
         <source>Email and password sign-in is turned off right now, so you can’t sign in to the app. Please try again later.</source>
-        <oldsource>Email and password sign-in is turned off right now, so you can’t sign in to the app. Please try
-</oldsource>
         <extracomment>Email/password sign-in is temporarily disabled for everyone. Must not suggest Google sign-in: the app has none.</extracomment>
         <translation type="unfinished"></translation>
     </message>
@@ -825,7 +819,6 @@ Generic cancel button</extracomment>
     </message>
     <message id="bulkResolve.confirmMessage">
         <source>This resolves every unresolved conversation in the whole workspace — not just the ones your filters are showing right now. Those visitors&apos; ongoing chats will end too, and this can&apos;t be undone in one click.</source>
-        <oldsource>This resolves every unresolved conversation in the whole workspace — not just the ones your filters are showing right now. Those visitors&apos; ongoing chats will end too, and this can&apos;t be undone in one tap.</oldsource>
         <extracomment>Bulk resolve warning. Must make clear that the scope is the whole workspace, not the current filter.</extracomment>
         <translation type="unfinished"></translation>
     </message>

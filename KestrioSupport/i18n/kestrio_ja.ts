@@ -6,1108 +6,1101 @@
     <message id="error.offline">
         <source>No internet connection. Check your connection and try again.</source>
         <extracomment>Network error: device is offline</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>インターネットに接続されていません。接続を確認して、もう一度お試しください。</translation>
     </message>
     <message id="error.timedOut">
         <source>The request timed out. Please try again.</source>
         <extracomment>Network error: request timed out</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>リクエストがタイムアウトしました。もう一度お試しください。</translation>
     </message>
     <message id="error.network">
         <source>Something went wrong with the network. Please try again.</source>
         <extracomment>Generic network error</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>ネットワークで問題が発生しました。もう一度お試しください。</translation>
     </message>
     <message id="error.validationField">
         <source>Invalid %1: %2</source>
         <extracomment>400 on a specific field. First %1 = field name (from the server), second %2 = server message</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1が無効です: %2</translation>
     </message>
     <message id="neutral.featureNotEnabled">
         <source>This feature isn&apos;t enabled for your workspace. Ask your workspace admin.</source>
         <extracomment>A feature is not enabled for the workspace. Never mention plans, pricing, upgrades, quotas or trials.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>この機能はワークスペースで有効になっていません。ワークスペースの管理者にお問い合わせください。</translation>
     </message>
     <message id="neutral.featureUnavailableNow">
         <source>This feature isn’t available for your workspace right now. Ask your workspace admin.</source>
         <extracomment>A feature is temporarily unavailable (e.g. usage exhausted). Never mention plans, pricing, upgrades, quotas or trials.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>この機能は現在ワークスペースで利用できません。ワークスペースの管理者にお問い合わせください。</translation>
     </message>
     <message id="neutral.aiUnavailable">
         <source>AI replies aren’t available for this workspace right now. Ask your workspace admin.</source>
         <extracomment>AI handling cannot be resumed. Never mention plans, pricing, upgrades, quotas or trials.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>このワークスペースでは現在AI返信を利用できません。ワークスペースの管理者にお問い合わせください。</translation>
     </message>
     <message id="error.generic">
         <source>Something went wrong. Please try again.</source>
         <extracomment>Generic error</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>問題が発生しました。もう一度お試しください。</translation>
     </message>
     <message id="auth.storage.unreadable">
         <source>Your saved accounts can’t be read, so you can’t sign in. Unlock your keyring, then try again.</source>
         <extracomment>Sign-in screen, when the saved accounts cannot be read from the system keyring</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>保存されたアカウントを読み取れないため、サインインできません。キーリングのロックを解除してから、もう一度お試しください。</translation>
     </message>
     <message id="neutral.permissionDenied">
         <source>You don’t have permission to do that.</source>
         <extracomment>Generic 403 without a feature gate</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>この操作を行う権限がありません。</translation>
     </message>
     <message id="error.wait.later">
         <source>Please try again later.</source>
         <extracomment>No retry time known</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>しばらくしてからもう一度お試しください。</translation>
     </message>
     <message id="error.wait.seconds">
         <source>Try again in %1 seconds.</source>
         <extracomment>%1 = seconds</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1秒後にもう一度お試しください。</translation>
     </message>
     <message id="error.wait.minutesSeconds">
         <source>Try again in %1 minutes %2 seconds.</source>
         <extracomment>First %1 = minutes, second %2 = seconds</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1分%2秒後にもう一度お試しください。</translation>
     </message>
     <message id="error.wait.minutes">
         <source>Try again in %1 minutes.</source>
         <extracomment>%1 = minutes</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1分後にもう一度お試しください。</translation>
     </message>
     <message id="error.decoding">
         <source>The app couldn’t read the server’s response and may need an update. Please report this to your technical team.</source>
-        <oldsource>The app couldn’t read the server’s response and may need an update. Please report this to your
-</oldsource>
         <extracomment>The server response could not be decoded</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>サーバーの応答を読み取れませんでした。アプリの更新が必要な可能性があります。技術担当チームに報告してください。</translation>
     </message>
     <message id="error.accountLocked">
         <source>Too many failed sign-in attempts, so this account is temporarily locked. %1</source>
         <extracomment>Account locked. %1 = sentence saying how long to wait</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>サインインの失敗が多すぎるため、このアカウントは一時的にロックされています。%1</translation>
     </message>
     <message id="error.ipRateLimited">
         <source>Too many attempts from this device. %1</source>
         <extracomment>Rate limited. %1 = sentence saying how long to wait</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>このデバイスからの試行回数が多すぎます。%1</translation>
     </message>
     <message id="error.sessionExpired">
         <source>Your session has expired. Please sign in again.</source>
         <extracomment>Session expired</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>セッションの有効期限が切れました。もう一度サインインしてください。</translation>
     </message>
     <message id="error.notFound">
         <source>This couldn’t be found — it may have been deleted.</source>
         <extracomment>404</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>見つかりませんでした。削除された可能性があります。</translation>
     </message>
     <message id="error.conflict">
         <source>Someone else just updated this conversation. Refresh and try again.</source>
         <extracomment>409 conflict</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>この会話はたった今ほかのユーザーによって更新されました。更新してから、もう一度お試しください。</translation>
     </message>
     <message id="error.server">
         <source>The server is temporarily unavailable. Please try again shortly.</source>
         <extracomment>5xx</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>サーバーが一時的に利用できません。しばらくしてからもう一度お試しください。</translation>
     </message>
     <message id="error.unexpected">
         <source>Something went wrong (HTTP %1).</source>
         <extracomment>Unexpected HTTP status. %1 = status code</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>問題が発生しました (HTTP %1)。</translation>
     </message>
     <message id="error.invalidCredentials">
         <source>Incorrect email or password.</source>
         <extracomment>Sign-in failed. Must not reveal whether the email exists.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>メールアドレスまたはパスワードが正しくありません。</translation>
     </message>
     <message id="error.passwordLoginUnavailable.setPassword">
         <source>This account doesn’t have a password yet. Tap “Forgot password?” to set one, then sign in here.</source>
         <extracomment>Password sign-in failed because the account (created with Google) has no password. Must not suggest Google sign-in: the app has none.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>このアカウントにはまだパスワードがありません。「パスワードをお忘れですか?」をクリックしてパスワードを設定してから、ここでサインインしてください。</translation>
     </message>
     <message id="error.roleNotAllowed">
         <source>This account’s role can’t use the support app. Ask your workspace admin for access.</source>
         <extracomment>The account role is not allowed to use the app</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>このアカウントのロールではサポートアプリを使用できません。ワークスペースの管理者にアクセス権を依頼してください。</translation>
     </message>
     <message id="auth.workspaceAmbiguous">
         <source>This email belongs to more than one workspace. Enter the workspace ID on the sign-in screen and try again.</source>
-        <oldsource>This email belongs to more than one workspace. Enter the workspace ID on the sign-in screen and try
-</oldsource>
         <extracomment>Fallback when the account belongs to several workspaces</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>このメールアドレスは複数のワークスペースに属しています。サインイン画面でワークスペースIDを入力して、もう一度お試しください。</translation>
     </message>
     <message id="error.emailLoginDisabled.tryLater">
         <source>Email and password sign-in is turned off right now, so you can’t sign in to the app. Please try again later.</source>
-        <oldsource>Email and password sign-in is turned off right now, so you can’t sign in to the app. Please try
-</oldsource>
         <extracomment>Email/password sign-in is temporarily disabled for everyone. Must not suggest Google sign-in: the app has none.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>現在、メールアドレスとパスワードによるサインインが無効になっているため、アプリにサインインできません。しばらくしてからもう一度お試しください。</translation>
     </message>
     <message id="error.oauthDisabled">
         <source>This workspace has turned off Google sign-in. Use your email and password instead.</source>
         <extracomment>Google sign-in disabled by the workspace</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>このワークスペースではGoogleでのサインインが無効になっています。メールアドレスとパスワードを使用してください。</translation>
     </message>
     <message id="error.aiConsentRequired">
         <source>Dictation and Translate are off. Turn them on in Settings › AI Features.</source>
         <extracomment>Shown if a dictation / translation request was blocked because the user hasn&apos;t agreed to the third-party AI notice</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>音声入力と翻訳はオフになっています。[設定] › [AI機能] でオンにしてください。</translation>
     </message>
     <message id="status.open">
         <source>Open</source>
         <extracomment>Conversation status</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>オープン</translation>
     </message>
     <message id="status.pending">
         <source>Pending</source>
         <extracomment>Conversation status</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>保留中</translation>
     </message>
     <message id="status.resolved">
         <source>Resolved</source>
         <extracomment>Conversation status</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>解決済み</translation>
     </message>
     <message id="status.snoozed">
         <source>Snoozed</source>
         <extracomment>Conversation status</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>スヌーズ中</translation>
     </message>
     <message id="systemEvent.updated">
         <source>Conversation updated</source>
         <extracomment>Fallback text for a system event the app can&apos;t read</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>会話が更新されました</translation>
     </message>
     <message id="systemEvent.agentJoinedAnonymous">
         <source>An agent joined the conversation</source>
         <extracomment>System event without agent name</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>担当者が会話に参加しました</translation>
     </message>
     <message id="systemEvent.agentJoined">
         <source>%1 joined the conversation</source>
         <extracomment>System event. %1 = agent name</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1が会話に参加しました</translation>
     </message>
     <message id="systemEvent.agentTransferredAnonymous">
         <source>Conversation transferred to another agent</source>
         <extracomment>System event without agent name</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>会話がほかの担当者に転送されました</translation>
     </message>
     <message id="systemEvent.agentTransferred">
         <source>Conversation transferred to %1</source>
         <extracomment>System event. %1 = agent name</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>会話が%1に転送されました</translation>
     </message>
     <message id="time.yesterday">
         <source>Yesterday</source>
         <extracomment>Inbox timestamp for a message from yesterday</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>昨日</translation>
     </message>
     <message id="menu.app">
         <source>Kestrio</source>
-        <translation type="unfinished"></translation>
+        <translation>Kestrio</translation>
     </message>
     <message id="mac.menu.settings">
         <source>Settings…</source>
         <extracomment>Menu command, shortcut Ctrl+,</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>設定…</translation>
     </message>
     <message id="mac.menu.quit">
         <source>Quit Kestrio</source>
         <extracomment>Menu command that ends the program, shortcut Ctrl+Q</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Kestrioを終了</translation>
     </message>
     <message id="menu.edit">
         <source>Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>編集</translation>
     </message>
     <message id="mac.menu.searchConversations">
         <source>Search Conversations</source>
         <extracomment>Menu command, shortcut Ctrl+F</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>会話を検索</translation>
     </message>
     <message id="menu.view">
         <source>View</source>
-        <translation type="unfinished"></translation>
+        <translation>表示</translation>
     </message>
     <message id="mac.menu.refresh">
         <source>Refresh</source>
         <extracomment>Menu command, shortcut Ctrl+R</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>更新</translation>
     </message>
     <message id="mac.menu.conversation">
         <source>Conversation</source>
-        <translation type="unfinished"></translation>
+        <translation>会話</translation>
     </message>
     <message id="mac.menu.reply">
         <source>Reply</source>
         <extracomment>Menu command, shortcut Shift+Ctrl+R</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>返信</translation>
     </message>
     <message id="mac.menu.sendReply">
         <source>Send Reply</source>
         <extracomment>Menu command, shortcut Ctrl+Return</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>返信を送信</translation>
     </message>
     <message id="mac.menu.nextConversation">
         <source>Next Conversation</source>
         <extracomment>Menu command, shortcut Alt+Down</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>次の会話</translation>
     </message>
     <message id="mac.menu.previousConversation">
         <source>Previous Conversation</source>
         <extracomment>Menu command, shortcut Alt+Up</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>前の会話</translation>
     </message>
     <message id="menu.help">
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>ヘルプ</translation>
     </message>
     <message id="Contact Support">
         <source>Contact Support</source>
-        <translation type="unfinished"></translation>
+        <translation>サポートに問い合わせる</translation>
     </message>
     <message id="Privacy Policy">
         <source>Privacy Policy</source>
-        <translation type="unfinished"></translation>
+        <translation>プライバシーポリシー</translation>
     </message>
     <message id="Terms of Service">
         <source>Terms of Service</source>
-        <translation type="unfinished"></translation>
+        <translation>利用規約</translation>
     </message>
     <message id="auth.workspaces.expired">
         <source>Your sign-in to %1 has expired. Sign in to it again to switch back.</source>
         <extracomment>Switching failed because that workspace&apos;s sign-in expired. %1 = workspace name</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1へのサインインの有効期限が切れました。切り替えるには、もう一度サインインしてください。</translation>
     </message>
     <message id="auth.workspaces.signedOutInactive">
         <source>Your sign-in to %1 has expired. Add it again in Settings to keep getting its notifications.</source>
         <extracomment>Background check found that other workspaces&apos; sign-in expired. %1 = workspace name(s), comma separated</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1へのサインインの有効期限が切れました。通知を引き続き受け取るには、設定でもう一度追加してください。</translation>
     </message>
     <message id="auth.workspaces.accountDeletedSwitched">
         <source>Your account in %1 was deleted. You’re now in %2.</source>
         <extracomment>After deleting the account in one workspace, the app moved to another. %1 = workspace where the account was deleted, %2 = workspace now shown</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1のアカウントが削除されました。現在は%2にいます。</translation>
     </message>
     <message id="auth.workspaces.expiredSwitched">
         <source>Your sign-in to %1 has expired, so you’ve been switched to %2.</source>
         <extracomment>The current workspace&apos;s sign-in expired; the app moved to another one. %1 = expired workspace, %2 = workspace now shown</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1へのサインインの有効期限が切れたため、%2に切り替わりました。</translation>
     </message>
     <message id="auth.workspaces.signOutOne.title">
         <source>Sign out of %1?</source>
         <extracomment>Confirm signing out of one workspace. %1 = workspace name</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1からサインアウトしますか?</translation>
     </message>
     <message id="auth.workspaces.header">
         <source>Workspaces</source>
-        <translation type="unfinished"></translation>
+        <translation>ワークスペース</translation>
     </message>
     <message id="auth.server.workspaceOnServer">
         <source>%1 (%2)</source>
         <extracomment>A workspace and the domain (server) it is on. %1 = workspace name, %2 = domain name</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 (%2)</translation>
     </message>
     <message id="auth.server.caption">
         <source>Domain: %1</source>
         <extracomment>Caption under an account row or a sign-in form. %1 = domain name</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>ドメイン: %1</translation>
     </message>
     <message id="auth.server.link.confirmNamed">
         <source>Connect domain “%1” (%2)?</source>
         <extracomment>Asked when a link offers a domain with a name. %1 = name from the link, %2 = domain</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>ドメイン「%1」(%2) に接続しますか?</translation>
     </message>
     <message id="auth.server.link.confirm">
         <source>Connect domain %1?</source>
         <extracomment>Asked when a link offers a domain. %1 = domain</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>ドメイン %1 に接続しますか?</translation>
     </message>
     <message id="auth.server.link.connected">
         <source>Domain “%1” connected. To sign in to it, choose it from the Domain menu.</source>
         <extracomment>After a link&apos;s domain was connected. %1 = the domain&apos;s name and address</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>ドメイン「%1」に接続しました。サインインするには、[ドメイン] メニューで選択してください。</translation>
     </message>
     <message id="auth.server.error.insecure">
         <source>Only secure (https) addresses are supported.</source>
         <extracomment>A typed server address used plain http</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>安全な (https) アドレスのみ使用できます。</translation>
     </message>
     <message id="auth.server.error.invalid">
         <source>That isn’t a valid domain. Check it and try again.</source>
         <extracomment>A typed server address could not be used</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>有効なドメインではありません。確認して、もう一度お試しください。</translation>
     </message>
     <message id="auth.server.remove.title">
         <source>Remove “%1”?</source>
         <extracomment>Title of the confirmation before removing a domain. %1 = domain name</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>「%1」を削除しますか?</translation>
     </message>
     <message id="auth.server.inUse.title">
         <source>“%1” is still in use</source>
         <extracomment>Title shown instead of removing a domain that a signed-in workspace still uses. %1 = domain name</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>「%1」はまだ使用中です</translation>
     </message>
     <message id="auth.workspaceField.needed">
         <source>This email belongs to more than one workspace. Enter the workspace ID your admin gave you, then tap Sign In again.</source>
         <extracomment>Sign-in needs a workspace ID</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>このメールアドレスは複数のワークスペースに属しています。管理者から伝えられたワークスペースIDを入力し、もう一度 [サインイン] をクリックしてください。</translation>
     </message>
     <message id="auth.invalidCredentialsOrWorkspace">
         <source>Incorrect email, password, or workspace ID.</source>
         <extracomment>Sign-in failed with a workspace ID filled in. Must not reveal which part is wrong.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>メールアドレス、パスワード、またはワークスペースIDが正しくありません。</translation>
     </message>
     <message id="Sign in with your workspace account">
         <source>Sign in with your workspace account</source>
         <extracomment>Subtitle of the sign-in screen</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>ワークスペースのアカウントでサインイン</translation>
     </message>
     <message id="auth.storage.retry">
         <source>Try Again</source>
         <extracomment>Button under the message that the saved accounts cannot be read; reads them again</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>再試行</translation>
     </message>
     <message id="Email">
         <source>Email</source>
         <extracomment>Placeholder of an e-mail field</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>メールアドレス</translation>
     </message>
     <message id="Password">
         <source>Password</source>
         <extracomment>Placeholder of the password field</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>パスワード</translation>
     </message>
     <message id="auth.server.setPassword">
         <source>Set a Password</source>
         <extracomment>Button under the message of an account without a password</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>パスワードを設定</translation>
     </message>
     <message id="Sign In">
         <source>Sign In</source>
         <extracomment>Button that signs in</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>サインイン</translation>
     </message>
     <message id="Forgot password?">
         <source>Forgot password?</source>
         <extracomment>Button that opens the password reset sheet</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>パスワードをお忘れですか?</translation>
     </message>
     <message id="auth.workspaceField.placeholder">
         <source>Workspace</source>
         <extracomment>Placeholder of the workspace ID field on the sign-in screen</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>ワークスペース</translation>
     </message>
     <message id="common.cancel">
         <source>Cancel</source>
         <extracomment>Cancel button
 ----------
 Generic cancel button</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>キャンセル</translation>
     </message>
     <message id="auth.workspacePicker.title">
         <source>Choose a Workspace</source>
         <extracomment>Title of the workspace picker</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>ワークスペースを選択</translation>
     </message>
     <message id="auth.workspacePicker.message">
         <source>This email belongs to more than one workspace. Choose the one you want to open.</source>
         <extracomment>Header of the workspace picker</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>このメールアドレスは複数のワークスペースに属しています。開くワークスペースを選択してください。</translation>
     </message>
     <message id="auth.workspacePicker.lastUsed">
         <source>Last used</source>
         <extracomment>Tag on the workspace the agent last signed in to</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>前回使用</translation>
     </message>
     <message id="auth.server.label">
         <source>Domain</source>
         <extracomment>Label of the domain menu</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>ドメイン</translation>
     </message>
     <message id="auth.server.connect.option">
         <source>Connect Domain…</source>
         <extracomment>Menu item that opens the connect-domain sheet</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>ドメインに接続…</translation>
     </message>
     <message id="auth.server.connect.title">
         <source>Connect Domain</source>
         <extracomment>Title of the connect-domain sheet</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>ドメインに接続</translation>
     </message>
     <message id="auth.server.connect.checking">
         <source>Checking domain…</source>
         <extracomment>Accessibility label of the spinner while a domain is checked</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>ドメインを確認しています…</translation>
     </message>
     <message id="auth.server.connect.confirm">
         <source>Connect</source>
         <extracomment>Button that connects the domain</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>接続</translation>
     </message>
     <message id="auth.server.link.caution">
         <source>Only connect it if you trust where this link came from.</source>
         <extracomment>Caution under the question of an add-server link</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>このリンクの送信元が信頼できる場合にのみ接続してください。</translation>
     </message>
     <message id="auth.server.connect.domainPlaceholder">
         <source>e.g. help.example.com</source>
         <extracomment>Placeholder of the domain field. Do not translate the example domain.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>例: help.example.com</translation>
     </message>
     <message id="auth.server.connect.nameLabel">
         <source>Name</source>
         <extracomment>Label of the domain&apos;s name field</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>名前</translation>
     </message>
     <message id="auth.server.connect.namePlaceholder">
         <source>Optional</source>
         <extracomment>Placeholder of the domain&apos;s name field</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>省略可</translation>
     </message>
     <message id="auth.server.connect.footer">
         <source>Enter the domain your workspace admin gave you, or paste a link to it. The name is only shown on this device.</source>
         <extracomment>Footer under the domain fields</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>ワークスペースの管理者から伝えられたドメインを入力するか、そのリンクを貼り付けてください。名前はこのデバイスにのみ表示されます。</translation>
     </message>
     <message id="Forgot Password">
         <source>Forgot Password</source>
         <extracomment>Title of the password reset sheet</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>パスワードの再設定</translation>
     </message>
     <message id="Done">
         <source>Done</source>
         <extracomment>Button that closes the password reset sheet</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>完了</translation>
     </message>
     <message id="Enter the email address you use to sign in. We’ll send you a link to set a new password.">
         <source>Enter the email address you use to sign in. We’ll send you a link to set a new password.</source>
         <extracomment>Header of the password reset form</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>サインインに使用するメールアドレスを入力してください。新しいパスワードを設定するためのリンクをお送りします。</translation>
     </message>
     <message id="Send Reset Link">
         <source>Send Reset Link</source>
         <extracomment>Button that asks the server to mail a password reset link</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>再設定リンクを送信</translation>
     </message>
     <message id="Check your email">
         <source>Check your email</source>
         <extracomment>Header after a password reset link was requested</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>メールを確認してください</translation>
     </message>
     <message id="Next steps">
         <source>Next steps</source>
         <extracomment>Title of the steps after a password reset link was requested</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>次の手順</translation>
     </message>
     <message id="Open the email and tap the reset link. It opens in your browser.">
         <source>Open the email and tap the reset link. It opens in your browser.</source>
         <extracomment>Password reset, step 1</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>メールを開いて再設定リンクをクリックしてください。ブラウザーで開きます。</translation>
     </message>
     <message id="Choose a new password there.">
         <source>Choose a new password there.</source>
         <extracomment>Password reset, step 2</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>そこで新しいパスワードを設定します。</translation>
     </message>
     <message id="Come back to this app and sign in with the new password.">
         <source>Come back to this app and sign in with the new password.</source>
         <extracomment>Password reset, step 3</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>このアプリに戻り、新しいパスワードでサインインします。</translation>
     </message>
     <message id="If your email is used in more than one workspace, the email lists a separate link for each one. Use the link for the workspace you want to sign in to.">
         <source>If your email is used in more than one workspace, the email lists a separate link for each one. Use the link for the workspace you want to sign in to.</source>
         <extracomment>Note after a password reset link was requested</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>メールアドレスを複数のワークスペースで使用している場合、メールにはワークスペースごとのリンクが記載されています。サインインするワークスペースのリンクを使用してください。</translation>
     </message>
     <message id="Use a different email">
         <source>Use a different email</source>
         <extracomment>Button back to the password reset form</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>別のメールアドレスを使用</translation>
     </message>
     <message id="If your account was created with Google, it doesn’t have a password yet. Send the link anyway — use it to set a password, then sign in here.">
         <source>If your account was created with Google, it doesn’t have a password yet. Send the link anyway — use it to set a password, then sign in here.</source>
         <extracomment>Note on the password reset sheet. Must not suggest Google sign-in: the app has none.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Googleで作成したアカウントには、まだパスワードがありません。このままリンクを送信し、パスワードを設定してから、ここでサインインしてください。</translation>
     </message>
     <message id="login.legal.prefix">
         <source>By signing in, you agree to our </source>
         <extracomment>Legal notice, part 1 of 5. Keep the trailing space in languages that put spaces between words.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>サインインすると、</translation>
     </message>
     <message id="login.legal.terms">
         <source>Terms of Service</source>
         <extracomment>Legal notice, part 2 of 5: link to the Terms of Service</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>利用規約</translation>
     </message>
     <message id="login.legal.and">
         <source> and </source>
         <extracomment>Legal notice, part 3 of 5. Keep both spaces in languages that use spaces.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>と</translation>
     </message>
     <message id="login.legal.privacy">
         <source>Privacy Policy</source>
         <extracomment>Legal notice, part 4 of 5: link to the Privacy Policy</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>プライバシーポリシー</translation>
     </message>
     <message id="login.legal.suffix">
         <source>.</source>
         <extracomment>Legal notice, part 5 of 5: the end of the sentence</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>に同意したものとみなされます。</translation>
     </message>
     <message id="auth.server.defaultOption">
         <source>Kestrio (Default)</source>
         <extracomment>The built-in domain in the Domain menu. Keep the product name &quot;Kestrio&quot; untranslated.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Kestrio (デフォルト)</translation>
     </message>
     <message id="passwordReset.confirmation">
         <source>If an account exists for %1, we’ve sent a password reset link to that address.</source>
         <extracomment>Shown after requesting a reset. MUST stay conditional so it never reveals whether the account exists. %1 = email entered</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1のアカウントが存在する場合は、そのアドレスにパスワード再設定リンクを送信しました。</translation>
     </message>
     <message id="passwordReset.rateLimited">
         <source>Too many requests. Please wait a moment and try again.</source>
         <extracomment>Password reset rate limited, wait time unknown</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>リクエストが多すぎます。しばらく待ってから、もう一度お試しください。</translation>
     </message>
     <message id="passwordReset.rateLimitedMinute">
         <source>Too many requests. Please try again in about a minute.</source>
         <extracomment>Password reset rate limited for about a minute</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>リクエストが多すぎます。1分ほどしてからもう一度お試しください。</translation>
     </message>
     <message id="passwordReset.rateLimitedMinutes">
         <source>Too many requests. Please try again in about %1 minutes.</source>
         <extracomment>Password reset rate limited. %1 = minutes (always 2 or more)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>リクエストが多すぎます。約%1分後にもう一度お試しください。</translation>
     </message>
     <message id="passwordReset.invalidToken">
         <source>This reset link is no longer valid. Request a new one.</source>
         <extracomment>Reset link invalid, expired or used</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>この再設定リンクは無効になりました。新しいリンクをリクエストしてください。</translation>
     </message>
     <message id="auth.server.error.default">
         <source>That’s the default domain. Choose “Kestrio (Default)” instead.</source>
         <extracomment>The typed address is the built-in domain. The quoted text must match auth.server.defaultOption (the built-in entry of the Domain menu) exactly.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>これはデフォルトのドメインです。代わりに「Kestrio (デフォルト)」を選択してください。</translation>
     </message>
     <message id="auth.server.error.unreachable">
         <source>Couldn’t connect to this domain. Check it and your internet connection, then try again.</source>
         <extracomment>The domain did not answer</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>このドメインに接続できませんでした。ドメインとインターネット接続を確認して、もう一度お試しください。</translation>
     </message>
     <message id="auth.server.error.passwordLoginDisabled">
         <source>This domain doesn’t allow signing in to the app with an email and password.</source>
         <extracomment>The domain refuses password sign-in in the app</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>このドメインでは、メールアドレスとパスワードによるアプリへのサインインが許可されていません。</translation>
     </message>
     <message id="auth.server.error.reservedName">
         <source>This name can’t include “Kestrio”. Choose a different name, or leave it empty to use the domain.</source>
         <extracomment>The domain&apos;s name reads as the product&apos;s own domain. Keep the product name &quot;Kestrio&quot; untranslated.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>この名前には「Kestrio」を含めることができません。別の名前を選ぶか、空欄にしてドメインを使用してください。</translation>
     </message>
     <message id="conversation.pin.limit">
         <source>You can pin up to %1 conversations. Unpin one to make room.</source>
         <extracomment>%1 = maximum number of pinned conversations</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>ピン留めできる会話は%1件までです。空きを作るには、いずれかのピン留めを外してください。</translation>
     </message>
     <message id="conversation.pin.limitUnknown">
         <source>You&apos;ve pinned as many conversations as you can. Unpin one to make room.</source>
         <extracomment>Pin limit reached, limit unknown</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>ピン留めできる会話の上限に達しました。空きを作るには、いずれかのピン留めを外してください。</translation>
     </message>
     <message id="inbox.filter.everyone">
         <source>Everyone</source>
         <extracomment>Assignment filter: conversations assigned to anyone</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>全員</translation>
     </message>
     <message id="inbox.filter.assignedToMe">
         <source>Assigned to me</source>
         <extracomment>Assignment filter</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>自分に割り当て</translation>
     </message>
     <message id="inbox.filter.unassigned">
         <source>Unassigned</source>
         <extracomment>Assignment filter: conversations with no assignee</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>未割り当て</translation>
     </message>
     <message id="inbox.filter.all">
         <source>All</source>
         <extracomment>Status filter chip: all statuses</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>すべて</translation>
     </message>
     <message id="conversation.history.loading">
         <source>Loading earlier messages</source>
         <extracomment>Shown while older messages load</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>以前のメッセージを読み込んでいます</translation>
     </message>
     <message id="conversation.history.beginning">
         <source>Beginning of conversation</source>
         <extracomment>Marker at the top of a conversation when there are no older messages</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>会話の始まり</translation>
     </message>
     <message id="conversation.history.failed">
         <source>Couldn&apos;t load earlier messages.</source>
         <extracomment>Older messages failed to load</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>以前のメッセージを読み込めませんでした。</translation>
     </message>
     <message id="common.retry">
         <source>Retry</source>
         <extracomment>Generic retry button</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>再試行</translation>
     </message>
     <message id="conversation.typingIndicator">
         <source>Visitor is typing</source>
         <extracomment>What a screen reader says for the dots shown while the visitor types</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>訪問者が入力中です</translation>
     </message>
     <message id="notice.dismiss">
         <source>Dismiss</source>
         <extracomment>Screen-reader name of the button that closes a notice</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>閉じる</translation>
     </message>
     <message id="conversation.focus.tooOld">
         <source>That message is older than the 50 most recent ones shown here.</source>
         <extracomment>Jumping to a flagged message that is not among the loaded recent messages</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>このメッセージは、ここに表示されている最新50件より前のものです。</translation>
     </message>
     <message id="message.dateDivider.today">
         <source>Today</source>
         <extracomment>Date divider in the conversation for messages sent today</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>今日</translation>
     </message>
     <message id="Copy message">
         <source>Copy message</source>
         <extracomment>Context-menu item that copies a message&apos;s text</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>メッセージをコピー</translation>
     </message>
     <message id="moderation.report.menu">
         <source>Report</source>
         <extracomment>Long-press menu on a visitor message: submenu to report it (reasons follow)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>報告</translation>
     </message>
     <message id="Delete message">
         <source>Delete message</source>
         <extracomment>Context-menu item that deletes a message for everyone</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>メッセージを削除</translation>
     </message>
     <message id="composer.internalNote.toggle">
         <source>Internal note</source>
         <extracomment>Composer chip that switches between a public reply and an internal note</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>社内メモ</translation>
     </message>
     <message id="composer.placeholder.internalNote">
         <source>Write an internal note…</source>
         <extracomment>Composer placeholder in internal note mode</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>社内メモを入力…</translation>
     </message>
     <message id="composer.placeholder.reply">
         <source>Write a reply…</source>
         <extracomment>Composer placeholder</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>返信を入力…</translation>
     </message>
     <message id="composer.internalNote.banner">
         <source>Internal note — the customer won’t see this</source>
         <extracomment>Shown inside the composer while internal note mode is on</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>社内メモ — お客様には表示されません</translation>
     </message>
     <message id="composer.send">
         <source>Send</source>
         <extracomment>Spoken name of the composer&apos;s send button</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>送信</translation>
     </message>
     <message id="Inbox">
         <source>Inbox</source>
-        <translation type="unfinished"></translation>
+        <translation>受信トレイ</translation>
     </message>
     <message id="Assigned to">
         <source>Assigned to</source>
-        <translation type="unfinished"></translation>
+        <translation>担当者</translation>
     </message>
     <message id="Clear filters">
         <source>Clear filters</source>
-        <translation type="unfinished"></translation>
+        <translation>フィルターをクリア</translation>
     </message>
     <message id="Search name, email, or message">
         <source>Search name, email, or message</source>
-        <translation type="unfinished"></translation>
+        <translation>名前、メールアドレス、メッセージを検索</translation>
     </message>
     <message id="conversation.pin.pin">
         <source>Pin</source>
         <extracomment>Pin a conversation to the top of the inbox</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>ピン留め</translation>
     </message>
     <message id="conversation.pin.unpin">
         <source>Unpin</source>
         <extracomment>Unpin a conversation</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>ピン留めを外す</translation>
     </message>
     <message id="Resolve">
         <source>Resolve</source>
-        <translation type="unfinished"></translation>
+        <translation>解決</translation>
     </message>
     <message id="Something went wrong">
         <source>Something went wrong</source>
-        <translation type="unfinished"></translation>
+        <translation>問題が発生しました</translation>
     </message>
     <message id="Unread">
         <source>Unread</source>
-        <translation type="unfinished"></translation>
+        <translation>未読</translation>
     </message>
     <message id="Clear">
         <source>Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>クリア</translation>
     </message>
     <message id="inbox.noMessageContent">
         <source>(No message content)</source>
         <extracomment>Inbox row preview when the last message has no text</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>(メッセージの内容なし)</translation>
     </message>
     <message id="AI">
         <source>AI</source>
-        <translation type="unfinished"></translation>
+        <translation>AI</translation>
     </message>
     <message id="conversation.pin.a11y">
         <source>Pinned</source>
         <extracomment>Screen reader: this conversation is pinned</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>ピン留め済み</translation>
     </message>
     <message id="conversation.rating.a11y">
         <source>Rated %1 out of 5</source>
         <extracomment>Screen reader: the visitor&apos;s rating. %1 = the score</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>評価: 5段階中%1</translation>
     </message>
     <message id="conversation.pin.section">
         <source>Pinned</source>
         <extracomment>Inbox section header for pinned conversations</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>ピン留め</translation>
     </message>
     <message id="conversation.pin.otherSection">
         <source>Conversations</source>
         <extracomment>Inbox section header for the non-pinned conversations</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>会話</translation>
     </message>
     <message id="inbox.empty">
         <source>No conversations yet</source>
         <extracomment>Inbox empty state</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>まだ会話はありません</translation>
     </message>
     <message id="inbox.emptyFiltered">
         <source>No conversations match these filters</source>
         <extracomment>Inbox empty state with filters applied</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>フィルターに一致する会話はありません</translation>
     </message>
     <message id="Reload">
         <source>Reload</source>
         <extracomment>Button that loads a conversation again after it failed to load</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>再読み込み</translation>
     </message>
     <message id="inbox.split.placeholder">
         <source>Select a conversation</source>
         <extracomment>Shown in the right column of the inbox when no conversation is selected</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>会話を選択してください</translation>
     </message>
     <message id="inbox.more.a11y">
         <source>More</source>
         <extracomment>Screen reader: the inbox&apos;s menu of further actions</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>その他</translation>
     </message>
     <message id="bulkResolve.menuTitle">
         <source>Resolve All Conversations…</source>
         <extracomment>Inbox menu item that resolves every unresolved conversation in the workspace</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>すべての会話を解決…</translation>
     </message>
     <message id="bulkResolve.confirmTitle">
         <source>Mark all conversations as resolved?</source>
         <extracomment>Confirmation title for bulk resolve</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>すべての会話を解決済みにしますか?</translation>
     </message>
     <message id="bulkResolve.confirmMessage">
         <source>This resolves every unresolved conversation in the whole workspace — not just the ones your filters are showing right now. Those visitors&apos; ongoing chats will end too, and this can&apos;t be undone in one click.</source>
-        <oldsource>This resolves every unresolved conversation in the whole workspace — not just the ones your filters are showing right now. Those visitors&apos; ongoing chats will end too, and this can&apos;t be undone in one tap.</oldsource>
         <extracomment>Bulk resolve warning. Must make clear that the scope is the whole workspace, not the current filter.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>現在フィルターで表示されている会話だけでなく、ワークスペース全体の未解決の会話がすべて解決済みになります。それらの訪問者との進行中のチャットも終了し、ワンクリックで元に戻すことはできません。</translation>
     </message>
     <message id="bulkResolve.confirmButton">
         <source>Resolve All</source>
         <extracomment>Destructive confirm button for bulk resolve</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>すべて解決</translation>
     </message>
     <message id="common.done">
         <source>Done</source>
         <extracomment>Generic done button</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>完了</translation>
     </message>
     <message id="systemEvent.ratingRequest.agentView">
         <source>%1 asked the visitor to rate this chat</source>
         <extracomment>System event shown to support agents: an agent sent the visitor a rating card. %1 = agent name. Agent&apos;s point of view (not &apos;you&apos;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1が訪問者にこのチャットの評価を依頼しました</translation>
     </message>
     <message id="systemEvent.ratingRequest.agentViewNoName">
         <source>Asked the visitor to rate this chat</source>
         <extracomment>System event shown to support agents: the visitor was sent a rating card (sent automatically, or agent name unknown)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>訪問者にこのチャットの評価を依頼しました</translation>
     </message>
     <message id="systemEvent.visitorEnded">
         <source>The visitor ended the conversation</source>
         <extracomment>System event (platform template visitor_ended)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>訪問者が会話を終了しました</translation>
     </message>
     <message id="systemEvent.conversationRated">
         <source>The visitor ended the conversation and rated it</source>
         <extracomment>System event (platform template conversation_rated) without the stars; the stars follow after a space</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>訪問者が会話を終了して評価しました</translation>
     </message>
     <message id="systemEvent.visitorRated">
         <source>The visitor rated the conversation</source>
         <extracomment>System event: rating received but the score could not be read</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>訪問者が会話を評価しました</translation>
     </message>
     <message id="systemEvent.ratingCardDismissed">
         <source>Visitor chose to keep chatting (not rated)</source>
         <extracomment>System event (platform template rating_card_dismissed)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>訪問者はチャットの継続を選びました (評価なし)</translation>
     </message>
     <message id="saved.status.todo">
         <source>To do</source>
         <extracomment>Status of a flagged message (follow-up to-do), not a conversation status</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>未対応</translation>
     </message>
     <message id="saved.status.done">
         <source>Done</source>
         <extracomment>Status of a flagged message: follow-up completed</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>対応済み</translation>
     </message>
     <message id="message.translate.rateLimited">
         <source>Too many translations at once. Try again in a minute.</source>
         <extracomment>Translation rate limited, no wait time known</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>同時に翻訳できる数を超えました。1分後にもう一度お試しください。</translation>
     </message>
     <message id="message.translate.rateLimitedSeconds">
         <source>Too many translations at once. Try again in %1 seconds.</source>
         <extracomment>%1 = seconds to wait</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>同時に翻訳できる数を超えました。%1秒後にもう一度お試しください。</translation>
     </message>
     <message id="message.audio.a11yDuration">
         <source>Voice message, %1</source>
         <extracomment>VoiceOver label of a voice message. %1 = duration, e.g. 0:42</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>ボイスメッセージ、%1</translation>
     </message>
     <message id="message.audio.a11yName">
         <source>Voice message %1</source>
         <extracomment>VoiceOver label of a voice message without known duration. %1 = file name</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>ボイスメッセージ %1</translation>
     </message>
     <message id="message.translate.unavailable">
         <source>Translation isn&apos;t available right now. Try again later.</source>
         <extracomment>Translation service unavailable</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>現在、翻訳を利用できません。しばらくしてからもう一度お試しください。</translation>
     </message>
     <message id="message.translate.notFound">
         <source>This message no longer exists.</source>
         <extracomment>Message to translate was deleted</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>このメッセージはもう存在しません。</translation>
     </message>
     <message id="message.translate.unsupportedLocale">
         <source>Translation into this language isn&apos;t supported.</source>
         <extracomment>Target language not supported</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>この言語への翻訳には対応していません。</translation>
     </message>
     <message id="message.translate.tooLong">
         <source>This message is too long to translate.</source>
         <extracomment>Message too long to translate</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>このメッセージは長すぎるため翻訳できません。</translation>
     </message>
     <message id="message.translate.failed">
         <source>Couldn&apos;t translate this message. Try again.</source>
         <extracomment>Translation failed</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>このメッセージを翻訳できませんでした。もう一度お試しください。</translation>
     </message>
     <message id="message.receipt.read">
         <source>Read</source>
         <extracomment>Read receipt under an outgoing message: the visitor has read it</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>既読</translation>
     </message>
     <message id="message.receipt.delivered">
         <source>Delivered</source>
         <extracomment>Read receipt under an outgoing message: delivered to the visitor</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>配信済み</translation>
     </message>
     <message id="message.meta.visitor">
         <source>Visitor</source>
         <extracomment>Prefix before the time under a visitor&apos;s message, e.g. &apos;Visitor · 3h&apos;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>訪問者</translation>
     </message>
     <message id="message.meta.internalNote">
         <source>Internal note</source>
         <extracomment>Prefix before the time under an internal note, e.g. &apos;Internal note · 3h&apos;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>社内メモ</translation>
     </message>
     <message id="message.origin.system">
         <source>System</source>
         <extracomment>Badge on a message sent by the system</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>システム</translation>
     </message>
     <message id="moderation.report.harassment">
         <source>Harassment or Abuse</source>
         <extracomment>Report reason: harassment or abusive language</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>嫌がらせまたは暴言</translation>
     </message>
     <message id="moderation.report.spam">
         <source>Spam</source>
         <extracomment>Report reason: spam</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>スパム</translation>
     </message>
     <message id="moderation.report.inappropriate">
         <source>Inappropriate Content</source>
         <extracomment>Report reason: inappropriate or offensive content</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>不適切なコンテンツ</translation>
     </message>
     <message id="moderation.report.other">
         <source>Other</source>
         <extracomment>Report reason: anything else</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>その他</translation>
     </message>
     <message id="composer.reply.attachmentOnly">
         <source>Attachment</source>
         <extracomment>Quote preview when the quoted message has no text (attachment only)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>添付ファイル</translation>
     </message>
     <message id="conversation.anonymousVisitor">
         <source>Anonymous Visitor</source>
         <extracomment>Fallback name for a visitor without name or email</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>匿名の訪問者</translation>
     </message>
     <message id="bulkResolve.doneNone">
         <source>No conversations needed resolving.</source>
         <extracomment>Bulk resolve result: nothing to resolve</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>解決が必要な会話はありませんでした。</translation>
     </message>
     <message id="bulkResolve.done">
         <source>Marked %1 conversations as resolved.</source>
         <extracomment>Bulk resolve result. %1 = number of conversations resolved</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1件の会話を解決済みにしました。</translation>
     </message>
     <message id="alert.unavailable.title">
         <source>Can&apos;t do that yet</source>
         <extracomment>Alert title when the workspace does not allow this action; retrying won&apos;t help</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>この操作はまだできません</translation>
     </message>
     <message id="common.gotIt">
         <source>Got it</source>
         <extracomment>Acknowledge button on an informational alert</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>了解</translation>
     </message>
     <message id="alert.failure.title">
         <source>Something went wrong</source>
         <extracomment>Alert title when an action failed and may be retried</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>問題が発生しました</translation>
     </message>
     <message id="common.ok">
         <source>OK</source>
         <extracomment>Generic OK button</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message id="conversation.notice.statusChanged">
         <source>Marked as %1.</source>
         <extracomment>Toast after changing status. %1 = status name (Open, Pending, Resolved, Snoozed)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1にしました。</translation>
     </message>
     <message id="conversation.notice.aiOff">
         <source>AI auto-handling is now off for this conversation.</source>
         <extracomment>Toast after the agent&apos;s reply took the conversation over from the AI</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>この会話のAI自動対応はオフになりました。</translation>
     </message>
     <message id="conversation.notice.assigned">
         <source>Assigned to %1.</source>
         <extracomment>Toast after assigning. %1 = teammate name</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1に割り当てました。</translation>
     </message>
     <message id="conversation.notice.unassigned">
         <source>Unassigned.</source>
         <extracomment>Toast after removing the assignee</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>割り当てを解除しました。</translation>
     </message>
     <message id="conversation.notice.aiResumed">
         <source>AI is handling this conversation again. New messages get an AI reply first.</source>
         <extracomment>Toast after resuming AI handling</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>AIがこの会話の対応を再開しました。新しいメッセージにはまずAIが返信します。</translation>
     </message>
     <message id="composer.reply.quoteRejectedNotFound">
         <source>The message you quoted was deleted or isn’t part of this conversation. The quote was removed — tap Send again.</source>
         <extracomment>Server rejected the reply because the quoted message no longer exists</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>引用したメッセージは削除されたか、この会話のものではありません。引用を削除しました。もう一度 [送信] をクリックしてください。</translation>
     </message>
     <message id="composer.reply.quoteRejectedInternal">
         <source>Internal notes can only be quoted in another internal note. The quote was removed — tap Send again.</source>
         <extracomment>Server rejected a public reply quoting an internal note</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>社内メモは別の社内メモでのみ引用できます。引用を削除しました。もう一度 [送信] をクリックしてください。</translation>
     </message>
     <message id="rating.card.sent">
         <source>Rating card sent.</source>
         <extracomment>Toast after sending a rating card</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>評価カードを送信しました。</translation>
     </message>
     <message id="rating.card.platformDisabled">
         <source>Ratings are turned off for this platform.</source>
         <extracomment>Rating cards are disabled platform-wide</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>このプラットフォームでは評価がオフになっています。</translation>
     </message>
     <message id="neutral.ratingsTurnedOff">
         <source>Customer ratings are turned off for this workspace. Ask your workspace admin.</source>
         <extracomment>CSAT ratings disabled by the workspace</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>このワークスペースではお客様による評価がオフになっています。ワークスペースの管理者にお問い合わせください。</translation>
     </message>
     <message id="neutral.agentRatingCardsNotAllowed">
         <source>This workspace doesn’t allow agents to send rating cards. Ask your workspace admin.</source>
         <extracomment>Agents may not send rating cards in this workspace</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>このワークスペースでは、担当者が評価カードを送信することは許可されていません。ワークスペースの管理者にお問い合わせください。</translation>
     </message>
     <message id="rating.card.alreadyRequested">
         <source>A rating card has already been sent for this conversation. Wait for the visitor to respond.</source>
         <extracomment>Cannot send rating card: one is pending</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>この会話の評価カードは送信済みです。訪問者の回答をお待ちください。</translation>
     </message>
     <message id="rating.card.alreadyRated">
         <source>The visitor has already rated this conversation.</source>
         <extracomment>Cannot send rating card: already rated</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>訪問者はこの会話をすでに評価しています。</translation>
     </message>
     <message id="rating.card.alreadyEnded">
         <source>The visitor already ended this conversation, so a rating card can’t be sent.</source>
         <extracomment>Cannot send rating card: visitor ended the chat</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>訪問者がこの会話をすでに終了しているため、評価カードを送信できません。</translation>
     </message>
     <message id="rating.card.conversationResolved">
         <source>This conversation is resolved, so the visitor can’t see a rating card anymore.</source>
         <extracomment>Cannot send rating card: conversation resolved</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>この会話は解決済みのため、訪問者は評価カードを表示できません。</translation>
     </message>
     <message id="conversation.gapFill.gap">
         <source>This conversation got busy while the app was in the background — some messages in between aren&apos;t shown here.</source>
         <extracomment>Notice after returning from background when too many messages arrived to backfill</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>アプリがバックグラウンドにある間にこの会話が活発になりました。途中のメッセージの一部はここに表示されていません。</translation>
     </message>
     <message id="saved.notice.flagged">
         <source>Flagged for follow-up. It&apos;s now in Flagged messages.</source>
         <extracomment>Toast after flagging a message for follow-up</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>フォローアップのフラグを付けました。[フラグ付きメッセージ] に表示されます。</translation>
     </message>
     <message id="saved.notice.unflagged">
         <source>Flag removed.</source>
         <extracomment>Toast after removing a flag</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>フラグを外しました。</translation>
     </message>
     <message id="saved.notice.unflaggedByToggle">
         <source>Someone had already flagged this message, so your tap removed that flag. Tap Flag again to put it back.</source>
         <extracomment>The server toggled off an existing flag set by someone else</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>このメッセージにはすでにほかのユーザーがフラグを付けていたため、今のクリックでそのフラグが外れました。元に戻すには、もう一度 [フラグ] をクリックしてください。</translation>
     </message>
     <message id="conversation.loadFailed">
         <source>Couldn’t load this conversation</source>
         <extracomment>Conversation failed to load</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>この会話を読み込めませんでした</translation>
     </message>
     <message id="message.file.openA11ySized">
         <source>File %1, %2. Click to open.</source>

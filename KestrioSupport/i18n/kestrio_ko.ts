@@ -6,1108 +6,1101 @@
     <message id="error.offline">
         <source>No internet connection. Check your connection and try again.</source>
         <extracomment>Network error: device is offline</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>인터넷에 연결되어 있지 않습니다. 연결을 확인한 후 다시 시도하세요.</translation>
     </message>
     <message id="error.timedOut">
         <source>The request timed out. Please try again.</source>
         <extracomment>Network error: request timed out</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>요청 시간이 초과되었습니다. 다시 시도하세요.</translation>
     </message>
     <message id="error.network">
         <source>Something went wrong with the network. Please try again.</source>
         <extracomment>Generic network error</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>네트워크에 문제가 발생했습니다. 다시 시도하세요.</translation>
     </message>
     <message id="error.validationField">
         <source>Invalid %1: %2</source>
         <extracomment>400 on a specific field. First %1 = field name (from the server), second %2 = server message</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>잘못된 %1: %2</translation>
     </message>
     <message id="neutral.featureNotEnabled">
         <source>This feature isn&apos;t enabled for your workspace. Ask your workspace admin.</source>
         <extracomment>A feature is not enabled for the workspace. Never mention plans, pricing, upgrades, quotas or trials.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>이 기능은 워크스페이스에서 사용하도록 설정되어 있지 않습니다. 워크스페이스 관리자에게 문의하세요.</translation>
     </message>
     <message id="neutral.featureUnavailableNow">
         <source>This feature isn’t available for your workspace right now. Ask your workspace admin.</source>
         <extracomment>A feature is temporarily unavailable (e.g. usage exhausted). Never mention plans, pricing, upgrades, quotas or trials.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>지금은 워크스페이스에서 이 기능을 사용할 수 없습니다. 워크스페이스 관리자에게 문의하세요.</translation>
     </message>
     <message id="neutral.aiUnavailable">
         <source>AI replies aren’t available for this workspace right now. Ask your workspace admin.</source>
         <extracomment>AI handling cannot be resumed. Never mention plans, pricing, upgrades, quotas or trials.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>지금은 이 워크스페이스에서 AI 답장을 사용할 수 없습니다. 워크스페이스 관리자에게 문의하세요.</translation>
     </message>
     <message id="error.generic">
         <source>Something went wrong. Please try again.</source>
         <extracomment>Generic error</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>문제가 발생했습니다. 다시 시도하세요.</translation>
     </message>
     <message id="auth.storage.unreadable">
         <source>Your saved accounts can’t be read, so you can’t sign in. Unlock your keyring, then try again.</source>
         <extracomment>Sign-in screen, when the saved accounts cannot be read from the system keyring</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>저장된 계정을 읽을 수 없어 로그인할 수 없습니다. 키링의 잠금을 해제한 후 다시 시도하세요.</translation>
     </message>
     <message id="neutral.permissionDenied">
         <source>You don’t have permission to do that.</source>
         <extracomment>Generic 403 without a feature gate</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>이 작업을 수행할 권한이 없습니다.</translation>
     </message>
     <message id="error.wait.later">
         <source>Please try again later.</source>
         <extracomment>No retry time known</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>나중에 다시 시도하세요.</translation>
     </message>
     <message id="error.wait.seconds">
         <source>Try again in %1 seconds.</source>
         <extracomment>%1 = seconds</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1초 후에 다시 시도하세요.</translation>
     </message>
     <message id="error.wait.minutesSeconds">
         <source>Try again in %1 minutes %2 seconds.</source>
         <extracomment>First %1 = minutes, second %2 = seconds</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1분 %2초 후에 다시 시도하세요.</translation>
     </message>
     <message id="error.wait.minutes">
         <source>Try again in %1 minutes.</source>
         <extracomment>%1 = minutes</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1분 후에 다시 시도하세요.</translation>
     </message>
     <message id="error.decoding">
         <source>The app couldn’t read the server’s response and may need an update. Please report this to your technical team.</source>
-        <oldsource>The app couldn’t read the server’s response and may need an update. Please report this to your
-</oldsource>
         <extracomment>The server response could not be decoded</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>앱이 서버 응답을 읽지 못했습니다. 업데이트가 필요할 수 있습니다. 기술 팀에 알려 주세요.</translation>
     </message>
     <message id="error.accountLocked">
         <source>Too many failed sign-in attempts, so this account is temporarily locked. %1</source>
         <extracomment>Account locked. %1 = sentence saying how long to wait</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>로그인 실패 횟수가 너무 많아 이 계정이 일시적으로 잠겼습니다. %1</translation>
     </message>
     <message id="error.ipRateLimited">
         <source>Too many attempts from this device. %1</source>
         <extracomment>Rate limited. %1 = sentence saying how long to wait</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>이 기기에서 시도한 횟수가 너무 많습니다. %1</translation>
     </message>
     <message id="error.sessionExpired">
         <source>Your session has expired. Please sign in again.</source>
         <extracomment>Session expired</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>세션이 만료되었습니다. 다시 로그인하세요.</translation>
     </message>
     <message id="error.notFound">
         <source>This couldn’t be found — it may have been deleted.</source>
         <extracomment>404</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>찾을 수 없습니다. 삭제되었을 수 있습니다.</translation>
     </message>
     <message id="error.conflict">
         <source>Someone else just updated this conversation. Refresh and try again.</source>
         <extracomment>409 conflict</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>다른 사람이 방금 이 대화를 업데이트했습니다. 새로 고친 후 다시 시도하세요.</translation>
     </message>
     <message id="error.server">
         <source>The server is temporarily unavailable. Please try again shortly.</source>
         <extracomment>5xx</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>서버를 일시적으로 사용할 수 없습니다. 잠시 후 다시 시도하세요.</translation>
     </message>
     <message id="error.unexpected">
         <source>Something went wrong (HTTP %1).</source>
         <extracomment>Unexpected HTTP status. %1 = status code</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>문제가 발생했습니다(HTTP %1).</translation>
     </message>
     <message id="error.invalidCredentials">
         <source>Incorrect email or password.</source>
         <extracomment>Sign-in failed. Must not reveal whether the email exists.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>이메일 또는 비밀번호가 올바르지 않습니다.</translation>
     </message>
     <message id="error.passwordLoginUnavailable.setPassword">
         <source>This account doesn’t have a password yet. Tap “Forgot password?” to set one, then sign in here.</source>
         <extracomment>Password sign-in failed because the account (created with Google) has no password. Must not suggest Google sign-in: the app has none.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>이 계정에는 아직 비밀번호가 없습니다. “비밀번호를 잊으셨나요?”를 클릭해 비밀번호를 설정한 후 여기에서 로그인하세요.</translation>
     </message>
     <message id="error.roleNotAllowed">
         <source>This account’s role can’t use the support app. Ask your workspace admin for access.</source>
         <extracomment>The account role is not allowed to use the app</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>이 계정의 역할로는 지원 앱을 사용할 수 없습니다. 워크스페이스 관리자에게 액세스 권한을 요청하세요.</translation>
     </message>
     <message id="auth.workspaceAmbiguous">
         <source>This email belongs to more than one workspace. Enter the workspace ID on the sign-in screen and try again.</source>
-        <oldsource>This email belongs to more than one workspace. Enter the workspace ID on the sign-in screen and try
-</oldsource>
         <extracomment>Fallback when the account belongs to several workspaces</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>이 이메일은 여러 워크스페이스에 속해 있습니다. 로그인 화면에 워크스페이스 ID를 입력한 후 다시 시도하세요.</translation>
     </message>
     <message id="error.emailLoginDisabled.tryLater">
         <source>Email and password sign-in is turned off right now, so you can’t sign in to the app. Please try again later.</source>
-        <oldsource>Email and password sign-in is turned off right now, so you can’t sign in to the app. Please try
-</oldsource>
         <extracomment>Email/password sign-in is temporarily disabled for everyone. Must not suggest Google sign-in: the app has none.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>지금은 이메일과 비밀번호 로그인이 꺼져 있어 앱에 로그인할 수 없습니다. 나중에 다시 시도하세요.</translation>
     </message>
     <message id="error.oauthDisabled">
         <source>This workspace has turned off Google sign-in. Use your email and password instead.</source>
         <extracomment>Google sign-in disabled by the workspace</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>이 워크스페이스에서는 Google 로그인이 꺼져 있습니다. 이메일과 비밀번호를 사용하세요.</translation>
     </message>
     <message id="error.aiConsentRequired">
         <source>Dictation and Translate are off. Turn them on in Settings › AI Features.</source>
         <extracomment>Shown if a dictation / translation request was blocked because the user hasn&apos;t agreed to the third-party AI notice</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>받아쓰기와 번역이 꺼져 있습니다. 설정 › AI 기능에서 켜세요.</translation>
     </message>
     <message id="status.open">
         <source>Open</source>
         <extracomment>Conversation status</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>열림</translation>
     </message>
     <message id="status.pending">
         <source>Pending</source>
         <extracomment>Conversation status</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>보류</translation>
     </message>
     <message id="status.resolved">
         <source>Resolved</source>
         <extracomment>Conversation status</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>해결됨</translation>
     </message>
     <message id="status.snoozed">
         <source>Snoozed</source>
         <extracomment>Conversation status</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>다시 알림</translation>
     </message>
     <message id="systemEvent.updated">
         <source>Conversation updated</source>
         <extracomment>Fallback text for a system event the app can&apos;t read</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>대화가 업데이트되었습니다</translation>
     </message>
     <message id="systemEvent.agentJoinedAnonymous">
         <source>An agent joined the conversation</source>
         <extracomment>System event without agent name</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>상담원이 대화에 참여했습니다</translation>
     </message>
     <message id="systemEvent.agentJoined">
         <source>%1 joined the conversation</source>
         <extracomment>System event. %1 = agent name</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 님이 대화에 참여했습니다</translation>
     </message>
     <message id="systemEvent.agentTransferredAnonymous">
         <source>Conversation transferred to another agent</source>
         <extracomment>System event without agent name</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>대화가 다른 상담원에게 이관되었습니다</translation>
     </message>
     <message id="systemEvent.agentTransferred">
         <source>Conversation transferred to %1</source>
         <extracomment>System event. %1 = agent name</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>대화가 %1 님에게 이관되었습니다</translation>
     </message>
     <message id="time.yesterday">
         <source>Yesterday</source>
         <extracomment>Inbox timestamp for a message from yesterday</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>어제</translation>
     </message>
     <message id="menu.app">
         <source>Kestrio</source>
-        <translation type="unfinished"></translation>
+        <translation>Kestrio</translation>
     </message>
     <message id="mac.menu.settings">
         <source>Settings…</source>
         <extracomment>Menu command, shortcut Ctrl+,</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>설정…</translation>
     </message>
     <message id="mac.menu.quit">
         <source>Quit Kestrio</source>
         <extracomment>Menu command that ends the program, shortcut Ctrl+Q</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Kestrio 종료</translation>
     </message>
     <message id="menu.edit">
         <source>Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>편집</translation>
     </message>
     <message id="mac.menu.searchConversations">
         <source>Search Conversations</source>
         <extracomment>Menu command, shortcut Ctrl+F</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>대화 검색</translation>
     </message>
     <message id="menu.view">
         <source>View</source>
-        <translation type="unfinished"></translation>
+        <translation>보기</translation>
     </message>
     <message id="mac.menu.refresh">
         <source>Refresh</source>
         <extracomment>Menu command, shortcut Ctrl+R</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>새로 고침</translation>
     </message>
     <message id="mac.menu.conversation">
         <source>Conversation</source>
-        <translation type="unfinished"></translation>
+        <translation>대화</translation>
     </message>
     <message id="mac.menu.reply">
         <source>Reply</source>
         <extracomment>Menu command, shortcut Shift+Ctrl+R</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>답장</translation>
     </message>
     <message id="mac.menu.sendReply">
         <source>Send Reply</source>
         <extracomment>Menu command, shortcut Ctrl+Return</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>답장 보내기</translation>
     </message>
     <message id="mac.menu.nextConversation">
         <source>Next Conversation</source>
         <extracomment>Menu command, shortcut Alt+Down</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>다음 대화</translation>
     </message>
     <message id="mac.menu.previousConversation">
         <source>Previous Conversation</source>
         <extracomment>Menu command, shortcut Alt+Up</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>이전 대화</translation>
     </message>
     <message id="menu.help">
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>도움말</translation>
     </message>
     <message id="Contact Support">
         <source>Contact Support</source>
-        <translation type="unfinished"></translation>
+        <translation>지원팀에 문의</translation>
     </message>
     <message id="Privacy Policy">
         <source>Privacy Policy</source>
-        <translation type="unfinished"></translation>
+        <translation>개인정보 처리방침</translation>
     </message>
     <message id="Terms of Service">
         <source>Terms of Service</source>
-        <translation type="unfinished"></translation>
+        <translation>서비스 약관</translation>
     </message>
     <message id="auth.workspaces.expired">
         <source>Your sign-in to %1 has expired. Sign in to it again to switch back.</source>
         <extracomment>Switching failed because that workspace&apos;s sign-in expired. %1 = workspace name</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 로그인이 만료되었습니다. 다시 전환하려면 다시 로그인하세요.</translation>
     </message>
     <message id="auth.workspaces.signedOutInactive">
         <source>Your sign-in to %1 has expired. Add it again in Settings to keep getting its notifications.</source>
         <extracomment>Background check found that other workspaces&apos; sign-in expired. %1 = workspace name(s), comma separated</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 로그인이 만료되었습니다. 계속 알림을 받으려면 설정에서 다시 추가하세요.</translation>
     </message>
     <message id="auth.workspaces.accountDeletedSwitched">
         <source>Your account in %1 was deleted. You’re now in %2.</source>
         <extracomment>After deleting the account in one workspace, the app moved to another. %1 = workspace where the account was deleted, %2 = workspace now shown</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1의 계정이 삭제되었습니다. 지금은 %2에 있습니다.</translation>
     </message>
     <message id="auth.workspaces.expiredSwitched">
         <source>Your sign-in to %1 has expired, so you’ve been switched to %2.</source>
         <extracomment>The current workspace&apos;s sign-in expired; the app moved to another one. %1 = expired workspace, %2 = workspace now shown</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 로그인이 만료되어 %2(으)로 전환되었습니다.</translation>
     </message>
     <message id="auth.workspaces.signOutOne.title">
         <source>Sign out of %1?</source>
         <extracomment>Confirm signing out of one workspace. %1 = workspace name</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1에서 로그아웃할까요?</translation>
     </message>
     <message id="auth.workspaces.header">
         <source>Workspaces</source>
-        <translation type="unfinished"></translation>
+        <translation>워크스페이스</translation>
     </message>
     <message id="auth.server.workspaceOnServer">
         <source>%1 (%2)</source>
         <extracomment>A workspace and the domain (server) it is on. %1 = workspace name, %2 = domain name</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1(%2)</translation>
     </message>
     <message id="auth.server.caption">
         <source>Domain: %1</source>
         <extracomment>Caption under an account row or a sign-in form. %1 = domain name</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>도메인: %1</translation>
     </message>
     <message id="auth.server.link.confirmNamed">
         <source>Connect domain “%1” (%2)?</source>
         <extracomment>Asked when a link offers a domain with a name. %1 = name from the link, %2 = domain</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>도메인 “%1”(%2)에 연결할까요?</translation>
     </message>
     <message id="auth.server.link.confirm">
         <source>Connect domain %1?</source>
         <extracomment>Asked when a link offers a domain. %1 = domain</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>도메인 %1에 연결할까요?</translation>
     </message>
     <message id="auth.server.link.connected">
         <source>Domain “%1” connected. To sign in to it, choose it from the Domain menu.</source>
         <extracomment>After a link&apos;s domain was connected. %1 = the domain&apos;s name and address</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>도메인 “%1”에 연결되었습니다. 로그인하려면 도메인 메뉴에서 선택하세요.</translation>
     </message>
     <message id="auth.server.error.insecure">
         <source>Only secure (https) addresses are supported.</source>
         <extracomment>A typed server address used plain http</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>보안(https) 주소만 지원됩니다.</translation>
     </message>
     <message id="auth.server.error.invalid">
         <source>That isn’t a valid domain. Check it and try again.</source>
         <extracomment>A typed server address could not be used</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>올바른 도메인이 아닙니다. 확인한 후 다시 시도하세요.</translation>
     </message>
     <message id="auth.server.remove.title">
         <source>Remove “%1”?</source>
         <extracomment>Title of the confirmation before removing a domain. %1 = domain name</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>“%1”을(를) 제거할까요?</translation>
     </message>
     <message id="auth.server.inUse.title">
         <source>“%1” is still in use</source>
         <extracomment>Title shown instead of removing a domain that a signed-in workspace still uses. %1 = domain name</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>“%1”이(가) 아직 사용 중입니다</translation>
     </message>
     <message id="auth.workspaceField.needed">
         <source>This email belongs to more than one workspace. Enter the workspace ID your admin gave you, then tap Sign In again.</source>
         <extracomment>Sign-in needs a workspace ID</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>이 이메일은 여러 워크스페이스에 속해 있습니다. 관리자에게 받은 워크스페이스 ID를 입력한 후 로그인을 다시 클릭하세요.</translation>
     </message>
     <message id="auth.invalidCredentialsOrWorkspace">
         <source>Incorrect email, password, or workspace ID.</source>
         <extracomment>Sign-in failed with a workspace ID filled in. Must not reveal which part is wrong.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>이메일, 비밀번호 또는 워크스페이스 ID가 올바르지 않습니다.</translation>
     </message>
     <message id="Sign in with your workspace account">
         <source>Sign in with your workspace account</source>
         <extracomment>Subtitle of the sign-in screen</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>워크스페이스 계정으로 로그인하세요</translation>
     </message>
     <message id="auth.storage.retry">
         <source>Try Again</source>
         <extracomment>Button under the message that the saved accounts cannot be read; reads them again</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>다시 시도</translation>
     </message>
     <message id="Email">
         <source>Email</source>
         <extracomment>Placeholder of an e-mail field</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>이메일</translation>
     </message>
     <message id="Password">
         <source>Password</source>
         <extracomment>Placeholder of the password field</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>비밀번호</translation>
     </message>
     <message id="auth.server.setPassword">
         <source>Set a Password</source>
         <extracomment>Button under the message of an account without a password</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>비밀번호 설정</translation>
     </message>
     <message id="Sign In">
         <source>Sign In</source>
         <extracomment>Button that signs in</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>로그인</translation>
     </message>
     <message id="Forgot password?">
         <source>Forgot password?</source>
         <extracomment>Button that opens the password reset sheet</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>비밀번호를 잊으셨나요?</translation>
     </message>
     <message id="auth.workspaceField.placeholder">
         <source>Workspace</source>
         <extracomment>Placeholder of the workspace ID field on the sign-in screen</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>워크스페이스</translation>
     </message>
     <message id="common.cancel">
         <source>Cancel</source>
         <extracomment>Cancel button
 ----------
 Generic cancel button</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>취소</translation>
     </message>
     <message id="auth.workspacePicker.title">
         <source>Choose a Workspace</source>
         <extracomment>Title of the workspace picker</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>워크스페이스 선택</translation>
     </message>
     <message id="auth.workspacePicker.message">
         <source>This email belongs to more than one workspace. Choose the one you want to open.</source>
         <extracomment>Header of the workspace picker</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>이 이메일은 여러 워크스페이스에 속해 있습니다. 열려는 워크스페이스를 선택하세요.</translation>
     </message>
     <message id="auth.workspacePicker.lastUsed">
         <source>Last used</source>
         <extracomment>Tag on the workspace the agent last signed in to</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>최근 사용</translation>
     </message>
     <message id="auth.server.label">
         <source>Domain</source>
         <extracomment>Label of the domain menu</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>도메인</translation>
     </message>
     <message id="auth.server.connect.option">
         <source>Connect Domain…</source>
         <extracomment>Menu item that opens the connect-domain sheet</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>도메인 연결…</translation>
     </message>
     <message id="auth.server.connect.title">
         <source>Connect Domain</source>
         <extracomment>Title of the connect-domain sheet</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>도메인 연결</translation>
     </message>
     <message id="auth.server.connect.checking">
         <source>Checking domain…</source>
         <extracomment>Accessibility label of the spinner while a domain is checked</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>도메인 확인 중…</translation>
     </message>
     <message id="auth.server.connect.confirm">
         <source>Connect</source>
         <extracomment>Button that connects the domain</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>연결</translation>
     </message>
     <message id="auth.server.link.caution">
         <source>Only connect it if you trust where this link came from.</source>
         <extracomment>Caution under the question of an add-server link</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>이 링크의 출처를 신뢰하는 경우에만 연결하세요.</translation>
     </message>
     <message id="auth.server.connect.domainPlaceholder">
         <source>e.g. help.example.com</source>
         <extracomment>Placeholder of the domain field. Do not translate the example domain.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>예: help.example.com</translation>
     </message>
     <message id="auth.server.connect.nameLabel">
         <source>Name</source>
         <extracomment>Label of the domain&apos;s name field</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>이름</translation>
     </message>
     <message id="auth.server.connect.namePlaceholder">
         <source>Optional</source>
         <extracomment>Placeholder of the domain&apos;s name field</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>선택 사항</translation>
     </message>
     <message id="auth.server.connect.footer">
         <source>Enter the domain your workspace admin gave you, or paste a link to it. The name is only shown on this device.</source>
         <extracomment>Footer under the domain fields</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>워크스페이스 관리자에게 받은 도메인을 입력하거나 도메인 링크를 붙여 넣으세요. 이름은 이 기기에만 표시됩니다.</translation>
     </message>
     <message id="Forgot Password">
         <source>Forgot Password</source>
         <extracomment>Title of the password reset sheet</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>비밀번호 재설정</translation>
     </message>
     <message id="Done">
         <source>Done</source>
         <extracomment>Button that closes the password reset sheet</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>완료</translation>
     </message>
     <message id="Enter the email address you use to sign in. We’ll send you a link to set a new password.">
         <source>Enter the email address you use to sign in. We’ll send you a link to set a new password.</source>
         <extracomment>Header of the password reset form</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>로그인할 때 사용하는 이메일 주소를 입력하세요. 새 비밀번호를 설정할 수 있는 링크를 보내 드립니다.</translation>
     </message>
     <message id="Send Reset Link">
         <source>Send Reset Link</source>
         <extracomment>Button that asks the server to mail a password reset link</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>재설정 링크 보내기</translation>
     </message>
     <message id="Check your email">
         <source>Check your email</source>
         <extracomment>Header after a password reset link was requested</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>이메일을 확인하세요</translation>
     </message>
     <message id="Next steps">
         <source>Next steps</source>
         <extracomment>Title of the steps after a password reset link was requested</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>다음 단계</translation>
     </message>
     <message id="Open the email and tap the reset link. It opens in your browser.">
         <source>Open the email and tap the reset link. It opens in your browser.</source>
         <extracomment>Password reset, step 1</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>이메일을 열고 재설정 링크를 클릭하세요. 브라우저에서 열립니다.</translation>
     </message>
     <message id="Choose a new password there.">
         <source>Choose a new password there.</source>
         <extracomment>Password reset, step 2</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>거기에서 새 비밀번호를 설정하세요.</translation>
     </message>
     <message id="Come back to this app and sign in with the new password.">
         <source>Come back to this app and sign in with the new password.</source>
         <extracomment>Password reset, step 3</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>이 앱으로 돌아와 새 비밀번호로 로그인하세요.</translation>
     </message>
     <message id="If your email is used in more than one workspace, the email lists a separate link for each one. Use the link for the workspace you want to sign in to.">
         <source>If your email is used in more than one workspace, the email lists a separate link for each one. Use the link for the workspace you want to sign in to.</source>
         <extracomment>Note after a password reset link was requested</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>이메일을 여러 워크스페이스에서 사용하는 경우 메일에 워크스페이스별 링크가 따로 있습니다. 로그인하려는 워크스페이스의 링크를 사용하세요.</translation>
     </message>
     <message id="Use a different email">
         <source>Use a different email</source>
         <extracomment>Button back to the password reset form</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>다른 이메일 사용</translation>
     </message>
     <message id="If your account was created with Google, it doesn’t have a password yet. Send the link anyway — use it to set a password, then sign in here.">
         <source>If your account was created with Google, it doesn’t have a password yet. Send the link anyway — use it to set a password, then sign in here.</source>
         <extracomment>Note on the password reset sheet. Must not suggest Google sign-in: the app has none.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Google로 만든 계정에는 아직 비밀번호가 없습니다. 그래도 링크를 보내 비밀번호를 설정한 후 여기에서 로그인하세요.</translation>
     </message>
     <message id="login.legal.prefix">
         <source>By signing in, you agree to our </source>
         <extracomment>Legal notice, part 1 of 5. Keep the trailing space in languages that put spaces between words.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>로그인하면 </translation>
     </message>
     <message id="login.legal.terms">
         <source>Terms of Service</source>
         <extracomment>Legal notice, part 2 of 5: link to the Terms of Service</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>서비스 약관</translation>
     </message>
     <message id="login.legal.and">
         <source> and </source>
         <extracomment>Legal notice, part 3 of 5. Keep both spaces in languages that use spaces.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation> 및 </translation>
     </message>
     <message id="login.legal.privacy">
         <source>Privacy Policy</source>
         <extracomment>Legal notice, part 4 of 5: link to the Privacy Policy</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>개인정보 처리방침</translation>
     </message>
     <message id="login.legal.suffix">
         <source>.</source>
         <extracomment>Legal notice, part 5 of 5: the end of the sentence</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>에 동의하는 것으로 간주됩니다.</translation>
     </message>
     <message id="auth.server.defaultOption">
         <source>Kestrio (Default)</source>
         <extracomment>The built-in domain in the Domain menu. Keep the product name &quot;Kestrio&quot; untranslated.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Kestrio(기본값)</translation>
     </message>
     <message id="passwordReset.confirmation">
         <source>If an account exists for %1, we’ve sent a password reset link to that address.</source>
         <extracomment>Shown after requesting a reset. MUST stay conditional so it never reveals whether the account exists. %1 = email entered</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1에 해당하는 계정이 있으면 그 주소로 비밀번호 재설정 링크를 보냈습니다.</translation>
     </message>
     <message id="passwordReset.rateLimited">
         <source>Too many requests. Please wait a moment and try again.</source>
         <extracomment>Password reset rate limited, wait time unknown</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>요청이 너무 많습니다. 잠시 기다린 후 다시 시도하세요.</translation>
     </message>
     <message id="passwordReset.rateLimitedMinute">
         <source>Too many requests. Please try again in about a minute.</source>
         <extracomment>Password reset rate limited for about a minute</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>요청이 너무 많습니다. 1분쯤 후에 다시 시도하세요.</translation>
     </message>
     <message id="passwordReset.rateLimitedMinutes">
         <source>Too many requests. Please try again in about %1 minutes.</source>
         <extracomment>Password reset rate limited. %1 = minutes (always 2 or more)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>요청이 너무 많습니다. 약 %1분 후에 다시 시도하세요.</translation>
     </message>
     <message id="passwordReset.invalidToken">
         <source>This reset link is no longer valid. Request a new one.</source>
         <extracomment>Reset link invalid, expired or used</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>이 재설정 링크는 더 이상 유효하지 않습니다. 새 링크를 요청하세요.</translation>
     </message>
     <message id="auth.server.error.default">
         <source>That’s the default domain. Choose “Kestrio (Default)” instead.</source>
         <extracomment>The typed address is the built-in domain. The quoted text must match auth.server.defaultOption (the built-in entry of the Domain menu) exactly.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>기본 도메인입니다. 대신 “Kestrio(기본값)”을 선택하세요.</translation>
     </message>
     <message id="auth.server.error.unreachable">
         <source>Couldn’t connect to this domain. Check it and your internet connection, then try again.</source>
         <extracomment>The domain did not answer</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>이 도메인에 연결할 수 없습니다. 도메인과 인터넷 연결을 확인한 후 다시 시도하세요.</translation>
     </message>
     <message id="auth.server.error.passwordLoginDisabled">
         <source>This domain doesn’t allow signing in to the app with an email and password.</source>
         <extracomment>The domain refuses password sign-in in the app</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>이 도메인에서는 이메일과 비밀번호로 앱에 로그인할 수 없습니다.</translation>
     </message>
     <message id="auth.server.error.reservedName">
         <source>This name can’t include “Kestrio”. Choose a different name, or leave it empty to use the domain.</source>
         <extracomment>The domain&apos;s name reads as the product&apos;s own domain. Keep the product name &quot;Kestrio&quot; untranslated.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>이름에 “Kestrio”를 포함할 수 없습니다. 다른 이름을 선택하거나 비워 두면 도메인이 사용됩니다.</translation>
     </message>
     <message id="conversation.pin.limit">
         <source>You can pin up to %1 conversations. Unpin one to make room.</source>
         <extracomment>%1 = maximum number of pinned conversations</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>대화는 최대 %1개까지 고정할 수 있습니다. 하나를 고정 해제해 자리를 만드세요.</translation>
     </message>
     <message id="conversation.pin.limitUnknown">
         <source>You&apos;ve pinned as many conversations as you can. Unpin one to make room.</source>
         <extracomment>Pin limit reached, limit unknown</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>고정할 수 있는 대화 수에 도달했습니다. 하나를 고정 해제해 자리를 만드세요.</translation>
     </message>
     <message id="inbox.filter.everyone">
         <source>Everyone</source>
         <extracomment>Assignment filter: conversations assigned to anyone</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>모두</translation>
     </message>
     <message id="inbox.filter.assignedToMe">
         <source>Assigned to me</source>
         <extracomment>Assignment filter</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>나에게 할당됨</translation>
     </message>
     <message id="inbox.filter.unassigned">
         <source>Unassigned</source>
         <extracomment>Assignment filter: conversations with no assignee</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>할당되지 않음</translation>
     </message>
     <message id="inbox.filter.all">
         <source>All</source>
         <extracomment>Status filter chip: all statuses</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>전체</translation>
     </message>
     <message id="conversation.history.loading">
         <source>Loading earlier messages</source>
         <extracomment>Shown while older messages load</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>이전 메시지 불러오는 중</translation>
     </message>
     <message id="conversation.history.beginning">
         <source>Beginning of conversation</source>
         <extracomment>Marker at the top of a conversation when there are no older messages</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>대화의 시작</translation>
     </message>
     <message id="conversation.history.failed">
         <source>Couldn&apos;t load earlier messages.</source>
         <extracomment>Older messages failed to load</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>이전 메시지를 불러오지 못했습니다.</translation>
     </message>
     <message id="common.retry">
         <source>Retry</source>
         <extracomment>Generic retry button</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>다시 시도</translation>
     </message>
     <message id="conversation.typingIndicator">
         <source>Visitor is typing</source>
         <extracomment>What a screen reader says for the dots shown while the visitor types</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>방문자가 입력 중입니다</translation>
     </message>
     <message id="notice.dismiss">
         <source>Dismiss</source>
         <extracomment>Screen-reader name of the button that closes a notice</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>닫기</translation>
     </message>
     <message id="conversation.focus.tooOld">
         <source>That message is older than the 50 most recent ones shown here.</source>
         <extracomment>Jumping to a flagged message that is not among the loaded recent messages</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>이 메시지는 여기에 표시된 최근 50개 메시지보다 오래되었습니다.</translation>
     </message>
     <message id="message.dateDivider.today">
         <source>Today</source>
         <extracomment>Date divider in the conversation for messages sent today</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>오늘</translation>
     </message>
     <message id="Copy message">
         <source>Copy message</source>
         <extracomment>Context-menu item that copies a message&apos;s text</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>메시지 복사</translation>
     </message>
     <message id="moderation.report.menu">
         <source>Report</source>
         <extracomment>Long-press menu on a visitor message: submenu to report it (reasons follow)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>신고</translation>
     </message>
     <message id="Delete message">
         <source>Delete message</source>
         <extracomment>Context-menu item that deletes a message for everyone</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>메시지 삭제</translation>
     </message>
     <message id="composer.internalNote.toggle">
         <source>Internal note</source>
         <extracomment>Composer chip that switches between a public reply and an internal note</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>내부 메모</translation>
     </message>
     <message id="composer.placeholder.internalNote">
         <source>Write an internal note…</source>
         <extracomment>Composer placeholder in internal note mode</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>내부 메모 작성…</translation>
     </message>
     <message id="composer.placeholder.reply">
         <source>Write a reply…</source>
         <extracomment>Composer placeholder</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>답장 작성…</translation>
     </message>
     <message id="composer.internalNote.banner">
         <source>Internal note — the customer won’t see this</source>
         <extracomment>Shown inside the composer while internal note mode is on</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>내부 메모 — 고객에게는 표시되지 않습니다</translation>
     </message>
     <message id="composer.send">
         <source>Send</source>
         <extracomment>Spoken name of the composer&apos;s send button</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>보내기</translation>
     </message>
     <message id="Inbox">
         <source>Inbox</source>
-        <translation type="unfinished"></translation>
+        <translation>받은 편지함</translation>
     </message>
     <message id="Assigned to">
         <source>Assigned to</source>
-        <translation type="unfinished"></translation>
+        <translation>담당자</translation>
     </message>
     <message id="Clear filters">
         <source>Clear filters</source>
-        <translation type="unfinished"></translation>
+        <translation>필터 지우기</translation>
     </message>
     <message id="Search name, email, or message">
         <source>Search name, email, or message</source>
-        <translation type="unfinished"></translation>
+        <translation>이름, 이메일 또는 메시지 검색</translation>
     </message>
     <message id="conversation.pin.pin">
         <source>Pin</source>
         <extracomment>Pin a conversation to the top of the inbox</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>고정</translation>
     </message>
     <message id="conversation.pin.unpin">
         <source>Unpin</source>
         <extracomment>Unpin a conversation</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>고정 해제</translation>
     </message>
     <message id="Resolve">
         <source>Resolve</source>
-        <translation type="unfinished"></translation>
+        <translation>해결</translation>
     </message>
     <message id="Something went wrong">
         <source>Something went wrong</source>
-        <translation type="unfinished"></translation>
+        <translation>문제가 발생했습니다</translation>
     </message>
     <message id="Unread">
         <source>Unread</source>
-        <translation type="unfinished"></translation>
+        <translation>읽지 않음</translation>
     </message>
     <message id="Clear">
         <source>Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>지우기</translation>
     </message>
     <message id="inbox.noMessageContent">
         <source>(No message content)</source>
         <extracomment>Inbox row preview when the last message has no text</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>(메시지 내용 없음)</translation>
     </message>
     <message id="AI">
         <source>AI</source>
-        <translation type="unfinished"></translation>
+        <translation>AI</translation>
     </message>
     <message id="conversation.pin.a11y">
         <source>Pinned</source>
         <extracomment>Screen reader: this conversation is pinned</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>고정됨</translation>
     </message>
     <message id="conversation.rating.a11y">
         <source>Rated %1 out of 5</source>
         <extracomment>Screen reader: the visitor&apos;s rating. %1 = the score</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>평점 5점 중 %1점</translation>
     </message>
     <message id="conversation.pin.section">
         <source>Pinned</source>
         <extracomment>Inbox section header for pinned conversations</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>고정됨</translation>
     </message>
     <message id="conversation.pin.otherSection">
         <source>Conversations</source>
         <extracomment>Inbox section header for the non-pinned conversations</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>대화</translation>
     </message>
     <message id="inbox.empty">
         <source>No conversations yet</source>
         <extracomment>Inbox empty state</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>아직 대화가 없습니다</translation>
     </message>
     <message id="inbox.emptyFiltered">
         <source>No conversations match these filters</source>
         <extracomment>Inbox empty state with filters applied</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>이 필터와 일치하는 대화가 없습니다</translation>
     </message>
     <message id="Reload">
         <source>Reload</source>
         <extracomment>Button that loads a conversation again after it failed to load</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>다시 불러오기</translation>
     </message>
     <message id="inbox.split.placeholder">
         <source>Select a conversation</source>
         <extracomment>Shown in the right column of the inbox when no conversation is selected</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>대화를 선택하세요</translation>
     </message>
     <message id="inbox.more.a11y">
         <source>More</source>
         <extracomment>Screen reader: the inbox&apos;s menu of further actions</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>더 보기</translation>
     </message>
     <message id="bulkResolve.menuTitle">
         <source>Resolve All Conversations…</source>
         <extracomment>Inbox menu item that resolves every unresolved conversation in the workspace</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>모든 대화 해결…</translation>
     </message>
     <message id="bulkResolve.confirmTitle">
         <source>Mark all conversations as resolved?</source>
         <extracomment>Confirmation title for bulk resolve</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>모든 대화를 해결됨으로 표시할까요?</translation>
     </message>
     <message id="bulkResolve.confirmMessage">
         <source>This resolves every unresolved conversation in the whole workspace — not just the ones your filters are showing right now. Those visitors&apos; ongoing chats will end too, and this can&apos;t be undone in one click.</source>
-        <oldsource>This resolves every unresolved conversation in the whole workspace — not just the ones your filters are showing right now. Those visitors&apos; ongoing chats will end too, and this can&apos;t be undone in one tap.</oldsource>
         <extracomment>Bulk resolve warning. Must make clear that the scope is the whole workspace, not the current filter.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>지금 필터에 표시된 대화뿐 아니라 워크스페이스 전체의 해결되지 않은 모든 대화가 해결됩니다. 해당 방문자와 진행 중인 채팅도 종료되며, 한 번의 클릭으로 되돌릴 수 없습니다.</translation>
     </message>
     <message id="bulkResolve.confirmButton">
         <source>Resolve All</source>
         <extracomment>Destructive confirm button for bulk resolve</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>모두 해결</translation>
     </message>
     <message id="common.done">
         <source>Done</source>
         <extracomment>Generic done button</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>완료</translation>
     </message>
     <message id="systemEvent.ratingRequest.agentView">
         <source>%1 asked the visitor to rate this chat</source>
         <extracomment>System event shown to support agents: an agent sent the visitor a rating card. %1 = agent name. Agent&apos;s point of view (not &apos;you&apos;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 님이 방문자에게 이 채팅의 평가를 요청했습니다</translation>
     </message>
     <message id="systemEvent.ratingRequest.agentViewNoName">
         <source>Asked the visitor to rate this chat</source>
         <extracomment>System event shown to support agents: the visitor was sent a rating card (sent automatically, or agent name unknown)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>방문자에게 이 채팅의 평가를 요청했습니다</translation>
     </message>
     <message id="systemEvent.visitorEnded">
         <source>The visitor ended the conversation</source>
         <extracomment>System event (platform template visitor_ended)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>방문자가 대화를 종료했습니다</translation>
     </message>
     <message id="systemEvent.conversationRated">
         <source>The visitor ended the conversation and rated it</source>
         <extracomment>System event (platform template conversation_rated) without the stars; the stars follow after a space</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>방문자가 대화를 종료하고 평가했습니다</translation>
     </message>
     <message id="systemEvent.visitorRated">
         <source>The visitor rated the conversation</source>
         <extracomment>System event: rating received but the score could not be read</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>방문자가 대화를 평가했습니다</translation>
     </message>
     <message id="systemEvent.ratingCardDismissed">
         <source>Visitor chose to keep chatting (not rated)</source>
         <extracomment>System event (platform template rating_card_dismissed)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>방문자가 채팅을 계속하기로 했습니다(평가 안 함)</translation>
     </message>
     <message id="saved.status.todo">
         <source>To do</source>
         <extracomment>Status of a flagged message (follow-up to-do), not a conversation status</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>할 일</translation>
     </message>
     <message id="saved.status.done">
         <source>Done</source>
         <extracomment>Status of a flagged message: follow-up completed</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>완료</translation>
     </message>
     <message id="message.translate.rateLimited">
         <source>Too many translations at once. Try again in a minute.</source>
         <extracomment>Translation rate limited, no wait time known</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>동시에 번역하는 항목이 너무 많습니다. 1분 후에 다시 시도하세요.</translation>
     </message>
     <message id="message.translate.rateLimitedSeconds">
         <source>Too many translations at once. Try again in %1 seconds.</source>
         <extracomment>%1 = seconds to wait</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>동시에 번역하는 항목이 너무 많습니다. %1초 후에 다시 시도하세요.</translation>
     </message>
     <message id="message.audio.a11yDuration">
         <source>Voice message, %1</source>
         <extracomment>VoiceOver label of a voice message. %1 = duration, e.g. 0:42</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>음성 메시지, %1</translation>
     </message>
     <message id="message.audio.a11yName">
         <source>Voice message %1</source>
         <extracomment>VoiceOver label of a voice message without known duration. %1 = file name</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>음성 메시지 %1</translation>
     </message>
     <message id="message.translate.unavailable">
         <source>Translation isn&apos;t available right now. Try again later.</source>
         <extracomment>Translation service unavailable</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>지금은 번역을 사용할 수 없습니다. 나중에 다시 시도하세요.</translation>
     </message>
     <message id="message.translate.notFound">
         <source>This message no longer exists.</source>
         <extracomment>Message to translate was deleted</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>이 메시지는 더 이상 존재하지 않습니다.</translation>
     </message>
     <message id="message.translate.unsupportedLocale">
         <source>Translation into this language isn&apos;t supported.</source>
         <extracomment>Target language not supported</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>이 언어로의 번역은 지원되지 않습니다.</translation>
     </message>
     <message id="message.translate.tooLong">
         <source>This message is too long to translate.</source>
         <extracomment>Message too long to translate</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>메시지가 너무 길어 번역할 수 없습니다.</translation>
     </message>
     <message id="message.translate.failed">
         <source>Couldn&apos;t translate this message. Try again.</source>
         <extracomment>Translation failed</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>이 메시지를 번역하지 못했습니다. 다시 시도하세요.</translation>
     </message>
     <message id="message.receipt.read">
         <source>Read</source>
         <extracomment>Read receipt under an outgoing message: the visitor has read it</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>읽음</translation>
     </message>
     <message id="message.receipt.delivered">
         <source>Delivered</source>
         <extracomment>Read receipt under an outgoing message: delivered to the visitor</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>전달됨</translation>
     </message>
     <message id="message.meta.visitor">
         <source>Visitor</source>
         <extracomment>Prefix before the time under a visitor&apos;s message, e.g. &apos;Visitor · 3h&apos;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>방문자</translation>
     </message>
     <message id="message.meta.internalNote">
         <source>Internal note</source>
         <extracomment>Prefix before the time under an internal note, e.g. &apos;Internal note · 3h&apos;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>내부 메모</translation>
     </message>
     <message id="message.origin.system">
         <source>System</source>
         <extracomment>Badge on a message sent by the system</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>시스템</translation>
     </message>
     <message id="moderation.report.harassment">
         <source>Harassment or Abuse</source>
         <extracomment>Report reason: harassment or abusive language</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>괴롭힘 또는 욕설</translation>
     </message>
     <message id="moderation.report.spam">
         <source>Spam</source>
         <extracomment>Report reason: spam</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>스팸</translation>
     </message>
     <message id="moderation.report.inappropriate">
         <source>Inappropriate Content</source>
         <extracomment>Report reason: inappropriate or offensive content</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>부적절한 콘텐츠</translation>
     </message>
     <message id="moderation.report.other">
         <source>Other</source>
         <extracomment>Report reason: anything else</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>기타</translation>
     </message>
     <message id="composer.reply.attachmentOnly">
         <source>Attachment</source>
         <extracomment>Quote preview when the quoted message has no text (attachment only)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>첨부 파일</translation>
     </message>
     <message id="conversation.anonymousVisitor">
         <source>Anonymous Visitor</source>
         <extracomment>Fallback name for a visitor without name or email</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>익명 방문자</translation>
     </message>
     <message id="bulkResolve.doneNone">
         <source>No conversations needed resolving.</source>
         <extracomment>Bulk resolve result: nothing to resolve</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>해결할 대화가 없었습니다.</translation>
     </message>
     <message id="bulkResolve.done">
         <source>Marked %1 conversations as resolved.</source>
         <extracomment>Bulk resolve result. %1 = number of conversations resolved</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>대화 %1개를 해결됨으로 표시했습니다.</translation>
     </message>
     <message id="alert.unavailable.title">
         <source>Can&apos;t do that yet</source>
         <extracomment>Alert title when the workspace does not allow this action; retrying won&apos;t help</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>아직 할 수 없는 작업입니다</translation>
     </message>
     <message id="common.gotIt">
         <source>Got it</source>
         <extracomment>Acknowledge button on an informational alert</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>확인</translation>
     </message>
     <message id="alert.failure.title">
         <source>Something went wrong</source>
         <extracomment>Alert title when an action failed and may be retried</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>문제가 발생했습니다</translation>
     </message>
     <message id="common.ok">
         <source>OK</source>
         <extracomment>Generic OK button</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>확인</translation>
     </message>
     <message id="conversation.notice.statusChanged">
         <source>Marked as %1.</source>
         <extracomment>Toast after changing status. %1 = status name (Open, Pending, Resolved, Snoozed)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1(으)로 표시했습니다.</translation>
     </message>
     <message id="conversation.notice.aiOff">
         <source>AI auto-handling is now off for this conversation.</source>
         <extracomment>Toast after the agent&apos;s reply took the conversation over from the AI</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>이 대화의 AI 자동 처리가 꺼졌습니다.</translation>
     </message>
     <message id="conversation.notice.assigned">
         <source>Assigned to %1.</source>
         <extracomment>Toast after assigning. %1 = teammate name</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 님에게 할당했습니다.</translation>
     </message>
     <message id="conversation.notice.unassigned">
         <source>Unassigned.</source>
         <extracomment>Toast after removing the assignee</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>할당을 해제했습니다.</translation>
     </message>
     <message id="conversation.notice.aiResumed">
         <source>AI is handling this conversation again. New messages get an AI reply first.</source>
         <extracomment>Toast after resuming AI handling</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>AI가 이 대화를 다시 처리합니다. 새 메시지에는 AI가 먼저 답장합니다.</translation>
     </message>
     <message id="composer.reply.quoteRejectedNotFound">
         <source>The message you quoted was deleted or isn’t part of this conversation. The quote was removed — tap Send again.</source>
         <extracomment>Server rejected the reply because the quoted message no longer exists</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>인용한 메시지가 삭제되었거나 이 대화에 속하지 않습니다. 인용을 제거했으니 보내기를 다시 클릭하세요.</translation>
     </message>
     <message id="composer.reply.quoteRejectedInternal">
         <source>Internal notes can only be quoted in another internal note. The quote was removed — tap Send again.</source>
         <extracomment>Server rejected a public reply quoting an internal note</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>내부 메모는 다른 내부 메모에서만 인용할 수 있습니다. 인용을 제거했으니 보내기를 다시 클릭하세요.</translation>
     </message>
     <message id="rating.card.sent">
         <source>Rating card sent.</source>
         <extracomment>Toast after sending a rating card</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>평가 카드를 보냈습니다.</translation>
     </message>
     <message id="rating.card.platformDisabled">
         <source>Ratings are turned off for this platform.</source>
         <extracomment>Rating cards are disabled platform-wide</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>이 플랫폼에서는 평가가 꺼져 있습니다.</translation>
     </message>
     <message id="neutral.ratingsTurnedOff">
         <source>Customer ratings are turned off for this workspace. Ask your workspace admin.</source>
         <extracomment>CSAT ratings disabled by the workspace</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>이 워크스페이스에서는 고객 평가가 꺼져 있습니다. 워크스페이스 관리자에게 문의하세요.</translation>
     </message>
     <message id="neutral.agentRatingCardsNotAllowed">
         <source>This workspace doesn’t allow agents to send rating cards. Ask your workspace admin.</source>
         <extracomment>Agents may not send rating cards in this workspace</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>이 워크스페이스에서는 상담원이 평가 카드를 보낼 수 없습니다. 워크스페이스 관리자에게 문의하세요.</translation>
     </message>
     <message id="rating.card.alreadyRequested">
         <source>A rating card has already been sent for this conversation. Wait for the visitor to respond.</source>
         <extracomment>Cannot send rating card: one is pending</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>이 대화에 대한 평가 카드를 이미 보냈습니다. 방문자의 응답을 기다리세요.</translation>
     </message>
     <message id="rating.card.alreadyRated">
         <source>The visitor has already rated this conversation.</source>
         <extracomment>Cannot send rating card: already rated</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>방문자가 이미 이 대화를 평가했습니다.</translation>
     </message>
     <message id="rating.card.alreadyEnded">
         <source>The visitor already ended this conversation, so a rating card can’t be sent.</source>
         <extracomment>Cannot send rating card: visitor ended the chat</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>방문자가 이미 이 대화를 종료해 평가 카드를 보낼 수 없습니다.</translation>
     </message>
     <message id="rating.card.conversationResolved">
         <source>This conversation is resolved, so the visitor can’t see a rating card anymore.</source>
         <extracomment>Cannot send rating card: conversation resolved</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>이 대화는 해결되어 방문자가 더 이상 평가 카드를 볼 수 없습니다.</translation>
     </message>
     <message id="conversation.gapFill.gap">
         <source>This conversation got busy while the app was in the background — some messages in between aren&apos;t shown here.</source>
         <extracomment>Notice after returning from background when too many messages arrived to backfill</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>앱이 백그라운드에 있는 동안 이 대화에 메시지가 많이 오갔습니다. 중간의 일부 메시지는 여기에 표시되지 않습니다.</translation>
     </message>
     <message id="saved.notice.flagged">
         <source>Flagged for follow-up. It&apos;s now in Flagged messages.</source>
         <extracomment>Toast after flagging a message for follow-up</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>후속 조치 플래그를 지정했습니다. 이제 플래그 지정된 메시지에 있습니다.</translation>
     </message>
     <message id="saved.notice.unflagged">
         <source>Flag removed.</source>
         <extracomment>Toast after removing a flag</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>플래그를 제거했습니다.</translation>
     </message>
     <message id="saved.notice.unflaggedByToggle">
         <source>Someone had already flagged this message, so your tap removed that flag. Tap Flag again to put it back.</source>
         <extracomment>The server toggled off an existing flag set by someone else</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>다른 사람이 이미 이 메시지에 플래그를 지정해서, 방금 클릭으로 그 플래그가 제거되었습니다. 다시 지정하려면 플래그를 다시 클릭하세요.</translation>
     </message>
     <message id="conversation.loadFailed">
         <source>Couldn’t load this conversation</source>
         <extracomment>Conversation failed to load</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>이 대화를 불러오지 못했습니다</translation>
     </message>
     <message id="message.file.openA11ySized">
         <source>File %1, %2. Click to open.</source>

@@ -6,1108 +6,1101 @@
     <message id="error.offline">
         <source>No internet connection. Check your connection and try again.</source>
         <extracomment>Network error: device is offline</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>انٹرنیٹ کنکشن نہیں ہے۔ اپنا کنکشن چیک کریں اور دوبارہ کوشش کریں۔</translation>
     </message>
     <message id="error.timedOut">
         <source>The request timed out. Please try again.</source>
         <extracomment>Network error: request timed out</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>درخواست کا وقت ختم ہو گیا۔ براہ کرم دوبارہ کوشش کریں۔</translation>
     </message>
     <message id="error.network">
         <source>Something went wrong with the network. Please try again.</source>
         <extracomment>Generic network error</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>نیٹ ورک میں کوئی مسئلہ ہوا۔ براہ کرم دوبارہ کوشش کریں۔</translation>
     </message>
     <message id="error.validationField">
         <source>Invalid %1: %2</source>
         <extracomment>400 on a specific field. First %1 = field name (from the server), second %2 = server message</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>غلط %1: %2</translation>
     </message>
     <message id="neutral.featureNotEnabled">
         <source>This feature isn&apos;t enabled for your workspace. Ask your workspace admin.</source>
         <extracomment>A feature is not enabled for the workspace. Never mention plans, pricing, upgrades, quotas or trials.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>یہ فیچر آپ کی ورک اسپیس کے لیے فعال نہیں ہے۔ اپنے ورک اسپیس ایڈمن سے پوچھیں۔</translation>
     </message>
     <message id="neutral.featureUnavailableNow">
         <source>This feature isn’t available for your workspace right now. Ask your workspace admin.</source>
         <extracomment>A feature is temporarily unavailable (e.g. usage exhausted). Never mention plans, pricing, upgrades, quotas or trials.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>یہ فیچر ابھی آپ کی ورک اسپیس کے لیے دستیاب نہیں ہے۔ اپنے ورک اسپیس ایڈمن سے پوچھیں۔</translation>
     </message>
     <message id="neutral.aiUnavailable">
         <source>AI replies aren’t available for this workspace right now. Ask your workspace admin.</source>
         <extracomment>AI handling cannot be resumed. Never mention plans, pricing, upgrades, quotas or trials.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>اس ورک اسپیس کے لیے ابھی AI جوابات دستیاب نہیں ہیں۔ اپنے ورک اسپیس ایڈمن سے پوچھیں۔</translation>
     </message>
     <message id="error.generic">
         <source>Something went wrong. Please try again.</source>
         <extracomment>Generic error</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>کچھ غلط ہو گیا۔ براہ کرم دوبارہ کوشش کریں۔</translation>
     </message>
     <message id="auth.storage.unreadable">
         <source>Your saved accounts can’t be read, so you can’t sign in. Unlock your keyring, then try again.</source>
         <extracomment>Sign-in screen, when the saved accounts cannot be read from the system keyring</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>آپ کے محفوظ کردہ اکاؤنٹس پڑھے نہیں جا سکے، اس لیے آپ سائن ان نہیں کر سکتے۔ اپنی کی رنگ ان لاک کریں، پھر دوبارہ کوشش کریں۔</translation>
     </message>
     <message id="neutral.permissionDenied">
         <source>You don’t have permission to do that.</source>
         <extracomment>Generic 403 without a feature gate</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>آپ کو یہ کرنے کی اجازت نہیں ہے۔</translation>
     </message>
     <message id="error.wait.later">
         <source>Please try again later.</source>
         <extracomment>No retry time known</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>براہ کرم بعد میں دوبارہ کوشش کریں۔</translation>
     </message>
     <message id="error.wait.seconds">
         <source>Try again in %1 seconds.</source>
         <extracomment>%1 = seconds</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 سیکنڈ بعد دوبارہ کوشش کریں۔</translation>
     </message>
     <message id="error.wait.minutesSeconds">
         <source>Try again in %1 minutes %2 seconds.</source>
         <extracomment>First %1 = minutes, second %2 = seconds</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 منٹ %2 سیکنڈ بعد دوبارہ کوشش کریں۔</translation>
     </message>
     <message id="error.wait.minutes">
         <source>Try again in %1 minutes.</source>
         <extracomment>%1 = minutes</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 منٹ بعد دوبارہ کوشش کریں۔</translation>
     </message>
     <message id="error.decoding">
         <source>The app couldn’t read the server’s response and may need an update. Please report this to your technical team.</source>
-        <oldsource>The app couldn’t read the server’s response and may need an update. Please report this to your
-</oldsource>
         <extracomment>The server response could not be decoded</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>ایپ سرور کا جواب نہیں پڑھ سکی اور شاید اسے اپ ڈیٹ کی ضرورت ہے۔ براہ کرم اپنی تکنیکی ٹیم کو اس کی اطلاع دیں۔</translation>
     </message>
     <message id="error.accountLocked">
         <source>Too many failed sign-in attempts, so this account is temporarily locked. %1</source>
         <extracomment>Account locked. %1 = sentence saying how long to wait</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>سائن ان کی بہت سی کوششیں ناکام رہیں، اس لیے یہ اکاؤنٹ عارضی طور پر مقفل ہے۔ %1</translation>
     </message>
     <message id="error.ipRateLimited">
         <source>Too many attempts from this device. %1</source>
         <extracomment>Rate limited. %1 = sentence saying how long to wait</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>اس ڈیوائس سے بہت زیادہ کوششیں ہوئیں۔ %1</translation>
     </message>
     <message id="error.sessionExpired">
         <source>Your session has expired. Please sign in again.</source>
         <extracomment>Session expired</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>آپ کا سیشن ختم ہو گیا ہے۔ براہ کرم دوبارہ سائن ان کریں۔</translation>
     </message>
     <message id="error.notFound">
         <source>This couldn’t be found — it may have been deleted.</source>
         <extracomment>404</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>یہ نہیں ملا — شاید اسے حذف کر دیا گیا ہے۔</translation>
     </message>
     <message id="error.conflict">
         <source>Someone else just updated this conversation. Refresh and try again.</source>
         <extracomment>409 conflict</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>کسی اور نے ابھی یہ گفتگو اپ ڈیٹ کی ہے۔ ریفریش کریں اور دوبارہ کوشش کریں۔</translation>
     </message>
     <message id="error.server">
         <source>The server is temporarily unavailable. Please try again shortly.</source>
         <extracomment>5xx</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>سرور عارضی طور پر دستیاب نہیں ہے۔ براہ کرم تھوڑی دیر میں دوبارہ کوشش کریں۔</translation>
     </message>
     <message id="error.unexpected">
         <source>Something went wrong (HTTP %1).</source>
         <extracomment>Unexpected HTTP status. %1 = status code</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>کچھ غلط ہو گیا (HTTP %1)۔</translation>
     </message>
     <message id="error.invalidCredentials">
         <source>Incorrect email or password.</source>
         <extracomment>Sign-in failed. Must not reveal whether the email exists.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>ای میل یا پاس ورڈ غلط ہے۔</translation>
     </message>
     <message id="error.passwordLoginUnavailable.setPassword">
         <source>This account doesn’t have a password yet. Tap “Forgot password?” to set one, then sign in here.</source>
         <extracomment>Password sign-in failed because the account (created with Google) has no password. Must not suggest Google sign-in: the app has none.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>اس اکاؤنٹ کا ابھی کوئی پاس ورڈ نہیں ہے۔ پاس ورڈ سیٹ کرنے کے لیے “پاس ورڈ بھول گئے؟” پر کلک کریں، پھر یہاں سائن ان کریں۔</translation>
     </message>
     <message id="error.roleNotAllowed">
         <source>This account’s role can’t use the support app. Ask your workspace admin for access.</source>
         <extracomment>The account role is not allowed to use the app</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>اس اکاؤنٹ کا کردار سپورٹ ایپ استعمال نہیں کر سکتا۔ رسائی کے لیے اپنے ورک اسپیس ایڈمن سے پوچھیں۔</translation>
     </message>
     <message id="auth.workspaceAmbiguous">
         <source>This email belongs to more than one workspace. Enter the workspace ID on the sign-in screen and try again.</source>
-        <oldsource>This email belongs to more than one workspace. Enter the workspace ID on the sign-in screen and try
-</oldsource>
         <extracomment>Fallback when the account belongs to several workspaces</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>یہ ای میل ایک سے زیادہ ورک اسپیسز سے وابستہ ہے۔ سائن ان اسکرین پر ورک اسپیس ID درج کریں اور دوبارہ کوشش کریں۔</translation>
     </message>
     <message id="error.emailLoginDisabled.tryLater">
         <source>Email and password sign-in is turned off right now, so you can’t sign in to the app. Please try again later.</source>
-        <oldsource>Email and password sign-in is turned off right now, so you can’t sign in to the app. Please try
-</oldsource>
         <extracomment>Email/password sign-in is temporarily disabled for everyone. Must not suggest Google sign-in: the app has none.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>ای میل اور پاس ورڈ سے سائن ان ابھی بند ہے، اس لیے آپ ایپ میں سائن ان نہیں کر سکتے۔ براہ کرم بعد میں دوبارہ کوشش کریں۔</translation>
     </message>
     <message id="error.oauthDisabled">
         <source>This workspace has turned off Google sign-in. Use your email and password instead.</source>
         <extracomment>Google sign-in disabled by the workspace</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>اس ورک اسپیس نے Google سائن ان بند کر دیا ہے۔ اس کے بجائے اپنا ای میل اور پاس ورڈ استعمال کریں۔</translation>
     </message>
     <message id="error.aiConsentRequired">
         <source>Dictation and Translate are off. Turn them on in Settings › AI Features.</source>
         <extracomment>Shown if a dictation / translation request was blocked because the user hasn&apos;t agreed to the third-party AI notice</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>ڈکٹیشن اور ترجمہ بند ہیں۔ انہیں ترتیبات › AI فیچرز میں آن کریں۔</translation>
     </message>
     <message id="status.open">
         <source>Open</source>
         <extracomment>Conversation status</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>کھلی</translation>
     </message>
     <message id="status.pending">
         <source>Pending</source>
         <extracomment>Conversation status</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>زیر التوا</translation>
     </message>
     <message id="status.resolved">
         <source>Resolved</source>
         <extracomment>Conversation status</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>حل شدہ</translation>
     </message>
     <message id="status.snoozed">
         <source>Snoozed</source>
         <extracomment>Conversation status</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>مؤخر</translation>
     </message>
     <message id="systemEvent.updated">
         <source>Conversation updated</source>
         <extracomment>Fallback text for a system event the app can&apos;t read</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>گفتگو اپ ڈیٹ ہو گئی</translation>
     </message>
     <message id="systemEvent.agentJoinedAnonymous">
         <source>An agent joined the conversation</source>
         <extracomment>System event without agent name</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>ایک ایجنٹ گفتگو میں شامل ہوا</translation>
     </message>
     <message id="systemEvent.agentJoined">
         <source>%1 joined the conversation</source>
         <extracomment>System event. %1 = agent name</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 گفتگو میں شامل ہوئے</translation>
     </message>
     <message id="systemEvent.agentTransferredAnonymous">
         <source>Conversation transferred to another agent</source>
         <extracomment>System event without agent name</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>گفتگو دوسرے ایجنٹ کو منتقل کر دی گئی</translation>
     </message>
     <message id="systemEvent.agentTransferred">
         <source>Conversation transferred to %1</source>
         <extracomment>System event. %1 = agent name</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>گفتگو %1 کو منتقل کر دی گئی</translation>
     </message>
     <message id="time.yesterday">
         <source>Yesterday</source>
         <extracomment>Inbox timestamp for a message from yesterday</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>کل</translation>
     </message>
     <message id="menu.app">
         <source>Kestrio</source>
-        <translation type="unfinished"></translation>
+        <translation>Kestrio</translation>
     </message>
     <message id="mac.menu.settings">
         <source>Settings…</source>
         <extracomment>Menu command, shortcut Ctrl+,</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>ترتیبات…</translation>
     </message>
     <message id="mac.menu.quit">
         <source>Quit Kestrio</source>
         <extracomment>Menu command that ends the program, shortcut Ctrl+Q</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Kestrio بند کریں</translation>
     </message>
     <message id="menu.edit">
         <source>Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>ترمیم</translation>
     </message>
     <message id="mac.menu.searchConversations">
         <source>Search Conversations</source>
         <extracomment>Menu command, shortcut Ctrl+F</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>گفتگو تلاش کریں</translation>
     </message>
     <message id="menu.view">
         <source>View</source>
-        <translation type="unfinished"></translation>
+        <translation>منظر</translation>
     </message>
     <message id="mac.menu.refresh">
         <source>Refresh</source>
         <extracomment>Menu command, shortcut Ctrl+R</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>ریفریش کریں</translation>
     </message>
     <message id="mac.menu.conversation">
         <source>Conversation</source>
-        <translation type="unfinished"></translation>
+        <translation>گفتگو</translation>
     </message>
     <message id="mac.menu.reply">
         <source>Reply</source>
         <extracomment>Menu command, shortcut Shift+Ctrl+R</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>جواب دیں</translation>
     </message>
     <message id="mac.menu.sendReply">
         <source>Send Reply</source>
         <extracomment>Menu command, shortcut Ctrl+Return</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>جواب بھیجیں</translation>
     </message>
     <message id="mac.menu.nextConversation">
         <source>Next Conversation</source>
         <extracomment>Menu command, shortcut Alt+Down</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>اگلی گفتگو</translation>
     </message>
     <message id="mac.menu.previousConversation">
         <source>Previous Conversation</source>
         <extracomment>Menu command, shortcut Alt+Up</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>پچھلی گفتگو</translation>
     </message>
     <message id="menu.help">
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>مدد</translation>
     </message>
     <message id="Contact Support">
         <source>Contact Support</source>
-        <translation type="unfinished"></translation>
+        <translation>سپورٹ سے رابطہ کریں</translation>
     </message>
     <message id="Privacy Policy">
         <source>Privacy Policy</source>
-        <translation type="unfinished"></translation>
+        <translation>رازداری کی پالیسی</translation>
     </message>
     <message id="Terms of Service">
         <source>Terms of Service</source>
-        <translation type="unfinished"></translation>
+        <translation>سروس کی شرائط</translation>
     </message>
     <message id="auth.workspaces.expired">
         <source>Your sign-in to %1 has expired. Sign in to it again to switch back.</source>
         <extracomment>Switching failed because that workspace&apos;s sign-in expired. %1 = workspace name</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 میں آپ کا سائن ان ختم ہو گیا ہے۔ واپس جانے کے لیے اس میں دوبارہ سائن ان کریں۔</translation>
     </message>
     <message id="auth.workspaces.signedOutInactive">
         <source>Your sign-in to %1 has expired. Add it again in Settings to keep getting its notifications.</source>
         <extracomment>Background check found that other workspaces&apos; sign-in expired. %1 = workspace name(s), comma separated</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 میں آپ کا سائن ان ختم ہو گیا ہے۔ اس کی اطلاعات ملتی رہیں، اس کے لیے اسے ترتیبات میں دوبارہ شامل کریں۔</translation>
     </message>
     <message id="auth.workspaces.accountDeletedSwitched">
         <source>Your account in %1 was deleted. You’re now in %2.</source>
         <extracomment>After deleting the account in one workspace, the app moved to another. %1 = workspace where the account was deleted, %2 = workspace now shown</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 میں آپ کا اکاؤنٹ حذف کر دیا گیا۔ اب آپ %2 میں ہیں۔</translation>
     </message>
     <message id="auth.workspaces.expiredSwitched">
         <source>Your sign-in to %1 has expired, so you’ve been switched to %2.</source>
         <extracomment>The current workspace&apos;s sign-in expired; the app moved to another one. %1 = expired workspace, %2 = workspace now shown</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 میں آپ کا سائن ان ختم ہو گیا، اس لیے آپ کو %2 پر منتقل کر دیا گیا ہے۔</translation>
     </message>
     <message id="auth.workspaces.signOutOne.title">
         <source>Sign out of %1?</source>
         <extracomment>Confirm signing out of one workspace. %1 = workspace name</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 سے سائن آؤٹ کریں؟</translation>
     </message>
     <message id="auth.workspaces.header">
         <source>Workspaces</source>
-        <translation type="unfinished"></translation>
+        <translation>ورک اسپیسز</translation>
     </message>
     <message id="auth.server.workspaceOnServer">
         <source>%1 (%2)</source>
         <extracomment>A workspace and the domain (server) it is on. %1 = workspace name, %2 = domain name</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 (%2)</translation>
     </message>
     <message id="auth.server.caption">
         <source>Domain: %1</source>
         <extracomment>Caption under an account row or a sign-in form. %1 = domain name</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>ڈومین: %1</translation>
     </message>
     <message id="auth.server.link.confirmNamed">
         <source>Connect domain “%1” (%2)?</source>
         <extracomment>Asked when a link offers a domain with a name. %1 = name from the link, %2 = domain</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>ڈومین “%1” (%2) منسلک کریں؟</translation>
     </message>
     <message id="auth.server.link.confirm">
         <source>Connect domain %1?</source>
         <extracomment>Asked when a link offers a domain. %1 = domain</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>ڈومین %1 منسلک کریں؟</translation>
     </message>
     <message id="auth.server.link.connected">
         <source>Domain “%1” connected. To sign in to it, choose it from the Domain menu.</source>
         <extracomment>After a link&apos;s domain was connected. %1 = the domain&apos;s name and address</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>ڈومین “%1” منسلک ہو گیا۔ اس میں سائن ان کرنے کے لیے اسے ڈومین مینو سے منتخب کریں۔</translation>
     </message>
     <message id="auth.server.error.insecure">
         <source>Only secure (https) addresses are supported.</source>
         <extracomment>A typed server address used plain http</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>صرف محفوظ (https) پتے قابل قبول ہیں۔</translation>
     </message>
     <message id="auth.server.error.invalid">
         <source>That isn’t a valid domain. Check it and try again.</source>
         <extracomment>A typed server address could not be used</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>یہ درست ڈومین نہیں ہے۔ اسے چیک کریں اور دوبارہ کوشش کریں۔</translation>
     </message>
     <message id="auth.server.remove.title">
         <source>Remove “%1”?</source>
         <extracomment>Title of the confirmation before removing a domain. %1 = domain name</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>“%1” ہٹائیں؟</translation>
     </message>
     <message id="auth.server.inUse.title">
         <source>“%1” is still in use</source>
         <extracomment>Title shown instead of removing a domain that a signed-in workspace still uses. %1 = domain name</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>“%1” ابھی استعمال میں ہے</translation>
     </message>
     <message id="auth.workspaceField.needed">
         <source>This email belongs to more than one workspace. Enter the workspace ID your admin gave you, then tap Sign In again.</source>
         <extracomment>Sign-in needs a workspace ID</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>یہ ای میل ایک سے زیادہ ورک اسپیسز سے وابستہ ہے۔ اپنے ایڈمن کی دی ہوئی ورک اسپیس ID درج کریں، پھر سائن ان پر دوبارہ کلک کریں۔</translation>
     </message>
     <message id="auth.invalidCredentialsOrWorkspace">
         <source>Incorrect email, password, or workspace ID.</source>
         <extracomment>Sign-in failed with a workspace ID filled in. Must not reveal which part is wrong.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>ای میل، پاس ورڈ یا ورک اسپیس ID غلط ہے۔</translation>
     </message>
     <message id="Sign in with your workspace account">
         <source>Sign in with your workspace account</source>
         <extracomment>Subtitle of the sign-in screen</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>اپنے ورک اسپیس اکاؤنٹ سے سائن ان کریں</translation>
     </message>
     <message id="auth.storage.retry">
         <source>Try Again</source>
         <extracomment>Button under the message that the saved accounts cannot be read; reads them again</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>دوبارہ کوشش کریں</translation>
     </message>
     <message id="Email">
         <source>Email</source>
         <extracomment>Placeholder of an e-mail field</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>ای میل</translation>
     </message>
     <message id="Password">
         <source>Password</source>
         <extracomment>Placeholder of the password field</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>پاس ورڈ</translation>
     </message>
     <message id="auth.server.setPassword">
         <source>Set a Password</source>
         <extracomment>Button under the message of an account without a password</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>پاس ورڈ سیٹ کریں</translation>
     </message>
     <message id="Sign In">
         <source>Sign In</source>
         <extracomment>Button that signs in</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>سائن ان</translation>
     </message>
     <message id="Forgot password?">
         <source>Forgot password?</source>
         <extracomment>Button that opens the password reset sheet</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>پاس ورڈ بھول گئے؟</translation>
     </message>
     <message id="auth.workspaceField.placeholder">
         <source>Workspace</source>
         <extracomment>Placeholder of the workspace ID field on the sign-in screen</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>ورک اسپیس</translation>
     </message>
     <message id="common.cancel">
         <source>Cancel</source>
         <extracomment>Cancel button
 ----------
 Generic cancel button</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>منسوخ کریں</translation>
     </message>
     <message id="auth.workspacePicker.title">
         <source>Choose a Workspace</source>
         <extracomment>Title of the workspace picker</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>ورک اسپیس منتخب کریں</translation>
     </message>
     <message id="auth.workspacePicker.message">
         <source>This email belongs to more than one workspace. Choose the one you want to open.</source>
         <extracomment>Header of the workspace picker</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>یہ ای میل ایک سے زیادہ ورک اسپیسز سے وابستہ ہے۔ جسے کھولنا چاہتے ہیں اسے منتخب کریں۔</translation>
     </message>
     <message id="auth.workspacePicker.lastUsed">
         <source>Last used</source>
         <extracomment>Tag on the workspace the agent last signed in to</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>آخری بار استعمال شدہ</translation>
     </message>
     <message id="auth.server.label">
         <source>Domain</source>
         <extracomment>Label of the domain menu</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>ڈومین</translation>
     </message>
     <message id="auth.server.connect.option">
         <source>Connect Domain…</source>
         <extracomment>Menu item that opens the connect-domain sheet</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>ڈومین منسلک کریں…</translation>
     </message>
     <message id="auth.server.connect.title">
         <source>Connect Domain</source>
         <extracomment>Title of the connect-domain sheet</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>ڈومین منسلک کریں</translation>
     </message>
     <message id="auth.server.connect.checking">
         <source>Checking domain…</source>
         <extracomment>Accessibility label of the spinner while a domain is checked</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>ڈومین چیک ہو رہا ہے…</translation>
     </message>
     <message id="auth.server.connect.confirm">
         <source>Connect</source>
         <extracomment>Button that connects the domain</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>منسلک کریں</translation>
     </message>
     <message id="auth.server.link.caution">
         <source>Only connect it if you trust where this link came from.</source>
         <extracomment>Caution under the question of an add-server link</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>اسے صرف اس صورت میں منسلک کریں جب آپ کو اس لنک کے ذریعے پر بھروسا ہو۔</translation>
     </message>
     <message id="auth.server.connect.domainPlaceholder">
         <source>e.g. help.example.com</source>
         <extracomment>Placeholder of the domain field. Do not translate the example domain.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>مثلاً help.example.com</translation>
     </message>
     <message id="auth.server.connect.nameLabel">
         <source>Name</source>
         <extracomment>Label of the domain&apos;s name field</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>نام</translation>
     </message>
     <message id="auth.server.connect.namePlaceholder">
         <source>Optional</source>
         <extracomment>Placeholder of the domain&apos;s name field</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>اختیاری</translation>
     </message>
     <message id="auth.server.connect.footer">
         <source>Enter the domain your workspace admin gave you, or paste a link to it. The name is only shown on this device.</source>
         <extracomment>Footer under the domain fields</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>اپنے ورک اسپیس ایڈمن کا دیا ہوا ڈومین درج کریں، یا اس کا لنک پیسٹ کریں۔ نام صرف اسی ڈیوائس پر دکھایا جاتا ہے۔</translation>
     </message>
     <message id="Forgot Password">
         <source>Forgot Password</source>
         <extracomment>Title of the password reset sheet</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>پاس ورڈ بھول گئے</translation>
     </message>
     <message id="Done">
         <source>Done</source>
         <extracomment>Button that closes the password reset sheet</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>ہو گیا</translation>
     </message>
     <message id="Enter the email address you use to sign in. We’ll send you a link to set a new password.">
         <source>Enter the email address you use to sign in. We’ll send you a link to set a new password.</source>
         <extracomment>Header of the password reset form</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>وہ ای میل پتہ درج کریں جس سے آپ سائن ان کرتے ہیں۔ ہم آپ کو نیا پاس ورڈ سیٹ کرنے کا لنک بھیجیں گے۔</translation>
     </message>
     <message id="Send Reset Link">
         <source>Send Reset Link</source>
         <extracomment>Button that asks the server to mail a password reset link</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>ری سیٹ لنک بھیجیں</translation>
     </message>
     <message id="Check your email">
         <source>Check your email</source>
         <extracomment>Header after a password reset link was requested</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>اپنی ای میل چیک کریں</translation>
     </message>
     <message id="Next steps">
         <source>Next steps</source>
         <extracomment>Title of the steps after a password reset link was requested</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>اگلے مراحل</translation>
     </message>
     <message id="Open the email and tap the reset link. It opens in your browser.">
         <source>Open the email and tap the reset link. It opens in your browser.</source>
         <extracomment>Password reset, step 1</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>ای میل کھولیں اور ری سیٹ لنک پر کلک کریں۔ یہ آپ کے براؤزر میں کھلے گا۔</translation>
     </message>
     <message id="Choose a new password there.">
         <source>Choose a new password there.</source>
         <extracomment>Password reset, step 2</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>وہاں نیا پاس ورڈ منتخب کریں۔</translation>
     </message>
     <message id="Come back to this app and sign in with the new password.">
         <source>Come back to this app and sign in with the new password.</source>
         <extracomment>Password reset, step 3</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>اس ایپ پر واپس آئیں اور نئے پاس ورڈ سے سائن ان کریں۔</translation>
     </message>
     <message id="If your email is used in more than one workspace, the email lists a separate link for each one. Use the link for the workspace you want to sign in to.">
         <source>If your email is used in more than one workspace, the email lists a separate link for each one. Use the link for the workspace you want to sign in to.</source>
         <extracomment>Note after a password reset link was requested</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>اگر آپ کی ای میل ایک سے زیادہ ورک اسپیسز میں استعمال ہوتی ہے، تو ای میل میں ہر ایک کا الگ لنک ہو گا۔ جس ورک اسپیس میں سائن ان کرنا ہے اس کا لنک استعمال کریں۔</translation>
     </message>
     <message id="Use a different email">
         <source>Use a different email</source>
         <extracomment>Button back to the password reset form</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>دوسری ای میل استعمال کریں</translation>
     </message>
     <message id="If your account was created with Google, it doesn’t have a password yet. Send the link anyway — use it to set a password, then sign in here.">
         <source>If your account was created with Google, it doesn’t have a password yet. Send the link anyway — use it to set a password, then sign in here.</source>
         <extracomment>Note on the password reset sheet. Must not suggest Google sign-in: the app has none.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>اگر آپ کا اکاؤنٹ Google سے بنایا گیا تھا، تو اس کا ابھی کوئی پاس ورڈ نہیں ہے۔ پھر بھی لنک بھیجیں — اس سے پاس ورڈ سیٹ کریں، پھر یہاں سائن ان کریں۔</translation>
     </message>
     <message id="login.legal.prefix">
         <source>By signing in, you agree to our </source>
         <extracomment>Legal notice, part 1 of 5. Keep the trailing space in languages that put spaces between words.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>سائن ان کر کے آپ ہماری </translation>
     </message>
     <message id="login.legal.terms">
         <source>Terms of Service</source>
         <extracomment>Legal notice, part 2 of 5: link to the Terms of Service</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>سروس کی شرائط</translation>
     </message>
     <message id="login.legal.and">
         <source> and </source>
         <extracomment>Legal notice, part 3 of 5. Keep both spaces in languages that use spaces.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation> اور </translation>
     </message>
     <message id="login.legal.privacy">
         <source>Privacy Policy</source>
         <extracomment>Legal notice, part 4 of 5: link to the Privacy Policy</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>رازداری کی پالیسی</translation>
     </message>
     <message id="login.legal.suffix">
         <source>.</source>
         <extracomment>Legal notice, part 5 of 5: the end of the sentence</extracomment>
-        <translation type="unfinished"></translation>
+        <translation> سے اتفاق کرتے ہیں۔</translation>
     </message>
     <message id="auth.server.defaultOption">
         <source>Kestrio (Default)</source>
         <extracomment>The built-in domain in the Domain menu. Keep the product name &quot;Kestrio&quot; untranslated.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Kestrio (ڈیفالٹ)</translation>
     </message>
     <message id="passwordReset.confirmation">
         <source>If an account exists for %1, we’ve sent a password reset link to that address.</source>
         <extracomment>Shown after requesting a reset. MUST stay conditional so it never reveals whether the account exists. %1 = email entered</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>اگر %1 کے لیے کوئی اکاؤنٹ موجود ہے، تو ہم نے اس پتے پر پاس ورڈ ری سیٹ لنک بھیج دیا ہے۔</translation>
     </message>
     <message id="passwordReset.rateLimited">
         <source>Too many requests. Please wait a moment and try again.</source>
         <extracomment>Password reset rate limited, wait time unknown</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>بہت زیادہ درخواستیں۔ براہ کرم تھوڑا انتظار کریں اور دوبارہ کوشش کریں۔</translation>
     </message>
     <message id="passwordReset.rateLimitedMinute">
         <source>Too many requests. Please try again in about a minute.</source>
         <extracomment>Password reset rate limited for about a minute</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>بہت زیادہ درخواستیں۔ براہ کرم تقریباً ایک منٹ بعد دوبارہ کوشش کریں۔</translation>
     </message>
     <message id="passwordReset.rateLimitedMinutes">
         <source>Too many requests. Please try again in about %1 minutes.</source>
         <extracomment>Password reset rate limited. %1 = minutes (always 2 or more)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>بہت زیادہ درخواستیں۔ براہ کرم تقریباً %1 منٹ بعد دوبارہ کوشش کریں۔</translation>
     </message>
     <message id="passwordReset.invalidToken">
         <source>This reset link is no longer valid. Request a new one.</source>
         <extracomment>Reset link invalid, expired or used</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>یہ ری سیٹ لنک اب درست نہیں ہے۔ نیا لنک طلب کریں۔</translation>
     </message>
     <message id="auth.server.error.default">
         <source>That’s the default domain. Choose “Kestrio (Default)” instead.</source>
         <extracomment>The typed address is the built-in domain. The quoted text must match auth.server.defaultOption (the built-in entry of the Domain menu) exactly.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>یہ ڈیفالٹ ڈومین ہے۔ اس کے بجائے “Kestrio (ڈیفالٹ)” منتخب کریں۔</translation>
     </message>
     <message id="auth.server.error.unreachable">
         <source>Couldn’t connect to this domain. Check it and your internet connection, then try again.</source>
         <extracomment>The domain did not answer</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>اس ڈومین سے منسلک نہیں ہو سکا۔ اسے اور اپنا انٹرنیٹ کنکشن چیک کریں، پھر دوبارہ کوشش کریں۔</translation>
     </message>
     <message id="auth.server.error.passwordLoginDisabled">
         <source>This domain doesn’t allow signing in to the app with an email and password.</source>
         <extracomment>The domain refuses password sign-in in the app</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>یہ ڈومین ای میل اور پاس ورڈ سے ایپ میں سائن ان کی اجازت نہیں دیتا۔</translation>
     </message>
     <message id="auth.server.error.reservedName">
         <source>This name can’t include “Kestrio”. Choose a different name, or leave it empty to use the domain.</source>
         <extracomment>The domain&apos;s name reads as the product&apos;s own domain. Keep the product name &quot;Kestrio&quot; untranslated.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>اس نام میں “Kestrio” شامل نہیں ہو سکتا۔ کوئی دوسرا نام منتخب کریں، یا ڈومین استعمال کرنے کے لیے اسے خالی چھوڑ دیں۔</translation>
     </message>
     <message id="conversation.pin.limit">
         <source>You can pin up to %1 conversations. Unpin one to make room.</source>
         <extracomment>%1 = maximum number of pinned conversations</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>آپ زیادہ سے زیادہ %1 گفتگو پن کر سکتے ہیں۔ جگہ بنانے کے لیے ایک کو اَن پن کریں۔</translation>
     </message>
     <message id="conversation.pin.limitUnknown">
         <source>You&apos;ve pinned as many conversations as you can. Unpin one to make room.</source>
         <extracomment>Pin limit reached, limit unknown</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>آپ زیادہ سے زیادہ گفتگو پن کر چکے ہیں۔ جگہ بنانے کے لیے ایک کو اَن پن کریں۔</translation>
     </message>
     <message id="inbox.filter.everyone">
         <source>Everyone</source>
         <extracomment>Assignment filter: conversations assigned to anyone</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>سب</translation>
     </message>
     <message id="inbox.filter.assignedToMe">
         <source>Assigned to me</source>
         <extracomment>Assignment filter</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>مجھے تفویض کردہ</translation>
     </message>
     <message id="inbox.filter.unassigned">
         <source>Unassigned</source>
         <extracomment>Assignment filter: conversations with no assignee</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>غیر تفویض شدہ</translation>
     </message>
     <message id="inbox.filter.all">
         <source>All</source>
         <extracomment>Status filter chip: all statuses</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>تمام</translation>
     </message>
     <message id="conversation.history.loading">
         <source>Loading earlier messages</source>
         <extracomment>Shown while older messages load</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>پرانے پیغامات لوڈ ہو رہے ہیں</translation>
     </message>
     <message id="conversation.history.beginning">
         <source>Beginning of conversation</source>
         <extracomment>Marker at the top of a conversation when there are no older messages</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>گفتگو کا آغاز</translation>
     </message>
     <message id="conversation.history.failed">
         <source>Couldn&apos;t load earlier messages.</source>
         <extracomment>Older messages failed to load</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>پرانے پیغامات لوڈ نہیں ہو سکے۔</translation>
     </message>
     <message id="common.retry">
         <source>Retry</source>
         <extracomment>Generic retry button</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>دوبارہ کوشش کریں</translation>
     </message>
     <message id="conversation.typingIndicator">
         <source>Visitor is typing</source>
         <extracomment>What a screen reader says for the dots shown while the visitor types</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>وزیٹر ٹائپ کر رہا ہے</translation>
     </message>
     <message id="notice.dismiss">
         <source>Dismiss</source>
         <extracomment>Screen-reader name of the button that closes a notice</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>برخاست کریں</translation>
     </message>
     <message id="conversation.focus.tooOld">
         <source>That message is older than the 50 most recent ones shown here.</source>
         <extracomment>Jumping to a flagged message that is not among the loaded recent messages</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>وہ پیغام یہاں دکھائے گئے 50 حالیہ پیغامات سے پرانا ہے۔</translation>
     </message>
     <message id="message.dateDivider.today">
         <source>Today</source>
         <extracomment>Date divider in the conversation for messages sent today</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>آج</translation>
     </message>
     <message id="Copy message">
         <source>Copy message</source>
         <extracomment>Context-menu item that copies a message&apos;s text</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>پیغام کاپی کریں</translation>
     </message>
     <message id="moderation.report.menu">
         <source>Report</source>
         <extracomment>Long-press menu on a visitor message: submenu to report it (reasons follow)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>رپورٹ کریں</translation>
     </message>
     <message id="Delete message">
         <source>Delete message</source>
         <extracomment>Context-menu item that deletes a message for everyone</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>پیغام حذف کریں</translation>
     </message>
     <message id="composer.internalNote.toggle">
         <source>Internal note</source>
         <extracomment>Composer chip that switches between a public reply and an internal note</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>اندرونی نوٹ</translation>
     </message>
     <message id="composer.placeholder.internalNote">
         <source>Write an internal note…</source>
         <extracomment>Composer placeholder in internal note mode</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>اندرونی نوٹ لکھیں…</translation>
     </message>
     <message id="composer.placeholder.reply">
         <source>Write a reply…</source>
         <extracomment>Composer placeholder</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>جواب لکھیں…</translation>
     </message>
     <message id="composer.internalNote.banner">
         <source>Internal note — the customer won’t see this</source>
         <extracomment>Shown inside the composer while internal note mode is on</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>اندرونی نوٹ — گاہک اسے نہیں دیکھے گا</translation>
     </message>
     <message id="composer.send">
         <source>Send</source>
         <extracomment>Spoken name of the composer&apos;s send button</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>بھیجیں</translation>
     </message>
     <message id="Inbox">
         <source>Inbox</source>
-        <translation type="unfinished"></translation>
+        <translation>ان باکس</translation>
     </message>
     <message id="Assigned to">
         <source>Assigned to</source>
-        <translation type="unfinished"></translation>
+        <translation>تفویض کردہ</translation>
     </message>
     <message id="Clear filters">
         <source>Clear filters</source>
-        <translation type="unfinished"></translation>
+        <translation>فلٹرز صاف کریں</translation>
     </message>
     <message id="Search name, email, or message">
         <source>Search name, email, or message</source>
-        <translation type="unfinished"></translation>
+        <translation>نام، ای میل یا پیغام تلاش کریں</translation>
     </message>
     <message id="conversation.pin.pin">
         <source>Pin</source>
         <extracomment>Pin a conversation to the top of the inbox</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>پن کریں</translation>
     </message>
     <message id="conversation.pin.unpin">
         <source>Unpin</source>
         <extracomment>Unpin a conversation</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>اَن پن کریں</translation>
     </message>
     <message id="Resolve">
         <source>Resolve</source>
-        <translation type="unfinished"></translation>
+        <translation>حل کریں</translation>
     </message>
     <message id="Something went wrong">
         <source>Something went wrong</source>
-        <translation type="unfinished"></translation>
+        <translation>کچھ غلط ہو گیا</translation>
     </message>
     <message id="Unread">
         <source>Unread</source>
-        <translation type="unfinished"></translation>
+        <translation>غیر پڑھی</translation>
     </message>
     <message id="Clear">
         <source>Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>صاف کریں</translation>
     </message>
     <message id="inbox.noMessageContent">
         <source>(No message content)</source>
         <extracomment>Inbox row preview when the last message has no text</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>(پیغام میں کوئی مواد نہیں)</translation>
     </message>
     <message id="AI">
         <source>AI</source>
-        <translation type="unfinished"></translation>
+        <translation>AI</translation>
     </message>
     <message id="conversation.pin.a11y">
         <source>Pinned</source>
         <extracomment>Screen reader: this conversation is pinned</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>پن شدہ</translation>
     </message>
     <message id="conversation.rating.a11y">
         <source>Rated %1 out of 5</source>
         <extracomment>Screen reader: the visitor&apos;s rating. %1 = the score</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>5 میں سے %1 درجہ بندی</translation>
     </message>
     <message id="conversation.pin.section">
         <source>Pinned</source>
         <extracomment>Inbox section header for pinned conversations</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>پن شدہ</translation>
     </message>
     <message id="conversation.pin.otherSection">
         <source>Conversations</source>
         <extracomment>Inbox section header for the non-pinned conversations</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>گفتگوئیں</translation>
     </message>
     <message id="inbox.empty">
         <source>No conversations yet</source>
         <extracomment>Inbox empty state</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>ابھی کوئی گفتگو نہیں</translation>
     </message>
     <message id="inbox.emptyFiltered">
         <source>No conversations match these filters</source>
         <extracomment>Inbox empty state with filters applied</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>ان فلٹرز سے کوئی گفتگو مماثل نہیں</translation>
     </message>
     <message id="Reload">
         <source>Reload</source>
         <extracomment>Button that loads a conversation again after it failed to load</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>دوبارہ لوڈ کریں</translation>
     </message>
     <message id="inbox.split.placeholder">
         <source>Select a conversation</source>
         <extracomment>Shown in the right column of the inbox when no conversation is selected</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>کوئی گفتگو منتخب کریں</translation>
     </message>
     <message id="inbox.more.a11y">
         <source>More</source>
         <extracomment>Screen reader: the inbox&apos;s menu of further actions</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>مزید</translation>
     </message>
     <message id="bulkResolve.menuTitle">
         <source>Resolve All Conversations…</source>
         <extracomment>Inbox menu item that resolves every unresolved conversation in the workspace</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>تمام گفتگوئیں حل کریں…</translation>
     </message>
     <message id="bulkResolve.confirmTitle">
         <source>Mark all conversations as resolved?</source>
         <extracomment>Confirmation title for bulk resolve</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>تمام گفتگوؤں کو حل شدہ نشان زد کریں؟</translation>
     </message>
     <message id="bulkResolve.confirmMessage">
         <source>This resolves every unresolved conversation in the whole workspace — not just the ones your filters are showing right now. Those visitors&apos; ongoing chats will end too, and this can&apos;t be undone in one click.</source>
-        <oldsource>This resolves every unresolved conversation in the whole workspace — not just the ones your filters are showing right now. Those visitors&apos; ongoing chats will end too, and this can&apos;t be undone in one tap.</oldsource>
         <extracomment>Bulk resolve warning. Must make clear that the scope is the whole workspace, not the current filter.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>اس سے پوری ورک اسپیس کی ہر غیر حل شدہ گفتگو حل ہو جائے گی — صرف وہ نہیں جو ابھی آپ کے فلٹرز دکھا رہے ہیں۔ ان وزیٹرز کی جاری چیٹس بھی ختم ہو جائیں گی، اور اسے ایک کلک میں واپس نہیں کیا جا سکتا۔</translation>
     </message>
     <message id="bulkResolve.confirmButton">
         <source>Resolve All</source>
         <extracomment>Destructive confirm button for bulk resolve</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>سب حل کریں</translation>
     </message>
     <message id="common.done">
         <source>Done</source>
         <extracomment>Generic done button</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>ہو گیا</translation>
     </message>
     <message id="systemEvent.ratingRequest.agentView">
         <source>%1 asked the visitor to rate this chat</source>
         <extracomment>System event shown to support agents: an agent sent the visitor a rating card. %1 = agent name. Agent&apos;s point of view (not &apos;you&apos;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 نے وزیٹر سے اس چیٹ کی درجہ بندی کرنے کو کہا</translation>
     </message>
     <message id="systemEvent.ratingRequest.agentViewNoName">
         <source>Asked the visitor to rate this chat</source>
         <extracomment>System event shown to support agents: the visitor was sent a rating card (sent automatically, or agent name unknown)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>وزیٹر سے اس چیٹ کی درجہ بندی کرنے کو کہا گیا</translation>
     </message>
     <message id="systemEvent.visitorEnded">
         <source>The visitor ended the conversation</source>
         <extracomment>System event (platform template visitor_ended)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>وزیٹر نے گفتگو ختم کر دی</translation>
     </message>
     <message id="systemEvent.conversationRated">
         <source>The visitor ended the conversation and rated it</source>
         <extracomment>System event (platform template conversation_rated) without the stars; the stars follow after a space</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>وزیٹر نے گفتگو ختم کی اور اس کی درجہ بندی کی</translation>
     </message>
     <message id="systemEvent.visitorRated">
         <source>The visitor rated the conversation</source>
         <extracomment>System event: rating received but the score could not be read</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>وزیٹر نے گفتگو کی درجہ بندی کی</translation>
     </message>
     <message id="systemEvent.ratingCardDismissed">
         <source>Visitor chose to keep chatting (not rated)</source>
         <extracomment>System event (platform template rating_card_dismissed)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>وزیٹر نے چیٹ جاری رکھنا منتخب کیا (درجہ بندی نہیں کی)</translation>
     </message>
     <message id="saved.status.todo">
         <source>To do</source>
         <extracomment>Status of a flagged message (follow-up to-do), not a conversation status</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>کرنا ہے</translation>
     </message>
     <message id="saved.status.done">
         <source>Done</source>
         <extracomment>Status of a flagged message: follow-up completed</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>ہو گیا</translation>
     </message>
     <message id="message.translate.rateLimited">
         <source>Too many translations at once. Try again in a minute.</source>
         <extracomment>Translation rate limited, no wait time known</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>ایک ساتھ بہت زیادہ ترجمے۔ ایک منٹ بعد دوبارہ کوشش کریں۔</translation>
     </message>
     <message id="message.translate.rateLimitedSeconds">
         <source>Too many translations at once. Try again in %1 seconds.</source>
         <extracomment>%1 = seconds to wait</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>ایک ساتھ بہت زیادہ ترجمے۔ %1 سیکنڈ بعد دوبارہ کوشش کریں۔</translation>
     </message>
     <message id="message.audio.a11yDuration">
         <source>Voice message, %1</source>
         <extracomment>VoiceOver label of a voice message. %1 = duration, e.g. 0:42</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>صوتی پیغام، %1</translation>
     </message>
     <message id="message.audio.a11yName">
         <source>Voice message %1</source>
         <extracomment>VoiceOver label of a voice message without known duration. %1 = file name</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>صوتی پیغام %1</translation>
     </message>
     <message id="message.translate.unavailable">
         <source>Translation isn&apos;t available right now. Try again later.</source>
         <extracomment>Translation service unavailable</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>ترجمہ ابھی دستیاب نہیں ہے۔ بعد میں دوبارہ کوشش کریں۔</translation>
     </message>
     <message id="message.translate.notFound">
         <source>This message no longer exists.</source>
         <extracomment>Message to translate was deleted</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>یہ پیغام اب موجود نہیں ہے۔</translation>
     </message>
     <message id="message.translate.unsupportedLocale">
         <source>Translation into this language isn&apos;t supported.</source>
         <extracomment>Target language not supported</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>اس زبان میں ترجمہ قابل قبول نہیں ہے۔</translation>
     </message>
     <message id="message.translate.tooLong">
         <source>This message is too long to translate.</source>
         <extracomment>Message too long to translate</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>یہ پیغام ترجمے کے لیے بہت طویل ہے۔</translation>
     </message>
     <message id="message.translate.failed">
         <source>Couldn&apos;t translate this message. Try again.</source>
         <extracomment>Translation failed</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>اس پیغام کا ترجمہ نہیں ہو سکا۔ دوبارہ کوشش کریں۔</translation>
     </message>
     <message id="message.receipt.read">
         <source>Read</source>
         <extracomment>Read receipt under an outgoing message: the visitor has read it</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>پڑھ لیا گیا</translation>
     </message>
     <message id="message.receipt.delivered">
         <source>Delivered</source>
         <extracomment>Read receipt under an outgoing message: delivered to the visitor</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>پہنچ گیا</translation>
     </message>
     <message id="message.meta.visitor">
         <source>Visitor</source>
         <extracomment>Prefix before the time under a visitor&apos;s message, e.g. &apos;Visitor · 3h&apos;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>وزیٹر</translation>
     </message>
     <message id="message.meta.internalNote">
         <source>Internal note</source>
         <extracomment>Prefix before the time under an internal note, e.g. &apos;Internal note · 3h&apos;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>اندرونی نوٹ</translation>
     </message>
     <message id="message.origin.system">
         <source>System</source>
         <extracomment>Badge on a message sent by the system</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>سسٹم</translation>
     </message>
     <message id="moderation.report.harassment">
         <source>Harassment or Abuse</source>
         <extracomment>Report reason: harassment or abusive language</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>ہراسانی یا بدسلوکی</translation>
     </message>
     <message id="moderation.report.spam">
         <source>Spam</source>
         <extracomment>Report reason: spam</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>اسپام</translation>
     </message>
     <message id="moderation.report.inappropriate">
         <source>Inappropriate Content</source>
         <extracomment>Report reason: inappropriate or offensive content</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>نامناسب مواد</translation>
     </message>
     <message id="moderation.report.other">
         <source>Other</source>
         <extracomment>Report reason: anything else</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>دیگر</translation>
     </message>
     <message id="composer.reply.attachmentOnly">
         <source>Attachment</source>
         <extracomment>Quote preview when the quoted message has no text (attachment only)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>اٹیچمنٹ</translation>
     </message>
     <message id="conversation.anonymousVisitor">
         <source>Anonymous Visitor</source>
         <extracomment>Fallback name for a visitor without name or email</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>گمنام وزیٹر</translation>
     </message>
     <message id="bulkResolve.doneNone">
         <source>No conversations needed resolving.</source>
         <extracomment>Bulk resolve result: nothing to resolve</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>کسی گفتگو کو حل کرنے کی ضرورت نہیں تھی۔</translation>
     </message>
     <message id="bulkResolve.done">
         <source>Marked %1 conversations as resolved.</source>
         <extracomment>Bulk resolve result. %1 = number of conversations resolved</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 گفتگوؤں کو حل شدہ نشان زد کیا گیا۔</translation>
     </message>
     <message id="alert.unavailable.title">
         <source>Can&apos;t do that yet</source>
         <extracomment>Alert title when the workspace does not allow this action; retrying won&apos;t help</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>ابھی یہ نہیں ہو سکتا</translation>
     </message>
     <message id="common.gotIt">
         <source>Got it</source>
         <extracomment>Acknowledge button on an informational alert</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>سمجھ گیا</translation>
     </message>
     <message id="alert.failure.title">
         <source>Something went wrong</source>
         <extracomment>Alert title when an action failed and may be retried</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>کچھ غلط ہو گیا</translation>
     </message>
     <message id="common.ok">
         <source>OK</source>
         <extracomment>Generic OK button</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>ٹھیک ہے</translation>
     </message>
     <message id="conversation.notice.statusChanged">
         <source>Marked as %1.</source>
         <extracomment>Toast after changing status. %1 = status name (Open, Pending, Resolved, Snoozed)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 نشان زد کیا گیا۔</translation>
     </message>
     <message id="conversation.notice.aiOff">
         <source>AI auto-handling is now off for this conversation.</source>
         <extracomment>Toast after the agent&apos;s reply took the conversation over from the AI</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>اس گفتگو کے لیے AI کی خودکار ہینڈلنگ اب بند ہے۔</translation>
     </message>
     <message id="conversation.notice.assigned">
         <source>Assigned to %1.</source>
         <extracomment>Toast after assigning. %1 = teammate name</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 کو تفویض کیا گیا۔</translation>
     </message>
     <message id="conversation.notice.unassigned">
         <source>Unassigned.</source>
         <extracomment>Toast after removing the assignee</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>تفویض ہٹا دی گئی۔</translation>
     </message>
     <message id="conversation.notice.aiResumed">
         <source>AI is handling this conversation again. New messages get an AI reply first.</source>
         <extracomment>Toast after resuming AI handling</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>AI دوبارہ یہ گفتگو سنبھال رہا ہے۔ نئے پیغامات کو پہلے AI کا جواب ملے گا۔</translation>
     </message>
     <message id="composer.reply.quoteRejectedNotFound">
         <source>The message you quoted was deleted or isn’t part of this conversation. The quote was removed — tap Send again.</source>
         <extracomment>Server rejected the reply because the quoted message no longer exists</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>آپ نے جس پیغام کا اقتباس دیا تھا وہ حذف ہو گیا ہے یا اس گفتگو کا حصہ نہیں ہے۔ اقتباس ہٹا دیا گیا — بھیجیں پر دوبارہ کلک کریں۔</translation>
     </message>
     <message id="composer.reply.quoteRejectedInternal">
         <source>Internal notes can only be quoted in another internal note. The quote was removed — tap Send again.</source>
         <extracomment>Server rejected a public reply quoting an internal note</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>اندرونی نوٹس کا اقتباس صرف کسی دوسرے اندرونی نوٹ میں دیا جا سکتا ہے۔ اقتباس ہٹا دیا گیا — بھیجیں پر دوبارہ کلک کریں۔</translation>
     </message>
     <message id="rating.card.sent">
         <source>Rating card sent.</source>
         <extracomment>Toast after sending a rating card</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>درجہ بندی کارڈ بھیج دیا گیا۔</translation>
     </message>
     <message id="rating.card.platformDisabled">
         <source>Ratings are turned off for this platform.</source>
         <extracomment>Rating cards are disabled platform-wide</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>اس پلیٹ فارم کے لیے درجہ بندی بند ہے۔</translation>
     </message>
     <message id="neutral.ratingsTurnedOff">
         <source>Customer ratings are turned off for this workspace. Ask your workspace admin.</source>
         <extracomment>CSAT ratings disabled by the workspace</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>اس ورک اسپیس کے لیے گاہکوں کی درجہ بندی بند ہے۔ اپنے ورک اسپیس ایڈمن سے پوچھیں۔</translation>
     </message>
     <message id="neutral.agentRatingCardsNotAllowed">
         <source>This workspace doesn’t allow agents to send rating cards. Ask your workspace admin.</source>
         <extracomment>Agents may not send rating cards in this workspace</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>یہ ورک اسپیس ایجنٹس کو درجہ بندی کارڈ بھیجنے کی اجازت نہیں دیتی۔ اپنے ورک اسپیس ایڈمن سے پوچھیں۔</translation>
     </message>
     <message id="rating.card.alreadyRequested">
         <source>A rating card has already been sent for this conversation. Wait for the visitor to respond.</source>
         <extracomment>Cannot send rating card: one is pending</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>اس گفتگو کے لیے درجہ بندی کارڈ پہلے ہی بھیجا جا چکا ہے۔ وزیٹر کے جواب کا انتظار کریں۔</translation>
     </message>
     <message id="rating.card.alreadyRated">
         <source>The visitor has already rated this conversation.</source>
         <extracomment>Cannot send rating card: already rated</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>وزیٹر اس گفتگو کی پہلے ہی درجہ بندی کر چکا ہے۔</translation>
     </message>
     <message id="rating.card.alreadyEnded">
         <source>The visitor already ended this conversation, so a rating card can’t be sent.</source>
         <extracomment>Cannot send rating card: visitor ended the chat</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>وزیٹر یہ گفتگو پہلے ہی ختم کر چکا ہے، اس لیے درجہ بندی کارڈ نہیں بھیجا جا سکتا۔</translation>
     </message>
     <message id="rating.card.conversationResolved">
         <source>This conversation is resolved, so the visitor can’t see a rating card anymore.</source>
         <extracomment>Cannot send rating card: conversation resolved</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>یہ گفتگو حل ہو چکی ہے، اس لیے وزیٹر اب درجہ بندی کارڈ نہیں دیکھ سکتا۔</translation>
     </message>
     <message id="conversation.gapFill.gap">
         <source>This conversation got busy while the app was in the background — some messages in between aren&apos;t shown here.</source>
         <extracomment>Notice after returning from background when too many messages arrived to backfill</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>ایپ کے پس منظر میں رہنے کے دوران اس گفتگو میں بہت پیغامات آئے — درمیان کے کچھ پیغامات یہاں نہیں دکھائے گئے۔</translation>
     </message>
     <message id="saved.notice.flagged">
         <source>Flagged for follow-up. It&apos;s now in Flagged messages.</source>
         <extracomment>Toast after flagging a message for follow-up</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>فالو اپ کے لیے فلیگ کیا گیا۔ یہ اب فلیگ شدہ پیغامات میں ہے۔</translation>
     </message>
     <message id="saved.notice.unflagged">
         <source>Flag removed.</source>
         <extracomment>Toast after removing a flag</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>فلیگ ہٹا دیا گیا۔</translation>
     </message>
     <message id="saved.notice.unflaggedByToggle">
         <source>Someone had already flagged this message, so your tap removed that flag. Tap Flag again to put it back.</source>
         <extracomment>The server toggled off an existing flag set by someone else</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>کسی اور نے یہ پیغام پہلے ہی فلیگ کیا تھا، اس لیے آپ کے کلک سے وہ فلیگ ہٹ گیا۔ اسے واپس لگانے کے لیے فلیگ پر دوبارہ کلک کریں۔</translation>
     </message>
     <message id="conversation.loadFailed">
         <source>Couldn’t load this conversation</source>
         <extracomment>Conversation failed to load</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>یہ گفتگو لوڈ نہیں ہو سکی</translation>
     </message>
     <message id="message.file.openA11ySized">
         <source>File %1, %2. Click to open.</source>

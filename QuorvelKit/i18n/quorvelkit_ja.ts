@@ -6,102 +6,102 @@
     <message id="list.time.now">
         <source>now</source>
         <extracomment>Inbox row timestamp: last message under a minute ago. Same as the web inbox (lowercase, very short)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>今</translation>
     </message>
     <message id="list.time.minutes">
         <source>%1m</source>
         <extracomment>Inbox row timestamp. %1 = minutes ago. Keep it as short as the web inbox&apos;s 5m</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1分</translation>
     </message>
     <message id="list.time.hours">
         <source>%1h</source>
         <extracomment>Inbox row timestamp. %1 = hours ago. Keep it as short as the web inbox&apos;s 3h</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1時間</translation>
     </message>
     <message id="list.time.days">
         <source>%1d</source>
         <extracomment>Inbox row timestamp. %1 = days ago (1-6). Keep it as short as the web inbox&apos;s 2d</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1日</translation>
     </message>
     <message id="list.time.weeks">
         <source>%1w</source>
         <extracomment>Inbox row timestamp. %1 = weeks ago (1-3). Keep it as short as the web inbox&apos;s 3w</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1週</translation>
     </message>
     <message id="presence.online">
         <source>Online</source>
         <extracomment>Visitor presence: connected right now</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>オンライン</translation>
     </message>
     <message id="presence.away">
         <source>Away</source>
         <extracomment>Visitor presence: disconnected within the last 15 minutes</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>離席中</translation>
     </message>
     <message id="presence.offline">
         <source>Offline</source>
         <extracomment>Visitor presence: offline, last activity unknown</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>オフライン</translation>
     </message>
     <message id="presence.ago.justNow">
         <source>just now</source>
         <extracomment>Relative time under a minute (lowercase, follows Away · / Last seen)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>たった今</translation>
     </message>
     <message id="presence.ago.longAgo">
         <source>a long time ago</source>
         <extracomment>Relative time over 30 days (lowercase, follows Last seen)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>かなり前</translation>
     </message>
     <message id="presence.ago.minutes">
         <source>%1m ago</source>
         <extracomment>Compact relative time. %1 = minutes. Keep it short (navigation bar subtitle)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1分前</translation>
     </message>
     <message id="presence.ago.hours">
         <source>%1h ago</source>
         <extracomment>Compact relative time. %1 = hours. Keep it short</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1時間前</translation>
     </message>
     <message id="presence.ago.days">
         <source>%1d ago</source>
         <extracomment>Compact relative time. %1 = days. Keep it short</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1日前</translation>
     </message>
     <message id="presence.awayAgo">
         <source>Away · %1</source>
         <extracomment>Visitor presence: disconnected within 15 minutes. %1 = how long ago, e.g. 5m ago</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>離席中 · %1</translation>
     </message>
     <message id="presence.lastSeen">
         <source>Last seen %1</source>
         <extracomment>Visitor presence: offline. %1 = how long ago, e.g. 2h ago</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>最終アクセス: %1</translation>
     </message>
     <message id="presence.stamp.yesterday">
         <source>yesterday, %1</source>
         <extracomment>Follows &quot;Last seen &quot;, so lower-case in English. %1 = the clock time</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>昨日 %1</translation>
     </message>
     <message id="presence.lastSeenAt">
         <source>Last seen %1</source>
         <extracomment>Visitor presence in the conversation header. %1 = when: a clock time, &quot;yesterday, &quot; and a time, or a date</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>最終アクセス: %1</translation>
     </message>
     <message id="passwordReset.tooShort">
         <source>Password must be at least %1 characters.</source>
         <extracomment>New password too short. %1 = minimum length</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>パスワードは%1文字以上にしてください。</translation>
     </message>
     <message id="reply.tooManyAttachments">
         <source>A message can carry at most %1 attachments.</source>
         <extracomment>Reply rejected locally. %1 = attachment limit</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>1件のメッセージに添付できるファイルは%1個までです。</translation>
     </message>
     <message id="reply.attachmentTooLarge">
         <source>The attachment “%1” is larger than the %2 limit.</source>
         <extracomment>Reply rejected locally. %1 = file name, %2 = size limit</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>添付ファイル「%1」は上限の%2を超えています。</translation>
     </message>
 </context>
 </TS>

@@ -6,102 +6,102 @@
     <message id="list.time.now">
         <source>now</source>
         <extracomment>Inbox row timestamp: last message under a minute ago. Same as the web inbox (lowercase, very short)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>vừa xong</translation>
     </message>
     <message id="list.time.minutes">
         <source>%1m</source>
         <extracomment>Inbox row timestamp. %1 = minutes ago. Keep it as short as the web inbox&apos;s 5m</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 ph</translation>
     </message>
     <message id="list.time.hours">
         <source>%1h</source>
         <extracomment>Inbox row timestamp. %1 = hours ago. Keep it as short as the web inbox&apos;s 3h</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 giờ</translation>
     </message>
     <message id="list.time.days">
         <source>%1d</source>
         <extracomment>Inbox row timestamp. %1 = days ago (1-6). Keep it as short as the web inbox&apos;s 2d</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 ng</translation>
     </message>
     <message id="list.time.weeks">
         <source>%1w</source>
         <extracomment>Inbox row timestamp. %1 = weeks ago (1-3). Keep it as short as the web inbox&apos;s 3w</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 tuần</translation>
     </message>
     <message id="presence.online">
         <source>Online</source>
         <extracomment>Visitor presence: connected right now</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Trực tuyến</translation>
     </message>
     <message id="presence.away">
         <source>Away</source>
         <extracomment>Visitor presence: disconnected within the last 15 minutes</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Vắng mặt</translation>
     </message>
     <message id="presence.offline">
         <source>Offline</source>
         <extracomment>Visitor presence: offline, last activity unknown</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ngoại tuyến</translation>
     </message>
     <message id="presence.ago.justNow">
         <source>just now</source>
         <extracomment>Relative time under a minute (lowercase, follows Away · / Last seen)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>vừa xong</translation>
     </message>
     <message id="presence.ago.longAgo">
         <source>a long time ago</source>
         <extracomment>Relative time over 30 days (lowercase, follows Last seen)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>đã lâu</translation>
     </message>
     <message id="presence.ago.minutes">
         <source>%1m ago</source>
         <extracomment>Compact relative time. %1 = minutes. Keep it short (navigation bar subtitle)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 phút trước</translation>
     </message>
     <message id="presence.ago.hours">
         <source>%1h ago</source>
         <extracomment>Compact relative time. %1 = hours. Keep it short</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 giờ trước</translation>
     </message>
     <message id="presence.ago.days">
         <source>%1d ago</source>
         <extracomment>Compact relative time. %1 = days. Keep it short</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 ngày trước</translation>
     </message>
     <message id="presence.awayAgo">
         <source>Away · %1</source>
         <extracomment>Visitor presence: disconnected within 15 minutes. %1 = how long ago, e.g. 5m ago</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Vắng mặt · %1</translation>
     </message>
     <message id="presence.lastSeen">
         <source>Last seen %1</source>
         <extracomment>Visitor presence: offline. %1 = how long ago, e.g. 2h ago</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Truy cập lần cuối %1</translation>
     </message>
     <message id="presence.stamp.yesterday">
         <source>yesterday, %1</source>
         <extracomment>Follows &quot;Last seen &quot;, so lower-case in English. %1 = the clock time</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>hôm qua, %1</translation>
     </message>
     <message id="presence.lastSeenAt">
         <source>Last seen %1</source>
         <extracomment>Visitor presence in the conversation header. %1 = when: a clock time, &quot;yesterday, &quot; and a time, or a date</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Truy cập lần cuối %1</translation>
     </message>
     <message id="passwordReset.tooShort">
         <source>Password must be at least %1 characters.</source>
         <extracomment>New password too short. %1 = minimum length</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Mật khẩu phải có ít nhất %1 ký tự.</translation>
     </message>
     <message id="reply.tooManyAttachments">
         <source>A message can carry at most %1 attachments.</source>
         <extracomment>Reply rejected locally. %1 = attachment limit</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Mỗi tin nhắn có tối đa %1 tệp đính kèm.</translation>
     </message>
     <message id="reply.attachmentTooLarge">
         <source>The attachment “%1” is larger than the %2 limit.</source>
         <extracomment>Reply rejected locally. %1 = file name, %2 = size limit</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Tệp đính kèm “%1” vượt quá giới hạn %2.</translation>
     </message>
 </context>
 </TS>
