@@ -287,11 +287,11 @@ QString ConversationActions::replyFailureMessage(const std::exception_ptr &error
     case Quorvel::ReplyQuoteError::Kind::quotedMessageNotFound:
         //: Server rejected the reply because the quoted message no longer exists
         //% "The message you quoted was deleted or isn’t part of this conversation. "
-        //% "The quote was removed — tap Send again."
+        //% "The quote was removed — click Send again."
         return qtTrId("composer.reply.quoteRejectedNotFound");
     case Quorvel::ReplyQuoteError::Kind::quotedMessageInternal:
         //: Server rejected a public reply quoting an internal note
-        //% "Internal notes can only be quoted in another internal note. The quote was removed — tap Send again."
+        //% "Internal notes can only be quoted in another internal note. The quote was removed — click Send again."
         return qtTrId("composer.reply.quoteRejectedInternal");
     }
     Q_UNREACHABLE();

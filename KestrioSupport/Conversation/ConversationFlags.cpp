@@ -108,8 +108,8 @@ QCoro::Task<> ConversationFlags::toggleFlag(Quorvel::Message message, QString co
             m_model.raiseNotice(qtTrId("saved.notice.unflagged"));
         } else {
             //: The server toggled off an existing flag set by someone else
-            //% "Someone had already flagged this message, so your tap removed that flag. "
-            //% "Tap Flag again to put it back."
+            //% "Someone had already flagged this message, so your click removed that flag. "
+            //% "Click Flag again to put it back."
             m_model.raiseNotice(qtTrId("saved.notice.unflaggedByToggle"));
         }
     }

@@ -245,7 +245,7 @@ QString userFacingMessage(const QuorvelError &error)
             } else if constexpr (std::is_same_v<T, E::PasswordLoginUnavailable>) {
                 //: Password sign-in failed because the account (created with Google) has no password. Must not suggest
                 //: Google sign-in: the app has none.
-                //% "This account doesn’t have a password yet. Tap “Forgot password?” to set one, then sign in here."
+                //% "This account doesn’t have a password yet. Click “Forgot password?” to set one, then sign in here."
                 return qtTrId("error.passwordLoginUnavailable.setPassword");
             } else if constexpr (std::is_same_v<T, E::RoleNotAllowed>) {
                 //: The account role is not allowed to use the app

@@ -177,8 +177,8 @@ FormSheet {
                             Repeater {
                                 model: [
                                     //: Password reset, step 1
-                                    //% "Open the email and tap the reset link. It opens in your browser."
-                                    qsTrId("Open the email and tap the reset link. It opens in your browser."),
+                                    //% "Open the email and click the reset link. It opens in your browser."
+                                    qsTrId("Open the email and click the reset link. It opens in your browser."),
                                     //: Password reset, step 2
                                     //% "Choose a new password there."
                                     qsTrId("Choose a new password there."),

@@ -103,7 +103,7 @@ QCoro::Task<LoginWorkspaceFlow::Outcome> LoginWorkspaceFlow::signIn(QString emai
             setWorkspaceSlug(rememberedSlug.value_or(QString()));
         //: Sign-in needs a workspace ID
         //% "This email belongs to more than one workspace. Enter the workspace ID your admin gave you, "
-        //% "then tap Sign In again."
+        //% "then click Sign In again."
         co_return Outcome{Outcome::Kind::message, qtTrId("auth.workspaceField.needed")};
     }
     setOffersPasswordSetup(isPasswordLoginUnavailable(failure));

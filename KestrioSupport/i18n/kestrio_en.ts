@@ -119,7 +119,8 @@
         <translation type="unfinished"></translation>
     </message>
     <message id="error.passwordLoginUnavailable.setPassword">
-        <source>This account doesn’t have a password yet. Tap “Forgot password?” to set one, then sign in here.</source>
+        <source>This account doesn’t have a password yet. Click “Forgot password?” to set one, then sign in here.</source>
+        <oldsource>This account doesn’t have a password yet. Tap “Forgot password?” to set one, then sign in here.</oldsource>
         <extracomment>Password sign-in failed because the account (created with Google) has no password. Must not suggest Google sign-in: the app has none.</extracomment>
         <translation type="unfinished"></translation>
     </message>
@@ -345,7 +346,8 @@
         <translation type="unfinished"></translation>
     </message>
     <message id="auth.workspaceField.needed">
-        <source>This email belongs to more than one workspace. Enter the workspace ID your admin gave you, then tap Sign In again.</source>
+        <source>This email belongs to more than one workspace. Enter the workspace ID your admin gave you, then click Sign In again.</source>
+        <oldsource>This email belongs to more than one workspace. Enter the workspace ID your admin gave you, then tap Sign In again.</oldsource>
         <extracomment>Sign-in needs a workspace ID</extracomment>
         <translation type="unfinished"></translation>
     </message>
@@ -494,11 +496,6 @@ Generic cancel button</extracomment>
     <message id="Next steps">
         <source>Next steps</source>
         <extracomment>Title of the steps after a password reset link was requested</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message id="Open the email and tap the reset link. It opens in your browser.">
-        <source>Open the email and tap the reset link. It opens in your browser.</source>
-        <extracomment>Password reset, step 1</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message id="Choose a new password there.">
@@ -940,7 +937,7 @@ Generic cancel button</extracomment>
     <message id="message.origin.system">
         <source>System</source>
         <extracomment>Badge on a message sent by the system</extracomment>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">System</translation>
     </message>
     <message id="moderation.report.harassment">
         <source>Harassment or Abuse</source>
@@ -1028,12 +1025,14 @@ Generic cancel button</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message id="composer.reply.quoteRejectedNotFound">
-        <source>The message you quoted was deleted or isn’t part of this conversation. The quote was removed — tap Send again.</source>
+        <source>The message you quoted was deleted or isn’t part of this conversation. The quote was removed — click Send again.</source>
+        <oldsource>The message you quoted was deleted or isn’t part of this conversation. The quote was removed — tap Send again.</oldsource>
         <extracomment>Server rejected the reply because the quoted message no longer exists</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message id="composer.reply.quoteRejectedInternal">
-        <source>Internal notes can only be quoted in another internal note. The quote was removed — tap Send again.</source>
+        <source>Internal notes can only be quoted in another internal note. The quote was removed — click Send again.</source>
+        <oldsource>Internal notes can only be quoted in another internal note. The quote was removed — tap Send again.</oldsource>
         <extracomment>Server rejected a public reply quoting an internal note</extracomment>
         <translation type="unfinished"></translation>
     </message>
@@ -1093,7 +1092,8 @@ Generic cancel button</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message id="saved.notice.unflaggedByToggle">
-        <source>Someone had already flagged this message, so your tap removed that flag. Tap Flag again to put it back.</source>
+        <source>Someone had already flagged this message, so your click removed that flag. Click Flag again to put it back.</source>
+        <oldsource>Someone had already flagged this message, so your tap removed that flag. Tap Flag again to put it back.</oldsource>
         <extracomment>The server toggled off an existing flag set by someone else</extracomment>
         <translation type="unfinished"></translation>
     </message>
@@ -1146,6 +1146,11 @@ Generic cancel button</extracomment>
         <source>Quoting %1: %2</source>
         <extracomment>What a screen reader says for the quote in a reply. %1 = sender, %2 = quoted text</extracomment>
         <translation>Quoting %1: %2</translation>
+    </message>
+    <message id="Open the email and click the reset link. It opens in your browser.">
+        <source>Open the email and click the reset link. It opens in your browser.</source>
+        <extracomment>Password reset, step 1</extracomment>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 </TS>

@@ -21,7 +21,7 @@
     <message id="error.validationField">
         <source>Invalid %1: %2</source>
         <extracomment>400 on a specific field. First %1 = field name (from the server), second %2 = server message</extracomment>
-        <translation>%1 non valide : %2</translation>
+        <translation>%1 non valide&#x202f;: %2</translation>
     </message>
     <message id="neutral.featureNotEnabled">
         <source>This feature isn&apos;t enabled for your workspace. Ask your workspace admin.</source>
@@ -46,7 +46,7 @@
     <message id="auth.storage.unreadable">
         <source>Your saved accounts can’t be read, so you can’t sign in. Unlock your keyring, then try again.</source>
         <extracomment>Sign-in screen, when the saved accounts cannot be read from the system keyring</extracomment>
-        <translation>Impossible de lire vos comptes enregistrés : vous ne pouvez pas vous connecter. Déverrouillez votre trousseau, puis réessayez.</translation>
+        <translation>Impossible de lire vos comptes enregistrés&#x202f;: vous ne pouvez pas vous connecter. Déverrouillez votre trousseau, puis réessayez.</translation>
     </message>
     <message id="neutral.permissionDenied">
         <source>You don’t have permission to do that.</source>
@@ -81,7 +81,7 @@
     <message id="error.accountLocked">
         <source>Too many failed sign-in attempts, so this account is temporarily locked. %1</source>
         <extracomment>Account locked. %1 = sentence saying how long to wait</extracomment>
-        <translation>Trop de tentatives de connexion infructueuses : ce compte est temporairement verrouillé. %1</translation>
+        <translation>Trop de tentatives de connexion infructueuses&#x202f;: ce compte est temporairement verrouillé. %1</translation>
     </message>
     <message id="error.ipRateLimited">
         <source>Too many attempts from this device. %1</source>
@@ -119,9 +119,9 @@
         <translation>E-mail ou mot de passe incorrect.</translation>
     </message>
     <message id="error.passwordLoginUnavailable.setPassword">
-        <source>This account doesn’t have a password yet. Tap “Forgot password?” to set one, then sign in here.</source>
+        <source>This account doesn’t have a password yet. Click “Forgot password?” to set one, then sign in here.</source>
         <extracomment>Password sign-in failed because the account (created with Google) has no password. Must not suggest Google sign-in: the app has none.</extracomment>
-        <translation>Ce compte n’a pas encore de mot de passe. Cliquez sur « Mot de passe oublié ? » pour en définir un, puis connectez-vous ici.</translation>
+        <translation>Ce compte n’a pas encore de mot de passe. Cliquez sur «&#x202f;Mot de passe oublié&#x202f;?&#x202f;» pour en définir un, puis connectez-vous ici.</translation>
     </message>
     <message id="error.roleNotAllowed">
         <source>This account’s role can’t use the support app. Ask your workspace admin for access.</source>
@@ -136,7 +136,7 @@
     <message id="error.emailLoginDisabled.tryLater">
         <source>Email and password sign-in is turned off right now, so you can’t sign in to the app. Please try again later.</source>
         <extracomment>Email/password sign-in is temporarily disabled for everyone. Must not suggest Google sign-in: the app has none.</extracomment>
-        <translation>La connexion par e-mail et mot de passe est désactivée pour le moment : vous ne pouvez pas vous connecter à l’application. Veuillez réessayer plus tard.</translation>
+        <translation>La connexion par e-mail et mot de passe est désactivée pour le moment&#x202f;: vous ne pouvez pas vous connecter à l’application. Veuillez réessayer plus tard.</translation>
     </message>
     <message id="error.oauthDisabled">
         <source>This workspace has turned off Google sign-in. Use your email and password instead.</source>
@@ -288,12 +288,12 @@
     <message id="auth.workspaces.expiredSwitched">
         <source>Your sign-in to %1 has expired, so you’ve been switched to %2.</source>
         <extracomment>The current workspace&apos;s sign-in expired; the app moved to another one. %1 = expired workspace, %2 = workspace now shown</extracomment>
-        <translation>Votre connexion à %1 a expiré : vous avez été basculé vers %2.</translation>
+        <translation>Votre connexion à %1 a expiré&#x202f;: vous avez été basculé vers %2.</translation>
     </message>
     <message id="auth.workspaces.signOutOne.title">
         <source>Sign out of %1?</source>
         <extracomment>Confirm signing out of one workspace. %1 = workspace name</extracomment>
-        <translation>Se déconnecter de %1 ?</translation>
+        <translation>Se déconnecter de %1&#x202f;?</translation>
     </message>
     <message id="auth.workspaces.header">
         <source>Workspaces</source>
@@ -307,22 +307,22 @@
     <message id="auth.server.caption">
         <source>Domain: %1</source>
         <extracomment>Caption under an account row or a sign-in form. %1 = domain name</extracomment>
-        <translation>Domaine : %1</translation>
+        <translation>Domaine&#x202f;: %1</translation>
     </message>
     <message id="auth.server.link.confirmNamed">
         <source>Connect domain “%1” (%2)?</source>
         <extracomment>Asked when a link offers a domain with a name. %1 = name from the link, %2 = domain</extracomment>
-        <translation>Connecter le domaine « %1 » (%2) ?</translation>
+        <translation>Connecter le domaine «&#x202f;%1&#x202f;» (%2)&#x202f;?</translation>
     </message>
     <message id="auth.server.link.confirm">
         <source>Connect domain %1?</source>
         <extracomment>Asked when a link offers a domain. %1 = domain</extracomment>
-        <translation>Connecter le domaine %1 ?</translation>
+        <translation>Connecter le domaine %1&#x202f;?</translation>
     </message>
     <message id="auth.server.link.connected">
         <source>Domain “%1” connected. To sign in to it, choose it from the Domain menu.</source>
         <extracomment>After a link&apos;s domain was connected. %1 = the domain&apos;s name and address</extracomment>
-        <translation>Domaine « %1 » connecté. Pour vous y connecter, choisissez-le dans le menu Domaine.</translation>
+        <translation>Domaine «&#x202f;%1&#x202f;» connecté. Pour vous y connecter, choisissez-le dans le menu Domaine.</translation>
     </message>
     <message id="auth.server.error.insecure">
         <source>Only secure (https) addresses are supported.</source>
@@ -337,15 +337,15 @@
     <message id="auth.server.remove.title">
         <source>Remove “%1”?</source>
         <extracomment>Title of the confirmation before removing a domain. %1 = domain name</extracomment>
-        <translation>Supprimer « %1 » ?</translation>
+        <translation>Supprimer «&#x202f;%1&#x202f;»&#x202f;?</translation>
     </message>
     <message id="auth.server.inUse.title">
         <source>“%1” is still in use</source>
         <extracomment>Title shown instead of removing a domain that a signed-in workspace still uses. %1 = domain name</extracomment>
-        <translation>« %1 » est encore utilisé</translation>
+        <translation>«&#x202f;%1&#x202f;» est encore utilisé</translation>
     </message>
     <message id="auth.workspaceField.needed">
-        <source>This email belongs to more than one workspace. Enter the workspace ID your admin gave you, then tap Sign In again.</source>
+        <source>This email belongs to more than one workspace. Enter the workspace ID your admin gave you, then click Sign In again.</source>
         <extracomment>Sign-in needs a workspace ID</extracomment>
         <translation>Cet e-mail appartient à plusieurs espaces de travail. Saisissez l’ID d’espace de travail fourni par votre administrateur, puis cliquez à nouveau sur Se connecter.</translation>
     </message>
@@ -387,7 +387,7 @@
     <message id="Forgot password?">
         <source>Forgot password?</source>
         <extracomment>Button that opens the password reset sheet</extracomment>
-        <translation>Mot de passe oublié ?</translation>
+        <translation>Mot de passe oublié&#x202f;?</translation>
     </message>
     <message id="auth.workspaceField.placeholder">
         <source>Workspace</source>
@@ -496,11 +496,6 @@ Generic cancel button</extracomment>
         <extracomment>Title of the steps after a password reset link was requested</extracomment>
         <translation>Étapes suivantes</translation>
     </message>
-    <message id="Open the email and tap the reset link. It opens in your browser.">
-        <source>Open the email and tap the reset link. It opens in your browser.</source>
-        <extracomment>Password reset, step 1</extracomment>
-        <translation>Ouvrez l’e-mail et cliquez sur le lien de réinitialisation. Il s’ouvre dans votre navigateur.</translation>
-    </message>
     <message id="Choose a new password there.">
         <source>Choose a new password there.</source>
         <extracomment>Password reset, step 2</extracomment>
@@ -524,7 +519,7 @@ Generic cancel button</extracomment>
     <message id="If your account was created with Google, it doesn’t have a password yet. Send the link anyway — use it to set a password, then sign in here.">
         <source>If your account was created with Google, it doesn’t have a password yet. Send the link anyway — use it to set a password, then sign in here.</source>
         <extracomment>Note on the password reset sheet. Must not suggest Google sign-in: the app has none.</extracomment>
-        <translation>Si votre compte a été créé avec Google, il n’a pas encore de mot de passe. Envoyez quand même le lien : utilisez-le pour définir un mot de passe, puis connectez-vous ici.</translation>
+        <translation>Si votre compte a été créé avec Google, il n’a pas encore de mot de passe. Envoyez quand même le lien&#x202f;: utilisez-le pour définir un mot de passe, puis connectez-vous ici.</translation>
     </message>
     <message id="login.legal.prefix">
         <source>By signing in, you agree to our </source>
@@ -584,7 +579,7 @@ Generic cancel button</extracomment>
     <message id="auth.server.error.default">
         <source>That’s the default domain. Choose “Kestrio (Default)” instead.</source>
         <extracomment>The typed address is the built-in domain. The quoted text must match auth.server.defaultOption (the built-in entry of the Domain menu) exactly.</extracomment>
-        <translation>C’est le domaine par défaut. Choisissez plutôt « Kestrio (par défaut) ».</translation>
+        <translation>C’est le domaine par défaut. Choisissez plutôt «&#x202f;Kestrio (par défaut)&#x202f;».</translation>
     </message>
     <message id="auth.server.error.unreachable">
         <source>Couldn’t connect to this domain. Check it and your internet connection, then try again.</source>
@@ -599,7 +594,7 @@ Generic cancel button</extracomment>
     <message id="auth.server.error.reservedName">
         <source>This name can’t include “Kestrio”. Choose a different name, or leave it empty to use the domain.</source>
         <extracomment>The domain&apos;s name reads as the product&apos;s own domain. Keep the product name &quot;Kestrio&quot; untranslated.</extracomment>
-        <translation>Ce nom ne peut pas contenir « Kestrio ». Choisissez un autre nom, ou laissez-le vide pour utiliser le domaine.</translation>
+        <translation>Ce nom ne peut pas contenir «&#x202f;Kestrio&#x202f;». Choisissez un autre nom, ou laissez-le vide pour utiliser le domaine.</translation>
     </message>
     <message id="conversation.pin.limit">
         <source>You can pin up to %1 conversations. Unpin one to make room.</source>
@@ -704,7 +699,7 @@ Generic cancel button</extracomment>
     <message id="composer.internalNote.banner">
         <source>Internal note — the customer won’t see this</source>
         <extracomment>Shown inside the composer while internal note mode is on</extracomment>
-        <translation>Note interne : le client ne la verra pas</translation>
+        <translation>Note interne&#x202f;: le client ne la verra pas</translation>
     </message>
     <message id="composer.send">
         <source>Send</source>
@@ -770,7 +765,7 @@ Generic cancel button</extracomment>
     <message id="conversation.rating.a11y">
         <source>Rated %1 out of 5</source>
         <extracomment>Screen reader: the visitor&apos;s rating. %1 = the score</extracomment>
-        <translation>Note : %1 sur 5</translation>
+        <translation>Note&#x202f;: %1 sur 5</translation>
     </message>
     <message id="conversation.pin.section">
         <source>Pinned</source>
@@ -815,7 +810,7 @@ Generic cancel button</extracomment>
     <message id="bulkResolve.confirmTitle">
         <source>Mark all conversations as resolved?</source>
         <extracomment>Confirmation title for bulk resolve</extracomment>
-        <translation>Marquer toutes les conversations comme résolues ?</translation>
+        <translation>Marquer toutes les conversations comme résolues&#x202f;?</translation>
     </message>
     <message id="bulkResolve.confirmMessage">
         <source>This resolves every unresolved conversation in the whole workspace — not just the ones your filters are showing right now. Those visitors&apos; ongoing chats will end too, and this can&apos;t be undone in one click.</source>
@@ -1028,14 +1023,14 @@ Generic cancel button</extracomment>
         <translation>L’IA traite de nouveau cette conversation. Les nouveaux messages reçoivent d’abord une réponse de l’IA.</translation>
     </message>
     <message id="composer.reply.quoteRejectedNotFound">
-        <source>The message you quoted was deleted or isn’t part of this conversation. The quote was removed — tap Send again.</source>
+        <source>The message you quoted was deleted or isn’t part of this conversation. The quote was removed — click Send again.</source>
         <extracomment>Server rejected the reply because the quoted message no longer exists</extracomment>
-        <translation>Le message cité a été supprimé ou ne fait pas partie de cette conversation. La citation a été retirée : cliquez à nouveau sur Envoyer.</translation>
+        <translation>Le message cité a été supprimé ou ne fait pas partie de cette conversation. La citation a été retirée&#x202f;: cliquez à nouveau sur Envoyer.</translation>
     </message>
     <message id="composer.reply.quoteRejectedInternal">
-        <source>Internal notes can only be quoted in another internal note. The quote was removed — tap Send again.</source>
+        <source>Internal notes can only be quoted in another internal note. The quote was removed — click Send again.</source>
         <extracomment>Server rejected a public reply quoting an internal note</extracomment>
-        <translation>Les notes internes ne peuvent être citées que dans une autre note interne. La citation a été retirée : cliquez à nouveau sur Envoyer.</translation>
+        <translation>Les notes internes ne peuvent être citées que dans une autre note interne. La citation a été retirée&#x202f;: cliquez à nouveau sur Envoyer.</translation>
     </message>
     <message id="rating.card.sent">
         <source>Rating card sent.</source>
@@ -1070,17 +1065,17 @@ Generic cancel button</extracomment>
     <message id="rating.card.alreadyEnded">
         <source>The visitor already ended this conversation, so a rating card can’t be sent.</source>
         <extracomment>Cannot send rating card: visitor ended the chat</extracomment>
-        <translation>Le visiteur a déjà mis fin à cette conversation : impossible d’envoyer une carte d’évaluation.</translation>
+        <translation>Le visiteur a déjà mis fin à cette conversation&#x202f;: impossible d’envoyer une carte d’évaluation.</translation>
     </message>
     <message id="rating.card.conversationResolved">
         <source>This conversation is resolved, so the visitor can’t see a rating card anymore.</source>
         <extracomment>Cannot send rating card: conversation resolved</extracomment>
-        <translation>Cette conversation est résolue : le visiteur ne peut plus voir de carte d’évaluation.</translation>
+        <translation>Cette conversation est résolue&#x202f;: le visiteur ne peut plus voir de carte d’évaluation.</translation>
     </message>
     <message id="conversation.gapFill.gap">
         <source>This conversation got busy while the app was in the background — some messages in between aren&apos;t shown here.</source>
         <extracomment>Notice after returning from background when too many messages arrived to backfill</extracomment>
-        <translation>Cette conversation a été très active pendant que l’application était en arrière-plan : certains messages intermédiaires ne sont pas affichés ici.</translation>
+        <translation>Cette conversation a été très active pendant que l’application était en arrière-plan&#x202f;: certains messages intermédiaires ne sont pas affichés ici.</translation>
     </message>
     <message id="saved.notice.flagged">
         <source>Flagged for follow-up. It&apos;s now in Flagged messages.</source>
@@ -1093,9 +1088,9 @@ Generic cancel button</extracomment>
         <translation>Marque retirée.</translation>
     </message>
     <message id="saved.notice.unflaggedByToggle">
-        <source>Someone had already flagged this message, so your tap removed that flag. Tap Flag again to put it back.</source>
+        <source>Someone had already flagged this message, so your click removed that flag. Click Flag again to put it back.</source>
         <extracomment>The server toggled off an existing flag set by someone else</extracomment>
-        <translation>Quelqu’un avait déjà marqué ce message : votre clic a retiré cette marque. Cliquez à nouveau sur Marquer pour la remettre.</translation>
+        <translation>Quelqu’un avait déjà marqué ce message&#x202f;: votre clic a retiré cette marque. Cliquez à nouveau sur Marquer pour la remettre.</translation>
     </message>
     <message id="conversation.loadFailed">
         <source>Couldn’t load this conversation</source>
@@ -1146,6 +1141,11 @@ Generic cancel button</extracomment>
         <source>Quoting %1: %2</source>
         <extracomment>What a screen reader says for the quote in a reply. %1 = sender, %2 = quoted text</extracomment>
         <translation>Citation de %1 : %2</translation>
+    </message>
+    <message id="Open the email and click the reset link. It opens in your browser.">
+        <source>Open the email and click the reset link. It opens in your browser.</source>
+        <extracomment>Password reset, step 1</extracomment>
+        <translation>Ouvrez l’e-mail et cliquez sur le lien de réinitialisation. Il s’ouvre dans votre navigateur.</translation>
     </message>
 </context>
 </TS>

@@ -119,7 +119,7 @@
         <translation>ईमेल या पासवर्ड गलत है।</translation>
     </message>
     <message id="error.passwordLoginUnavailable.setPassword">
-        <source>This account doesn’t have a password yet. Tap “Forgot password?” to set one, then sign in here.</source>
+        <source>This account doesn’t have a password yet. Click “Forgot password?” to set one, then sign in here.</source>
         <extracomment>Password sign-in failed because the account (created with Google) has no password. Must not suggest Google sign-in: the app has none.</extracomment>
         <translation>इस खाते का अभी कोई पासवर्ड नहीं है। पासवर्ड सेट करने के लिए “पासवर्ड भूल गए?” पर क्लिक करें, फिर यहां साइन इन करें।</translation>
     </message>
@@ -345,7 +345,7 @@
         <translation>“%1” अभी भी उपयोग में है</translation>
     </message>
     <message id="auth.workspaceField.needed">
-        <source>This email belongs to more than one workspace. Enter the workspace ID your admin gave you, then tap Sign In again.</source>
+        <source>This email belongs to more than one workspace. Enter the workspace ID your admin gave you, then click Sign In again.</source>
         <extracomment>Sign-in needs a workspace ID</extracomment>
         <translation>यह ईमेल एक से ज़्यादा वर्कस्पेस से जुड़ा है। अपने एडमिन से मिली वर्कस्पेस ID डालें, फिर साइन इन करें पर दोबारा क्लिक करें।</translation>
     </message>
@@ -495,11 +495,6 @@ Generic cancel button</extracomment>
         <source>Next steps</source>
         <extracomment>Title of the steps after a password reset link was requested</extracomment>
         <translation>अगले चरण</translation>
-    </message>
-    <message id="Open the email and tap the reset link. It opens in your browser.">
-        <source>Open the email and tap the reset link. It opens in your browser.</source>
-        <extracomment>Password reset, step 1</extracomment>
-        <translation>ईमेल खोलें और रीसेट लिंक पर क्लिक करें। यह आपके ब्राउज़र में खुलेगा।</translation>
     </message>
     <message id="Choose a new password there.">
         <source>Choose a new password there.</source>
@@ -1028,12 +1023,12 @@ Generic cancel button</extracomment>
         <translation>AI फिर से यह बातचीत संभाल रहा है। नए संदेशों को पहले AI का जवाब मिलेगा।</translation>
     </message>
     <message id="composer.reply.quoteRejectedNotFound">
-        <source>The message you quoted was deleted or isn’t part of this conversation. The quote was removed — tap Send again.</source>
+        <source>The message you quoted was deleted or isn’t part of this conversation. The quote was removed — click Send again.</source>
         <extracomment>Server rejected the reply because the quoted message no longer exists</extracomment>
         <translation>आपने जिस संदेश को कोट किया था, वह हटा दिया गया है या इस बातचीत का हिस्सा नहीं है। कोट हटा दिया गया — भेजें पर फिर से क्लिक करें।</translation>
     </message>
     <message id="composer.reply.quoteRejectedInternal">
-        <source>Internal notes can only be quoted in another internal note. The quote was removed — tap Send again.</source>
+        <source>Internal notes can only be quoted in another internal note. The quote was removed — click Send again.</source>
         <extracomment>Server rejected a public reply quoting an internal note</extracomment>
         <translation>आंतरिक नोट केवल किसी दूसरे आंतरिक नोट में ही कोट किए जा सकते हैं। कोट हटा दिया गया — भेजें पर फिर से क्लिक करें।</translation>
     </message>
@@ -1093,7 +1088,7 @@ Generic cancel button</extracomment>
         <translation>फ़्लैग हटाया गया।</translation>
     </message>
     <message id="saved.notice.unflaggedByToggle">
-        <source>Someone had already flagged this message, so your tap removed that flag. Tap Flag again to put it back.</source>
+        <source>Someone had already flagged this message, so your click removed that flag. Click Flag again to put it back.</source>
         <extracomment>The server toggled off an existing flag set by someone else</extracomment>
         <translation>किसी और ने यह संदेश पहले ही फ़्लैग किया था, इसलिए आपके क्लिक से वह फ़्लैग हट गया। उसे वापस लगाने के लिए फ़्लैग पर फिर से क्लिक करें।</translation>
     </message>
@@ -1146,6 +1141,11 @@ Generic cancel button</extracomment>
         <source>Quoting %1: %2</source>
         <extracomment>What a screen reader says for the quote in a reply. %1 = sender, %2 = quoted text</extracomment>
         <translation>%1 का उद्धरण: %2</translation>
+    </message>
+    <message id="Open the email and click the reset link. It opens in your browser.">
+        <source>Open the email and click the reset link. It opens in your browser.</source>
+        <extracomment>Password reset, step 1</extracomment>
+        <translation>ईमेल खोलें और रीसेट लिंक पर क्लिक करें। यह आपके ब्राउज़र में खुलेगा।</translation>
     </message>
 </context>
 </TS>

@@ -119,7 +119,7 @@
         <translation>メールアドレスまたはパスワードが正しくありません。</translation>
     </message>
     <message id="error.passwordLoginUnavailable.setPassword">
-        <source>This account doesn’t have a password yet. Tap “Forgot password?” to set one, then sign in here.</source>
+        <source>This account doesn’t have a password yet. Click “Forgot password?” to set one, then sign in here.</source>
         <extracomment>Password sign-in failed because the account (created with Google) has no password. Must not suggest Google sign-in: the app has none.</extracomment>
         <translation>このアカウントにはまだパスワードがありません。「パスワードをお忘れですか?」をクリックしてパスワードを設定してから、ここでサインインしてください。</translation>
     </message>
@@ -345,7 +345,7 @@
         <translation>「%1」はまだ使用中です</translation>
     </message>
     <message id="auth.workspaceField.needed">
-        <source>This email belongs to more than one workspace. Enter the workspace ID your admin gave you, then tap Sign In again.</source>
+        <source>This email belongs to more than one workspace. Enter the workspace ID your admin gave you, then click Sign In again.</source>
         <extracomment>Sign-in needs a workspace ID</extracomment>
         <translation>このメールアドレスは複数のワークスペースに属しています。管理者から伝えられたワークスペースIDを入力し、もう一度 [サインイン] をクリックしてください。</translation>
     </message>
@@ -495,11 +495,6 @@ Generic cancel button</extracomment>
         <source>Next steps</source>
         <extracomment>Title of the steps after a password reset link was requested</extracomment>
         <translation>次の手順</translation>
-    </message>
-    <message id="Open the email and tap the reset link. It opens in your browser.">
-        <source>Open the email and tap the reset link. It opens in your browser.</source>
-        <extracomment>Password reset, step 1</extracomment>
-        <translation>メールを開いて再設定リンクをクリックしてください。ブラウザーで開きます。</translation>
     </message>
     <message id="Choose a new password there.">
         <source>Choose a new password there.</source>
@@ -1028,12 +1023,12 @@ Generic cancel button</extracomment>
         <translation>AIがこの会話の対応を再開しました。新しいメッセージにはまずAIが返信します。</translation>
     </message>
     <message id="composer.reply.quoteRejectedNotFound">
-        <source>The message you quoted was deleted or isn’t part of this conversation. The quote was removed — tap Send again.</source>
+        <source>The message you quoted was deleted or isn’t part of this conversation. The quote was removed — click Send again.</source>
         <extracomment>Server rejected the reply because the quoted message no longer exists</extracomment>
         <translation>引用したメッセージは削除されたか、この会話のものではありません。引用を削除しました。もう一度 [送信] をクリックしてください。</translation>
     </message>
     <message id="composer.reply.quoteRejectedInternal">
-        <source>Internal notes can only be quoted in another internal note. The quote was removed — tap Send again.</source>
+        <source>Internal notes can only be quoted in another internal note. The quote was removed — click Send again.</source>
         <extracomment>Server rejected a public reply quoting an internal note</extracomment>
         <translation>社内メモは別の社内メモでのみ引用できます。引用を削除しました。もう一度 [送信] をクリックしてください。</translation>
     </message>
@@ -1093,7 +1088,7 @@ Generic cancel button</extracomment>
         <translation>フラグを外しました。</translation>
     </message>
     <message id="saved.notice.unflaggedByToggle">
-        <source>Someone had already flagged this message, so your tap removed that flag. Tap Flag again to put it back.</source>
+        <source>Someone had already flagged this message, so your click removed that flag. Click Flag again to put it back.</source>
         <extracomment>The server toggled off an existing flag set by someone else</extracomment>
         <translation>このメッセージにはすでにほかのユーザーがフラグを付けていたため、今のクリックでそのフラグが外れました。元に戻すには、もう一度 [フラグ] をクリックしてください。</translation>
     </message>
@@ -1146,6 +1141,11 @@ Generic cancel button</extracomment>
         <source>Quoting %1: %2</source>
         <extracomment>What a screen reader says for the quote in a reply. %1 = sender, %2 = quoted text</extracomment>
         <translation>%1 を引用：%2</translation>
+    </message>
+    <message id="Open the email and click the reset link. It opens in your browser.">
+        <source>Open the email and click the reset link. It opens in your browser.</source>
+        <extracomment>Password reset, step 1</extracomment>
+        <translation>メールを開いて再設定リンクをクリックしてください。ブラウザーで開きます。</translation>
     </message>
 </context>
 </TS>

@@ -119,7 +119,7 @@
         <translation>이메일 또는 비밀번호가 올바르지 않습니다.</translation>
     </message>
     <message id="error.passwordLoginUnavailable.setPassword">
-        <source>This account doesn’t have a password yet. Tap “Forgot password?” to set one, then sign in here.</source>
+        <source>This account doesn’t have a password yet. Click “Forgot password?” to set one, then sign in here.</source>
         <extracomment>Password sign-in failed because the account (created with Google) has no password. Must not suggest Google sign-in: the app has none.</extracomment>
         <translation>이 계정에는 아직 비밀번호가 없습니다. “비밀번호를 잊으셨나요?”를 클릭해 비밀번호를 설정한 후 여기에서 로그인하세요.</translation>
     </message>
@@ -345,7 +345,7 @@
         <translation>“%1”이(가) 아직 사용 중입니다</translation>
     </message>
     <message id="auth.workspaceField.needed">
-        <source>This email belongs to more than one workspace. Enter the workspace ID your admin gave you, then tap Sign In again.</source>
+        <source>This email belongs to more than one workspace. Enter the workspace ID your admin gave you, then click Sign In again.</source>
         <extracomment>Sign-in needs a workspace ID</extracomment>
         <translation>이 이메일은 여러 워크스페이스에 속해 있습니다. 관리자에게 받은 워크스페이스 ID를 입력한 후 로그인을 다시 클릭하세요.</translation>
     </message>
@@ -495,11 +495,6 @@ Generic cancel button</extracomment>
         <source>Next steps</source>
         <extracomment>Title of the steps after a password reset link was requested</extracomment>
         <translation>다음 단계</translation>
-    </message>
-    <message id="Open the email and tap the reset link. It opens in your browser.">
-        <source>Open the email and tap the reset link. It opens in your browser.</source>
-        <extracomment>Password reset, step 1</extracomment>
-        <translation>이메일을 열고 재설정 링크를 클릭하세요. 브라우저에서 열립니다.</translation>
     </message>
     <message id="Choose a new password there.">
         <source>Choose a new password there.</source>
@@ -1028,12 +1023,12 @@ Generic cancel button</extracomment>
         <translation>AI가 이 대화를 다시 처리합니다. 새 메시지에는 AI가 먼저 답장합니다.</translation>
     </message>
     <message id="composer.reply.quoteRejectedNotFound">
-        <source>The message you quoted was deleted or isn’t part of this conversation. The quote was removed — tap Send again.</source>
+        <source>The message you quoted was deleted or isn’t part of this conversation. The quote was removed — click Send again.</source>
         <extracomment>Server rejected the reply because the quoted message no longer exists</extracomment>
         <translation>인용한 메시지가 삭제되었거나 이 대화에 속하지 않습니다. 인용을 제거했으니 보내기를 다시 클릭하세요.</translation>
     </message>
     <message id="composer.reply.quoteRejectedInternal">
-        <source>Internal notes can only be quoted in another internal note. The quote was removed — tap Send again.</source>
+        <source>Internal notes can only be quoted in another internal note. The quote was removed — click Send again.</source>
         <extracomment>Server rejected a public reply quoting an internal note</extracomment>
         <translation>내부 메모는 다른 내부 메모에서만 인용할 수 있습니다. 인용을 제거했으니 보내기를 다시 클릭하세요.</translation>
     </message>
@@ -1093,7 +1088,7 @@ Generic cancel button</extracomment>
         <translation>플래그를 제거했습니다.</translation>
     </message>
     <message id="saved.notice.unflaggedByToggle">
-        <source>Someone had already flagged this message, so your tap removed that flag. Tap Flag again to put it back.</source>
+        <source>Someone had already flagged this message, so your click removed that flag. Click Flag again to put it back.</source>
         <extracomment>The server toggled off an existing flag set by someone else</extracomment>
         <translation>다른 사람이 이미 이 메시지에 플래그를 지정해서, 방금 클릭으로 그 플래그가 제거되었습니다. 다시 지정하려면 플래그를 다시 클릭하세요.</translation>
     </message>
@@ -1146,6 +1141,11 @@ Generic cancel button</extracomment>
         <source>Quoting %1: %2</source>
         <extracomment>What a screen reader says for the quote in a reply. %1 = sender, %2 = quoted text</extracomment>
         <translation>%1 인용: %2</translation>
+    </message>
+    <message id="Open the email and click the reset link. It opens in your browser.">
+        <source>Open the email and click the reset link. It opens in your browser.</source>
+        <extracomment>Password reset, step 1</extracomment>
+        <translation>이메일을 열고 재설정 링크를 클릭하세요. 브라우저에서 열립니다.</translation>
     </message>
 </context>
 </TS>

@@ -119,7 +119,7 @@
         <translation>E-mel atau kata laluan tidak betul.</translation>
     </message>
     <message id="error.passwordLoginUnavailable.setPassword">
-        <source>This account doesn’t have a password yet. Tap “Forgot password?” to set one, then sign in here.</source>
+        <source>This account doesn’t have a password yet. Click “Forgot password?” to set one, then sign in here.</source>
         <extracomment>Password sign-in failed because the account (created with Google) has no password. Must not suggest Google sign-in: the app has none.</extracomment>
         <translation>Akaun ini belum mempunyai kata laluan. Klik “Lupa kata laluan?” untuk menetapkannya, kemudian log masuk di sini.</translation>
     </message>
@@ -345,7 +345,7 @@
         <translation>“%1” masih digunakan</translation>
     </message>
     <message id="auth.workspaceField.needed">
-        <source>This email belongs to more than one workspace. Enter the workspace ID your admin gave you, then tap Sign In again.</source>
+        <source>This email belongs to more than one workspace. Enter the workspace ID your admin gave you, then click Sign In again.</source>
         <extracomment>Sign-in needs a workspace ID</extracomment>
         <translation>E-mel ini dimiliki oleh lebih daripada satu ruang kerja. Masukkan ID ruang kerja yang diberikan oleh pentadbir anda, kemudian klik Log Masuk sekali lagi.</translation>
     </message>
@@ -495,11 +495,6 @@ Generic cancel button</extracomment>
         <source>Next steps</source>
         <extracomment>Title of the steps after a password reset link was requested</extracomment>
         <translation>Langkah seterusnya</translation>
-    </message>
-    <message id="Open the email and tap the reset link. It opens in your browser.">
-        <source>Open the email and tap the reset link. It opens in your browser.</source>
-        <extracomment>Password reset, step 1</extracomment>
-        <translation>Buka e-mel dan klik pautan tetapan semula. Pautan itu dibuka dalam pelayar anda.</translation>
     </message>
     <message id="Choose a new password there.">
         <source>Choose a new password there.</source>
@@ -1028,12 +1023,12 @@ Generic cancel button</extracomment>
         <translation>AI mengendalikan perbualan ini semula. Mesej baharu mendapat balasan AI dahulu.</translation>
     </message>
     <message id="composer.reply.quoteRejectedNotFound">
-        <source>The message you quoted was deleted or isn’t part of this conversation. The quote was removed — tap Send again.</source>
+        <source>The message you quoted was deleted or isn’t part of this conversation. The quote was removed — click Send again.</source>
         <extracomment>Server rejected the reply because the quoted message no longer exists</extracomment>
         <translation>Mesej yang anda petik telah dipadamkan atau bukan sebahagian daripada perbualan ini. Petikan telah dialih keluar — klik Hantar sekali lagi.</translation>
     </message>
     <message id="composer.reply.quoteRejectedInternal">
-        <source>Internal notes can only be quoted in another internal note. The quote was removed — tap Send again.</source>
+        <source>Internal notes can only be quoted in another internal note. The quote was removed — click Send again.</source>
         <extracomment>Server rejected a public reply quoting an internal note</extracomment>
         <translation>Nota dalaman hanya boleh dipetik dalam nota dalaman lain. Petikan telah dialih keluar — klik Hantar sekali lagi.</translation>
     </message>
@@ -1093,7 +1088,7 @@ Generic cancel button</extracomment>
         <translation>Bendera dialih keluar.</translation>
     </message>
     <message id="saved.notice.unflaggedByToggle">
-        <source>Someone had already flagged this message, so your tap removed that flag. Tap Flag again to put it back.</source>
+        <source>Someone had already flagged this message, so your click removed that flag. Click Flag again to put it back.</source>
         <extracomment>The server toggled off an existing flag set by someone else</extracomment>
         <translation>Orang lain telah membenderakan mesej ini, jadi klik anda mengalih keluar bendera itu. Klik Bendera sekali lagi untuk meletakkannya semula.</translation>
     </message>
@@ -1146,6 +1141,11 @@ Generic cancel button</extracomment>
         <source>Quoting %1: %2</source>
         <extracomment>What a screen reader says for the quote in a reply. %1 = sender, %2 = quoted text</extracomment>
         <translation>Memetik %1: %2</translation>
+    </message>
+    <message id="Open the email and click the reset link. It opens in your browser.">
+        <source>Open the email and click the reset link. It opens in your browser.</source>
+        <extracomment>Password reset, step 1</extracomment>
+        <translation>Buka e-mel dan klik pautan tetapan semula. Pautan itu dibuka dalam pelayar anda.</translation>
     </message>
 </context>
 </TS>

@@ -119,7 +119,7 @@
         <translation>อีเมลหรือรหัสผ่านไม่ถูกต้อง</translation>
     </message>
     <message id="error.passwordLoginUnavailable.setPassword">
-        <source>This account doesn’t have a password yet. Tap “Forgot password?” to set one, then sign in here.</source>
+        <source>This account doesn’t have a password yet. Click “Forgot password?” to set one, then sign in here.</source>
         <extracomment>Password sign-in failed because the account (created with Google) has no password. Must not suggest Google sign-in: the app has none.</extracomment>
         <translation>บัญชีนี้ยังไม่มีรหัสผ่าน คลิก “ลืมรหัสผ่าน?” เพื่อตั้งรหัสผ่าน แล้วลงชื่อเข้าใช้ที่นี่</translation>
     </message>
@@ -345,7 +345,7 @@
         <translation>“%1” ยังมีการใช้งานอยู่</translation>
     </message>
     <message id="auth.workspaceField.needed">
-        <source>This email belongs to more than one workspace. Enter the workspace ID your admin gave you, then tap Sign In again.</source>
+        <source>This email belongs to more than one workspace. Enter the workspace ID your admin gave you, then click Sign In again.</source>
         <extracomment>Sign-in needs a workspace ID</extracomment>
         <translation>อีเมลนี้อยู่ในพื้นที่ทำงานมากกว่าหนึ่งแห่ง ป้อน ID พื้นที่ทำงานที่ผู้ดูแลให้มา แล้วคลิก ลงชื่อเข้าใช้ อีกครั้ง</translation>
     </message>
@@ -495,11 +495,6 @@ Generic cancel button</extracomment>
         <source>Next steps</source>
         <extracomment>Title of the steps after a password reset link was requested</extracomment>
         <translation>ขั้นตอนถัดไป</translation>
-    </message>
-    <message id="Open the email and tap the reset link. It opens in your browser.">
-        <source>Open the email and tap the reset link. It opens in your browser.</source>
-        <extracomment>Password reset, step 1</extracomment>
-        <translation>เปิดอีเมลแล้วคลิกลิงก์รีเซ็ต ลิงก์จะเปิดในเบราว์เซอร์</translation>
     </message>
     <message id="Choose a new password there.">
         <source>Choose a new password there.</source>
@@ -1028,12 +1023,12 @@ Generic cancel button</extracomment>
         <translation>AI กลับมาจัดการการสนทนานี้แล้ว ข้อความใหม่จะได้รับคำตอบจาก AI ก่อน</translation>
     </message>
     <message id="composer.reply.quoteRejectedNotFound">
-        <source>The message you quoted was deleted or isn’t part of this conversation. The quote was removed — tap Send again.</source>
+        <source>The message you quoted was deleted or isn’t part of this conversation. The quote was removed — click Send again.</source>
         <extracomment>Server rejected the reply because the quoted message no longer exists</extracomment>
         <translation>ข้อความที่คุณอ้างอิงถูกลบหรือไม่ได้อยู่ในการสนทนานี้ นำการอ้างอิงออกแล้ว โปรดคลิก ส่ง อีกครั้ง</translation>
     </message>
     <message id="composer.reply.quoteRejectedInternal">
-        <source>Internal notes can only be quoted in another internal note. The quote was removed — tap Send again.</source>
+        <source>Internal notes can only be quoted in another internal note. The quote was removed — click Send again.</source>
         <extracomment>Server rejected a public reply quoting an internal note</extracomment>
         <translation>อ้างอิงโน้ตภายในได้เฉพาะในโน้ตภายในอื่นเท่านั้น นำการอ้างอิงออกแล้ว โปรดคลิก ส่ง อีกครั้ง</translation>
     </message>
@@ -1093,7 +1088,7 @@ Generic cancel button</extracomment>
         <translation>นำธงออกแล้ว</translation>
     </message>
     <message id="saved.notice.unflaggedByToggle">
-        <source>Someone had already flagged this message, so your tap removed that flag. Tap Flag again to put it back.</source>
+        <source>Someone had already flagged this message, so your click removed that flag. Click Flag again to put it back.</source>
         <extracomment>The server toggled off an existing flag set by someone else</extracomment>
         <translation>มีผู้อื่นติดธงข้อความนี้ไว้แล้ว การคลิกของคุณจึงนำธงนั้นออก คลิก ติดธง อีกครั้งเพื่อใส่กลับ</translation>
     </message>
@@ -1146,6 +1141,11 @@ Generic cancel button</extracomment>
         <source>Quoting %1: %2</source>
         <extracomment>What a screen reader says for the quote in a reply. %1 = sender, %2 = quoted text</extracomment>
         <translation>อ้างอิง %1: %2</translation>
+    </message>
+    <message id="Open the email and click the reset link. It opens in your browser.">
+        <source>Open the email and click the reset link. It opens in your browser.</source>
+        <extracomment>Password reset, step 1</extracomment>
+        <translation>เปิดอีเมลแล้วคลิกลิงก์รีเซ็ต ลิงก์จะเปิดในเบราว์เซอร์</translation>
     </message>
 </context>
 </TS>

@@ -119,7 +119,7 @@
         <translation>ای میل یا پاس ورڈ غلط ہے۔</translation>
     </message>
     <message id="error.passwordLoginUnavailable.setPassword">
-        <source>This account doesn’t have a password yet. Tap “Forgot password?” to set one, then sign in here.</source>
+        <source>This account doesn’t have a password yet. Click “Forgot password?” to set one, then sign in here.</source>
         <extracomment>Password sign-in failed because the account (created with Google) has no password. Must not suggest Google sign-in: the app has none.</extracomment>
         <translation>اس اکاؤنٹ کا ابھی کوئی پاس ورڈ نہیں ہے۔ پاس ورڈ سیٹ کرنے کے لیے “پاس ورڈ بھول گئے؟” پر کلک کریں، پھر یہاں سائن ان کریں۔</translation>
     </message>
@@ -345,7 +345,7 @@
         <translation>“%1” ابھی استعمال میں ہے</translation>
     </message>
     <message id="auth.workspaceField.needed">
-        <source>This email belongs to more than one workspace. Enter the workspace ID your admin gave you, then tap Sign In again.</source>
+        <source>This email belongs to more than one workspace. Enter the workspace ID your admin gave you, then click Sign In again.</source>
         <extracomment>Sign-in needs a workspace ID</extracomment>
         <translation>یہ ای میل ایک سے زیادہ ورک اسپیسز سے وابستہ ہے۔ اپنے ایڈمن کی دی ہوئی ورک اسپیس ID درج کریں، پھر سائن ان پر دوبارہ کلک کریں۔</translation>
     </message>
@@ -495,11 +495,6 @@ Generic cancel button</extracomment>
         <source>Next steps</source>
         <extracomment>Title of the steps after a password reset link was requested</extracomment>
         <translation>اگلے مراحل</translation>
-    </message>
-    <message id="Open the email and tap the reset link. It opens in your browser.">
-        <source>Open the email and tap the reset link. It opens in your browser.</source>
-        <extracomment>Password reset, step 1</extracomment>
-        <translation>ای میل کھولیں اور ری سیٹ لنک پر کلک کریں۔ یہ آپ کے براؤزر میں کھلے گا۔</translation>
     </message>
     <message id="Choose a new password there.">
         <source>Choose a new password there.</source>
@@ -1028,12 +1023,12 @@ Generic cancel button</extracomment>
         <translation>AI دوبارہ یہ گفتگو سنبھال رہا ہے۔ نئے پیغامات کو پہلے AI کا جواب ملے گا۔</translation>
     </message>
     <message id="composer.reply.quoteRejectedNotFound">
-        <source>The message you quoted was deleted or isn’t part of this conversation. The quote was removed — tap Send again.</source>
+        <source>The message you quoted was deleted or isn’t part of this conversation. The quote was removed — click Send again.</source>
         <extracomment>Server rejected the reply because the quoted message no longer exists</extracomment>
         <translation>آپ نے جس پیغام کا اقتباس دیا تھا وہ حذف ہو گیا ہے یا اس گفتگو کا حصہ نہیں ہے۔ اقتباس ہٹا دیا گیا — بھیجیں پر دوبارہ کلک کریں۔</translation>
     </message>
     <message id="composer.reply.quoteRejectedInternal">
-        <source>Internal notes can only be quoted in another internal note. The quote was removed — tap Send again.</source>
+        <source>Internal notes can only be quoted in another internal note. The quote was removed — click Send again.</source>
         <extracomment>Server rejected a public reply quoting an internal note</extracomment>
         <translation>اندرونی نوٹس کا اقتباس صرف کسی دوسرے اندرونی نوٹ میں دیا جا سکتا ہے۔ اقتباس ہٹا دیا گیا — بھیجیں پر دوبارہ کلک کریں۔</translation>
     </message>
@@ -1093,7 +1088,7 @@ Generic cancel button</extracomment>
         <translation>فلیگ ہٹا دیا گیا۔</translation>
     </message>
     <message id="saved.notice.unflaggedByToggle">
-        <source>Someone had already flagged this message, so your tap removed that flag. Tap Flag again to put it back.</source>
+        <source>Someone had already flagged this message, so your click removed that flag. Click Flag again to put it back.</source>
         <extracomment>The server toggled off an existing flag set by someone else</extracomment>
         <translation>کسی اور نے یہ پیغام پہلے ہی فلیگ کیا تھا، اس لیے آپ کے کلک سے وہ فلیگ ہٹ گیا۔ اسے واپس لگانے کے لیے فلیگ پر دوبارہ کلک کریں۔</translation>
     </message>
@@ -1146,6 +1141,11 @@ Generic cancel button</extracomment>
         <source>Quoting %1: %2</source>
         <extracomment>What a screen reader says for the quote in a reply. %1 = sender, %2 = quoted text</extracomment>
         <translation>%1 کا اقتباس: %2</translation>
+    </message>
+    <message id="Open the email and click the reset link. It opens in your browser.">
+        <source>Open the email and click the reset link. It opens in your browser.</source>
+        <extracomment>Password reset, step 1</extracomment>
+        <translation>ای میل کھولیں اور ری سیٹ لنک پر کلک کریں۔ یہ آپ کے براؤزر میں کھلے گا۔</translation>
     </message>
 </context>
 </TS>

@@ -119,7 +119,7 @@
         <translation>Email hoặc mật khẩu không đúng.</translation>
     </message>
     <message id="error.passwordLoginUnavailable.setPassword">
-        <source>This account doesn’t have a password yet. Tap “Forgot password?” to set one, then sign in here.</source>
+        <source>This account doesn’t have a password yet. Click “Forgot password?” to set one, then sign in here.</source>
         <extracomment>Password sign-in failed because the account (created with Google) has no password. Must not suggest Google sign-in: the app has none.</extracomment>
         <translation>Tài khoản này chưa có mật khẩu. Nhấp vào “Quên mật khẩu?” để đặt mật khẩu, rồi đăng nhập tại đây.</translation>
     </message>
@@ -345,7 +345,7 @@
         <translation>“%1” vẫn đang được dùng</translation>
     </message>
     <message id="auth.workspaceField.needed">
-        <source>This email belongs to more than one workspace. Enter the workspace ID your admin gave you, then tap Sign In again.</source>
+        <source>This email belongs to more than one workspace. Enter the workspace ID your admin gave you, then click Sign In again.</source>
         <extracomment>Sign-in needs a workspace ID</extracomment>
         <translation>Email này thuộc nhiều không gian làm việc. Hãy nhập ID không gian làm việc mà quản trị viên cung cấp, rồi nhấp lại vào Đăng nhập.</translation>
     </message>
@@ -495,11 +495,6 @@ Generic cancel button</extracomment>
         <source>Next steps</source>
         <extracomment>Title of the steps after a password reset link was requested</extracomment>
         <translation>Các bước tiếp theo</translation>
-    </message>
-    <message id="Open the email and tap the reset link. It opens in your browser.">
-        <source>Open the email and tap the reset link. It opens in your browser.</source>
-        <extracomment>Password reset, step 1</extracomment>
-        <translation>Mở email và nhấp vào liên kết đặt lại. Liên kết sẽ mở trong trình duyệt.</translation>
     </message>
     <message id="Choose a new password there.">
         <source>Choose a new password there.</source>
@@ -1028,12 +1023,12 @@ Generic cancel button</extracomment>
         <translation>AI đang xử lý lại cuộc trò chuyện này. Tin nhắn mới sẽ nhận trả lời từ AI trước.</translation>
     </message>
     <message id="composer.reply.quoteRejectedNotFound">
-        <source>The message you quoted was deleted or isn’t part of this conversation. The quote was removed — tap Send again.</source>
+        <source>The message you quoted was deleted or isn’t part of this conversation. The quote was removed — click Send again.</source>
         <extracomment>Server rejected the reply because the quoted message no longer exists</extracomment>
         <translation>Tin nhắn bạn trích dẫn đã bị xóa hoặc không thuộc cuộc trò chuyện này. Đã bỏ trích dẫn — hãy nhấp lại vào Gửi.</translation>
     </message>
     <message id="composer.reply.quoteRejectedInternal">
-        <source>Internal notes can only be quoted in another internal note. The quote was removed — tap Send again.</source>
+        <source>Internal notes can only be quoted in another internal note. The quote was removed — click Send again.</source>
         <extracomment>Server rejected a public reply quoting an internal note</extracomment>
         <translation>Ghi chú nội bộ chỉ có thể được trích dẫn trong một ghi chú nội bộ khác. Đã bỏ trích dẫn — hãy nhấp lại vào Gửi.</translation>
     </message>
@@ -1093,7 +1088,7 @@ Generic cancel button</extracomment>
         <translation>Đã bỏ cờ.</translation>
     </message>
     <message id="saved.notice.unflaggedByToggle">
-        <source>Someone had already flagged this message, so your tap removed that flag. Tap Flag again to put it back.</source>
+        <source>Someone had already flagged this message, so your click removed that flag. Click Flag again to put it back.</source>
         <extracomment>The server toggled off an existing flag set by someone else</extracomment>
         <translation>Người khác đã gắn cờ tin nhắn này nên cú nhấp của bạn đã bỏ cờ đó. Nhấp lại vào Gắn cờ để gắn lại.</translation>
     </message>
@@ -1146,6 +1141,11 @@ Generic cancel button</extracomment>
         <source>Quoting %1: %2</source>
         <extracomment>What a screen reader says for the quote in a reply. %1 = sender, %2 = quoted text</extracomment>
         <translation>Trích dẫn %1: %2</translation>
+    </message>
+    <message id="Open the email and click the reset link. It opens in your browser.">
+        <source>Open the email and click the reset link. It opens in your browser.</source>
+        <extracomment>Password reset, step 1</extracomment>
+        <translation>Mở email và nhấp vào liên kết đặt lại. Liên kết sẽ mở trong trình duyệt.</translation>
     </message>
 </context>
 </TS>

@@ -119,7 +119,7 @@
         <translation>電子郵件或密碼不正確。</translation>
     </message>
     <message id="error.passwordLoginUnavailable.setPassword">
-        <source>This account doesn’t have a password yet. Tap “Forgot password?” to set one, then sign in here.</source>
+        <source>This account doesn’t have a password yet. Click “Forgot password?” to set one, then sign in here.</source>
         <extracomment>Password sign-in failed because the account (created with Google) has no password. Must not suggest Google sign-in: the app has none.</extracomment>
         <translation>此帳戶尚未設定密碼。請按一下「忘記密碼？」設定密碼，然後在此登入。</translation>
     </message>
@@ -345,7 +345,7 @@
         <translation>「%1」仍在使用中</translation>
     </message>
     <message id="auth.workspaceField.needed">
-        <source>This email belongs to more than one workspace. Enter the workspace ID your admin gave you, then tap Sign In again.</source>
+        <source>This email belongs to more than one workspace. Enter the workspace ID your admin gave you, then click Sign In again.</source>
         <extracomment>Sign-in needs a workspace ID</extracomment>
         <translation>此電子郵件屬於多個工作區。請輸入管理員提供的工作區 ID，然後再按一次「登入」。</translation>
     </message>
@@ -495,11 +495,6 @@ Generic cancel button</extracomment>
         <source>Next steps</source>
         <extracomment>Title of the steps after a password reset link was requested</extracomment>
         <translation>後續步驟</translation>
-    </message>
-    <message id="Open the email and tap the reset link. It opens in your browser.">
-        <source>Open the email and tap the reset link. It opens in your browser.</source>
-        <extracomment>Password reset, step 1</extracomment>
-        <translation>開啟郵件並按一下重設連結，連結會在瀏覽器中開啟。</translation>
     </message>
     <message id="Choose a new password there.">
         <source>Choose a new password there.</source>
@@ -1028,12 +1023,12 @@ Generic cancel button</extracomment>
         <translation>AI 已重新處理此對話。新訊息會先收到 AI 回覆。</translation>
     </message>
     <message id="composer.reply.quoteRejectedNotFound">
-        <source>The message you quoted was deleted or isn’t part of this conversation. The quote was removed — tap Send again.</source>
+        <source>The message you quoted was deleted or isn’t part of this conversation. The quote was removed — click Send again.</source>
         <extracomment>Server rejected the reply because the quoted message no longer exists</extracomment>
         <translation>你引用的訊息已被刪除，或不屬於此對話。引用已移除，請再按一次「傳送」。</translation>
     </message>
     <message id="composer.reply.quoteRejectedInternal">
-        <source>Internal notes can only be quoted in another internal note. The quote was removed — tap Send again.</source>
+        <source>Internal notes can only be quoted in another internal note. The quote was removed — click Send again.</source>
         <extracomment>Server rejected a public reply quoting an internal note</extracomment>
         <translation>內部備註只能在另一則內部備註中引用。引用已移除，請再按一次「傳送」。</translation>
     </message>
@@ -1093,7 +1088,7 @@ Generic cancel button</extracomment>
         <translation>已移除旗標。</translation>
     </message>
     <message id="saved.notice.unflaggedByToggle">
-        <source>Someone had already flagged this message, so your tap removed that flag. Tap Flag again to put it back.</source>
+        <source>Someone had already flagged this message, so your click removed that flag. Click Flag again to put it back.</source>
         <extracomment>The server toggled off an existing flag set by someone else</extracomment>
         <translation>其他人已為此訊息加上旗標，因此你的點按移除了該旗標。再按一次「旗標」即可還原。</translation>
     </message>
@@ -1146,6 +1141,11 @@ Generic cancel button</extracomment>
         <source>Quoting %1: %2</source>
         <extracomment>What a screen reader says for the quote in a reply. %1 = sender, %2 = quoted text</extracomment>
         <translation>引用 %1：%2</translation>
+    </message>
+    <message id="Open the email and click the reset link. It opens in your browser.">
+        <source>Open the email and click the reset link. It opens in your browser.</source>
+        <extracomment>Password reset, step 1</extracomment>
+        <translation>開啟郵件並按一下重設連結，連結會在瀏覽器中開啟。</translation>
     </message>
 </context>
 </TS>

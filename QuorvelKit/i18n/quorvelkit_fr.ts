@@ -101,7 +101,7 @@
     <message id="reply.attachmentTooLarge">
         <source>The attachment “%1” is larger than the %2 limit.</source>
         <extracomment>Reply rejected locally. %1 = file name, %2 = size limit</extracomment>
-        <translation>La pièce jointe « %1 » dépasse la limite de %2.</translation>
+        <translation>La pièce jointe «&#x202f;%1&#x202f;» dépasse la limite de %2.</translation>
     </message>
 </context>
 </TS>

@@ -630,7 +630,7 @@ private slots:
         QTest::newRow("quoted message gone")
             << refusedQuote("quoted_message_not_found")
             << failureAlert(u"The message you quoted was deleted or isn’t part of this conversation. The quote was "
-                            "removed — tap Send again."_s)
+                            "removed — click Send again."_s)
             << false;
         QTest::newRow("internal note quoted in public")
             << refusedQuote("QUOTED-MESSAGE-INTERNAL")
@@ -1135,7 +1135,7 @@ private slots:
         QTest::newRow("own flag removed") << true << toggled(false) << false << u"Flag removed."_s << false;
         QTest::newRow("someone else's flag removed")
             << false << toggled(false) << false
-            << u"Someone had already flagged this message, so your tap removed that flag. Tap Flag again to put it "
+            << u"Someone had already flagged this message, so your click removed that flag. Click Flag again to put it "
                "back."_s
             << false;
         QTest::newRow("failed") << true << serverError() << true << QString() << true;

@@ -30,7 +30,7 @@ using namespace Qt::Literals::StringLiterals;
 namespace {
 
 const QString needsSlugText = u"This email belongs to more than one workspace. Enter the workspace ID your admin gave "
-                              u"you, then tap Sign In again."_s;
+                              u"you, then click Sign In again."_s;
 const QString ambiguousText
     = u"This email belongs to more than one workspace. Enter the workspace ID on the sign-in screen and try again."_s;
 const QString invalidOrWorkspaceText = u"Incorrect email, password, or workspace ID."_s;
