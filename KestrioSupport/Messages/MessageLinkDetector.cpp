@@ -68,7 +68,7 @@ std::optional<QString> encodedSubject(const QUrl &url)
 std::optional<QUrl> urlOf(const QString &candidate)
 {
     const bool bare = candidate.startsWith(u"www.", Qt::CaseInsensitive);
-    const auto url = openableUrl(QUrl(bare ? QStringLiteral("https://") + candidate : candidate, QUrl::TolerantMode));
+    auto url = openableUrl(QUrl(bare ? QStringLiteral("https://") + candidate : candidate, QUrl::TolerantMode));
     if (!url)
         return std::nullopt;
     if (isMailLink(*url)) {
