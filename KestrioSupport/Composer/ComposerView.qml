@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
 import Kestrio.Composer
+import Kestrio.Controls
 
 // The reply composer at the foot of a conversation, over the conversation's composer model, which
 // holds the draft, the mode and the sending state; the text field writes its edits there.
@@ -55,7 +56,7 @@ Item {
         radius: 22
         color: palette.base
         border.width: root.composer.isInternalNote ? 1.5 : 1
-        border.color: root.composer.isInternalNote ? Qt.rgba(1, 0.58, 0, 0.85) : palette.mid
+        border.color: root.composer.isInternalNote ? Qt.rgba(Theme.orangeAccent.r, Theme.orangeAccent.g, Theme.orangeAccent.b, 0.85) : palette.mid
 
         // Short of height everything shares one row: switch, text, send. Otherwise the text has the
         // first row to itself and the controls sit below it.
@@ -142,7 +143,7 @@ Item {
                 elide: Text.ElideRight
                 maximumLineCount: 1
                 font.weight: Font.Medium
-                color: Qt.rgba(1, 0.58, 0, 1)
+                color: Theme.orangeAccent
             }
 
             // The empty stretch of the row puts the cursor in the text, as the text's own padding does.

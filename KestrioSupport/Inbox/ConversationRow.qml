@@ -46,12 +46,23 @@ SwipeDelegate {
     readonly property string resolveText: qsTrId("Resolve")
     //% "AI"
     readonly property string aiText: qsTrId("AI")
+    // The swipe delegate takes its children's presses whatever the button, so a right click reaches
+    // the row as a click too: the button of the last press tells the two apart.
+    property bool pressedWithRightButton: false
 
+    // A left click: the row is to be opened.
+    signal openRequested
     signal pinToggled
     signal resolveRequested
     signal contextMenuRequested
 
     objectName: "conversationRow-" + conversationId
+    onClicked: {
+        const right = pressedWithRightButton;
+        pressedWithRightButton = false;
+        if (!right)
+            openRequested();
+    }
     // The list is one Tab stop and moves its selection with the arrows; a row never takes focus.
     focusPolicy: Qt.NoFocus
     padding: 0
@@ -107,6 +118,17 @@ SwipeDelegate {
 
     TapHandler {
         acceptedButtons: Qt.RightButton
+        onPressedChanged: {
+            if (pressed)
+                row.pressedWithRightButton = true;
+        }
         onTapped: row.contextMenuRequested()
+    }
+    TapHandler {
+        acceptedButtons: Qt.LeftButton
+        onPressedChanged: {
+            if (pressed)
+                row.pressedWithRightButton = false;
+        }
     }
 }

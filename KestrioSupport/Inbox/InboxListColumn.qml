@@ -28,6 +28,13 @@ ColumnLayout {
             menu.popup();
     }
 
+    function pageWhenTheEndIsNear() {
+        const bottom = Math.min(list.contentY + list.height, list.originY + list.contentHeight) - 1;
+        const row = list.itemAt(list.width / 2, bottom) as ConversationRow;
+        if (row)
+            column.screen.loadMore(row.conversationId);
+    }
+
     function focusSearch() {
         searchField.forceActiveFocus();
         searchField.selectAll();
@@ -151,6 +158,11 @@ ColumnLayout {
             model: column.screen.conversations
             reuseItems: true
             boundsBehavior: Flickable.StopAtBounds
+            // The row at the foot of the view lets the view model decide whether to page on: rows
+            // the view only builds ahead of time (its cache) must not fetch a page nobody scrolled to.
+            onContentYChanged: column.pageWhenTheEndIsNear()
+            onHeightChanged: column.pageWhenTheEndIsNear()
+            onCountChanged: column.pageWhenTheEndIsNear()
             // One Tab stop for the whole list: the arrows move the selection, and the menu key (or
             // Shift+F10) opens the selected row's menu.
             activeFocusOnTab: true
@@ -182,7 +194,7 @@ ColumnLayout {
                 keyboardFocused: selected && list.activeFocus
                 pinsSupported: column.screen.pinsSupported
                 livePresence: column.screen.presence[delegateRow.contactId]
-                onClicked: {
+                onOpenRequested: {
                     column.screen.selectedConversationId = delegateRow.conversationId;
                     list.forceActiveFocus();
                 }
@@ -190,9 +202,6 @@ ColumnLayout {
                 onResolveRequested: column.screen.resolve(delegateRow.conversationId)
                 onContextMenuRequested: column.openRowMenu(delegateRow, false)
                 ListView.onPooled: delegateRow.swipe.close()
-                // Each row coming into view lets the view model decide whether to page on.
-                Component.onCompleted: column.screen.loadMore(delegateRow.conversationId)
-                ListView.onReused: column.screen.loadMore(delegateRow.conversationId)
             }
             footer: Item {
                 width: ListView.view.width
@@ -240,6 +249,8 @@ ColumnLayout {
         active: column.showsList && column.inbox.errorMessage !== ""
         sourceComponent: errorAlert
     }
+    // The alert is a component of its own; qmllint 6.4 cannot see the column's ids from it.
+    // qmllint disable unqualified
     Component {
         id: errorAlert
 
@@ -256,4 +267,5 @@ ColumnLayout {
             }
         }
     }
+    // qmllint enable unqualified
 }

@@ -1,9 +1,10 @@
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
+import Kestrio.Controls
 
 // The notice at the top of the window after an add-server link's domain was connected: fades in,
-// stays five seconds, and goes on a tap. A new notice replaces the one shown at once.
+// stays five seconds, and goes on a click. A new notice replaces the one shown at once.
 Rectangle {
     id: toast
 
@@ -36,7 +37,7 @@ Rectangle {
     implicitHeight: row.implicitHeight + 24
     radius: 14
     color: Qt.rgba(palette.window.r, palette.window.g, palette.window.b, 0.96)
-    border.color: Qt.rgba(0.5, 0.5, 0.5, 0.3)
+    border.color: Qt.rgba(Theme.greyAccent.r, Theme.greyAccent.g, Theme.greyAccent.b, 0.3)
     Accessible.role: Accessible.AlertMessage
     Accessible.name: message
 

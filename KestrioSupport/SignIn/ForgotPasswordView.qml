@@ -209,7 +209,7 @@ FormSheet {
 
                                         background: Rectangle {
                                             radius: 11
-                                            color: Qt.rgba(0.5, 0.5, 0.5, 0.15)
+                                            color: Qt.rgba(Theme.greyAccent.r, Theme.greyAccent.g, Theme.greyAccent.b, 0.15)
                                         }
                                     }
                                     Label {

@@ -134,7 +134,7 @@ FormSheet {
 
                             background: Rectangle {
                                 radius: height / 2
-                                color: Qt.rgba(0.5, 0.5, 0.5, 0.15)
+                                color: Qt.rgba(Theme.greyAccent.r, Theme.greyAccent.g, Theme.greyAccent.b, 0.15)
                             }
                         }
                         Label {

@@ -137,7 +137,7 @@ struct TokenScript {
     int requests = 0;
 
     //! The socket addresses the script grants, for a RealtimeClient.
-    [[nodiscard]] static Quorvel::RealtimeClient::AddressSource addresses(std::shared_ptr<TokenScript> tokens)
+    [[nodiscard]] static Quorvel::RealtimeClient::AddressSource addresses(const std::shared_ptr<TokenScript> &tokens)
     {
         return [tokens](const std::stop_token &) {
             ++tokens->requests;

@@ -634,7 +634,7 @@ private slots:
             << false;
         QTest::newRow("internal note quoted in public")
             << refusedQuote("QUOTED-MESSAGE-INTERNAL")
-            << failureAlert(u"Internal notes can only be quoted in another internal note. The quote was removed — tap "
+            << failureAlert(u"Internal notes can only be quoted in another internal note. The quote was removed — click "
                             "Send again."_s)
             << false;
         QTest::newRow("server down") << serverError() << failureAlert(serverErrorText()) << true;

@@ -14,6 +14,7 @@
 #include "Controls/TextScale.h"
 #include "Controls/Theme.h"
 #include "Inbox/InboxConversationList.h"
+#include "Inbox/InboxViewModel.h"
 #include "QuorvelKit/Networking/ServerProfile.h"
 #include "QuorvelKit/Networking/URLSessionTransport.h"
 #include "Shell/QuickStyle.h"
@@ -84,7 +85,8 @@ class TstInboxView : public QObject {
     {
         return QTest::qWaitFor(
             [this] {
-                return find(u"inboxList"_s)->isVisible() && !screenModel()->property("inbox").value<QObject *>()->property("isLoadingFirstPage").toBool();
+                return find(u"inboxList"_s)->isVisible()
+                    && !screenModel()->property("inbox").value<QObject *>()->property("isLoadingFirstPage").toBool();
             },
             patience);
     }
@@ -113,8 +115,8 @@ private slots:
         // The newest conversation, at the top, with a title longer than its row.
         StandIn::ConversationStore &store = m_standIn.server().conversations();
         m_longTitled = store.conversations(harbor).constFirst()->id;
-        store.setTitle(harbor, m_longTitled, u"Refund for the order of three boxes that arrived damaged, again and again"_s,
-                       u"Lena"_s);
+        store.setTitle(harbor, m_longTitled,
+                       u"Refund for the order of three boxes that arrived damaged, again and again"_s, u"Lena"_s);
 
         m_engine = std::make_unique<QQmlApplicationEngine>();
         m_guard = std::make_unique<Kestrio::Testing::QmlWarningGuard>(*m_engine);
@@ -135,6 +137,28 @@ private slots:
         Kestrio::Theme::shared().setDark(false);
         m_engine.reset();
         m_fixture.reset();
+    }
+
+    // At start only the first page loads, however many rows the view builds ahead of time; the next
+    // page comes when the foot of the list is scrolled to.
+    void theNextPageWaitsForTheEndOfTheList()
+    {
+        QObject *inbox = screenModel()->property("inbox").value<QObject *>();
+        QTest::qWait(300);
+        const int firstPage = rows().rowCount();
+        int pinned = 0;
+        for (int row = 0; row < firstPage; ++row)
+            pinned += rows().data(rows().index(row), Kestrio::InboxConversationList::IsPinnedRole).toBool() ? 1 : 0;
+        QVERIFY(!inbox->property("isLoadingMore").toBool());
+        // Pinned rows come with the first page on top of it.
+        QVERIFY2(firstPage <= Kestrio::InboxViewModel::pageSize + pinned, qPrintable(QString::number(firstPage)));
+
+        QQuickItem *list = find(u"inboxList"_s);
+        const qreal end
+            = list->property("originY").toReal() + list->property("contentHeight").toReal() - list->height();
+        list->setProperty("contentY", end);
+        QVERIFY(QTest::qWaitFor([&] { return rows().rowCount() > firstPage; }, patience));
+        list->setProperty("contentY", list->property("originY"));
     }
 
     // A row made for a fresh list lays its long title out without drawing the visitor's name
@@ -270,6 +294,25 @@ private slots:
         QVERIFY(place.left() >= 0);
         turn(-50);
         QCOMPARE(strip->property("contentX").toReal(), start);
+    }
+
+    // A right click asks for the row's menu only: the row is not opened, so it is not marked read.
+    // A left click after it opens the row.
+    void aRightClickLeavesTheRowUnopened()
+    {
+        QObject *model = screenModel();
+        model->setProperty("selectedConversationId", QString());
+        const QString id = rows().rows().at(1).id;
+        QQuickItem *row = find(u"conversationRow-"_s + id);
+        QVERIFY(row);
+        click(row, Qt::RightButton);
+        QTest::qWait(50);
+        QCOMPARE(model->property("selectedConversationId").toString(), QString());
+        QTest::keyClick(m_window, Qt::Key_Escape);
+        QTest::qWait(50);
+        click(row);
+        QCOMPARE(model->property("selectedConversationId").toString(), id);
+        model->setProperty("selectedConversationId", QString());
     }
 
     void darkAndLargeText()

@@ -85,7 +85,7 @@ QString catalogueSourceFile(const QString &base, const QString &code)
     const QString name = QFileInfo(base).fileName() + u'_' + QString(code).replace(u'-', u'_') + QStringLiteral(".ts");
     const QDir root(QStringLiteral(KESTRIO_SOURCE_DIR));
     for (const QString &folder : root.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
-        const QString path = root.filePath(folder + QStringLiteral("/i18n/") + name);
+        QString path = root.filePath(folder + QStringLiteral("/i18n/") + name);
         if (QFileInfo::exists(path))
             return path;
     }

@@ -119,7 +119,7 @@ private slots:
                                       << false;
         QTest::newRow("ambiguous without a list")
             << password << std::optional(Refusal{400, u"workspace_ambiguous"_s, {}})
-            << u"This email belongs to more than one workspace. Enter the workspace ID your admin gave you, then tap "
+            << u"This email belongs to more than one workspace. Enter the workspace ID your admin gave you, then click "
                u"Sign In again."_s
             << true;
     }
