@@ -634,8 +634,9 @@ private slots:
             << false;
         QTest::newRow("internal note quoted in public")
             << refusedQuote("QUOTED-MESSAGE-INTERNAL")
-            << failureAlert(u"Internal notes can only be quoted in another internal note. The quote was removed — click "
-                            "Send again."_s)
+            << failureAlert(
+                   u"Internal notes can only be quoted in another internal note. The quote was removed — click "
+                   "Send again."_s)
             << false;
         QTest::newRow("server down") << serverError() << failureAlert(serverErrorText()) << true;
         QTest::newRow("cancelled") << cancelled() << std::optional<ConversationAlert>() << true;
