@@ -19,6 +19,8 @@ Column {
         Row {
             id: titleGroup
 
+            // Anchored rather than placed, so that a mirrored layout moves it to the other side.
+            anchors.left: parent.left
             width: content.row.accessibilitySize ? parent.width : parent.width - time.width - 8
             spacing: 6
 
@@ -68,7 +70,8 @@ Column {
         Text {
             id: time
 
-            x: content.row.accessibilitySize ? 0 : parent.width - width
+            anchors.left: content.row.accessibilitySize ? parent.left : undefined
+            anchors.right: content.row.accessibilitySize ? undefined : parent.right
             y: content.row.accessibilitySize ? titleGroup.height + 4 : 0
             text: ConversationRowClock.timeLabel(content.row.lastMessageAt, ConversationRowClock.now)
             color: palette.placeholderText
@@ -82,6 +85,7 @@ Column {
         Text {
             id: previewLabel
 
+            anchors.left: parent.left
             anchors.verticalCenter: parent.verticalCenter
             width: parent.width - (badge.visible ? badge.width + 8 : 0)
             text: content.row.previewText

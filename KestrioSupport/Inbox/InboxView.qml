@@ -18,8 +18,20 @@ Item {
     Component.onCompleted: screen.start()
 
     SplitView {
+        id: columns
+
         anchors.fill: parent
         orientation: Qt.Horizontal
+        // The split view lays its columns out left to right whatever the layout direction: mirrored,
+        // the list column moves to the reading start on the right.
+        function placeColumns() {
+            const listIndex = mirrored ? 1 : 0;
+            if (itemAt(listIndex) !== listColumn)
+                moveItem(1 - listIndex, listIndex);
+        }
+
+        Component.onCompleted: placeColumns()
+        onMirroredChanged: placeColumns()
 
         InboxListColumn {
             id: listColumn

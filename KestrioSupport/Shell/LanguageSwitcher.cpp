@@ -37,7 +37,6 @@ bool LanguageSwitcher::switchTo(Quorvel::AppLanguage language)
     m_store.setLanguage(language);
     if (!AppLocalization::apply(language))
         return false;
-    removeCatalogues();
     installCatalogues();
     m_engine.retranslate();
     showLanguage();
@@ -50,15 +49,25 @@ void LanguageSwitcher::installCatalogues()
     const auto &controller = AppLocalization::shared();
     // Installed later means asked first: every English catalogue goes in first, so English answers
     // only what the chosen language lacks. A language without a catalogue has the English one.
+    std::vector<std::shared_ptr<QTranslator>> wanted;
     for (const QString &code : {QStringLiteral("en"), controller.code()}) {
         for (const QString &base : std::as_const(m_catalogues)) {
-            const auto translator = controller.catalogue(base, code);
-            if (std::find(m_installed.begin(), m_installed.end(), translator) != m_installed.end())
-                continue;
-            QCoreApplication::installTranslator(translator.get());
-            m_installed.push_back(translator);
+            auto translator = controller.catalogue(base, code);
+            if (std::find(wanted.begin(), wanted.end(), translator) == wanted.end())
+                wanted.push_back(std::move(translator));
         }
     }
+    // The new language goes in before the old one leaves: each change of the list retranslates the
+    // QML already shown, which must never find a text missing on the way.
+    for (const auto &translator : wanted) {
+        if (std::find(m_installed.begin(), m_installed.end(), translator) == m_installed.end())
+            QCoreApplication::installTranslator(translator.get());
+    }
+    for (const auto &translator : m_installed) {
+        if (std::find(wanted.begin(), wanted.end(), translator) == wanted.end())
+            QCoreApplication::removeTranslator(translator.get());
+    }
+    m_installed = std::move(wanted);
 }
 
 void LanguageSwitcher::showLanguage()

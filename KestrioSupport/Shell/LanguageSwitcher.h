@@ -40,6 +40,7 @@ signals:
     void languageChanged();
 
 private:
+    //! Installs the catalogues of the language in force over the English ones, then removes the rest.
     void installCatalogues();
     void removeCatalogues();
     //! Mirrors the layout for the language in force and tells QML which language it is.

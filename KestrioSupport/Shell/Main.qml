@@ -9,8 +9,9 @@ ApplicationWindow {
     minimumWidth: windowSetup.minimumWidth
     minimumHeight: windowSetup.minimumHeight
     title: "Kestrio"
-    // A right-to-left app language (Qt.uiLanguage is the language in force) mirrors the whole window.
-    LayoutMirroring.enabled: Qt.locale(Qt.uiLanguage).textDirection === Qt.RightToLeft
+    // A right-to-left app language mirrors the whole window. The language switch sets the direction
+    // before the language, so the screens the root view rebuilds for the language are born mirrored.
+    LayoutMirroring.enabled: Qt.application.layoutDirection === Qt.RightToLeft
     LayoutMirroring.childrenInherit: true
     Component.onCompleted: {
         const size = windowSetup.initialSize();

@@ -138,7 +138,8 @@ FormSheet {
                             }
                         }
                         Label {
-                            text: "›"
+                            // Points the way the row leads, which a mirrored layout turns round.
+                            text: mirrored ? "‹" : "›"
                             font.pixelSize: 16
                             font.weight: Font.DemiBold
                             color: palette.placeholderText

@@ -21,6 +21,27 @@ using Quorvel::AppLanguage;
 using Quorvel::AppLanguageStore;
 namespace AppLocalization = Quorvel::AppLocalization;
 
+namespace {
+
+// Calls back at each change of the installed catalogues.
+class LanguageChangeWatcher : public QObject {
+public:
+    explicit LanguageChangeWatcher(std::function<void()> changed) : m_changed(std::move(changed)) { }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::LanguageChange)
+            m_changed();
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    std::function<void()> m_changed;
+};
+
+} // namespace
+
 class TstLanguageSwitcher : public QObject {
     Q_OBJECT
 
@@ -80,6 +101,22 @@ private slots:
         QVERIFY(switcher.switchTo(AppLanguage::system));
         QCOMPARE(AppLanguageStore(*m_settings).current(), AppLanguage::system);
         QVERIFY2(guard.warnings().isEmpty(), qPrintable(guard.warnings().join(QLatin1Char('\n'))));
+    }
+
+    // Every change of the installed catalogues tells the QML already shown to look its texts up again;
+    // none of those lookups may find a text missing while the languages are swapped.
+    void noTextGoesMissingDuringASwitch()
+    {
+        QQmlEngine engine;
+        LanguageSwitcher switcher(engine, AppLanguageStore(*m_settings), fixtureCatalogue());
+        QStringList seen;
+        LanguageChangeWatcher watcher([&seen] { seen.append(qtTrId("fixture.englishOnly")); });
+        qApp->installEventFilter(&watcher);
+        QVERIFY(switcher.switchTo(AppLanguage::japanese));
+        QVERIFY(switcher.switchTo(AppLanguage::english));
+        qApp->removeEventFilter(&watcher);
+        QVERIFY(!seen.isEmpty());
+        QVERIFY2(!seen.contains(QStringLiteral("fixture.englishOnly")), qPrintable(seen.join(u'\n')));
     }
 
     void startsInTheStoredLanguage()
