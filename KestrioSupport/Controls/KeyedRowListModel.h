@@ -1,12 +1,14 @@
 #pragma once
 
 #include <QAbstractListModel>
+#include <QHash>
 #include <QList>
 #include <QSet>
 #include <QString>
 #include <QStringList>
 
 #include <algorithm>
+#include <vector>
 
 namespace Kestrio {
 
@@ -43,48 +45,58 @@ public:
         return found - m_rows.cbegin();
     }
 
-    //! Makes the rows these, in this order: rows that stay are moved and updated in place, the
-    //! others removed or inserted, each contiguous run of new rows as one insert. A repeated id is
-    //! shown once, at its first place.
+    //! Makes the rows these, in this order: rows that stay are updated in place and the fewest of
+    //! them moved (a row that changes places is one move, however far it goes), the others removed
+    //! or inserted, each contiguous run of new rows as one insert. A repeated id is shown once, at
+    //! its first place.
     void replaceRows(const QList<Row> &rows)
     {
         QList<Row> wanted;
-        QSet<QString> wantedIds;
+        QHash<QString, qsizetype> wantedPlaces;
         wanted.reserve(rows.size());
+        wantedPlaces.reserve(rows.size());
         for (const Row &row : rows) {
-            if (!wantedIds.contains(row.id)) {
-                wantedIds.insert(row.id);
+            if (!wantedPlaces.contains(row.id)) {
+                wantedPlaces.insert(row.id, wanted.size());
                 wanted.append(row);
             }
         }
-        removeRowsNotIn(wantedIds);
+        removeRowsNotIn(wantedPlaces);
+        const std::vector<bool> staying = rowsKeepingTheirOrder(wantedPlaces, wanted.size());
 
-        // Every row left is wanted; walk the wanted order, moving, updating or inserting at each place.
+        // Walk the wanted order: each new run and each row that must move goes right after the row
+        // wanted before it. Rows that keep their order never move, and end up in place around them.
         for (qsizetype place = 0; place < wanted.size(); ++place) {
-            const Row &row = wanted.at(place);
-            if (!m_ids.contains(row.id)) {
+            const auto destination = [&] { return place == 0 ? 0 : indexOf(wanted.at(place - 1).id) + 1; };
+            if (!m_ids.contains(wanted.at(place).id)) {
                 qsizetype end = place + 1;
                 while (end < wanted.size() && !m_ids.contains(wanted.at(end).id))
                     ++end;
-                this->beginInsertRows({}, static_cast<int>(place), static_cast<int>(end - 1));
+                const qsizetype at = destination();
+                this->beginInsertRows({}, static_cast<int>(at), static_cast<int>(at + end - place - 1));
                 for (qsizetype index = place; index < end; ++index) {
-                    m_rows.insert(index, wanted.at(index));
+                    m_rows.insert(at + index - place, wanted.at(index));
                     m_ids.insert(wanted.at(index).id);
                 }
                 this->endInsertRows();
                 place = end - 1;
                 continue;
             }
-            if (m_rows.at(place).id != row.id) {
-                qsizetype from = place + 1;
-                while (m_rows.at(from).id != row.id)
-                    ++from;
-                this->beginMoveRows({}, static_cast<int>(from), static_cast<int>(from), {}, static_cast<int>(place));
-                m_rows.move(from, place);
-                this->endMoveRows();
-            }
-            if (m_rows.at(place) != row) {
-                m_rows[place] = row;
+            if (staying.at(place))
+                continue;
+            const qsizetype from = indexOf(wanted.at(place).id);
+            const qsizetype to = destination();
+            if (to == from || to == from + 1)
+                continue;
+            this->beginMoveRows({}, static_cast<int>(from), static_cast<int>(from), {}, static_cast<int>(to));
+            m_rows.move(from, from < to ? to - 1 : to);
+            this->endMoveRows();
+        }
+
+        for (qsizetype place = 0; place < wanted.size(); ++place) {
+            Q_ASSERT(m_rows.at(place).id == wanted.at(place).id);
+            if (m_rows.at(place) != wanted.at(place)) {
+                m_rows[place] = wanted.at(place);
                 const QModelIndex changed = this->index(static_cast<int>(place));
                 emit this->dataChanged(changed, changed);
             }
@@ -132,7 +144,39 @@ protected:
     }
 
 private:
-    void removeRowsNotIn(const QSet<QString> &kept)
+    //! By wanted place, whether the row shown there stays where it is: the longest run of shown rows
+    //! (every one of them wanted) that is already in the wanted order. The others are the fewest
+    //! rows whose moving gives that order.
+    [[nodiscard]] std::vector<bool> rowsKeepingTheirOrder(const QHash<QString, qsizetype> &wantedPlaces,
+                                                          qsizetype wantedCount) const
+    {
+        // Longest increasing run of wanted places, in the order shown (patience sorting).
+        std::vector<qsizetype> places;
+        places.reserve(static_cast<std::size_t>(m_rows.size()));
+        for (const Row &row : m_rows)
+            places.push_back(wantedPlaces.value(row.id));
+        std::vector<qsizetype> tails; // index into places of the smallest tail of each run length
+        std::vector<qsizetype> previous(places.size(), -1);
+        for (std::size_t index = 0; index < places.size(); ++index) {
+            const auto slot
+                = std::lower_bound(tails.begin(), tails.end(), places[index], [&](qsizetype tail, qsizetype place) {
+                      return places[static_cast<std::size_t>(tail)] < place;
+                  });
+            if (slot != tails.begin())
+                previous[index] = *(slot - 1);
+            if (slot == tails.end())
+                tails.push_back(static_cast<qsizetype>(index));
+            else
+                *slot = static_cast<qsizetype>(index);
+        }
+        std::vector<bool> staying(static_cast<std::size_t>(wantedCount), false);
+        for (qsizetype index = tails.empty() ? -1 : tails.back(); index >= 0;
+             index = previous[static_cast<std::size_t>(index)])
+            staying[static_cast<std::size_t>(places[static_cast<std::size_t>(index)])] = true;
+        return staying;
+    }
+
+    void removeRowsNotIn(const QHash<QString, qsizetype> &kept)
     {
         // From the end, one contiguous run at a time, so that earlier positions stay valid.
         qsizetype end = m_rows.size();

@@ -85,7 +85,19 @@ private slots:
         QTest::newRow("unchanged") << "a b c"
                                    << "a b c" << QStringList();
         QTest::newRow("moved") << "a b c"
-                               << "b a c" << QStringList{"move 1>0"};
+                               << "b a c" << QStringList{"move 0>2"};
+        QTest::newRow("first to last is one move") << "a b c d e f g h"
+                                                   << "b c d e f g h a" << QStringList{"move 0>8"};
+        QTest::newRow("last to first is one move") << "a b c d e f g h"
+                                                   << "h a b c d e f g" << QStringList{"move 7>0"};
+        QTest::newRow("reversed") << "a b c d"
+                                  << "d c b a" << QStringList{"move 2>4", "move 1>4", "move 0>4"};
+        QTest::newRow("moved, inserted after it and edited")
+            << "a b c d"
+            << "d x y a b* c" << QStringList{"move 3>0", "insert 1-2", "change 4-4"};
+        QTest::newRow("removed, moved and inserted")
+            << "a b c d e"
+            << "e c x a" << QStringList{"remove 3-3", "remove 1-1", "move 1>3", "insert 3-3", "move 0>4"};
         QTest::newRow("repeated id shown once") << "a"
                                                 << "a b b" << QStringList{"insert 1-1"};
         QTest::newRow("emptied") << "a b"
