@@ -32,12 +32,10 @@ SwipeDelegate {
     //! Whether the list has the keyboard and this is its selected row: it draws a focus ring.
     property bool keyboardFocused: false
     property bool pinsSupported: false
-    // Live presence of the row's visitor, when the realtime connection reported one.
-    property var livePresence: undefined
 
     readonly property bool accessibilitySize: TextScale.isAccessibilitySize
     readonly property bool hasTitle: typeof title === "string" && title.trim() !== ""
-    readonly property string presenceState: ConversationRowClock.presenceState(livePresence ? livePresence.online : online, livePresence ? livePresence.lastSeenAt : lastSeenAt, ConversationRowClock.now)
+    readonly property string presenceState: ConversationRowClock.presenceState(online, lastSeenAt, ConversationRowClock.now)
     readonly property string previewText: typeof preview === "string" && preview.trim() !== "" ? preview.trim() : noContentText
     //: Inbox row preview when the last message has no text
     //% "(No message content)"

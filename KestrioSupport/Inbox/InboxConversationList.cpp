@@ -47,6 +47,17 @@ InboxConversationList::InboxConversationList(ConversationPinStore &pins, Convers
     connect(&m_pins, &ConversationPinStore::pinnedKeysChanged, this, [this] { allRowsChanged({IsPinnedRole}); });
     connect(&m_pins, &ConversationPinStore::isSupportedChanged, this, [this] { allRowsChanged({IsPinnedRole}); });
     connect(&m_titles, &ConversationTitleStore::overridesChanged, this, [this] { allRowsChanged({TitleRole}); });
+    // A row's place or contact may have changed: the contact index is built again when next asked.
+    const auto forgetIndex = [this] { m_rowsByContact.reset(); };
+    connect(this, &InboxConversationList::rowsInserted, this, forgetIndex);
+    connect(this, &InboxConversationList::rowsRemoved, this, forgetIndex);
+    connect(this, &InboxConversationList::rowsMoved, this, forgetIndex);
+    connect(this, &InboxConversationList::modelReset, this, forgetIndex);
+    connect(this, &InboxConversationList::dataChanged, this,
+            [this](const QModelIndex &, const QModelIndex &, const QList<int> &roles) {
+                if (roles.isEmpty())
+                    m_rowsByContact.reset();
+            });
 }
 
 QVariant InboxConversationList::data(const QModelIndex &index, int role) const
@@ -81,10 +92,14 @@ QVariant InboxConversationList::data(const QModelIndex &index, int role) const
     case ContactIdRole:
         return row.contact.id;
     case OnlineRole:
-        return row.contact.online;
     case LastSeenAtRole: {
-        // The same floor as live presence, so an implausible date never shows as "away".
-        const Quorvel::VisitorPresence presence(row.contact);
+        // The contact's own presence has the same floor as live presence, so an implausible date
+        // never shows as "away".
+        const Quorvel::VisitorPresence presence = m_livePresence
+            ? m_livePresence->value(row.contact.id, Quorvel::VisitorPresence(row.contact))
+            : Quorvel::VisitorPresence(row.contact);
+        if (role == OnlineRole)
+            return presence.online();
         return presence.lastSeenAt() ? QVariant(*presence.lastSeenAt()) : QVariant();
     }
     case PlatformRole:
@@ -122,6 +137,31 @@ QHash<int, QByteArray> InboxConversationList::roleNames() const
         {CanResolveRole, "canResolve"},
         {StatusToneRole, "statusTone"},
     };
+}
+
+void InboxConversationList::setLivePresence(const QHash<QString, Quorvel::VisitorPresence> *presence)
+{
+    m_livePresence = presence;
+    allRowsChanged({OnlineRole, LastSeenAtRole});
+}
+
+void InboxConversationList::livePresenceChanged(const QString &contactId)
+{
+    for (const int row : rowsByContact().value(contactId)) {
+        const QModelIndex changed = index(row);
+        emit dataChanged(changed, changed, {OnlineRole, LastSeenAtRole});
+    }
+}
+
+const QHash<QString, QList<int>> &InboxConversationList::rowsByContact()
+{
+    if (!m_rowsByContact) {
+        QHash<QString, QList<int>> index;
+        for (int row = 0; row < rowCount(); ++row)
+            index[rows().at(row).contact.id].append(row);
+        m_rowsByContact = std::move(index);
+    }
+    return *m_rowsByContact;
 }
 
 ConversationStatus InboxConversationList::statusOf(const ConversationSummary &row) const

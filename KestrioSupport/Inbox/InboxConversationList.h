@@ -3,6 +3,7 @@
 #include "Controls/KeyedRowListModel.h"
 #include "QuorvelKit/Models/ConversationStatus.h"
 #include "QuorvelKit/Models/ConversationSummary.h"
+#include "QuorvelKit/Visitor/VisitorPresence.h"
 
 #include <QHash>
 #include <QList>
@@ -43,7 +44,7 @@ public:
         UnreadCountRole,
         IsPinnedRole,
         ContactIdRole,
-        //! The contact's own presence, which live presence reports replace.
+        //! The contact's presence: the live one where known, else the contact's own.
         OnlineRole,
         LastSeenAtRole,
         //! The origin tags: the platform's label and the country; null when absent.
@@ -81,14 +82,25 @@ public:
     //! Forgets every local mark.
     void clearLocalState();
 
+    //! The live presence by contact id that the rows show over their contacts' own; it must outlive
+    //! the list, or be replaced before it goes. Nothing for none.
+    void setLivePresence(const QHash<QString, Quorvel::VisitorPresence> *presence);
+    //! The live presence of the contact changed: its rows, and only they, change.
+    void livePresenceChanged(const QString &contactId);
+
 private:
     //! The row's status, the one set here first.
     [[nodiscard]] Quorvel::ConversationStatus statusOf(const Quorvel::ConversationSummary &row) const;
+
+    //! The rows of each contact, built when first asked after the rows changed.
+    const QHash<QString, QList<int>> &rowsByContact();
 
     ConversationPinStore &m_pins;
     ConversationTitleStore &m_titles;
     QSet<QString> m_locallyRead;
     QHash<QString, Quorvel::ConversationStatus> m_statusOverrides;
+    const QHash<QString, Quorvel::VisitorPresence> *m_livePresence = nullptr;
+    std::optional<QHash<QString, QList<int>>> m_rowsByContact;
 };
 
 } // namespace Kestrio

@@ -193,7 +193,6 @@ ColumnLayout {
                 selected: column.screen.selectedConversationId === delegateRow.conversationId
                 keyboardFocused: selected && list.activeFocus
                 pinsSupported: column.screen.pinsSupported
-                livePresence: column.screen.presence[delegateRow.contactId]
                 onOpenRequested: {
                     column.screen.selectedConversationId = delegateRow.conversationId;
                     list.forceActiveFocus();

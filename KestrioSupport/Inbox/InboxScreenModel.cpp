@@ -49,7 +49,11 @@ InboxScreenModel::InboxScreenModel(AppSession &session, RealtimeStore *realtime,
     // A pin or unpin moves its row between the sections.
     connect(list, &InboxConversationList::rowsMoved, this, &InboxScreenModel::updateHasPinnedRows);
     connect(list, &InboxConversationList::modelReset, this, &InboxScreenModel::updateHasPinnedRows);
-    connect(list, &InboxConversationList::dataChanged, this, &InboxScreenModel::updateHasPinnedRows);
+    connect(list, &InboxConversationList::dataChanged, this,
+            [this](const QModelIndex &, const QModelIndex &, const QList<int> &roles) {
+                if (roles.isEmpty() || roles.contains(InboxConversationList::IsPinnedRole))
+                    updateHasPinnedRows();
+            });
 
     connect(&session.service<ConversationPinStore>(), &ConversationPinStore::isSupportedChanged, this,
             &InboxScreenModel::pinsSupportedChanged);
@@ -59,11 +63,9 @@ InboxScreenModel::InboxScreenModel(AppSession &session, RealtimeStore *realtime,
             &InboxScreenModel::openPendingConversation);
 
     if (m_realtime) {
-        m_presence = m_realtime->presenceMap();
-        connect(m_realtime, &RealtimeStore::presenceChanged, this, [this] {
-            m_presence = m_realtime->presenceMap();
-            emit presenceChanged();
-        });
+        list->setLivePresence(&m_realtime->presenceByContact());
+        connect(m_realtime, &QObject::destroyed, list, [list] { list->setLivePresence(nullptr); });
+        connect(m_realtime, &RealtimeStore::contactPresenceChanged, list, &InboxConversationList::livePresenceChanged);
         connect(m_realtime, &RealtimeStore::conversationsNeedingRefreshChanged, this,
                 [this] { m_liveRefresh.handle(m_realtime->conversationsNeedingRefresh()); });
         connect(&m_liveRefresh, &InboxLiveRefresh::marksTaken, this, [this](const QSet<QString> &ids) {

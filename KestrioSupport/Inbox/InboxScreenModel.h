@@ -42,8 +42,6 @@ class InboxScreenModel : public QObject {
                    selectedConversationIdChanged)
     //! Whether any loaded row is pinned: the list then shows its two sections.
     Q_PROPERTY(bool hasPinnedRows READ hasPinnedRows NOTIFY hasPinnedRowsChanged)
-    //! Live visitor presence: contact id to {"online", "lastSeenAt"}; empty without a realtime store.
-    Q_PROPERTY(QVariantMap presence READ presence NOTIFY presenceChanged)
     //! Whether the server pins conversations; without it rows offer no Pin action.
     Q_PROPERTY(bool pinsSupported READ pinsSupported NOTIFY pinsSupportedChanged)
     Q_PROPERTY(bool filterIsDefault READ filterIsDefault NOTIFY filterChanged)
@@ -78,7 +76,6 @@ public:
     void selectConversation(const QString &conversationId);
 
     [[nodiscard]] bool hasPinnedRows() const { return m_hasPinnedRows; }
-    [[nodiscard]] const QVariantMap &presence() const { return m_presence; }
     [[nodiscard]] bool pinsSupported() const;
     [[nodiscard]] bool filterIsDefault() const { return m_inbox.filter().isDefault(); }
     [[nodiscard]] QVariantList statusChips() const;
@@ -114,7 +111,6 @@ signals:
     void selectedConversationIdChanged();
     void hasPinnedRowsChanged();
     void pinsSupportedChanged();
-    void presenceChanged();
     void filterChanged();
     void unreadCountTextChanged();
 
@@ -139,7 +135,6 @@ private:
     std::optional<QString> m_selected;
     bool m_hasPinnedRows = false;
     //! The store's map, read once per change rather than once per row.
-    QVariantMap m_presence;
 };
 
 } // namespace Kestrio

@@ -163,11 +163,23 @@ void RealtimeStore::setConnectionState(const RealtimeConnectionState &state)
     emit connectionStateChanged();
 }
 
-void RealtimeStore::setPresence(QHash<QString, VisitorPresence> presence)
+bool RealtimeStore::putPresence(const QString &contactId, const VisitorPresence &presence)
 {
-    if (m_presence == presence)
+    const auto known = m_presence.constFind(contactId);
+    if (known != m_presence.cend() && *known == presence)
+        return false;
+    m_presence.insert(contactId, presence);
+    return true;
+}
+
+// Presence is changed in place and told contact by contact: a burst of reports must cost each
+// listener the rows of those contacts only, never a copy of every visitor's presence.
+void RealtimeStore::announcePresence(const QStringList &changedContactIds)
+{
+    if (changedContactIds.isEmpty())
         return;
-    m_presence = std::move(presence);
+    for (const QString &contactId : changedContactIds)
+        emit contactPresenceChanged(contactId);
     emit presenceChanged();
 }
 
@@ -226,7 +238,9 @@ QCoro::Task<> RealtimeStore::deactivate()
     m_syncs.request_stop();
     m_syncs = std::stop_source();
     setConnectionState(RealtimeConnectionState::idle());
-    setPresence({});
+    const QStringList known = m_presence.keys();
+    m_presence.clear();
+    announcePresence(known);
     m_typing.reset();
     setTyping({});
     setReceipts({});
@@ -254,9 +268,8 @@ void RealtimeStore::seedPresence(const Quorvel::Contact &contact, const QString 
 {
     if (m_presence.contains(contact.id))
         return;
-    QHash<QString, VisitorPresence> presence = m_presence;
-    presence.insert(contact.id, VisitorPresence(contact));
-    setPresence(std::move(presence));
+    putPresence(contact.id, VisitorPresence(contact));
+    announcePresence({contact.id});
 }
 
 void RealtimeStore::recordReceipts(const QList<Quorvel::Message> &messages)
@@ -374,11 +387,10 @@ void RealtimeStore::handleEvent(const RealtimeEvent &event)
 
 void RealtimeStore::updatePresence(const QString &contactId, bool online)
 {
-    QHash<QString, VisitorPresence> presence = m_presence;
-    VisitorPresence entry = presence.value(contactId, VisitorPresence(online, std::nullopt));
+    VisitorPresence entry = m_presence.value(contactId, VisitorPresence(online, std::nullopt));
     entry.update(online, m_now());
-    presence.insert(contactId, entry);
-    setPresence(std::move(presence));
+    if (putPresence(contactId, entry))
+        announcePresence({contactId});
 }
 
 // MARK: Typing
@@ -433,18 +445,18 @@ void RealtimeStore::applySyncPage(const Quorvel::InboxSyncPage &page)
     receipts.record(messages);
     setReceipts(std::move(receipts));
 
-    QHash<QString, VisitorPresence> presence = m_presence;
+    QStringList changedPresence;
     QSet<QString> needingRefresh = m_needingRefresh;
     for (const Quorvel::SyncedConversation &conversation : page.conversations) {
         const Quorvel::Contact &contact = conversation.contact;
-        VisitorPresence entry = presence.value(contact.id, VisitorPresence(contact));
-        entry = VisitorPresence(contact.online, entry.lastSeenAt());
-        presence.insert(contact.id, entry);
+        const VisitorPresence known = m_presence.value(contact.id, VisitorPresence(contact));
+        if (putPresence(contact.id, VisitorPresence(contact.online, known.lastSeenAt())))
+            changedPresence.append(contact.id);
         needingRefresh.insert(conversation.id);
     }
     for (const Quorvel::SyncedMessage &message : page.messages)
         needingRefresh.insert(message.conversationId);
-    setPresence(std::move(presence));
+    announcePresence(changedPresence);
     setNeedingRefresh(std::move(needingRefresh));
 }
 

@@ -126,7 +126,10 @@ public:
 
 signals:
     void connectionStateChanged();
+    //! Any visitor's presence changed.
     void presenceChanged();
+    //! This contact's presence changed (came, changed or went); presenceChanged follows.
+    void contactPresenceChanged(const QString &contactId);
     void typingChanged();
     void receiptsChanged();
     void conversationsNeedingRefreshChanged();
@@ -156,7 +159,9 @@ private:
     void markNeedingRefresh(const QString &conversationId);
 
     void setConnectionState(const Quorvel::RealtimeConnectionState &state);
-    void setPresence(QHash<QString, Quorvel::VisitorPresence> presence);
+    //! Records the contact's presence; whether that changed it. Tells no one: see announcePresence.
+    bool putPresence(const QString &contactId, const Quorvel::VisitorPresence &presence);
+    void announcePresence(const QStringList &changedContactIds);
     void setTyping(QSet<QString> ids);
     void setReceipts(Quorvel::ReadReceiptStore receipts);
     void setNeedingRefresh(QSet<QString> ids);

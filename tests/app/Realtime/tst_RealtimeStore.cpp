@@ -13,6 +13,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QSignalSpy>
 #include <QTest>
 
 using namespace Qt::Literals::StringLiterals;
@@ -184,6 +185,21 @@ private slots:
 
         m_factory->sockets.constLast()->push(presenceFrame(u"v-new"_s));
         QVERIFY(QTest::qWaitFor([this] { return store().presenceByContact().contains(u"v-new"_s); }, patience));
+    }
+
+    // A presence report tells its contact alone, so the inbox redraws that visitor's rows only.
+    void aPresenceReportTellsItsContactAlone()
+    {
+        waitForTask(m_fixture->session->restore());
+        QVERIFY(waitUntilConnected());
+        QSignalSpy contacts(&store(), &RealtimeStore::contactPresenceChanged);
+        QSignalSpy any(&store(), &RealtimeStore::presenceChanged);
+        m_factory->sockets.constLast()->push(presenceFrame(u"v-1"_s));
+        QVERIFY(QTest::qWaitFor([&] { return !contacts.isEmpty(); }, patience));
+        QCOMPARE(contacts.size(), 1);
+        QCOMPARE(contacts.constFirst().constFirst().toString(), u"v-1"_s);
+        QCOMPARE(any.size(), 1);
+        QVERIFY(store().presenceByContact().value(u"v-1"_s, Quorvel::VisitorPresence(false, std::nullopt)).online());
     }
 
     void regainedNetworkReconnectsAndCatchesUp()
