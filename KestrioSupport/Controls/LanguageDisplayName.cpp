@@ -37,7 +37,7 @@ QString languageDisplayName(const QString &identifier, const QString &inLanguage
                                                static_cast<int32_t>(name.size()), &status);
     if (U_FAILURE(status) || length <= 0 || length >= int32_t(name.size()))
         return {};
-    const QString result = QString::fromUtf16(reinterpret_cast<const char16_t *>(name.data()), length);
+    QString result = QString::fromUtf16(reinterpret_cast<const char16_t *>(name.data()), length);
     // Without data for the language ICU answers with the code itself.
     if (result.compare(QString::fromLatin1(locale), Qt::CaseInsensitive) == 0
         || result.compare(identifier, Qt::CaseInsensitive) == 0)

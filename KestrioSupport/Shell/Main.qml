@@ -11,7 +11,10 @@ ApplicationWindow {
     title: "Kestrio"
     // A right-to-left app language mirrors the whole window. The language switch sets the direction
     // before the language, so the screens the root view rebuilds for the language are born mirrored.
+    // The linter of Qt 6.4 knows Qt.application only as the non-graphical application.
+    // qmllint disable missing-property
     LayoutMirroring.enabled: Qt.application.layoutDirection === Qt.RightToLeft
+    // qmllint enable missing-property
     LayoutMirroring.childrenInherit: true
     Component.onCompleted: {
         const size = windowSetup.initialSize();

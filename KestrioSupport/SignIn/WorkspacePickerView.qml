@@ -139,7 +139,10 @@ FormSheet {
                         }
                         Label {
                             // Points the way the row leads, which a mirrored layout turns round.
-                            text: mirrored ? "‹" : "›"
+                            // The linter of Qt 6.4 cannot see this file's ids from a delegate.
+                            // qmllint disable unqualified
+                            text: sheet.mirrored ? "‹" : "›"
+                            // qmllint enable unqualified
                             font.pixelSize: 16
                             font.weight: Font.DemiBold
                             color: palette.placeholderText

@@ -38,7 +38,7 @@ private slots:
             << "“setup.exe” can’t be sent — this file type isn’t supported. You can send images, videos, audio, PDF, "
                "Word, Excel, text, CSV and ZIP files.";
         QTest::newRow("too large, sizes formatted")
-            << ComposerStrings::attachTooLarge(QStringLiteral("%2.pdf"), 30'000'000, 25 * 1024 * 1024)
+            << ComposerStrings::attachTooLarge(QStringLiteral("%2.pdf"), 30'000'000, qint64{25} * 1024 * 1024)
             << "“%2.pdf” is 30.0 MB. The maximum for this kind of file is 26.2 MB.";
         QTest::newRow("more skipped") << ComposerStrings::attachMoreSkipped(2) << "2 more files were also skipped.";
         QTest::newRow("no match, empty search")

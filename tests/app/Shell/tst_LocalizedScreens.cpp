@@ -200,7 +200,7 @@ private slots:
         QQuickItem *list = find(u"inboxList"_s);
         const qreal listCentre = list->mapToScene(list->boundingRect().center()).x();
         const bool mirrored = Quorvel::AppLocalization::isRightToLeft();
-        QCOMPARE(listCentre > m_window->width() / 2, mirrored);
+        QCOMPARE(listCentre > m_window->width() / 2.0, mirrored);
         checkScreen(u"inbox-%1.png"_s.arg(Quorvel::AppLocalization::languageCode()));
     }
 };
