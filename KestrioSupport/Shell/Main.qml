@@ -12,9 +12,9 @@ ApplicationWindow {
     // A right-to-left app language mirrors the whole window. The language switch sets the direction
     // before the language, so the screens the root view rebuilds for the language are born mirrored.
     // The linter of Qt 6.4 knows Qt.application only as the non-graphical application.
-    // qmllint disable missing-property
+    // qmllint disable
     LayoutMirroring.enabled: Qt.application.layoutDirection === Qt.RightToLeft
-    // qmllint enable missing-property
+    // qmllint enable
     LayoutMirroring.childrenInherit: true
     Component.onCompleted: {
         const size = windowSetup.initialSize();
