@@ -11,6 +11,8 @@ Rectangle {
     required property messageQuotePiece quote
     required property bool inkBackground
     required property bool internalNote
+    //! The widest the block may be; its texts are cut to fit it.
+    property real maximumWidth: Infinity
 
     // Room for the bar on the leading side, and the padding on the trailing side.
     readonly property real leadingInset: 15
@@ -52,7 +54,8 @@ Rectangle {
     Column {
         id: lines
 
-        readonly property real availableWidth: block.width - x - block.trailingInset
+        // From the widest the block may be, not its width: the width follows the texts' widths.
+        readonly property real availableWidth: block.maximumWidth - x - block.trailingInset
 
         x: arrow.x + arrow.implicitWidth + 5
         y: 5
