@@ -10,8 +10,8 @@
 #include "WaitForTask.h"
 
 #include "FaultInjector.h"
-#include "RequestLog.h"
 #include "RealtimeHub.h"
+#include "RequestLog.h"
 
 #include "Controls/Theme.h"
 #include "Conversation/ConversationFlags.h"
@@ -164,10 +164,17 @@ private:
             return {};
         QObject *menu = row->findChild<QObject *>(u"messageContextMenu"_s);
         QStringList names;
-        for (const QObject *item : menu->findChildren<QObject *>(Qt::FindDirectChildrenOnly))
-            names.append(item->objectName());
+        // What the menu holds now; the items it took out go only later.
+        const int count = menu->property("count").toInt();
+        for (int index = 0; index < count; ++index) {
+            QQuickItem *item = nullptr;
+            QMetaObject::invokeMethod(menu, "itemAt", Q_RETURN_ARG(QQuickItem *, item), Q_ARG(int, index));
+            names.append(item ? item->objectName() : QString());
+        }
+        // Gone before the next menu opens, so that one is the only menu of the row.
+        const QPointer<QObject> closed(menu);
         QMetaObject::invokeMethod(menu, "close");
-        return names;
+        return QTest::qWaitFor([&] { return !closed; }, patience) ? names : QStringList();
     }
 
     //! What a screen reader says for the message's flag; empty without one.
