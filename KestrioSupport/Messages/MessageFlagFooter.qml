@@ -1,6 +1,5 @@
 import QtQuick
 import Kestrio.Controls
-import Kestrio.Messages
 
 // The orange star under a flagged message, with the flag's note on one line after it when there is
 // one. Read as the note, or as "Flagged" without one.
