@@ -1,18 +1,21 @@
 // Benchmark of an open conversation's message list: a 2,000-message conversation opened at its latest
-// 50 messages and paged back 50 at a time, drawn by the real list and row under the offscreen platform.
-// The window and its QML engine are up before the conversation opens, as in the program. Prints the
-// time from opening to the first frame, the time per older page (model change to the frame on screen),
-// and the proportional set size before opening and with all 2,000 messages loaded. Run it from a
-// Release build with QT_QPA_PLATFORM=offscreen. Targets: first frame under 150 ms, a page under 30 ms,
-// under 40 MB for 2,000 messages.
+// 50 messages and paged back 50 at a time, drawn by the real list and row under the offscreen platform,
+// with meta lines (origin badges, AI-skip tags, flags with notes) and quotes. The window and its QML
+// engine are up before the conversation opens, as in the program. Prints the time from opening to the
+// first frame, the time per older page (model change to the frame on screen), the proportional set size
+// before opening and with all 2,000 messages loaded, and the cost of one minute tick of the time texts
+// with every message loaded. Run it from a Release build with QT_QPA_PLATFORM=offscreen. Targets: first
+// frame under 150 ms, a page under 30 ms, under 40 MB for 2,000 messages, a minute tick under 2 ms.
 
 #include "Messages/MessageListModel.h"
+#include "Messages/MessageMinuteTick.h"
 #include "ProcessMemory.h"
 
 #include "KestrioQmlModules.h"
 #include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QQmlApplicationEngine>
+#include <QQuickItem>
 #include <QQuickWindow>
 
 #include <algorithm>
@@ -25,6 +28,7 @@ namespace {
 
 constexpr int messageCount = 2'000;
 constexpr int pageSize = 50;
+constexpr int ticks = 20;
 
 const QByteArray screen = R"(
 import QtQuick
@@ -64,6 +68,8 @@ QList<Message> conversation()
         u"Thanks, that's all!"_s,
     };
     static const QStringList senders{u"CONTACT"_s, u"AGENT"_s, u"CONTACT"_s, u"CONTACT"_s, u"AI"_s};
+    static const QStringList autoKinds{u"KEYWORD"_s, u"offline"_s, u"FAQ"_s};
+    // The newest messages are hours old, so the rows on screen follow the minute tick.
     const QDateTime start = QDateTime::currentDateTimeUtc().addDays(-40);
     QList<Message> messages;
     messages.reserve(messageCount);
@@ -76,6 +82,16 @@ QList<Message> conversation()
         message.isInternal = index % 23 == 0;
         // About fifty messages a day, so day dividers come up while paging.
         message.createdAt = start.addSecs(qint64{index} * 1'700);
+        if (index % 10 == 4)
+            message.autoKind = autoKinds.at(index / 10 % autoKinds.size());
+        if (index % 7 == 3) {
+            message.aiSkip = Quorvel::AISkipRecord(Quorvel::AISkipRecord::Reason::keywordRule, index % 2 == 0,
+                                                   u"r-%1"_s.arg(index % 9), false, message.createdAt);
+        }
+        if (index % 6 == 5 && index > 0) {
+            const Message &quoted = messages.at(index - 1);
+            message.quotedMessage = Quorvel::QuotedMessage{quoted.id, quoted.senderType, quoted.content};
+        }
         messages.append(message);
     }
     return messages;
@@ -111,6 +127,12 @@ int main(int argc, char *argv[])
     waitForFrame();
     const qint64 before = ProcessMemory::proportionalSetKb();
 
+    // Every twentieth message flagged, every other flag with a note.
+    QHash<QString, QString> flags;
+    for (int index = 0; index < messageCount; index += 20)
+        flags.insert(all.at(index).id, index % 40 == 0 ? u"Call back after the refund"_s : QString());
+    rows.setFlags(flags);
+
     QElapsedTimer opening;
     opening.start();
     swapped = false;
@@ -135,6 +157,29 @@ int main(int argc, char *argv[])
         total += elapsed;
     }
 
+    // The minute tick with every message loaded, at the newest messages: only the rows made for the
+    // screen follow it.
+    if (auto *list = window->findChild<QQuickItem *>(u"messageList"_s)) {
+        swapped = false;
+        QMetaObject::invokeMethod(list, "scrollToBottom", Q_ARG(QVariant, false));
+        window->update();
+        waitForFrame();
+    }
+    Kestrio::MessageMinuteTick &minute = Kestrio::MessageMinuteTick::shared();
+    QDateTime now = QDateTime::currentDateTimeUtc();
+    minute.setClock([&now] { return now; });
+    QElapsedTimer tick;
+    qint64 slowestTick = 0;
+    qint64 totalTicks = 0;
+    for (int count = 0; count < ticks; ++count) {
+        now = now.addSecs(60);
+        tick.start();
+        minute.tick();
+        const qint64 elapsed = tick.nsecsElapsed();
+        slowestTick = std::max(slowestTick, elapsed);
+        totalTicks += elapsed;
+    }
+
     std::printf("conversation open: %d messages, pages of %d\n", messageCount, pageSize);
     std::printf("  first frame:        %.1f ms\n", milliseconds(firstFrame));
     std::printf("  older page, mean:   %.2f ms over %d pages\n", milliseconds(total) / pages, pages);
@@ -143,5 +188,7 @@ int main(int argc, char *argv[])
     std::printf("  proportional set:   %.1f MiB before opening, %.1f MiB with every message (+%.1f MiB)\n",
                 ProcessMemory::mebibytes(before), ProcessMemory::mebibytes(after),
                 ProcessMemory::mebibytes(after - before));
+    std::printf("  minute tick, mean:  %.3f ms over %d ticks\n", milliseconds(totalTicks) / ticks, ticks);
+    std::printf("  minute tick, worst: %.3f ms\n", milliseconds(slowestTick));
     return 0;
 }

@@ -8,6 +8,7 @@
 #include <QStringList>
 
 #include <optional>
+#include <utility>
 
 namespace StandIn {
 
@@ -37,6 +38,8 @@ public:
         QString titleSetByName;
         QDateTime titleSetAt;
         QList<QJsonObject> messages;
+        //! Messages the seed flags for follow-up: the message id and the flag's note (empty for none).
+        QList<std::pair<QString, QString>> seededFlags;
     };
 
     enum class PinOutcome { changed, unchanged, limitReached };

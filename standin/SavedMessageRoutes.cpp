@@ -76,10 +76,18 @@ void SavedMessageRoutes::seedFlags()
         if (agent == agents.end())
             continue;
         const QList<const ConversationStore::Conversation *> conversations = m_store.conversations(workspaceId);
+        const QString agentId = (*agent).toObject().value(u"id").toString();
         for (qsizetype index = 0; index < std::min<qsizetype>(conversations.size(), 4); ++index) {
             const auto &messages = conversations.at(index)->messages;
             if (!messages.isEmpty())
-                flag(workspaceId, (*agent).toObject().value(u"id").toString(), messages.last().value(u"id").toString());
+                flag(workspaceId, agentId, messages.last().value(u"id").toString());
+        }
+        // The flags the seed asks for, with their notes.
+        for (const ConversationStore::Conversation *conversation : conversations) {
+            for (const auto &[messageId, note] : conversation->seededFlags) {
+                if (flag(workspaceId, agentId, messageId) && !note.isEmpty())
+                    m_flags.first().note = note;
+            }
         }
     }
     if (!m_flags.isEmpty()) {

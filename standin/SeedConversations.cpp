@@ -240,6 +240,15 @@ private:
         visitorMessage.insert(QStringLiteral("metadata"), QJsonObject{{QStringLiteral("aiSkipped"), record}});
     }
 
+    //! A skip record written out in the seed, as the server would record it: `"at": true` stands
+    //! for the message's own time, and a missing "at" stays missing.
+    static void markSkipped(QJsonObject &visitorMessage, QJsonObject record, const QDateTime &at)
+    {
+        if (record.value(u"at") == QJsonValue(true))
+            record.insert(QStringLiteral("at"), isoText(at));
+        visitorMessage.insert(QStringLiteral("metadata"), QJsonObject{{QStringLiteral("aiSkipped"), record}});
+    }
+
     static QJsonObject quoteOf(const QJsonObject &quoted)
     {
         QJsonObject quote{{QStringLiteral("id"), quoted.value(u"id")},
@@ -303,8 +312,13 @@ private:
             conversation.titleSetAt = conversation.createdAt.addSecs(600);
         }
         const Agent *agent = agentFor(conversation);
-        for (const QJsonValue entry : messages)
-            conversation.messages.append(showcaseMessage(entry.toObject(), conversation, agent));
+        for (const QJsonValue entry : messages) {
+            const QJsonObject spec = entry.toObject();
+            const QJsonObject built = showcaseMessage(spec, conversation, agent);
+            if (spec.contains(u"flag"))
+                conversation.seededFlags.append({built.value(u"id").toString(), spec.value(u"flag").toString()});
+            conversation.messages.append(built);
+        }
         finish(std::move(conversation));
     }
 
@@ -324,13 +338,19 @@ private:
         }
         if (from == u"visitor") {
             built = message(QStringLiteral("CONTACT"), conversation.visitor.value(u"id").toString(), content, at);
-            if (spec.contains(u"skip"))
-                markSkipped(built, spec.value(u"skip").toString(), at);
+            const QJsonValue skip = spec.value(u"skip");
+            if (skip.isObject())
+                markSkipped(built, skip.toObject(), at);
+            else if (skip.isString())
+                markSkipped(built, skip.toString(), at);
         } else if (from == u"ai") {
             built = spec.contains(u"trace") ? aiMessage(content, spec.value(u"trace").toString(), content, at)
                                             : message(QStringLiteral("AI"), std::nullopt, content, at);
             if (spec.contains(u"autoKind"))
                 built.insert(QStringLiteral("autoKind"), spec.value(u"autoKind"));
+        } else if (from == u"bot") {
+            // A sender type the client does not know.
+            built = message(QStringLiteral("BOT"), std::nullopt, content, at);
         } else {
             built = message(QStringLiteral("AGENT"), agentId, content, at);
             built.insert(QStringLiteral("isInternal"), from == u"note");

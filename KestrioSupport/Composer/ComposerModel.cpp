@@ -62,6 +62,11 @@ void ComposerModel::setReplyTarget(const std::optional<Quorvel::Message> &messag
     emit replyTargetChanged();
 }
 
+ReplyPreview ComposerModel::replyPreview() const
+{
+    return m_replyTarget ? ReplyPreview::of(*m_replyTarget) : ReplyPreview();
+}
+
 void ComposerModel::setSending(bool isSending)
 {
     if (m_isSending == isSending)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Composer/ComposerDraftAutosave.h"
+#include "Composer/ReplyPreview.h"
 #include "Composer/StoredDraft.h"
 
 #include "QuorvelKit/Models/Message.h"
@@ -29,6 +30,8 @@ class ComposerModel : public QObject {
     Q_PROPERTY(bool isInternalNote READ isInternalNote WRITE setInternalNote NOTIFY isInternalNoteChanged)
     //! The id of the quoted message; empty when none is quoted.
     Q_PROPERTY(QString replyTargetId READ replyTargetId NOTIFY replyTargetChanged)
+    //! What the bar above the field shows of the quoted message; empty when none is quoted.
+    Q_PROPERTY(Kestrio::ReplyPreview replyPreview READ replyPreview NOTIFY replyTargetChanged)
     Q_PROPERTY(bool isSending READ isSending NOTIFY isSendingChanged)
     //! The height the conversation screen measured for itself; 0 while unmeasured.
     Q_PROPERTY(double availableHeight READ availableHeight WRITE setAvailableHeight NOTIFY layoutChanged)
@@ -63,6 +66,9 @@ public:
     [[nodiscard]] const std::optional<Quorvel::Message> &replyTarget() const { return m_replyTarget; }
     [[nodiscard]] QString replyTargetId() const { return m_replyTarget ? m_replyTarget->id : QString(); }
     void setReplyTarget(const std::optional<Quorvel::Message> &message);
+    [[nodiscard]] ReplyPreview replyPreview() const;
+    //! The reply bar's cancel button: the reply goes out without the quote.
+    Q_INVOKABLE void cancelReply() { setReplyTarget(std::nullopt); }
     [[nodiscard]] bool isSending() const { return m_isSending; }
     void setSending(bool isSending);
     [[nodiscard]] double availableHeight() const { return m_availableHeight; }

@@ -43,6 +43,23 @@ Item {
         font: textField.font
     }
 
+    Loader {
+        id: replyBar
+
+        x: 12
+        y: 8
+        width: root.width - 24
+        active: root.composer.replyTargetId !== ""
+
+        // The bar is a component of its own; the linter of Qt 6.4 cannot see the root id there.
+        // qmllint disable unqualified
+        sourceComponent: ReplyPreviewBar {
+            preview: root.composer.replyPreview
+            onCancelRequested: root.composer.cancelReply()
+        }
+        // qmllint enable unqualified
+    }
+
     Rectangle {
         id: box
 
@@ -50,7 +67,8 @@ Item {
         anchors.fill: parent
         anchors.leftMargin: 12
         anchors.rightMargin: 12
-        anchors.topMargin: root.composer.isHeightTight ? 4 : 12
+        // Below the reply bar while a message is quoted.
+        anchors.topMargin: (root.composer.isHeightTight ? 4 : 12) + (replyBar.item ? replyBar.height + 8 : 0)
         anchors.bottomMargin: (root.composer.isHeightTight ? 6 : 10) - root.composer.bottomOverlap
         implicitHeight: grid.implicitHeight
         radius: 22

@@ -113,6 +113,16 @@ QColor Theme::neutralFill() const
     return m_dark ? QColor(QStringLiteral("#2c2c2e")) : QColor(QStringLiteral("#e9e9eb"));
 }
 
+QColor Theme::tertiaryFill() const
+{
+    return QColor::fromRgbF(118 / 255.0F, 118 / 255.0F, 128 / 255.0F, m_dark ? 0.24F : 0.12F);
+}
+
+QColor Theme::aiSkipWarningColor() const
+{
+    return m_dark ? QColor(251, 191, 36) : QColor(180, 83, 9);
+}
+
 QColor Theme::blueAccent() const
 {
     return m_dark ? QColor(QStringLiteral("#0a84ff")) : QColor(QStringLiteral("#007aff"));

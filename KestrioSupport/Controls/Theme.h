@@ -28,6 +28,10 @@ class Theme : public QObject {
     Q_PROPERTY(QColor purpleAccent READ purpleAccent NOTIFY paletteChanged)
     //! The fill of a visitor's message.
     Q_PROPERTY(QColor neutralFill READ neutralFill NOTIFY paletteChanged)
+    //! The faint fill behind small neutral tags and badges in a message's meta line.
+    Q_PROPERTY(QColor tertiaryFill READ tertiaryFill NOTIFY paletteChanged)
+    //! A tag that warns the visitor got no answer at all.
+    Q_PROPERTY(QColor aiSkipWarningColor READ aiSkipWarningColor NOTIFY paletteChanged)
     //! Open conversations.
     Q_PROPERTY(QColor blueAccent READ blueAccent NOTIFY paletteChanged)
     //! Resolved conversations and visitors online.
@@ -67,6 +71,8 @@ public:
     [[nodiscard]] QColor orangeAccent() const;
     [[nodiscard]] QColor purpleAccent() const;
     [[nodiscard]] QColor neutralFill() const;
+    [[nodiscard]] QColor tertiaryFill() const;
+    [[nodiscard]] QColor aiSkipWarningColor() const;
     [[nodiscard]] QColor blueAccent() const;
     [[nodiscard]] QColor greenAccent() const;
     [[nodiscard]] QColor greyAccent() const;

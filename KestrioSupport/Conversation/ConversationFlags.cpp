@@ -63,8 +63,11 @@ QString ConversationFlags::flagNote(const QString &messageId) const
 QCoro::Task<> ConversationFlags::loadFlags(QString conversationId, SavedMessagesAPI api)
 {
     const QPointer<ConversationFlags> self(this);
+    const quint64 load = ++m_loadsStarted;
     std::optional<QHash<QString, SavedMessage>> flags = co_await readFlags(api, conversationId);
-    if (!self || !flags)
+    // A load started later read the server after this one: only the newest may apply, or a flag
+    // just toggled would flip back to what an older read saw.
+    if (!self || !flags || load != m_loadsStarted)
         co_return;
     const QList<QString> ids = flags->keys();
     setFlags(*std::move(flags), QSet<QString>(ids.cbegin(), ids.cend()));

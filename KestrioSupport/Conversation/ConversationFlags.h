@@ -42,7 +42,7 @@ public:
     Q_INVOKABLE QString flagNote(const QString &messageId) const;
 
     //! The conversation's flags, read through every page of the workspace's flags (bounded).
-    //! Silent on failure. Never throws.
+    //! Silent on failure; applies only when no newer load started meanwhile. Never throws.
     [[nodiscard]] QCoro::Task<> loadFlags(QString conversationId, Quorvel::SavedMessagesAPI api);
     //! Flags or unflags a message; one toggle per message at a time. Never throws.
     [[nodiscard]] QCoro::Task<> toggleFlag(Quorvel::Message message, QString conversationId,
@@ -58,6 +58,8 @@ private:
     QSet<QString> m_flaggedIds;
     QHash<QString, Quorvel::SavedMessage> m_flags;
     QSet<QString> m_togglingMessageIds;
+    //! Counts the loads started, so that a load knows whether a newer one began meanwhile.
+    quint64 m_loadsStarted = 0;
 };
 
 } // namespace Kestrio

@@ -6,6 +6,7 @@
 #include "QuorvelKit/Inbox/ConversationTitleRules.h"
 #include "Session/PushCoordinator.h"
 
+#include <algorithm>
 #include <exception>
 #include <utility>
 
@@ -44,6 +45,12 @@ ConversationScreen::ConversationScreen(ConversationViewModel *model, QObject *pa
     });
     connect(m_model, &ConversationViewModel::errorMessageChanged, this, &ConversationScreen::loadFailureTextChanged);
     connect(m_model, &ConversationViewModel::messagesChanged, this, [this] { m_messages.apply(m_model->messages()); });
+    connect(m_flags, &ConversationFlags::flagsChanged, this, [this] {
+        QHash<QString, QString> notes;
+        for (const QString &id : m_flags->flaggedMessageIds())
+            notes.insert(id, m_flags->flagNote(id));
+        m_messages.setFlags(notes);
+    });
     m_reportedStatus = m_model->statusText();
 }
 
@@ -318,6 +325,15 @@ void ConversationScreen::sendReply()
             ? m_actions->sendReply(m_conversationId, {}, m_session->clients().api, *m_session, &m_afterSend)
             : nothing();
     });
+}
+
+void ConversationScreen::replyTo(const QString &messageId)
+{
+    const QList<Quorvel::Message> &messages = m_model->messages();
+    const auto message = std::find_if(messages.cbegin(), messages.cend(),
+                                      [&](const Quorvel::Message &candidate) { return candidate.id == messageId; });
+    if (message != messages.cend())
+        m_composer->setReplyTarget(*message);
 }
 
 void ConversationScreen::loadOlderMessages(bool retry)

@@ -108,6 +108,8 @@ public:
     Q_INVOKABLE void reload();
     //! The composer's send: posts the draft as a reply or an internal note.
     Q_INVOKABLE void sendReply();
+    //! The message menu's Reply: the message becomes the composer's quote, replacing any other.
+    Q_INVOKABLE void replyTo(const QString &messageId);
     //! The list's top came into view (`retry` false) or the agent asked again after a failure.
     Q_INVOKABLE void loadOlderMessages(bool retry);
 

@@ -98,9 +98,12 @@ Pane {
                 hasDetail: view.model.hasDetail
                 composerFocused: composer.inputFocused
                 replyTargetId: conversation.composer.replyTargetId
+                canReply: true
+                replyIsInternal: conversation.composer.isInternalNote
                 takeScrollAnchor: () => view.model.takePendingScrollAnchor()
                 onOlderMessagesRequested: retry => conversation.loadOlderMessages(retry)
                 onNoticeRaised: text => view.model.raiseNotice(text)
+                onReplyRequested: messageId => conversation.replyTo(messageId)
                 // A closing popup hands the focus to the window, not back to the list it came from.
                 onKeyboardMenuRequested: row => {
                     const menu = (list.itemAtIndex(row) as MessageRow)?.openMenu(true);

@@ -42,7 +42,8 @@ Rectangle {
             active: bubble.message.hasQuote
             visible: active
             sourceComponent: QuotedMessageBlock {
-                width: Math.min(implicitWidth, bubble.maximumWidth - 24)
+                width: Math.min(implicitWidth, maximumWidth)
+                maximumWidth: bubble.maximumWidth - 24
                 quote: bubble.message.quote
                 inkBackground: bubble.onInk
                 internalNote: bubble.message.isInternal

@@ -4,8 +4,9 @@ import Kestrio.Controls
 import Kestrio.Messages
 
 // The menu of a bubble: headed by the send time (and the read time), then copying for a message
-// with text, reporting for a visitor's public message, and deleting. Reporting and deleting show
-// only where the screen acts on them, so no item does nothing.
+// with text, replying with a quote of it, flagging it (and its flag's note), reporting a visitor's
+// public message, and deleting. Replying, flagging, reporting and deleting show only where the
+// screen acts on them, so no item does nothing.
 Menu {
     id: menu
 
@@ -14,14 +15,38 @@ Menu {
     property bool canReport: false
     //! Whether the screen handles a request to delete the message.
     property bool canDelete: false
+    //! Whether the screen takes `reply`.
+    property bool canReply: false
+    //! Whether the reply being written is an internal note, which alone may quote another note.
+    property bool replyIsInternal: false
+    //! Whether the screen takes `toggleFlag` and `editNote`.
+    property bool canFlag: false
+    property bool isFlagged: false
+    property bool hasFlagNote: false
 
     signal report(string reason)
 
     signal requestDelete
+    //! Quote this message in the reply being written.
+    signal reply
+    //! Flag the message for follow-up, or remove its flag.
+    signal toggleFlag
+    //! Open the editor of the flag's note.
+    signal editNote
+
+    function removeUnofferedReplyAndFlagItems() {
+        if (!canReply || !message.canBeQuoted(replyIsInternal))
+            removeItem(replyItem);
+        if (!canFlag)
+            removeItem(flagItem);
+        if (!canFlag || !isFlagged)
+            removeItem(noteItem);
+    }
 
     objectName: "messageContextMenu"
     // Made afresh for each opening, so the items fit the message as it is now.
     Component.onCompleted: {
+        removeUnofferedReplyAndFlagItems();
         if (!message.hasText)
             removeItem(copyItem);
         const reports = canReport && message.canReport;
@@ -46,6 +71,41 @@ Menu {
         //% "Copy message"
         text: qsTrId("Copy message")
         onTriggered: MessageText.copy(menu.message.text.text)
+    }
+    PlainMenuItem {
+        id: replyItem
+
+        objectName: "replyMessageMenuItem"
+        //: Message context menu item: reply quoting this message
+        //% "Reply"
+        text: qsTrId("composer.reply.menuItem")
+        onTriggered: menu.reply()
+    }
+    PlainMenuItem {
+        id: flagItem
+
+        objectName: menu.isFlagged ? "removeFlagMenuItem" : "flagMenuItem"
+        text: menu.isFlagged ?
+        //: Message context menu item that removes the message's follow-up flag
+        //% "Remove flag"
+        qsTrId("Remove flag") :
+        //: Message context menu item that flags the message for follow-up
+        //% "Flag for follow-up"
+        qsTrId("Flag for follow-up")
+        onTriggered: menu.toggleFlag()
+    }
+    PlainMenuItem {
+        id: noteItem
+
+        objectName: "editFlagNoteMenuItem"
+        text: menu.hasFlagNote ?
+        //: Message context menu item that edits the note of the message's flag
+        //% "Edit note"
+        qsTrId("Edit note") :
+        //: Message context menu item that adds a note to the message's flag
+        //% "Add note"
+        qsTrId("Add note")
+        onTriggered: menu.editNote()
     }
     MenuSeparator {
         id: actionsSeparator

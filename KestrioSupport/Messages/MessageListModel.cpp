@@ -5,6 +5,8 @@
 #include <QCoreApplication>
 #include <QEvent>
 
+#include <utility>
+
 using Quorvel::Message;
 
 namespace Kestrio {
@@ -30,6 +32,10 @@ QVariant MessageListModel::data(const QModelIndex &index, int role) const
         return message.createdAt.toLocalTime().date().toString(Qt::ISODate);
     case KindRole:
         return int(MessageRowContent::kindOf(message));
+    case IsFlaggedRole:
+        return m_flagNotes.contains(message.id);
+    case FlagNoteRole:
+        return m_flagNotes.value(message.id);
     default:
         return {};
     }
@@ -38,10 +44,8 @@ QVariant MessageListModel::data(const QModelIndex &index, int role) const
 QHash<int, QByteArray> MessageListModel::roleNames() const
 {
     return {
-        {MessageIdRole, "messageId"},
-        {MessageRole, "message"},
-        {DayRole, "day"},
-        {KindRole, "kind"},
+        {MessageIdRole, "messageId"}, {MessageRole, "message"},     {DayRole, "day"},
+        {KindRole, "kind"},           {IsFlaggedRole, "isFlagged"}, {FlagNoteRole, "flagNote"},
     };
 }
 
@@ -56,6 +60,18 @@ void MessageListModel::setReadReceipts(const Quorvel::ReadReceiptStore &receipts
     for (const Message &message : rows()) {
         if (previous.receiptState(message) != m_receipts.receiptState(message))
             rowChanged(message.id, {MessageRole});
+    }
+}
+
+void MessageListModel::setFlags(const QHash<QString, QString> &notesByFlaggedId)
+{
+    const QHash<QString, QString> previous = std::exchange(m_flagNotes, notesByFlaggedId);
+    for (const Message &message : rows()) {
+        const auto before = previous.constFind(message.id);
+        const auto now = m_flagNotes.constFind(message.id);
+        const bool wasFlagged = before != previous.cend();
+        if (wasFlagged != (now != m_flagNotes.cend()) || (wasFlagged && *before != *now))
+            rowChanged(message.id, {IsFlaggedRole, FlagNoteRole});
     }
 }
 

@@ -4,7 +4,9 @@
 #include "QuorvelKit/Models/Message.h"
 #include "QuorvelKit/Realtime/ReadReceiptStore.h"
 
+#include <QHash>
 #include <QList>
+#include <QString>
 
 namespace Kestrio {
 
@@ -23,6 +25,10 @@ public:
         DayRole,
         //! The MessageRowKind that picks the row's delegate, as a number.
         KindRole,
+        //! The message is flagged for follow-up.
+        IsFlaggedRole,
+        //! The trimmed note of its flag; empty without a flag or a note.
+        FlagNoteRole,
     };
     Q_ENUM(Role)
 
@@ -35,12 +41,16 @@ public:
     void apply(const QList<Quorvel::Message> &messages);
     //! Takes the read times the list's read marks show; only rows whose mark changes are told.
     void setReadReceipts(const Quorvel::ReadReceiptStore &receipts);
+    //! Takes the flagged messages, by id, with their trimmed notes (empty for none); only rows whose
+    //! flag or note changes are told.
+    void setFlags(const QHash<QString, QString> &notesByFlaggedId);
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     Quorvel::ReadReceiptStore m_receipts;
+    QHash<QString, QString> m_flagNotes;
 };
 
 } // namespace Kestrio

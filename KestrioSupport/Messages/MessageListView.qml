@@ -34,11 +34,20 @@ ListView {
     property var placeBeforeInsert: null
     // The footer as its own type, for its bottom anchor.
     readonly property MessageListFooter listFooter: footerItem as MessageListFooter
+    //! Whether the screen acts on `replyRequested`; the menus offer replying only then.
+    property bool canReply: false
+    //! Whether the reply being written is an internal note, which alone may quote another note.
+    property bool replyIsInternal: false
+    //! Whether the screen acts on `flagToggleRequested` and `flagNoteEditRequested`.
+    property bool canFlag: false
 
     signal olderMessagesRequested(bool retry)
     signal noticeRaised(string text)
     //! The menu of the message the keyboard stands on was asked for (menu key or Shift+F10).
     signal keyboardMenuRequested(int row)
+    signal replyRequested(string messageId)
+    signal flagToggleRequested(string messageId)
+    signal flagNoteEditRequested(string messageId)
 
     // A glide to the bottom still running would carry the list away from any later place: every
     // move of the list stops it first.
@@ -158,6 +167,12 @@ ListView {
         rowWidth: list.rowWidth
         highlightedMessageId: list.highlightedMessageId
         keyboardMessageId: list.keyboardMessageId
+        canReply: list.canReply
+        replyIsInternal: list.replyIsInternal
+        canFlag: list.canFlag
+        onReplyRequested: messageId => list.replyRequested(messageId)
+        onFlagToggleRequested: messageId => list.flagToggleRequested(messageId)
+        onFlagNoteEditRequested: messageId => list.flagNoteEditRequested(messageId)
     }
     header: OlderMessagesHeader {
     }

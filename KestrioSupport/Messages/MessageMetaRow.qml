@@ -1,26 +1,54 @@
 import QtQuick
 import Kestrio.Messages
 
-// The small line under a bubble: the sender's role and the message's age, then its read mark.
-Row {
+// The line of small facts under a bubble, wrapping and hugging the bubble's side: why the AI left a
+// visitor's message to a rule, who or what wrote it, its age with the sender's role (kept current by
+// the shared minute tick while less than a week old), its flag, and its read mark. Pieces a message
+// does not have are not made and take no room.
+MessageMetaFlowLayout {
     id: meta
 
     required property messageRowContent message
+    required property bool isFlagged
+    required property string flagNote
 
+    trailing: message.isOutgoing
     spacing: 6
+    lineSpacing: 3
 
+    // The pieces are components of their own; the linter of Qt 6.4 cannot see the meta id there.
+    // qmllint disable unqualified
+    Loader {
+        active: meta.message.hasAISkip
+        sourceComponent: MessageAISkipTag {
+            piece: meta.message.aiSkip
+        }
+    }
+    Loader {
+        active: meta.message.hasOriginBadge
+        sourceComponent: MessageOriginBadge {
+            piece: meta.message.originBadge
+        }
+    }
+    // qmllint enable unqualified
     Text {
         objectName: "messageMetaTime"
-        anchors.verticalCenter: parent.verticalCenter
-        text: meta.message.metaTimeText
+        text: meta.message.metaTimeTicks ? meta.message.metaTimeTextAt(MessageMinuteTick.now) : meta.message.metaTimeText
         textFormat: Text.PlainText
         font.pixelSize: 11
         color: meta.palette.placeholderText
         Accessible.role: Accessible.StaticText
         Accessible.name: meta.message.metaTimeAccessibleText
     }
+    // qmllint disable unqualified
+    Loader {
+        active: meta.isFlagged
+        sourceComponent: MessageFlagFooter {
+            note: meta.flagNote
+        }
+    }
+    // qmllint enable unqualified
     MessageReadReceiptMark {
-        anchors.verticalCenter: parent.verticalCenter
         visible: meta.message.hasReceipt
         isRead: meta.message.isRead
         label: meta.message.receiptLabel

@@ -8,6 +8,9 @@ Item {
     id: row
 
     required property messageRowContent message
+    required property bool isFlagged
+    //! The flag's trimmed note; empty for none.
+    required property string flagNote
     property bool isHighlighted: false
     //! Whether the keyboard stands on this message: it draws a focus ring.
     property bool keyboardFocused: false
@@ -15,19 +18,36 @@ Item {
     property bool canReport: false
     //! Whether the screen acts on `requestDelete`; the menu offers deleting only then.
     property bool canDelete: false
+    //! Whether the screen acts on `reply`; the menu offers replying only then.
+    property bool canReply: false
+    //! Whether the reply being written is an internal note.
+    property bool replyIsInternal: false
+    //! Whether the screen acts on `toggleFlag` and `editNote`; the menu offers flagging only then.
+    property bool canFlag: false
 
     signal report(string reason)
     signal requestDelete
+    signal reply
+    signal toggleFlag
+    signal editNote
 
     // At the pointer for a click; under the bubble for the keyboard. Returns the menu.
     function openMenu(fromKeyboard: bool): MessageContextMenu {
         const menu = menuComponent.createObject(row, {
                 "message": row.message,
                 "canReport": row.canReport,
-                "canDelete": row.canDelete
+                "canDelete": row.canDelete,
+                "canReply": row.canReply,
+                "replyIsInternal": row.replyIsInternal,
+                "canFlag": row.canFlag,
+                "isFlagged": row.isFlagged,
+                "hasFlagNote": row.flagNote !== ""
             }) as MessageContextMenu;
         menu.report.connect(row.report);
         menu.requestDelete.connect(row.requestDelete);
+        menu.reply.connect(row.reply);
+        menu.toggleFlag.connect(row.toggleFlag);
+        menu.editNote.connect(row.editNote);
         menu.closed.connect(menu.destroy);
         if (fromKeyboard)
             menu.popup(column, bubble.x, bubble.height);
@@ -71,7 +91,10 @@ Item {
             anchors.right: row.message.isOutgoing ? parent.right : undefined
             anchors.leftMargin: 4
             anchors.rightMargin: 4
+            maximumWidth: column.maximumWidth - 8
             message: row.message
+            isFlagged: row.isFlagged
+            flagNote: row.flagNote
         }
     }
     Component {

@@ -16,9 +16,18 @@ DelegateChooser {
     property bool canReport: false
     //! Whether something acts on `deleteRequested`; the menus offer deleting only then.
     property bool canDelete: false
+    //! Whether something acts on `replyRequested`; the menus offer replying only then.
+    property bool canReply: false
+    //! Whether the reply being written is an internal note.
+    property bool replyIsInternal: false
+    //! Whether something acts on `flagToggleRequested` and `flagNoteEditRequested`.
+    property bool canFlag: false
 
     signal reportRequested(string messageId, string reason)
     signal deleteRequested(string messageId)
+    signal replyRequested(string messageId)
+    signal flagToggleRequested(string messageId)
+    signal flagNoteEditRequested(string messageId)
 
     role: "kind"
 
@@ -40,7 +49,13 @@ DelegateChooser {
             canReport: chooser.canReport
             canDelete: chooser.canDelete
             onReport: reason => chooser.reportRequested(message.id, reason)
+            canReply: chooser.canReply
+            replyIsInternal: chooser.replyIsInternal
+            canFlag: chooser.canFlag
             onRequestDelete: chooser.deleteRequested(message.id)
+            onReply: chooser.replyRequested(message.id)
+            onToggleFlag: chooser.flagToggleRequested(message.id)
+            onEditNote: chooser.flagNoteEditRequested(message.id)
         }
     }
 }

@@ -3,7 +3,9 @@
 #include "Controls/DisplayTexts.h"
 #include "Controls/SystemEventLine.h"
 #include "Messages/MessageRowTexts.h"
+#include "QuorvelKit/Models/ConversationListTime.h"
 #include "QuorvelKit/Models/MessageMetaLine.h"
+#include "QuorvelKit/Models/ReplyQuote.h"
 #include "QuorvelKit/Models/SystemEvent.h"
 
 using Quorvel::Message;
@@ -63,6 +65,16 @@ MessageRowKind::Kind MessageRowContent::kindOf(const Message &message)
     return fillSystemLine(line, message) ? MessageRowKind::SystemLine : bubbleKindOf(message);
 }
 
+QString MessageRowContent::metaTimeTextAt(const QDateTime &now) const
+{
+    return MessageRowTexts::metaTimeText(metaTimePrefix, createdAt, now);
+}
+
+bool MessageRowContent::canBeQuoted(bool replyIsInternal) const
+{
+    return replyIsInternal ? quotableInNote : quotableInReply;
+}
+
 QVariantList MessageRowContent::attachmentList() const
 {
     QVariantList list;
@@ -81,6 +93,8 @@ MessageRowContent MessageRowContent::of(const Message &message,
     row.isOutgoing = isOutgoingMessage(message);
     row.isInternal = message.isInternal;
     row.menuHeader = MessageRowTexts::menuHeader(message.createdAt, receipt);
+    row.quotableInReply = Quorvel::ReplyQuote::canQuote(message, false);
+    row.quotableInNote = Quorvel::ReplyQuote::canQuote(message, true);
     if (fillSystemLine(row, message)) {
         row.kind = MessageRowKind::SystemLine;
         return row;
@@ -93,9 +107,16 @@ MessageRowContent MessageRowContent::of(const Message &message,
     for (const Quorvel::Attachment &attachment : message.attachments)
         row.attachments.append(MessageAttachmentPiece::of(attachment));
     row.canReport = message.senderType == MessageSenderType::contact && !message.isInternal;
-    row.metaTimeText = MessageRowTexts::metaTimeText(message, now);
-    row.metaTimeAccessibleText = MessageRowTexts::metaTimeAccessibleText(message);
-    if (receipt && Quorvel::MessageMetaLine(message).showsReadReceipt()) {
+    const Quorvel::MessageMetaLine metaLine(message);
+    if (const auto *origin = std::get_if<Quorvel::MessageOrigin>(&metaLine.lead()))
+        row.originBadge = MessageOriginBadgePiece::of(*origin);
+    row.aiSkip = MessageAISkipPiece::of(message);
+    row.createdAt = message.createdAt;
+    row.metaTimePrefix = MessageRowTexts::timePrefix(metaLine);
+    row.metaTimeText = row.metaTimeTextAt(now);
+    row.metaTimeTicks = Quorvel::ConversationListTime::bucket(message.createdAt, now).isWithinWeek();
+    row.metaTimeAccessibleText = MessageRowTexts::metaTimeAccessibleText(row.metaTimePrefix, message.createdAt);
+    if (receipt && metaLine.showsReadReceipt()) {
         row.hasReceipt = true;
         row.isRead = receipt->isRead();
         row.receiptLabel = MessageRowTexts::receiptLabel(*receipt);

@@ -1,6 +1,8 @@
 #pragma once
 
+#include "Messages/MessageAISkipPiece.h"
 #include "Messages/MessageAttachmentPiece.h"
+#include "Messages/MessageOriginBadgePiece.h"
 #include "Messages/MessageQuotePiece.h"
 #include "Messages/MessageRowKind.h"
 #include "Messages/MessageTextPiece.h"
@@ -36,7 +38,12 @@ class MessageRowContent {
     Q_PROPERTY(Kestrio::MessageQuotePiece quote READ quotePiece CONSTANT)
     Q_PROPERTY(QVariantList attachments READ attachmentList CONSTANT)
     Q_PROPERTY(bool canReport MEMBER canReport CONSTANT)
+    Q_PROPERTY(bool hasOriginBadge READ hasOriginBadge CONSTANT)
+    Q_PROPERTY(Kestrio::MessageOriginBadgePiece originBadge READ originBadgePiece CONSTANT)
+    Q_PROPERTY(bool hasAISkip READ hasAISkip CONSTANT)
+    Q_PROPERTY(Kestrio::MessageAISkipPiece aiSkip READ aiSkipPiece CONSTANT)
     Q_PROPERTY(QString metaTimeText MEMBER metaTimeText CONSTANT)
+    Q_PROPERTY(bool metaTimeTicks MEMBER metaTimeTicks CONSTANT)
     Q_PROPERTY(QString metaTimeAccessibleText MEMBER metaTimeAccessibleText CONSTANT)
     Q_PROPERTY(bool hasReceipt MEMBER hasReceipt CONSTANT)
     Q_PROPERTY(bool isRead MEMBER isRead CONSTANT)
@@ -62,7 +69,17 @@ public:
     QList<MessageAttachmentPiece> attachments;
     //! A visitor's public message, the only kind that can be reported.
     bool canReport = false;
+    //! Who or what wrote a public agent or AI message; none for every other message.
+    std::optional<MessageOriginBadgePiece> originBadge;
+    //! Why the AI left a visitor's message to a rule; none for every other message.
+    std::optional<MessageAISkipPiece> aiSkip;
+    QDateTime createdAt;
+    //! The role before the time; none under an agent or AI reply, whose badge says who wrote it.
+    std::optional<QString> metaTimePrefix;
+    //! The time text when the row was made.
     QString metaTimeText;
+    //! The time text was less than a week old when the row was made, so it changes by the minute.
+    bool metaTimeTicks = false;
     QString metaTimeAccessibleText;
     //! An outgoing public message has a delivered or read mark.
     bool hasReceipt = false;
@@ -70,12 +87,26 @@ public:
     QString receiptLabel;
     QString receiptAccessibleValue;
     QString menuHeader;
+    //! Whether the message may be quoted in a public reply, and in an internal note.
+    bool quotableInReply = false;
+    bool quotableInNote = false;
 
     [[nodiscard]] bool isSystemLine() const { return kind == MessageRowKind::SystemLine; }
     [[nodiscard]] bool hasText() const { return text.has_value(); }
     [[nodiscard]] MessageTextPiece textPiece() const { return text.value_or(MessageTextPiece()); }
     [[nodiscard]] bool hasQuote() const { return quote.has_value(); }
     [[nodiscard]] MessageQuotePiece quotePiece() const { return quote.value_or(MessageQuotePiece()); }
+    [[nodiscard]] bool hasOriginBadge() const { return originBadge.has_value(); }
+    [[nodiscard]] MessageOriginBadgePiece originBadgePiece() const
+    {
+        return originBadge.value_or(MessageOriginBadgePiece());
+    }
+    [[nodiscard]] bool hasAISkip() const { return aiSkip.has_value(); }
+    [[nodiscard]] MessageAISkipPiece aiSkipPiece() const { return aiSkip.value_or(MessageAISkipPiece()); }
+    //! The time text as of `now`, for the shared minute tick.
+    Q_INVOKABLE [[nodiscard]] QString metaTimeTextAt(const QDateTime &now) const;
+    //! Whether "Reply" quotes the message into the reply being written.
+    Q_INVOKABLE [[nodiscard]] bool canBeQuoted(bool replyIsInternal) const;
     //! The attachments as QML lists them.
     [[nodiscard]] QVariantList attachmentList() const;
 

@@ -46,9 +46,15 @@ QString menuHeader(const QDateTime &createdAt, const std::optional<MessageReceip
     return header;
 }
 
-std::optional<QString> timePrefix(const Quorvel::Message &message)
+QString systemSender()
 {
-    const MessageMetaLine line(message);
+    //: Badge on a message sent by the system
+    //% "System"
+    return qtTrId("message.origin.system");
+}
+
+std::optional<QString> timePrefix(const MessageMetaLine &line)
+{
     const auto *role = std::get_if<MessageMetaLine::Role>(&line.lead());
     if (!role)
         return std::nullopt;
@@ -62,27 +68,25 @@ std::optional<QString> timePrefix(const Quorvel::Message &message)
         //% "Internal note"
         return qtTrId("message.meta.internalNote");
     case MessageMetaLine::Role::Kind::system:
-        //: Badge on a message sent by the system
-        //% "System"
-        return qtTrId("message.origin.system");
+        return systemSender();
     case MessageMetaLine::Role::Kind::unknown:
         return role->unknownRawValue();
     }
     return std::nullopt;
 }
 
-QString metaTimeText(const Quorvel::Message &message, const QDateTime &now, const QTimeZone &timeZone)
+QString metaTimeText(const std::optional<QString> &prefix, const QDateTime &createdAt, const QDateTime &now,
+                     const QTimeZone &timeZone)
 {
     const QString age
-        = Quorvel::ConversationListTime::label(message.createdAt, now, timeZone, Quorvel::AppLocalization::locale());
-    const auto prefix = timePrefix(message);
+        = Quorvel::ConversationListTime::label(createdAt, now, timeZone, Quorvel::AppLocalization::locale());
     return prefix ? *prefix + QStringLiteral(" · ") + age : age;
 }
 
-QString metaTimeAccessibleText(const Quorvel::Message &message, const QTimeZone &timeZone)
+QString metaTimeAccessibleText(const std::optional<QString> &prefix, const QDateTime &createdAt,
+                               const QTimeZone &timeZone)
 {
-    const QString stamp = DisplayTexts::absoluteTimestampText(message.createdAt, timeZone);
-    const auto prefix = timePrefix(message);
+    const QString stamp = DisplayTexts::absoluteTimestampText(createdAt, timeZone);
     return prefix ? *prefix + QStringLiteral(", ") + stamp : stamp;
 }
 

@@ -1256,5 +1256,110 @@ Generic cancel button</extracomment>
         <extracomment>Composer banner while quoting. %1 = sender of the quoted message (e.g. Customer)</extracomment>
         <translation>Đang trả lời %1</translation>
     </message>
+    <message id="saved.flaggedBadge">
+        <source>Flagged</source>
+        <extracomment>Small label under a flagged message without a note</extracomment>
+        <translation>Đã gắn cờ</translation>
+    </message>
+    <message id="composer.reply.menuItem">
+        <source>Reply</source>
+        <extracomment>Message context menu item: reply quoting this message</extracomment>
+        <translation>Trả lời</translation>
+    </message>
+    <message id="Remove flag">
+        <source>Remove flag</source>
+        <extracomment>Message context menu item that removes the message&apos;s follow-up flag</extracomment>
+        <translation>Bỏ gắn cờ</translation>
+    </message>
+    <message id="Flag for follow-up">
+        <source>Flag for follow-up</source>
+        <extracomment>Message context menu item that flags the message for follow-up</extracomment>
+        <translation>Gắn cờ để theo dõi</translation>
+    </message>
+    <message id="Edit note">
+        <source>Edit note</source>
+        <extracomment>Message context menu item that edits the note of the message&apos;s flag</extracomment>
+        <translation>Sửa ghi chú</translation>
+    </message>
+    <message id="Add note">
+        <source>Add note</source>
+        <extracomment>Message context menu item that adds a note to the message&apos;s flag</extracomment>
+        <translation>Thêm ghi chú</translation>
+    </message>
+    <message id="composer.reply.cancel">
+        <source>Cancel reply</source>
+        <extracomment>Button that removes the quoted message from the composer</extracomment>
+        <translation>Hủy trả lời</translation>
+    </message>
+    <message id="message.origin.aiReply">
+        <source>AI reply</source>
+        <extracomment>Badge on a message written by the AI (not a canned auto-reply)</extracomment>
+        <translation>Trả lời của AI</translation>
+    </message>
+    <message id="message.origin.keywordAuto">
+        <source>Keyword auto-reply</source>
+        <extracomment>Badge on a canned reply sent because a keyword rule matched</extracomment>
+        <translation>Tự động trả lời theo từ khóa</translation>
+    </message>
+    <message id="message.origin.offlineAuto">
+        <source>Auto-reply · After hours</source>
+        <extracomment>Badge on a canned reply sent outside business hours</extracomment>
+        <translation>Tự động trả lời · Ngoài giờ</translation>
+    </message>
+    <message id="message.origin.faqAuto">
+        <source>FAQ auto-reply</source>
+        <extracomment>Badge on a canned reply sent because the visitor tapped an FAQ</extracomment>
+        <translation>Tự động trả lời FAQ</translation>
+    </message>
+    <message id="message.origin.humanAgent">
+        <source>Human agent</source>
+        <extracomment>Badge on a message written by a human support agent</extracomment>
+        <translation>Nhân viên hỗ trợ</translation>
+    </message>
+    <message id="message.aiSkip.keywordReplied">
+        <source>AI skipped · keyword rule</source>
+        <extracomment>Small tag under a visitor message: a keyword rule matched, the canned reply was sent and the AI did not run</extracomment>
+        <translation>AI bỏ qua · quy tắc từ khóa</translation>
+    </message>
+    <message id="message.aiSkip.offlineReplied">
+        <source>AI skipped · after hours</source>
+        <extracomment>Small tag under a visitor message: outside business hours, the canned reply was sent and the AI did not run</extracomment>
+        <translation>AI bỏ qua · ngoài giờ</translation>
+    </message>
+    <message id="message.aiSkip.keywordSilent">
+        <source>AI skipped, nothing sent · keyword rule</source>
+        <extracomment>Warning tag under a visitor message: a keyword rule matched, but neither the canned reply nor the AI answered</extracomment>
+        <translation>AI bỏ qua, không gửi gì · quy tắc từ khóa</translation>
+    </message>
+    <message id="message.aiSkip.offlineSilent">
+        <source>AI skipped, nothing sent · after hours</source>
+        <extracomment>Warning tag under a visitor message: outside business hours, but neither the canned reply nor the AI answered</extracomment>
+        <translation>AI bỏ qua, không gửi gì · ngoài giờ</translation>
+    </message>
+    <message id="message.aiSkip.duplicateAiRan">
+        <source>Keyword reply not repeated · answered by AI</source>
+        <extracomment>Tag under a visitor message: the keyword reply was just sent so it was not repeated; the AI answered instead</extracomment>
+        <translation>Không lặp lại trả lời từ khóa · AI đã trả lời</translation>
+    </message>
+    <message id="message.aiSkip.detail.duplicateAiRan">
+        <source>The same keyword reply had just been sent, so it was not repeated; this message was handed to the AI instead.</source>
+        <extracomment>Explanation shown after clicking the &apos;answered by AI&apos; tag under a visitor message</extracomment>
+        <translation>Câu trả lời từ khóa giống hệt vừa được gửi nên không lặp lại; tin nhắn này đã được chuyển cho AI.</translation>
+    </message>
+    <message id="message.aiSkip.detail.silent">
+        <source>The auto-reply was suppressed as a duplicate, so the visitor received no reply at all.</source>
+        <extracomment>Explanation shown after clicking the &apos;nothing sent&apos; tag under a visitor message</extracomment>
+        <translation>Trả lời tự động bị chặn vì trùng lặp, nên khách không nhận được phản hồi nào.</translation>
+    </message>
+    <message id="message.aiSkip.detail.rule">
+        <source>Matched rule %1</source>
+        <extracomment>Detail under a visitor message&apos;s &apos;AI skipped&apos; tag. %1 = keyword rule id</extracomment>
+        <translation>Quy tắc khớp %1</translation>
+    </message>
+    <message id="message.aiSkip.detail.at">
+        <source>Recorded %1</source>
+        <extracomment>Detail under a visitor message&apos;s &apos;AI skipped&apos; tag. %1 = date and time the skip was recorded</extracomment>
+        <translation>Ghi nhận lúc %1</translation>
+    </message>
 </context>
 </TS>

@@ -12,6 +12,9 @@ namespace Quorvel {
 //! the trace object exactly as received; the typed fields and their lenient rules come with the AI
 //! reply insight features, which will read them from `raw`.
 struct AIReplyTrace {
+    //! The colour class of what the AI did with a message, shared by the trace and the skip notice.
+    enum class Tone { neutral, good, attention, danger };
+
     //! The "aiTrace" object as received.
     JSONValue raw;
 

@@ -1,5 +1,6 @@
 #include "QuorvelKit/Models/Message.h"
 
+#include "QuorvelKit/Models/AISkipNotice.h"
 #include "QuorvelKit/Models/MessageMetadata.h"
 #include "QuorvelKit/Models/MessageOrigin.h"
 #include "QuorvelKit/Models/SystemEvent.h"
@@ -68,6 +69,13 @@ bool Message::isNotSystemEvent() const
 MessageOrigin Message::origin() const
 {
     return MessageOrigin(senderType, autoKind);
+}
+
+std::optional<AISkipNotice> Message::aiSkipNotice() const
+{
+    if (senderType != MessageSenderType::contact || !aiSkip)
+        return std::nullopt;
+    return AISkipNotice::of(*aiSkip);
 }
 
 std::optional<AttachmentTranscript> Message::transcript(qint64 attachmentIndex) const

@@ -18,6 +18,7 @@
 
 namespace Quorvel {
 
+struct AISkipNotice;
 struct SystemEvent;
 class MessageOrigin;
 
@@ -62,6 +63,8 @@ struct Message {
     [[nodiscard]] bool isNotSystemEvent() const;
     //! Who or what produced the message, from its sender type and auto-reply kind.
     [[nodiscard]] MessageOrigin origin() const;
+    //! The notice of the skip record of a visitor's message; none for any other sender.
+    [[nodiscard]] std::optional<AISkipNotice> aiSkipNotice() const;
     //! The message's own transcript of one attachment.
     [[nodiscard]] std::optional<AttachmentTranscript> transcript(qint64 attachmentIndex) const;
 };

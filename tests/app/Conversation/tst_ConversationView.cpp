@@ -1,3 +1,4 @@
+#include "AccessibleName.h"
 #include "DarkPalette.h"
 #include "FindItem.h"
 #include "QmlWarningGuard.h"
@@ -10,8 +11,10 @@
 
 #include "FaultInjector.h"
 #include "RealtimeHub.h"
+#include "RequestLog.h"
 
 #include "Controls/Theme.h"
+#include "Conversation/ConversationFlags.h"
 #include "Conversation/ConversationScreen.h"
 #include "Conversation/ConversationViewModel.h"
 #include "QuorvelKit/Networking/ServerProfile.h"
@@ -23,6 +26,8 @@
 #include "KestrioQmlModules.h"
 #include <QDir>
 #include <QGuiApplication>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QNetworkAccessManager>
 #include <QQmlApplicationEngine>
 #include <QQmlComponent>
@@ -41,6 +46,8 @@ namespace {
 
 // The seed's first conversation holds a message of every kind.
 const auto showcase = u"c-harbor-0001"_s;
+// The seed's conversation of canned replies, skipped AI, notes, an unknown sender, flags and quotes.
+const auto metaShowcase = u"c-harbor-0002"_s;
 
 const QByteArray window = R"(
 import QtQuick
@@ -58,7 +65,9 @@ ApplicationWindow {
 //! The conversation screen as the agent sees it, against the stand-in: it loads
 //! without a QML warning, shows an open conversation (screenshots in the light
 //! and the dark palette), and shows a failed load with a Reload that brings the
-//! conversation.
+//! conversation. Reply quotes a message into the composer and the sent reply
+//! carries it, where a quote can go; seeded flags show their stars, and a flag
+//! toggled at the server appears and goes again.
 class TstConversationView : public QObject {
     Q_OBJECT
 
@@ -104,6 +113,75 @@ private:
     static QQuickItem *findIn(QQuickItem *item, const QString &name)
     {
         return AppTest::findItem(item, name, AppTest::Shown::only);
+    }
+
+    //! The shown conversation's view, loaded.
+    ShownItem showLoaded(const QString &conversationId)
+    {
+        ShownItem view = showConversation(conversationId);
+        if (!view
+            || !QTest::qWaitFor(
+                [&] {
+                    return screenOf(view.get())->model()->hasDetail() && !screenOf(view.get())->model()->isLoading();
+                },
+                patience))
+            return {};
+        return view;
+    }
+
+    //! The id of the screen's message whose text starts so.
+    static QString messageStarting(const ConversationScreen &screen, const QString &start)
+    {
+        for (const Quorvel::Message &message : screen.model()->messages()) {
+            if (message.content.value_or(QString()).startsWith(start))
+                return message.id;
+        }
+        return {};
+    }
+
+    //! The row of the message, brought into view.
+    QQuickItem *rowOf(const ConversationScreen &screen, const QString &messageId)
+    {
+        const QList<Quorvel::Message> &messages = screen.model()->messages();
+        int index = -1;
+        for (qsizetype row = 0; row < messages.size(); ++row) {
+            if (messages.at(row).id == messageId)
+                index = static_cast<int>(row);
+        }
+        QQuickItem *list = find(u"messageList"_s);
+        const int centre = 1;
+        QMetaObject::invokeMethod(list, "positionViewAtIndex", Q_ARG(int, index), Q_ARG(int, centre));
+        QQuickItem *row = nullptr;
+        QMetaObject::invokeMethod(list, "itemAtIndex", Q_RETURN_ARG(QQuickItem *, row), Q_ARG(int, index));
+        return row;
+    }
+
+    //! The object names of the entries the message's menu offers; the menu is closed again.
+    QStringList menuOf(const ConversationScreen &screen, const QString &messageId)
+    {
+        QQuickItem *row = rowOf(screen, messageId);
+        if (!row || !QMetaObject::invokeMethod(row, "openMenu", Q_ARG(bool, false)))
+            return {};
+        QObject *menu = row->findChild<QObject *>(u"messageContextMenu"_s);
+        QStringList names;
+        // What the menu holds now; the items it took out go only later.
+        const int count = menu->property("count").toInt();
+        for (int index = 0; index < count; ++index) {
+            QQuickItem *item = nullptr;
+            QMetaObject::invokeMethod(menu, "itemAt", Q_RETURN_ARG(QQuickItem *, item), Q_ARG(int, index));
+            names.append(item ? item->objectName() : QString());
+        }
+        // Gone before the next menu opens, so that one is the only menu of the row.
+        const QPointer<QObject> closed(menu);
+        QMetaObject::invokeMethod(menu, "close");
+        return QTest::qWaitFor([&] { return !closed; }, patience) ? names : QStringList();
+    }
+
+    //! What a screen reader says for the message's flag; empty without one.
+    QString flagFooterOf(const ConversationScreen &screen, const QString &messageId)
+    {
+        QQuickItem *footer = findIn(rowOf(screen, messageId), u"messageFlagFooter"_s);
+        return footer ? AppTest::accessibleName(footer) : QString();
     }
 
     void saveScreenshot(const QString &file)
@@ -253,6 +331,89 @@ private slots:
         QTest::mouseClick(m_window, Qt::LeftButton, {},
                           dismiss->mapToScene(QPointF(dismiss->width() / 2, dismiss->height() / 2)).toPoint());
         QVERIFY(QTest::qWaitFor([&] { return screen->model()->noticeText().isEmpty(); }, patience));
+    }
+    void replyThenSendCarriesTheQuote()
+    {
+        const ShownItem view = showLoaded(metaShowcase);
+        QVERIFY(view);
+        ConversationScreen &screen = *screenOf(view.get());
+        QVERIFY(m_fixture->settle());
+        const QString quoted = messageStarting(screen, u"One more thing"_s);
+        QQuickItem *row = rowOf(screen, quoted);
+        QVERIFY(row);
+        QVERIFY(QMetaObject::invokeMethod(row, "openMenu", Q_ARG(bool, false)));
+        QObject *reply
+            = row->findChild<QObject *>(u"messageContextMenu"_s)->findChild<QObject *>(u"replyMessageMenuItem"_s);
+        QVERIFY(reply);
+        QMetaObject::invokeMethod(reply, "triggered");
+        QCOMPARE(screen.composer()->replyTargetId(), quoted);
+
+        // The bar shows whom the reply answers and the quote cut at 80 characters.
+        QQuickItem *bar = nullptr;
+        QTRY_VERIFY((bar = find(u"replyPreviewBar"_s)));
+        QCOMPARE(findIn(bar, u"replyPreviewHeader"_s)->property("text").toString(), u"↩ Replying to Customer"_s);
+        QCOMPARE(findIn(bar, u"replyPreviewText"_s)->property("text").toString(),
+                 u"One more thing: the canister I bought last week leaks at the valve. Is it normal…"_s);
+        saveScreenshot(u"conversation-replying.png"_s);
+
+        const QString replies = u"/api/v1/inbox/conversations/"_s + metaShowcase + u"/reply"_s;
+        const qsizetype before = m_standIn.server().requests().count(replies);
+        screen.composer()->setDraft(u"Please bring it back."_s);
+        screen.composer()->sendTapped();
+        QVERIFY(QTest::qWaitFor([&] { return m_standIn.server().requests().count(replies) == before + 1; }, patience));
+        const QJsonObject body
+            = QJsonDocument::fromJson(m_standIn.server().requests().entries(replies).constLast().body).object();
+        QCOMPARE(body.value(u"quotedMessageId"_s).toString(), quoted);
+        QTRY_COMPARE(screen.composer()->replyTargetId(), QString());
+        QTRY_VERIFY(!find(u"replyPreviewBar"_s));
+    }
+
+    void replyIsOfferedOnlyWhereAQuoteCanGo()
+    {
+        const ShownItem view = showLoaded(metaShowcase);
+        QVERIFY(view);
+        ConversationScreen &screen = *screenOf(view.get());
+        const QString note = messageStarting(screen, u"Rule r-7 keeps firing"_s);
+        const QString visitor = messageStarting(screen, u"Do you sell gas"_s);
+        QVERIFY(menuOf(screen, visitor).contains(u"replyMessageMenuItem"_s));
+        QVERIFY(!menuOf(screen, note).contains(u"replyMessageMenuItem"_s));
+        screen.composer()->setInternalNote(true);
+        QVERIFY(menuOf(screen, note).contains(u"replyMessageMenuItem"_s));
+        screen.composer()->setInternalNote(false);
+        // A system event's line has no menu at all.
+        int events = 0;
+        for (const Quorvel::Message &message : screen.model()->messages()) {
+            if (message.senderType != Quorvel::MessageSenderType::system)
+                continue;
+            QQuickItem *row = rowOf(screen, message.id);
+            QVERIFY(row);
+            const QMetaObject *type = row->metaObject();
+            for (int method = 0; method < type->methodCount(); ++method)
+                QVERIFY(type->method(method).name() != "openMenu");
+            ++events;
+        }
+        QVERIFY(events > 0);
+    }
+
+    void flagsShowTheirStarAndGo()
+    {
+        const ShownItem view = showLoaded(metaShowcase);
+        QVERIFY(view);
+        ConversationScreen &screen = *screenOf(view.get());
+        QVERIFY(m_fixture->settle());
+        QCOMPARE(flagFooterOf(screen, messageStarting(screen, u"Ticket 4711"_s)), u"Flagged"_s);
+        QCOMPARE(flagFooterOf(screen, messageStarting(screen, u"One more thing"_s)), u"Check the valve recall list"_s);
+
+        const QString parking = messageStarting(screen, u"And do you have parking"_s);
+        const auto message = std::find_if(screen.model()->messages().cbegin(), screen.model()->messages().cend(),
+                                          [&](const Quorvel::Message &entry) { return entry.id == parking; });
+        QVERIFY(message != screen.model()->messages().cend());
+        Kestrio::AppSession &session = *m_fixture->session;
+        QCOMPARE(flagFooterOf(screen, parking), QString());
+        waitForTask(screen.flags()->toggleFlag(*message, metaShowcase, session.clients().saved, session));
+        QCOMPARE(flagFooterOf(screen, parking), u"Flagged"_s);
+        waitForTask(screen.flags()->toggleFlag(*message, metaShowcase, session.clients().saved, session));
+        QCOMPARE(flagFooterOf(screen, parking), QString());
     }
 };
 

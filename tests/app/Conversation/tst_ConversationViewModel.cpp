@@ -1112,6 +1112,19 @@ private slots:
         QCOMPARE(model().alert(), std::nullopt);
     }
 
+    // Loads overlap when a toggle reloads while the screen's own load still reads: the one started
+    // last applies, even when an older one ends after it, so a star just toggled never flips back.
+    void theNewestFlagLoadApplies()
+    {
+        m_transport->enqueue(savedPage({}), 200);
+        m_transport->enqueue(savedPage({savedItem(u"s1"_s, u"v1"_s, conversationId)}));
+        QCoro::Task<> older = flags().loadFlags(conversationId, saved());
+        waitForTask(flags().loadFlags(conversationId, saved()));
+        QCOMPARE(flags().flaggedMessageIdList(), QStringList{u"v1"_s});
+        waitForTask(std::move(older));
+        QCOMPARE(flags().flaggedMessageIdList(), QStringList{u"v1"_s});
+    }
+
     void flagReadingIsBounded()
     {
         for (int page = 0; page < Kestrio::ConversationFlags::maxFlagPages + 1; ++page)

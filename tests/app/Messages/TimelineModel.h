@@ -10,7 +10,7 @@ namespace AppTest {
 //! `perDay` messages, so day dividers fall where the test expects them.
 class TimelineModel : public QAbstractListModel {
 public:
-    enum Role { messageIdRole = Qt::UserRole + 1, messageRole, dayRole };
+    enum Role { messageIdRole = Qt::UserRole + 1, messageRole, dayRole, isFlaggedRole, flagNoteRole };
 
     explicit TimelineModel(int perDay = 10) : m_perDay(perDay) { }
 
@@ -31,6 +31,10 @@ public:
             return QVariantMap{{QStringLiteral("content"), QStringLiteral("Message %1").arg(number)}};
         case dayRole:
             return QDate(2026, 3, 1).addDays(number / m_perDay).toString(Qt::ISODate);
+        case isFlaggedRole:
+            return false;
+        case flagNoteRole:
+            return QString();
         default:
             return {};
         }
@@ -38,7 +42,11 @@ public:
 
     [[nodiscard]] QHash<int, QByteArray> roleNames() const override
     {
-        return {{messageIdRole, "messageId"}, {messageRole, "message"}, {dayRole, "day"}};
+        return {{messageIdRole, "messageId"},
+                {messageRole, "message"},
+                {dayRole, "day"},
+                {isFlaggedRole, "isFlagged"},
+                {flagNoteRole, "flagNote"}};
     }
 
     [[nodiscard]] static QString idOf(int number) { return QStringLiteral("m%1").arg(number); }

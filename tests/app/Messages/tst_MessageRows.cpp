@@ -1,6 +1,7 @@
 #include "AccessibleName.h"
 #include "EnglishTexts.h"
 #include "FindItem.h"
+#include "MessageRowsHarness.h"
 #include "QmlWarningGuard.h"
 #include "Screenshot.h"
 #include "TestRegistry.h"
@@ -28,50 +29,6 @@ using Kestrio::MessageRowContent;
 using Quorvel::Message;
 
 namespace {
-
-// Every row of the list stacked in one window, in the colours of the palette asked for.
-constexpr auto harness = R"(
-import QtQuick
-import QtQuick.Controls
-import Kestrio.Messages
-
-ApplicationWindow {
-    id: window
-
-    required property var rows
-    required property bool dark
-    property bool handlesActions: false
-
-    width: 760
-    height: Math.max(200, list.implicitHeight + 32)
-    visible: true
-    color: dark ? "#1c1c1e" : "#ffffff"
-    palette.window: dark ? "#1c1c1e" : "#ffffff"
-    palette.windowText: dark ? "#f2f2f7" : "#111111"
-    palette.text: dark ? "#f2f2f7" : "#111111"
-    palette.placeholderText: dark ? "#8e8e93" : "#6e6e73"
-    palette.mid: dark ? "#3a3a3c" : "#c6c6c8"
-
-    Column {
-        id: list
-
-        x: 16
-        y: 16
-        width: window.width - 32
-        spacing: 10
-
-        Repeater {
-            model: window.rows
-
-            delegate: MessageRowChooser {
-                rowWidth: list.width
-                canReport: window.handlesActions
-                canDelete: window.handlesActions
-            }
-        }
-    }
-}
-)";
 
 // The messages of the seed's hand-written conversations: every kind a conversation can show.
 QList<Message> seedMessages()
@@ -134,7 +91,7 @@ class TstMessageRows : public QObject {
         auto engine = std::make_unique<QQmlApplicationEngine>();
         engine->setInitialProperties(
             {{u"rows"_s, QVariant::fromValue(static_cast<QAbstractItemModel *>(&model))}, {u"dark"_s, false}});
-        engine->loadData(harness);
+        engine->loadData(AppTest::messageRowsHarness);
         window
             = engine->rootObjects().size() == 1 ? qobject_cast<QQuickWindow *>(engine->rootObjects().first()) : nullptr;
         return engine;
@@ -191,7 +148,7 @@ private slots:
         Kestrio::Testing::QmlWarningGuard guard(engine);
         engine.setInitialProperties(
             {{u"rows"_s, QVariant::fromValue(static_cast<QAbstractItemModel *>(&m_model))}, {u"dark"_s, dark}});
-        engine.loadData(harness);
+        engine.loadData(AppTest::messageRowsHarness);
         QVERIFY2(engine.rootObjects().size() == 1, qPrintable(guard.warnings().join(u'\n')));
         auto *window = qobject_cast<QQuickWindow *>(engine.rootObjects().first());
         QVERIFY(window && QTest::qWaitForWindowExposed(window));
@@ -252,7 +209,7 @@ private slots:
         engine.setInitialProperties({{u"rows"_s, QVariant::fromValue(static_cast<QAbstractItemModel *>(&m_model))},
                                      {u"dark"_s, false},
                                      {u"handlesActions"_s, handlesActions}});
-        engine.loadData(harness);
+        engine.loadData(AppTest::messageRowsHarness);
         QVERIFY(engine.rootObjects().size() == 1);
         auto *window = qobject_cast<QQuickWindow *>(engine.rootObjects().first());
         QVERIFY(window && QTest::qWaitForWindowExposed(window));

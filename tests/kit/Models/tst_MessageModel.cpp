@@ -149,16 +149,18 @@ private slots:
     {
         QFETCH(QByteArray, senderType);
         QFETCH(bool, hasTrace);
-        const Message message
-            = messageFrom(R"("metadata": {"aiTrace": {"v": 1}, "aiSkipped": {"reason": "keyword_rule"}})", senderType);
+        const Message message = messageFrom(
+            R"("metadata": {"aiTrace": {"v": 1}, "aiSkipped": {"reason": "keyword_rule", "replied": true}})",
+            senderType);
         QCOMPARE(message.aiTrace.has_value(), hasTrace);
-        QVERIFY(message.aiSkip);
-        QCOMPARE(message.aiSkip->raw.toJson(), QJsonValue(jsonObject(R"({"reason": "keyword_rule"})")));
+        QCOMPARE(message.aiSkip, AISkipRecord(AISkipRecord::Reason::keywordRule, true));
     }
 
     void anUnusableTraceStillReadsTheSkipRecord()
     {
-        const Message message = messageFrom(R"("metadata": {"aiTrace": 3, "aiSkipped": {"replied": false}})", "AI");
+        const Message message = messageFrom(R"("metadata": {"aiTrace": 3,
+            "aiSkipped": {"reason": "outside_business_hours", "replied": false}})",
+                                            "AI");
         QCOMPARE(message.aiTrace, std::nullopt);
         QVERIFY(message.aiSkip);
         QCOMPARE(messageFrom(R"("metadata": {"aiSkipped": "no"})").aiSkip, std::nullopt);
