@@ -42,7 +42,10 @@ ConversationViewModel::ConversationViewModel(std::shared_ptr<RefreshClock> clock
 {
 }
 
-ConversationViewModel::~ConversationViewModel() = default;
+ConversationViewModel::~ConversationViewModel()
+{
+    m_lifetime.request_stop();
+}
 
 QString ConversationViewModel::olderMessagesState() const
 {
@@ -343,7 +346,7 @@ QCoro::Task<> ConversationViewModel::runDelayedRefresh(std::optional<RefreshCloc
     if (wakeAt) {
         const std::shared_ptr<RefreshClock> clock = m_clock;
         const RefreshClock::Seconds delay = *wakeAt - clock->now();
-        co_await clock->sleep(delay);
+        co_await clock->sleep(delay, m_lifetime.get_token());
         if (!self)
             co_return;
         m_throttle.markRan(clock->now());

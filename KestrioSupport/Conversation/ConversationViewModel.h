@@ -22,6 +22,7 @@
 #include <exception>
 #include <memory>
 #include <optional>
+#include <stop_token>
 
 namespace Kestrio {
 
@@ -181,6 +182,9 @@ private:
     void setPagination(const Quorvel::MessagePaginationState &pagination);
 
     std::shared_ptr<RefreshClock> m_clock;
+    //! Stopped when the view model goes: a reload still waiting for its time then ends at once, so
+    //! nothing it holds outlives the screen.
+    std::stop_source m_lifetime;
 
     std::optional<Quorvel::ConversationDetail> m_detail;
     bool m_isLoading = false;

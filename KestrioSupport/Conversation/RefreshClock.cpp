@@ -13,10 +13,10 @@ class SystemRefreshClock final : public RefreshClock {
 public:
     [[nodiscard]] TimePoint now() const override { return Quorvel::RefreshThrottle::Clock::now(); }
 
-    [[nodiscard]] QCoro::Task<> sleep(Seconds delay) override
+    [[nodiscard]] QCoro::Task<> sleep(Seconds delay, std::stop_token stop) override
     {
         const auto wait = std::chrono::ceil<std::chrono::milliseconds>(std::max(delay, Seconds::zero()));
-        return Quorvel::sleepFor(wait, {});
+        return Quorvel::sleepFor(wait, std::move(stop));
     }
 };
 

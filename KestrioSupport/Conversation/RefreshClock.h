@@ -5,6 +5,7 @@
 #include <QCoroTask>
 
 #include <memory>
+#include <stop_token>
 
 namespace Kestrio {
 
@@ -18,8 +19,8 @@ public:
     virtual ~RefreshClock() = default;
 
     [[nodiscard]] virtual TimePoint now() const = 0;
-    //! Waits the given time (negative counts as none).
-    [[nodiscard]] virtual QCoro::Task<> sleep(Seconds delay) = 0;
+    //! Waits the given time (negative counts as none); a stop ends the wait with a CancellationError.
+    [[nodiscard]] virtual QCoro::Task<> sleep(Seconds delay, std::stop_token stop) = 0;
 
     //! The steady clock and the event loop's timers.
     [[nodiscard]] static std::shared_ptr<RefreshClock> system();

@@ -98,7 +98,7 @@ class ManualClock final : public QObject, public Kestrio::RefreshClock {
 
 public:
     [[nodiscard]] TimePoint now() const override { return m_now; }
-    [[nodiscard]] QCoro::Task<> sleep(Seconds delay) override
+    [[nodiscard]] QCoro::Task<> sleep(Seconds delay, std::stop_token /*stop*/) override
     {
         const TimePoint deadline = m_now + std::chrono::duration_cast<TimePoint::duration>(delay);
         ++m_sleepers;
