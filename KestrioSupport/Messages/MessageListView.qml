@@ -34,11 +34,17 @@ ListView {
     property var placeBeforeInsert: null
     // The footer as its own type, for its bottom anchor.
     readonly property MessageListFooter listFooter: footerItem as MessageListFooter
+    //! Whether the screen acts on `reportRequested`; the rows' menus offer reporting only then.
+    property bool canReport: false
+    //! Whether the screen acts on `deleteRequested`; the rows' menus offer deleting only then.
+    property bool canDelete: false
 
     signal olderMessagesRequested(bool retry)
     signal noticeRaised(string text)
     //! The menu of the message the keyboard stands on was asked for (menu key or Shift+F10).
     signal keyboardMenuRequested(int row)
+    signal reportRequested(string messageId, string reason)
+    signal deleteRequested(string messageId)
 
     // A glide to the bottom still running would carry the list away from any later place: every
     // move of the list stops it first.
@@ -158,6 +164,10 @@ ListView {
         rowWidth: list.rowWidth
         highlightedMessageId: list.highlightedMessageId
         keyboardMessageId: list.keyboardMessageId
+        canReport: list.canReport
+        canDelete: list.canDelete
+        onReportRequested: (messageId, reason) => list.reportRequested(messageId, reason)
+        onDeleteRequested: messageId => list.deleteRequested(messageId)
     }
     header: OlderMessagesHeader {
     }
