@@ -120,11 +120,13 @@ double milliseconds(qint64 nanoseconds)
 int main(int argc, char *argv[])
 {
     QGuiApplication app(argc, argv);
-    Kestrio::ConversationScreen conversation;
-    Kestrio::ConversationViewModel &model = *conversation.model();
+    // The history arrives before the screen's list follows it; the last message brings it all.
+    auto *model = new Kestrio::ConversationViewModel();
     const QDateTime start = QDateTime::currentDateTimeUtc().addDays(-40);
-    for (int index = 0; index < messageCount; ++index)
-        model.applyLiveUpdate(arrival(index, start), u"c1"_s);
+    for (int index = 0; index < messageCount - 1; ++index)
+        model->applyLiveUpdate(arrival(index, start), u"c1"_s);
+    Kestrio::ConversationScreen conversation(model);
+    model->applyLiveUpdate(arrival(messageCount - 1, start), u"c1"_s);
 
     QQmlApplicationEngine engine;
     engine.setInitialProperties({{u"conversation"_s, QVariant::fromValue(&conversation)}});
@@ -149,7 +151,7 @@ int main(int argc, char *argv[])
     for (int step = 0; step < deletions; ++step) {
         swapped = false;
         timer.start();
-        (void)model.beginDeleting(u"msg_%1"_s.arg(messageCount - 1 - step, 5, 10, QChar(u'0')));
+        (void)model->beginDeleting(u"msg_%1"_s.arg(messageCount - 1 - step, 5, 10, QChar(u'0')));
         window->update();
         waitForFrame();
         const qint64 elapsed = timer.nsecsElapsed();

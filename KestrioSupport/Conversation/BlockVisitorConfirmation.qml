@@ -33,7 +33,6 @@ AlertDialog {
     footer: DialogButtonBox {
         Button {
             objectName: "cancelBlockVisitorButton"
-            DialogButtonBox.buttonRole: DialogButtonBox.RejectRole
             //: Generic cancel button
             //% "Cancel"
             text: qsTrId("common.cancel")
@@ -48,7 +47,6 @@ AlertDialog {
             readonly property string unblockText: qsTrId("moderation.unblock.confirm")
 
             objectName: "confirmBlockVisitorButton"
-            DialogButtonBox.buttonRole: confirmation.blocking ? DialogButtonBox.DestructiveRole : DialogButtonBox.AcceptRole
             text: confirmation.blocking ? blockText : unblockText
             onClicked: confirmation.screen.confirmBlock()
         }

@@ -1,6 +1,5 @@
 import QtQuick
 import QtQuick.Controls
-import Kestrio.Controls
 import Kestrio.Conversation
 
 // The ⋯ button of the conversation's toolbar and its menu: the internal-note switch, the status,
@@ -35,6 +34,8 @@ ToolButton {
         visible: button.busy
         running: visible
     }
+    // The menu is a component of its own; the linter of Qt 6.4 cannot see the button id there.
+    // qmllint disable unqualified
     Component {
         id: menuComponent
 
@@ -42,4 +43,5 @@ ToolButton {
             screen: button.screen
         }
     }
+    // qmllint enable unqualified
 }

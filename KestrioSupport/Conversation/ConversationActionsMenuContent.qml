@@ -52,18 +52,23 @@ Menu {
 
         Instantiator {
             model: menu.offered.statusItems
-            onObjectAdded: (index, object) => statusMenu.insertItem(index, object)
+            onObjectAdded: (index, object) => {
+                statusMenu.insertItem(index, object);
+                object.chosen.connect(menu.screen.updateStatus);
+            }
             onObjectRemoved: (index, object) => statusMenu.removeItem(object)
 
             delegate: PlainMenuItem {
                 required property var modelData
+
+                signal chosen(string value)
 
                 objectName: "status_" + modelData.status
                 checkable: true
                 checked: modelData.checked
                 enabled: !modelData.checked
                 text: modelData.label
-                onTriggered: menu.screen.updateStatus(modelData.status)
+                onTriggered: chosen(modelData.status)
             }
         }
     }
@@ -106,18 +111,23 @@ Menu {
         }
         Instantiator {
             model: menu.offered.assignItems
-            onObjectAdded: (index, object) => assignMenu.insertItem(assignMenu.count, object)
+            onObjectAdded: (index, object) => {
+                assignMenu.insertItem(assignMenu.count, object);
+                object.chosen.connect(menu.screen.assign);
+            }
             onObjectRemoved: (index, object) => assignMenu.removeItem(object)
 
             delegate: PlainMenuItem {
                 required property var modelData
+
+                signal chosen(string value)
 
                 objectName: "assign_" + modelData.id
                 checkable: modelData.checked
                 checked: modelData.checked
                 enabled: modelData.enabled
                 text: modelData.label
-                onTriggered: menu.screen.assign(modelData.id)
+                onTriggered: chosen(modelData.id)
             }
         }
     }

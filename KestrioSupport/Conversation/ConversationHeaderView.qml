@@ -1,6 +1,5 @@
 import QtQuick
 import QtQuick.Controls
-import Kestrio.Controls
 import Kestrio.Conversation
 
 // The conversation's header in the toolbar: the title, and under it the visitor's presence or
@@ -30,11 +29,12 @@ AbstractButton {
     Accessible.name: title.text
     Accessible.description: model.hint
     onClicked: screen.visitorDetailsRequested()
-    onWidthChanged: Qt.callLater(chooseVariant)
+    onWidthChanged: () => Qt.callLater(header.chooseVariant)
 
-    contentItem: Column {
+    Column {
         id: column
 
+        anchors.fill: parent
         spacing: 1
 
         Label {
@@ -58,8 +58,10 @@ AbstractButton {
                 id: measures
 
                 model: header.model.subtitleVariants
-                onItemAdded: Qt.callLater(header.chooseVariant)
+                onItemAdded: () => Qt.callLater(header.chooseVariant)
 
+                // The delegate is a component of its own; the linter of Qt 6.4 cannot see the header id there.
+                // qmllint disable unqualified
                 ConversationHeaderSubtitleRow {
                     required property var modelData
                     required property int index
@@ -69,8 +71,9 @@ AbstractButton {
                     entries: modelData
                     stateTone: header.model.stateTone
                     visible: index === header.chosenVariant
-                    onImplicitWidthChanged: Qt.callLater(header.chooseVariant)
+                    onImplicitWidthChanged: () => Qt.callLater(header.chooseVariant)
                 }
+                // qmllint enable unqualified
             }
         }
     }

@@ -22,7 +22,6 @@ AlertDialog {
     footer: DialogButtonBox {
         Button {
             objectName: "cancelDeleteMessageButton"
-            DialogButtonBox.buttonRole: DialogButtonBox.RejectRole
             //: Generic cancel button
             //% "Cancel"
             text: qsTrId("common.cancel")
@@ -30,7 +29,6 @@ AlertDialog {
         }
         Button {
             objectName: "confirmDeleteMessageButton"
-            DialogButtonBox.buttonRole: DialogButtonBox.DestructiveRole
             //: Destructive button that confirms deleting a message
             //% "Delete"
             text: qsTrId("Delete")
