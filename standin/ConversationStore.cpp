@@ -76,9 +76,10 @@ const ConversationStore::Conversation *ConversationStore::conversationOfMessage(
 
 QJsonObject ConversationStore::contactJson(const Conversation &conversation)
 {
-    static const QStringList keys{QStringLiteral("id"),       QStringLiteral("name"),      QStringLiteral("email"),
-                                  QStringLiteral("platform"), QStringLiteral("country"),   QStringLiteral("avatarUrl"),
-                                  QStringLiteral("online"),   QStringLiteral("lastSeenAt")};
+    static const QStringList keys{QStringLiteral("id"),       QStringLiteral("name"),       QStringLiteral("email"),
+                                  QStringLiteral("platform"), QStringLiteral("country"),    QStringLiteral("avatarUrl"),
+                                  QStringLiteral("online"),   QStringLiteral("lastSeenAt"), QStringLiteral("blocked"),
+                                  QStringLiteral("blockedAt")};
     QJsonObject contact;
     for (const QString &key : keys) {
         if (conversation.visitor.contains(key))
@@ -198,6 +199,26 @@ bool ConversationStore::setAIHandling(const QString &workspaceId, const QString 
     conversation->aiHandling = aiHandling;
     touch(workspaceId, *conversation);
     return true;
+}
+
+bool ConversationStore::setVisitorBlocked(const QString &workspaceId, const QString &contactId, bool blocked,
+                                          const QDateTime &at)
+{
+    const auto workspace = m_conversations.find(workspaceId);
+    if (workspace == m_conversations.end())
+        return false;
+    bool found = false;
+    for (Conversation &conversation : *workspace) {
+        if (conversation.visitor.value(u"id").toString() != contactId)
+            continue;
+        found = true;
+        conversation.visitor.insert(QStringLiteral("blocked"), blocked);
+        if (blocked)
+            conversation.visitor.insert(QStringLiteral("blockedAt"), isoText(at));
+        else
+            conversation.visitor.remove(QStringLiteral("blockedAt"));
+    }
+    return found;
 }
 
 bool ConversationStore::setRating(const QString &workspaceId, const QString &conversationId, const QJsonObject &rating)

@@ -80,6 +80,9 @@ public:
     bool setStatus(const QString &workspaceId, const QString &conversationId, const QString &status);
     bool assign(const QString &workspaceId, const QString &conversationId, const std::optional<QString> &agentId);
     bool setAIHandling(const QString &workspaceId, const QString &conversationId, bool aiHandling);
+    //! Blocks or unblocks a visitor in every conversation of theirs; false when the workspace has
+    //! no such visitor.
+    bool setVisitorBlocked(const QString &workspaceId, const QString &contactId, bool blocked, const QDateTime &at);
     bool setRating(const QString &workspaceId, const QString &conversationId, const QJsonObject &rating);
     bool setTitle(const QString &workspaceId, const QString &conversationId, const std::optional<QString> &title,
                   const QString &setByName);

@@ -98,6 +98,13 @@ private:
                        isoText(minutesAgo(lastActivityMinutes + 60.0 * 24 * (3 + index))));
         if (visitor.contains(u"email"))
             visitor.insert(QStringLiteral("emailVerified"), index % 3 != 0);
+        // Blocked, not blocked, and a server that does not say: the three states the menu tells apart.
+        if (index % 4 == 2) {
+            visitor.insert(QStringLiteral("blocked"), true);
+            visitor.insert(QStringLiteral("blockedAt"), isoText(minutesAgo(60.0 * 24)));
+        } else if (index % 4 == 0) {
+            visitor.insert(QStringLiteral("blocked"), false);
+        }
         visitor.insert(
             QStringLiteral("customAttributeRows"),
             QJsonArray{QJsonObject{{QStringLiteral("key"), QStringLiteral("Plan")},

@@ -28,6 +28,7 @@ class PushTokenRoutes;
 class RealtimeHub;
 class RealtimeRoutes;
 class RequestLog;
+class ModerationRoutes;
 class SavedMessageRoutes;
 class TeamMemberRoutes;
 class WorkspaceRoutes;
@@ -105,6 +106,7 @@ private:
     std::unique_ptr<InboxSyncRoutes> m_inboxSync;
     std::unique_ptr<ConversationActionRoutes> m_conversationActions;
     std::unique_ptr<SavedMessageRoutes> m_savedMessages;
+    std::unique_ptr<ModerationRoutes> m_moderation;
     FaultInjector m_faults;
     quint16 m_port = 0;
 };

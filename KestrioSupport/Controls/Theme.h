@@ -38,6 +38,10 @@ class Theme : public QObject {
     Q_PROPERTY(QColor greenAccent READ greenAccent NOTIFY paletteChanged)
     //! Visitors offline.
     Q_PROPERTY(QColor greyAccent READ greyAccent NOTIFY paletteChanged)
+    //! A visitor online, wherever presence shows; also a resolved conversation in its header.
+    Q_PROPERTY(QColor presenceOnline READ presenceOnline NOTIFY paletteChanged)
+    //! A visitor away, wherever presence shows; also a conversation waiting for an agent or pending.
+    Q_PROPERTY(QColor presenceAway READ presenceAway NOTIFY paletteChanged)
     //! Text and marks drawn on an accent colour.
     Q_PROPERTY(QColor onAccent READ onAccent CONSTANT)
     //! The fill of a small label that has no colour of its own.
@@ -76,6 +80,8 @@ public:
     [[nodiscard]] QColor blueAccent() const;
     [[nodiscard]] QColor greenAccent() const;
     [[nodiscard]] QColor greyAccent() const;
+    [[nodiscard]] QColor presenceOnline() const { return greenAccent(); }
+    [[nodiscard]] QColor presenceAway() const { return orangeAccent(); }
     [[nodiscard]] static QColor onAccent();
     [[nodiscard]] static QColor chipFill();
     [[nodiscard]] static QColor errorInk();

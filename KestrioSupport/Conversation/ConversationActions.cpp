@@ -246,9 +246,10 @@ QCoro::Task<> ConversationActions::sendRatingCard(QString conversationId, Quorve
         } else if (isRatingCardUnavailable(*refusal)) {
             m_model.showAlert(ConversationAlert::unavailable(ratingCardErrorMessage(*refusal)));
         } else {
-            // The conversation's state changed under the agent: show the current one.
+            // The conversation's state changed under the agent: show the current one. The refusal's
+            // reason is what the agent needs; a failing reload must not replace it.
             m_model.showAlert(ConversationAlert::failure(ratingCardErrorMessage(*refusal)));
-            co_await m_model.reload(conversationId, api, session, ConversationViewModel::FailureDisplay::shown);
+            co_await m_model.reload(conversationId, api, session, ConversationViewModel::FailureDisplay::quiet);
         }
     }
     if (self)

@@ -66,14 +66,16 @@ public:
     [[nodiscard]] QCoro::Task<> sendRatingCard(QString conversationId, Quorvel::RatingCardAPI ratingCards,
                                                Quorvel::InboxAPI api, AppSession &session);
 
+    //! Claims the one action slot, for this part's actions and the screen's other parts; false
+    //! when another action runs.
+    [[nodiscard]] bool beginAction(ConversationActionKind kind);
+    void endAction();
+
 signals:
     void runningActionChanged();
     void teamMembersChanged();
 
 private:
-    //! Claims the one action slot; false when another action runs.
-    [[nodiscard]] bool beginAction(ConversationActionKind kind);
-    void endAction();
     void setRunningAction(const std::optional<ConversationActionKind> &action);
     //! The text for a failed reply; a refused quote also drops the quote.
     [[nodiscard]] QString replyFailureMessage(const std::exception_ptr &error);

@@ -30,7 +30,12 @@ ConversationScreen::ConversationScreen(QObject *parent) : ConversationScreen(new
 
 ConversationScreen::ConversationScreen(ConversationViewModel *model, QObject *parent)
     : QObject(parent), m_model(model), m_composer(new ComposerModel(this)),
-      m_actions(new ConversationActions(*m_model, *m_composer, this)), m_flags(new ConversationFlags(*m_model, this))
+      m_actions(new ConversationActions(*m_model, *m_composer, this)), m_flags(new ConversationFlags(*m_model, this)),
+      m_moderation(new ConversationModeration(*m_model, *m_actions, this)),
+      m_rowActions(new ConversationRowActions(*m_model, this)),
+      m_menu(new ConversationMenu(*m_model, *m_actions, this)),
+      m_header(new ConversationHeader(
+          *m_model, *m_actions, [] { return QDateTime::currentDateTimeUtc(); }, this))
 {
     m_model->setParent(this);
     connect(m_composer, &ComposerModel::sendRequested, this, &ConversationScreen::sendReply);
@@ -67,10 +72,15 @@ void ConversationScreen::setSession(AppSession *session)
     if (m_session == session)
         return;
     disconnect(m_titlesConnection);
+    disconnect(m_currentUserConnection);
     m_session = session;
     m_afterSend = SentReplyCleanup(session);
     m_composer->setSession(session);
+    m_menu->setSession(session, m_conversationId);
+    updateCurrentUser();
     if (m_session) {
+        m_currentUserConnection
+            = connect(m_session, &AppSession::currentUserChanged, this, &ConversationScreen::updateCurrentUser);
         m_titlesConnection
             = connect(&m_session->service<ConversationTitleStore>(), &ConversationTitleStore::overridesChanged, this,
                       &ConversationScreen::displayTitleChanged);
@@ -101,6 +111,7 @@ void ConversationScreen::setRealtime(RealtimeStore *realtime)
                                        [this] { m_messages.setReadReceipts(m_realtime->receipts()); });
         m_messages.setReadReceipts(m_realtime->receipts());
     }
+    m_header->setRealtime(m_realtime, m_conversationId);
     emit realtimeChanged();
     emit visitorTypingChanged();
 }
@@ -111,6 +122,8 @@ void ConversationScreen::setConversationId(const QString &conversationId)
         return;
     m_conversationId = conversationId;
     m_composer->setConversationId(conversationId);
+    m_menu->setSession(m_session, conversationId);
+    m_header->setRealtime(m_realtime, conversationId);
     emit conversationIdChanged();
     emit visitorTypingChanged();
     emit displayTitleChanged();
@@ -157,6 +170,14 @@ void ConversationScreen::updateContainerMetrics(double bottomInset, double heigh
     m_composer->setAvailableHeight(m_metrics.availableHeight);
     m_composer->setBottomInset(m_metrics.bottomInset);
     emit containerMetricsChanged();
+}
+
+void ConversationScreen::updateCurrentUser()
+{
+    std::optional<QString> agentId;
+    if (m_session && m_session->currentUser())
+        agentId = m_session->currentUser()->id;
+    m_header->setCurrentUserId(agentId);
 }
 
 void ConversationScreen::requireHost() const
@@ -311,19 +332,21 @@ void ConversationScreen::reportStatusChange()
         emit statusChanged(m_conversationId, status);
 }
 
+void ConversationScreen::startWithSession(std::function<QCoro::Task<>(AppSession &session)> task)
+{
+    Quorvel::detach(this, [this, task = std::move(task)] { return m_session ? task(*m_session) : nothing(); });
+}
+
 void ConversationScreen::reload()
 {
-    Quorvel::detach(this, [this] {
-        return m_session ? m_model->refresh(m_conversationId, m_session->clients().api, *m_session) : nothing();
-    });
+    startWithSession(
+        [this](AppSession &session) { return m_model->refresh(m_conversationId, session.clients().api, session); });
 }
 
 void ConversationScreen::sendReply()
 {
-    Quorvel::detach(this, [this] {
-        return m_session
-            ? m_actions->sendReply(m_conversationId, {}, m_session->clients().api, *m_session, &m_afterSend)
-            : nothing();
+    startWithSession([this](AppSession &session) {
+        return m_actions->sendReply(m_conversationId, {}, session.clients().api, session, &m_afterSend);
     });
 }
 
@@ -338,9 +361,74 @@ void ConversationScreen::replyTo(const QString &messageId)
 
 void ConversationScreen::loadOlderMessages(bool retry)
 {
-    Quorvel::detach(this, [this, retry] {
-        return m_session ? m_model->loadOlderMessages(m_conversationId, m_session->clients().api, *m_session, retry)
-                         : nothing();
+    startWithSession([this, retry](AppSession &session) {
+        return m_model->loadOlderMessages(m_conversationId, session.clients().api, session, retry);
+    });
+}
+
+void ConversationScreen::updateStatus(const QString &status)
+{
+    startWithSession([this, status = Quorvel::ConversationStatus(status)](AppSession &session) {
+        return m_actions->updateStatus(status, m_conversationId, session.clients().api, session);
+    });
+}
+
+void ConversationScreen::assign(const QString &agentId)
+{
+    const std::optional<QString> assignee = agentId.isEmpty() ? std::nullopt : std::optional(agentId);
+    startWithSession([this, assignee](AppSession &session) {
+        return m_actions->assign(assignee, m_conversationId, session.clients().api, session);
+    });
+}
+
+void ConversationScreen::resumeAI()
+{
+    startWithSession(
+        [this](AppSession &session) { return m_actions->resumeAI(m_conversationId, session.clients().api, session); });
+}
+
+void ConversationScreen::sendRatingCard()
+{
+    startWithSession([this](AppSession &session) {
+        return m_actions->sendRatingCard(m_conversationId, session.clients().ratingCard, session.clients().api,
+                                         session);
+    });
+}
+
+void ConversationScreen::togglePin()
+{
+    startWithSession(
+        [this](AppSession &session) { return m_menu->togglePin(m_conversationId, session.clients().api, session); });
+}
+
+void ConversationScreen::confirmBlock()
+{
+    const std::optional<Quorvel::VisitorBlockAction> action = m_moderation->takeConfirmedBlock();
+    if (!action)
+        return;
+    const bool blocked = *action == Quorvel::VisitorBlockAction::block;
+    startWithSession([this, blocked](AppSession &session) {
+        return m_moderation->setVisitorBlocked(blocked, session.clients().moderation, session);
+    });
+}
+
+void ConversationScreen::confirmDeletion()
+{
+    const std::optional<PendingMessageDeletion> deletion = m_rowActions->takePendingDeletion();
+    if (!deletion)
+        return;
+    startWithSession([this, deletion = *deletion](AppSession &session) {
+        return m_rowActions->confirmDeletion(deletion, session.clients().messageDelete, session);
+    });
+}
+
+void ConversationScreen::reportMessage(const QString &messageId, const QString &reason)
+{
+    const std::optional<Quorvel::MessageReportReason> known = Quorvel::messageReportReason(reason);
+    if (!known)
+        return;
+    startWithSession([this, messageId, reason = *known](AppSession &session) {
+        return m_moderation->reportMessage(messageId, reason, session.clients().moderation, session);
     });
 }
 

@@ -4,7 +4,11 @@
 #include "Conversation/ConversationActions.h"
 #include "Conversation/ConversationContainerMetrics.h"
 #include "Conversation/ConversationFlags.h"
+#include "Conversation/ConversationHeader.h"
+#include "Conversation/ConversationMenu.h"
+#include "Conversation/ConversationModeration.h"
 #include "Conversation/ConversationReadRelay.h"
+#include "Conversation/ConversationRowActions.h"
 #include "Conversation/ConversationViewModel.h"
 #include "Conversation/SentReplyCleanup.h"
 #include "Messages/MessageListModel.h"
@@ -21,6 +25,7 @@
 #include <QString>
 #include <QtQml/qqmlregistration.h>
 
+#include <functional>
 #include <optional>
 #include <stop_token>
 
@@ -29,7 +34,8 @@ namespace Kestrio {
 class ConversationTitleStore;
 
 //! The conversation screen's own work, for the view that shows one conversation: owns its parts
-//! (the view model, the actions, the composer and the flags); on appearing loads the conversation
+//! (the view model, the actions, the composer, the flags, the moderation, the row actions, the menu
+//! and the header); on appearing loads the conversation
 //! with its flags, marks it read, tells the host and loads the team once; follows live events and catch-ups while
 //! shown; reports status changes to the host; keeps the push coordinator told which conversation is on screen. The host
 //! sets the session, the realtime store and the conversation before the first appearance. Main thread only.
@@ -47,6 +53,10 @@ class ConversationScreen : public QObject {
     Q_PROPERTY(Kestrio::ConversationActions *actions READ actions CONSTANT)
     Q_PROPERTY(Kestrio::ComposerModel *composer READ composer CONSTANT)
     Q_PROPERTY(Kestrio::ConversationFlags *flags READ flags CONSTANT)
+    Q_PROPERTY(Kestrio::ConversationModeration *moderation READ moderation CONSTANT)
+    Q_PROPERTY(Kestrio::ConversationRowActions *rowActions READ rowActions CONSTANT)
+    Q_PROPERTY(Kestrio::ConversationMenu *menu READ menu CONSTANT)
+    Q_PROPERTY(Kestrio::ConversationHeader *header READ header CONSTANT)
     //! The view model's messages as rows, with the read marks the realtime store knows.
     Q_PROPERTY(QAbstractItemModel *messages READ messages CONSTANT)
     //! The conversation's visitor is typing now.
@@ -76,6 +86,10 @@ public:
     [[nodiscard]] ConversationActions *actions() const { return m_actions; }
     [[nodiscard]] ComposerModel *composer() const { return m_composer; }
     [[nodiscard]] ConversationFlags *flags() const { return m_flags; }
+    [[nodiscard]] ConversationModeration *moderation() const { return m_moderation; }
+    [[nodiscard]] ConversationRowActions *rowActions() const { return m_rowActions; }
+    [[nodiscard]] ConversationMenu *menu() const { return m_menu; }
+    [[nodiscard]] ConversationHeader *header() const { return m_header; }
     [[nodiscard]] QAbstractItemModel *messages() { return &m_messages; }
     [[nodiscard]] bool isVisitorTyping() const;
 
@@ -113,6 +127,23 @@ public:
     //! The list's top came into view (`retry` false) or the agent asked again after a failure.
     Q_INVOKABLE void loadOlderMessages(bool retry);
 
+    // The ⋯ menu's actions.
+    //! `status` is the raw value of a status.
+    Q_INVOKABLE void updateStatus(const QString &status);
+    //! An empty id unassigns.
+    Q_INVOKABLE void assign(const QString &agentId);
+    Q_INVOKABLE void resumeAI();
+    Q_INVOKABLE void sendRatingCard();
+    Q_INVOKABLE void togglePin();
+    //! The block confirmation's confirm button: blocks or unblocks as it asked.
+    Q_INVOKABLE void confirmBlock();
+
+    // The message rows' actions.
+    //! The delete confirmation's Delete button.
+    Q_INVOKABLE void confirmDeletion();
+    //! `reason` is the raw value of a report reason; any other text reports nothing.
+    Q_INVOKABLE void reportMessage(const QString &messageId, const QString &reason);
+
     //! The load on appearing, as a task: flags and detail together, then presence and receipts,
     //! then mark read and `read`, then the team once. Ends early, quietly, when the screen goes.
     [[nodiscard]] QCoro::Task<> load(std::stop_token stop);
@@ -135,6 +166,10 @@ signals:
     void statusChanged(const QString &conversationId, const QString &status);
     //! The host is asked to open another conversation.
     void openConversationRequested(const QString &conversationId);
+    //! The ⋯ menu's "Rename…": the host presents the rename sheet.
+    void renameRequested();
+    //! The ⋯ menu's "Visitor details" or the header: the host presents the visitor's details.
+    void visitorDetailsRequested();
 
 private:
     //! Marks read for a live message or a catch-up; runs to its end even when the screen goes.
@@ -147,6 +182,10 @@ private:
     //! Reports the status shown when it differs from the one last seen.
     void reportStatusChange();
     void requireHost() const;
+    //! The header names the signed-in agent's own conversations.
+    void updateCurrentUser();
+    //! Starts the task on the next turn with the session; nothing when the session is gone by then.
+    void startWithSession(std::function<QCoro::Task<>(AppSession &session)> task);
     //! Gives up the push coordinator's visible conversation and the realtime store's active one,
     //! unless a newer screen holds them.
     void releaseVisibleConversation();
@@ -155,6 +194,10 @@ private:
     ComposerModel *m_composer;
     ConversationActions *m_actions;
     ConversationFlags *m_flags;
+    ConversationModeration *m_moderation;
+    ConversationRowActions *m_rowActions;
+    ConversationMenu *m_menu;
+    ConversationHeader *m_header;
     QPointer<ConversationReadRelay> m_reads;
     MessageListModel m_messages;
     SentReplyCleanup m_afterSend{nullptr};
@@ -169,6 +212,7 @@ private:
     QMetaObject::Connection m_eventsConnection;
     QMetaObject::Connection m_gapTickConnection;
     QMetaObject::Connection m_titlesConnection;
+    QMetaObject::Connection m_currentUserConnection;
     QMetaObject::Connection m_receiptsConnection;
     QMetaObject::Connection m_typingConnection;
 };

@@ -53,18 +53,23 @@ Pane {
 
         ToolBar {
             Layout.fillWidth: true
+            // Two children: the bar takes the height of the taller one.
+            contentHeight: Math.max(header.implicitHeight, actionsMenu.implicitHeight)
 
-            Label {
-                objectName: "conversationTitle"
-                anchors.fill: parent
-                anchors.leftMargin: 16
-                anchors.rightMargin: 16
-                verticalAlignment: Text.AlignVCenter
-                horizontalAlignment: Text.AlignHCenter
-                elide: Text.ElideRight
-                font.bold: true
-                textFormat: Text.PlainText
-                text: conversation.displayTitle
+            ConversationHeaderView {
+                id: header
+
+                anchors.centerIn: parent
+                width: Math.min(implicitWidth, parent.width - 2 * (actionsMenu.width + 16))
+                screen: conversation
+            }
+            ConversationActionsMenu {
+                id: actionsMenu
+
+                anchors.right: parent.right
+                anchors.rightMargin: 8
+                anchors.verticalCenter: parent.verticalCenter
+                screen: conversation
             }
         }
         NoticeBar {
@@ -104,6 +109,10 @@ Pane {
                 onOlderMessagesRequested: retry => conversation.loadOlderMessages(retry)
                 onNoticeRaised: text => view.model.raiseNotice(text)
                 onReplyRequested: messageId => conversation.replyTo(messageId)
+                canReport: true
+                canDelete: true
+                onReportRequested: (messageId, reason) => conversation.reportMessage(messageId, reason)
+                onDeleteRequested: messageId => conversation.rowActions.requestDelete(messageId)
                 // A closing popup hands the focus to the window, not back to the list it came from.
                 onKeyboardMenuRequested: row => {
                     const menu = (list.itemAtIndex(row) as MessageRow)?.openMenu(true);
@@ -125,6 +134,12 @@ Pane {
             Layout.fillWidth: true
             composer: conversation.composer
         }
+    }
+    DeleteMessageConfirmation {
+        screen: conversation
+    }
+    BlockVisitorConfirmation {
+        screen: conversation
     }
     AlertDialog {
         objectName: "conversationAlert"

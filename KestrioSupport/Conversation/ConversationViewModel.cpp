@@ -129,6 +129,29 @@ void ConversationViewModel::overrideAIHandling(bool aiHandling)
     emit detailChanged();
 }
 
+void ConversationViewModel::overrideContactBlocked(bool blocked)
+{
+    m_contactBlockedOverride = blocked;
+    emit detailChanged();
+}
+
+bool ConversationViewModel::beginDeleting(const QString &messageId)
+{
+    if (m_deletingMessageIds.contains(messageId))
+        return false;
+    m_deletingMessageIds.insert(messageId);
+    applyMessages();
+    return true;
+}
+
+void ConversationViewModel::endDeleting(const QString &messageId, bool deleted)
+{
+    m_deletingMessageIds.remove(messageId);
+    if (deleted)
+        m_live.remove(messageId, m_detail ? m_detail->messages : QList<Message>());
+    applyMessages();
+}
+
 QCoro::Task<> ConversationViewModel::refresh(QString conversationId, InboxAPI api, AppSession &session)
 {
     co_await reload(std::move(conversationId), std::move(api), session, FailureDisplay::shown);
@@ -158,6 +181,7 @@ QCoro::Task<> ConversationViewModel::reload(QString conversationId, InboxAPI api
         m_statusOverride.reset();
         m_assigneeOverride.reset();
         m_aiHandlingOverride.reset();
+        m_contactBlockedOverride.reset();
         emit detailChanged();
         setErrorMessage(std::nullopt);
         setLoading(false);
@@ -194,7 +218,11 @@ QList<Message> ConversationViewModel::historyMessages() const
 
 void ConversationViewModel::applyMessages()
 {
-    setMessages(m_live.apply(historyMessages()));
+    QList<Message> messages = m_live.apply(historyMessages());
+    if (!m_deletingMessageIds.isEmpty()) {
+        messages.removeIf([this](const Message &message) { return m_deletingMessageIds.contains(message.id); });
+    }
+    setMessages(std::move(messages));
 }
 
 QCoro::Task<> ConversationViewModel::loadOlderMessages(QString conversationId, InboxAPI api, AppSession &session,

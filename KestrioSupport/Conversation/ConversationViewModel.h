@@ -16,6 +16,7 @@
 #include <QList>
 #include <QObject>
 #include <QPointer>
+#include <QSet>
 #include <QString>
 #include <QtQml/qqmlregistration.h>
 
@@ -97,6 +98,8 @@ public:
     //! Set to none means unassigned, which differs from not set.
     [[nodiscard]] const std::optional<std::optional<QString>> &assigneeOverride() const { return m_assigneeOverride; }
     [[nodiscard]] const std::optional<bool> &aiHandlingOverride() const { return m_aiHandlingOverride; }
+    //! The visitor's blocked state as the last block or unblock answered it.
+    [[nodiscard]] const std::optional<bool> &contactBlockedOverride() const { return m_contactBlockedOverride; }
     [[nodiscard]] std::optional<Quorvel::ConversationStatus> effectiveStatus() const;
     [[nodiscard]] std::optional<QString> effectiveAssignee() const;
     [[nodiscard]] bool effectiveAIHandling() const;
@@ -140,6 +143,13 @@ public:
     //! None means unassigned.
     void overrideAssignee(const std::optional<QString> &agentId);
     void overrideAIHandling(bool aiHandling);
+    void overrideContactBlocked(bool blocked);
+    //! Hides the message while its deletion is in flight; false, changing nothing, when one is
+    //! in flight already.
+    bool beginDeleting(const QString &messageId);
+    //! The deletion's answer: the message shows again, or (`deleted`) stays gone for good.
+    void endDeleting(const QString &messageId, bool deleted);
+    [[nodiscard]] const QSet<QString> &deletingMessageIds() const { return m_deletingMessageIds; }
 
     // Live updates.
 
@@ -194,6 +204,9 @@ private:
     std::optional<Quorvel::ConversationStatus> m_statusOverride;
     std::optional<std::optional<QString>> m_assigneeOverride;
     std::optional<bool> m_aiHandlingOverride;
+    std::optional<bool> m_contactBlockedOverride;
+    //! Messages whose deletion is in flight: hidden until the answer.
+    QSet<QString> m_deletingMessageIds;
     Quorvel::LiveMessageMerge m_live;
     Quorvel::MessagePaginationState m_pagination;
     QList<Quorvel::Message> m_messages;

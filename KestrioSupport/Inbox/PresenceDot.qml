@@ -12,7 +12,7 @@ Rectangle {
     implicitWidth: 8 * TextScale.factor
     implicitHeight: implicitWidth
     radius: width / 2
-    color: presence === "online" ? Theme.greenAccent : presence === "away" ? Theme.orangeAccent : Theme.greyAccent
+    color: presence === "online" ? Theme.presenceOnline : presence === "away" ? Theme.presenceAway : Theme.greyAccent
     Accessible.role: Accessible.Graphic
     Accessible.name: ConversationRowClock.presenceLabel(presence)
 }

@@ -40,6 +40,10 @@ ListView {
     property bool replyIsInternal: false
     //! Whether the screen acts on `flagToggleRequested` and `flagNoteEditRequested`.
     property bool canFlag: false
+    //! Whether the screen acts on `reportRequested`; the rows' menus offer reporting only then.
+    property bool canReport: false
+    //! Whether the screen acts on `deleteRequested`; the rows' menus offer deleting only then.
+    property bool canDelete: false
 
     signal olderMessagesRequested(bool retry)
     signal noticeRaised(string text)
@@ -48,6 +52,8 @@ ListView {
     signal replyRequested(string messageId)
     signal flagToggleRequested(string messageId)
     signal flagNoteEditRequested(string messageId)
+    signal reportRequested(string messageId, string reason)
+    signal deleteRequested(string messageId)
 
     // A glide to the bottom still running would carry the list away from any later place: every
     // move of the list stops it first.
@@ -173,6 +179,10 @@ ListView {
         onReplyRequested: messageId => list.replyRequested(messageId)
         onFlagToggleRequested: messageId => list.flagToggleRequested(messageId)
         onFlagNoteEditRequested: messageId => list.flagNoteEditRequested(messageId)
+        canReport: list.canReport
+        canDelete: list.canDelete
+        onReportRequested: (messageId, reason) => list.reportRequested(messageId, reason)
+        onDeleteRequested: messageId => list.deleteRequested(messageId)
     }
     header: OlderMessagesHeader {
     }

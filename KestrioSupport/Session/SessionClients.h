@@ -6,6 +6,7 @@
 #include "QuorvelKit/Inbox/RatingCardAPI.h"
 #include "QuorvelKit/Networking/APIClient.h"
 #include "QuorvelKit/SavedMessages/SavedMessagesAPI.h"
+#include "QuorvelKit/Visitor/VisitorModerationAPI.h"
 
 namespace Kestrio {
 
@@ -14,7 +15,7 @@ namespace Kestrio {
 struct SessionClients {
     explicit SessionClients(const Quorvel::APIClient &authenticated)
         : client(authenticated), workspace(authenticated), api(authenticated), messageDelete(authenticated),
-          ratingCard(authenticated), saved(authenticated)
+          ratingCard(authenticated), saved(authenticated), moderation(authenticated)
     {
     }
 
@@ -25,6 +26,8 @@ struct SessionClients {
     Quorvel::MessageDeleteAPI messageDelete;
     Quorvel::RatingCardAPI ratingCard;
     Quorvel::SavedMessagesAPI saved;
+    //! Blocking visitors and reporting their messages.
+    Quorvel::VisitorModerationAPI moderation;
 };
 
 } // namespace Kestrio

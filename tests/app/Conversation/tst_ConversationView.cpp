@@ -9,6 +9,7 @@
 #include "TestRegistry.h"
 #include "WaitForTask.h"
 
+#include "ConversationStore.h"
 #include "FaultInjector.h"
 #include "RealtimeHub.h"
 #include "RequestLog.h"
@@ -109,6 +110,13 @@ private:
     }
 
     QQuickItem *find(const QString &name) { return findIn(m_window->contentItem(), name); }
+
+    void click(QQuickItem *item)
+    {
+        QVERIFY(item);
+        QTest::mouseClick(m_window, Qt::LeftButton, {},
+                          item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint());
+    }
 
     static QQuickItem *findIn(QQuickItem *item, const QString &name)
     {
@@ -290,6 +298,49 @@ private slots:
         QTRY_VERIFY(!find(u"copyMessageMenuItem"_s));
         QTRY_VERIFY(list->hasActiveFocus());
         QVERIFY(find(u"messageFocusRing"_s));
+    }
+
+    // The header and the ⋯ menu as the agent sees them; blocking from the menu goes through its
+    // confirmation, and the menu then offers to unblock.
+    void theActionsMenuBlocksAfterConfirming()
+    {
+        const QList<const StandIn::ConversationStore::Conversation *> all
+            = m_standIn.server().conversations().conversations(harbor);
+        const auto notBlocked = std::find_if(all.cbegin(), all.cend(), [](const auto *conversation) {
+            return conversation->visitor.value(u"blocked"_s) == QJsonValue(false);
+        });
+        QVERIFY(notBlocked != all.cend());
+        const ShownItem view = showConversation((*notBlocked)->id);
+        QVERIFY(view);
+        ConversationScreen *screen = screenOf(view.get());
+        QVERIFY(
+            QTest::qWaitFor([&] { return screen->model()->hasDetail() && !screen->model()->isLoading(); }, patience));
+        QVERIFY(m_fixture->settle());
+        QVERIFY(find(u"conversationHeader"_s));
+        QVERIFY(find(u"conversationSubtitleVariant0"_s) || find(u"conversationSubtitleVariant1"_s)
+                || find(u"conversationSubtitleVariant2"_s));
+        const QString item = screen->moderation()->blockMenuItemName();
+        QCOMPARE(item, u"block"_s);
+
+        QQuickItem *button = find(u"conversationActionsMenu"_s);
+        QVERIFY(button);
+        click(button);
+        QTRY_VERIFY(find(u"visitorDetailsMenuItem"_s));
+        QVERIFY(find(u"changeStatusMenu"_s) || find(u"conversationRenameButton"_s));
+        saveScreenshot(u"conversation-actions-menu.png"_s);
+        QSignalSpy visitorDetails(screen, &ConversationScreen::visitorDetailsRequested);
+        QVERIFY(find(u"blockVisitorMenuItem"_s));
+        click(find(u"blockVisitorMenuItem"_s));
+        QTRY_VERIFY(find(u"confirmBlockVisitorButton"_s));
+        QCOMPARE(screen->moderation()->pendingBlockName(), u"block"_s);
+        saveScreenshot(u"conversation-block-confirmation.png"_s);
+        click(find(u"confirmBlockVisitorButton"_s));
+        QTRY_COMPARE(screen->moderation()->blockMenuItemName(), u"unblock"_s);
+        QTRY_VERIFY(!find(u"confirmBlockVisitorButton"_s));
+        QCOMPARE(visitorDetails.count(), 0);
+
+        click(find(u"conversationHeader"_s));
+        QTRY_COMPARE(visitorDetails.count(), 1);
     }
 
     void aFailedLoadOffersReload()

@@ -13,6 +13,7 @@
 #include "QuorvelKit/Networking/QuorvelError.h"
 #include "QuorvelKit/Networking/ServerProfile.h"
 #include "QuorvelKit/SavedMessages/SavedMessagesAPI.h"
+#include "QuorvelKit/Visitor/VisitorModerationAPI.h"
 #include "Session/UserFacingMessage.h"
 
 #include <QCoroSignal>
@@ -169,6 +170,7 @@ struct Shape {
     std::optional<QString> assignee = u"ag-1"_s;
     bool ai = false;
     bool hasMore = false;
+    std::optional<bool> blocked = std::nullopt;
 };
 
 Quorvel::ConversationDetail detailOf(const Shape &shape)
@@ -181,6 +183,7 @@ Quorvel::ConversationDetail detailOf(const Shape &shape)
     detail.assignedAgentId = shape.assignee;
     detail.createdAt = base();
     detail.contact.id = u"ct-1"_s;
+    detail.contact.blocked = shape.blocked;
     for (int index = 0; index < shape.ids.size(); ++index)
         detail.messages.append(message(shape.ids.at(index), index));
     detail.hasMoreMessages = shape.hasMore;
@@ -212,6 +215,20 @@ Answer serverError()
 Answer cancelled()
 {
     return QuorvelError::cancelled();
+}
+
+//! The server's error body, with a details reason when given.
+Answer refusedWith(int status, const std::optional<QString> &reason = std::nullopt)
+{
+    QJsonObject error{{u"code"_s, u"refused"_s}, {u"message"_s, u"Refused"_s}};
+    if (reason)
+        error.insert(u"details"_s, QJsonObject{{u"reason"_s, *reason}});
+    return json(status, {{u"error"_s, error}});
+}
+
+Answer emptyAnswer(int status)
+{
+    return HTTPResponse{.statusCode = status, .headers = {}, .body = {}};
 }
 
 //! The server's answer to an older page whose cursor it no longer knows.
@@ -291,6 +308,7 @@ Q_DECLARE_METATYPE(RealtimeEvent)
 Q_DECLARE_METATYPE(ConversationLiveUpdate::Kind)
 Q_DECLARE_METATYPE(GapFillOutcome)
 Q_DECLARE_METATYPE(std::optional<ConversationAlert>)
+Q_DECLARE_METATYPE(std::optional<bool>)
 
 // The conversation's view model against scripted answers: loads and their failures, the actions
 // with their notices and alerts, replies, live events, the throttle of live reloads, the gap fill
@@ -310,9 +328,14 @@ class TstConversationViewModel : public QObject {
     Kestrio::ConversationActions &actions() { return *m_screen->actions(); }
     Kestrio::ComposerModel &composer() { return *m_screen->composer(); }
     Kestrio::ConversationFlags &flags() { return *m_screen->flags(); }
+    Kestrio::ConversationRowActions &rowActions() { return *m_screen->rowActions(); }
+    Kestrio::ConversationModeration &moderation() { return *m_screen->moderation(); }
+    Kestrio::ConversationMenu &menu() { return *m_screen->menu(); }
     Quorvel::APIClient client() { return Kestrio::Testing::scriptedAccountClient(m_transport, AccountTest::at(2)); }
     Quorvel::InboxAPI api() { return Quorvel::InboxAPI(client()); }
     Quorvel::SavedMessagesAPI saved() { return Quorvel::SavedMessagesAPI(client()); }
+    Quorvel::VisitorModerationAPI moderationAPI() { return Quorvel::VisitorModerationAPI(client()); }
+    Quorvel::MessageDeleteAPI messageDelete() { return Quorvel::MessageDeleteAPI(client()); }
 
     void load(const Shape &shape = {.ids = {u"v1"_s, u"a2"_s, u"v3"_s}})
     {
@@ -1218,6 +1241,10 @@ private slots:
         QTest::newRow("already rated") << refused(409, "already_rated")
                                        << failureAlert(u"The visitor has already rated this conversation."_s)
                                        << QString() << true << Answer(window({.ids = {u"v1"_s}}));
+        // The refusal's reason is what the agent needs; the reload's failure must not replace it.
+        QTest::newRow("already rated, and the reload after it fails")
+            << refused(409, "already_rated") << failureAlert(u"The visitor has already rated this conversation."_s)
+            << QString() << true << serverError();
         QTest::newRow("agents may not send cards")
             << refused(403, "AGENT-CARD-NOT-ALLOWED")
             << std::optional(ConversationAlert{
@@ -1272,6 +1299,218 @@ private slots:
         waitForTask(actions().loadTeamMembers(api()));
         QCOMPARE(m_transport->requests().size(), requests);
         QCOMPARE(requests, 3);
+    }
+
+    void deleteMessage_data()
+    {
+        QTest::addColumn<Answer>("answer");
+        QTest::addColumn<bool>("shownAfter");
+        QTest::addColumn<QString>("notice");
+        QTest::addColumn<std::optional<ConversationAlert>>("alert");
+
+        const std::optional<ConversationAlert> none;
+        QTest::newRow("deleted") << Answer(json(200, {{u"ok"_s, true}, {u"conversationId"_s, u"c1"_s}})) << false
+                                 << u"Message deleted."_s << none;
+        QTest::newRow("already deleted") << refusedWith(404) << false << u"That message was already deleted."_s << none;
+        QTest::newRow("server error") << serverError() << true << QString() << failureAlert(serverErrorText());
+        QTest::newRow("cancelled") << cancelled() << true << QString() << none;
+    }
+    void deleteMessage()
+    {
+        QFETCH(Answer, answer);
+        QFETCH(bool, shownAfter);
+        load();
+        m_transport->enqueue(answer);
+        QCoro::Task<> deleting = rowActions().deleteMessage(message(u"a2"_s), messageDelete(), session());
+        // Hidden at once, and not sent twice while in flight.
+        QCOMPARE(idsOf(model().messages()), (QStringList{u"v1"_s, u"v3"_s}));
+        waitForTask(rowActions().deleteMessage(message(u"a2"_s), messageDelete(), session()));
+        waitForTask(std::move(deleting));
+
+        QCOMPARE(m_transport->count(u"DELETE"_s, u"/api/v1/messages/a2"_s), 1);
+        QCOMPARE(idsOf(model().messages()).contains(u"a2"_s), shownAfter);
+        // A message shown again is back in its place.
+        if (shownAfter)
+            QCOMPARE(idsOf(model().messages()), (QStringList{u"v1"_s, u"a2"_s, u"v3"_s}));
+        QTEST(model().noticeText(), "notice");
+        QTEST(model().alert(), "alert");
+    }
+
+    void aDeletionConfirmedAfterTheMessageWentSendsNothing()
+    {
+        load();
+        rowActions().requestDelete(u"a2"_s);
+        QVERIFY(rowActions().hasPendingDeletion());
+        QCOMPARE(rowActions().pendingDeletionMessage(),
+                 u"“Text of a2”\n\nThis removes it for the visitor too, and it can’t be undone."_s);
+        model().applyLiveUpdate({RealtimeEvent::MessageDeleted{u"a2"_s, conversationId}}, conversationId);
+        const std::optional<Kestrio::PendingMessageDeletion> pending = rowActions().takePendingDeletion();
+        QVERIFY(pending && !rowActions().hasPendingDeletion());
+        const qsizetype before = m_transport->requests().size();
+        waitForTask(rowActions().confirmDeletion(*pending, messageDelete(), session()));
+        QCOMPARE(m_transport->requests().size(), before);
+        QCOMPARE(model().noticeText(), u"That message is no longer here."_s);
+    }
+
+    void blockVisitor_data()
+    {
+        QTest::addColumn<std::optional<bool>>("loadedBlocked");
+        QTest::addColumn<bool>("block");
+        QTest::addColumn<Answer>("answer");
+        QTest::addColumn<QString>("menuItem");
+        QTest::addColumn<QString>("notice");
+        QTest::addColumn<std::optional<ConversationAlert>>("alert");
+
+        const std::optional<ConversationAlert> none;
+        const auto answered = [](bool blocked) {
+            return Answer(json(200, {{u"contactId"_s, u"ct-1"_s}, {u"blocked"_s, blocked}}));
+        };
+        const std::optional<ConversationAlert> unavailable = ConversationAlert{
+            u"Can't do that yet"_s, u"This server doesn’t support blocking or reporting yet."_s, u"Got it"_s};
+        QTest::newRow("blocked") << std::optional(false) << true << answered(true) << u"unblock"_s
+                                 << u"Visitor blocked. They can’t send new messages to this workspace."_s << none;
+        QTest::newRow("the answer decides")
+            << std::optional(false) << true << answered(false) << u"block"_s << u"Visitor unblocked."_s << none;
+        QTest::newRow("unblocked") << std::optional(true) << false << answered(false) << u"block"_s
+                                   << u"Visitor unblocked."_s << none;
+        QTest::newRow("visitor gone") << std::optional(false) << true << refusedWith(404) << u"block"_s << QString()
+                                      << failureAlert(u"That visitor or message is no longer in this workspace."_s);
+        QTest::newRow("older server, 404")
+            << std::optional(false) << true << emptyAnswer(404) << u"block"_s << QString() << unavailable;
+        QTest::newRow("older server, 405")
+            << std::optional(true) << false << refusedWith(405) << u"unblock"_s << QString() << unavailable;
+        QTest::newRow("server error") << std::optional(false) << true << serverError() << u"block"_s << QString()
+                                      << failureAlert(serverErrorText());
+        QTest::newRow("cancelled") << std::optional(false) << true << cancelled() << u"block"_s << QString() << none;
+    }
+    void blockVisitor()
+    {
+        QFETCH(std::optional<bool>, loadedBlocked);
+        QFETCH(bool, block);
+        QFETCH(Answer, answer);
+        load({.ids = {u"v1"_s}, .blocked = loadedBlocked});
+        m_transport->enqueue(answer);
+        QCoro::Task<> blocking = moderation().setVisitorBlocked(block, moderationAPI(), session());
+        QCOMPARE(actions().runningActionName(), u"block"_s);
+        // One action at a time: a status change meanwhile sends nothing.
+        waitForTask(
+            actions().updateStatus(ConversationStatus(ConversationStatus::resolved), conversationId, api(), session()));
+        waitForTask(std::move(blocking));
+
+        QCOMPARE(m_transport->requests().size(), 2);
+        QCOMPARE(m_transport->requests().constLast().url.path(),
+                 block ? u"/api/v1/inbox/contacts/ct-1/block"_s : u"/api/v1/inbox/contacts/ct-1/unblock"_s);
+        QTEST(moderation().blockMenuItemName(), "menuItem");
+        QTEST(model().noticeText(), "notice");
+        QTEST(model().alert(), "alert");
+        QCOMPARE(actions().runningAction(), std::nullopt);
+        // The next reload carries the server's own state.
+        m_transport->enqueue(window({.ids = {u"v1"_s}, .blocked = loadedBlocked}));
+        waitForTask(model().refresh(conversationId, api(), session()));
+        QCOMPARE(model().contactBlockedOverride(), std::nullopt);
+    }
+
+    void blockItemFollowsWhatIsKnown()
+    {
+        QCOMPARE(moderation().blockMenuItemName(), u"hidden"_s);
+        load({.ids = {u"v1"_s}});
+        QCOMPARE(moderation().blockMenuItemName(), u"hidden"_s);
+        moderation().requestBlock();
+        QCOMPARE(moderation().pendingBlockName(), QString());
+        load({.ids = {u"v1"_s}, .blocked = true});
+        moderation().requestBlock();
+        QCOMPARE(moderation().pendingBlockName(), u"unblock"_s);
+        QCOMPARE(moderation().takeConfirmedBlock(), std::optional(Quorvel::VisitorBlockAction::unblock));
+        QCOMPARE(moderation().takeConfirmedBlock(), std::nullopt);
+        QCOMPARE(moderation().pendingBlockName(), QString());
+    }
+
+    void reportMessage_data()
+    {
+        QTest::addColumn<Answer>("answer");
+        QTest::addColumn<QString>("notice");
+        QTest::addColumn<std::optional<ConversationAlert>>("alert");
+        const std::optional<ConversationAlert> none;
+        QTest::newRow("received") << Answer(json(200, {{u"reportId"_s, u"r1"_s}}))
+                                  << u"Report received. Our team will review it."_s << none;
+        QTest::newRow("not reportable") << refusedWith(422, u"not_reportable"_s) << QString()
+                                        << std::optional(ConversationAlert{
+                                               u"Can't do that yet"_s,
+                                               u"This server doesn’t support blocking or reporting yet."_s,
+                                               u"Got it"_s});
+        QTest::newRow("message gone") << refusedWith(404) << QString()
+                                      << failureAlert(u"That visitor or message is no longer in this workspace."_s);
+        QTest::newRow("server error") << serverError() << QString() << failureAlert(serverErrorText());
+        QTest::newRow("cancelled") << cancelled() << QString() << none;
+    }
+    void reportMessage()
+    {
+        QFETCH(Answer, answer);
+        load();
+        m_transport->enqueue(answer);
+        waitForTask(
+            moderation().reportMessage(u"v1"_s, Quorvel::MessageReportReason::spam, moderationAPI(), session()));
+        const HTTPRequest &sent = m_transport->requests().constLast();
+        QCOMPARE(sent.url.path(), u"/api/v1/messages/v1/report"_s);
+        QCOMPARE(QJsonDocument::fromJson(sent.body.value_or(QByteArray())).object(),
+                 (QJsonObject{{u"reason"_s, u"spam"_s}}));
+        QTEST(model().noticeText(), "notice");
+        QTEST(model().alert(), "alert");
+    }
+
+    void pinFromTheMenu_data()
+    {
+        QTest::addColumn<Answer>("answer");
+        QTest::addColumn<QString>("notice");
+        QTest::addColumn<std::optional<ConversationAlert>>("alert");
+        const std::optional<ConversationAlert> none;
+        const auto pinned = [](bool state) { return Answer(json(200, {{u"id"_s, u"c1"_s}, {u"pinned"_s, state}})); };
+        const auto cantPin = [](const QString &text) {
+            return std::optional(ConversationAlert{u"Can't pin this"_s, text, u"Got it"_s});
+        };
+        QTest::newRow("pinned") << pinned(true) << u"Pinned to the top of your inbox. Only you see this."_s << none;
+        QTest::newRow("the server keeps it unpinned") << pinned(false) << u"Unpinned."_s << none;
+        QTest::newRow("limit of 20") << Answer(
+            json(409, {{u"error"_s, QJsonObject{{u"details"_s, QJsonObject{{u"limit"_s, 20}}}}}}))
+                                     << QString()
+                                     << cantPin(u"You can pin up to 20 conversations. Unpin one to make room."_s);
+        QTest::newRow("no pins on this server")
+            << emptyAnswer(405) << QString()
+            << cantPin(u"This feature isn't enabled for your workspace. Ask your workspace admin."_s);
+        QTest::newRow("server error") << serverError() << QString() << failureAlert(serverErrorText());
+    }
+    void pinFromTheMenu()
+    {
+        QFETCH(Answer, answer);
+        load();
+        m_transport->enqueue(answer);
+        waitForTask(menu().togglePin(conversationId, api(), session()));
+        QCOMPARE(m_transport->requests().constLast().url.path(), u"/api/v1/inbox/conversations/c1/pin"_s);
+        QTEST(model().noticeText(), "notice");
+        QTEST(model().alert(), "alert");
+    }
+
+    void menuMarksWhatIsShown()
+    {
+        load({.ids = {u"v1"_s}, .status = u"PENDING"_s, .assignee = u"ag-2"_s});
+        loadTeam();
+        QStringList checked;
+        for (const QVariant &item : menu().statusItems()) {
+            if (item.toMap().value(u"checked"_s).toBool())
+                checked.append(item.toMap().value(u"status"_s).toString());
+        }
+        QCOMPARE(checked, QStringList{u"PENDING"_s});
+        const QVariantList members = menu().assignItems();
+        QCOMPARE(members.size(), 3);
+        QCOMPARE(members.at(0).toMap().value(u"label"_s).toString(), u"Mira Stone (you)"_s);
+        QCOMPARE(members.at(1).toMap().value(u"checked"_s).toBool(), true);
+        QCOMPARE(members.at(1).toMap().value(u"enabled"_s).toBool(), false);
+        QCOMPARE(members.at(2).toMap().value(u"label"_s).toString(), u"(unnamed)"_s);
+        QVERIFY(menu().hasAssignee());
+        // An override that unassigns wins over the loaded assignee.
+        model().overrideAssignee(std::nullopt);
+        QVERIFY(!menu().hasAssignee());
+        QVERIFY(menu().canSendRatingCard());
     }
 
     void handler()

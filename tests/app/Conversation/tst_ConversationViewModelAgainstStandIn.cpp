@@ -5,6 +5,7 @@
 #include "WaitForTask.h"
 
 #include "ConversationStore.h"
+#include "RequestLog.h"
 
 #include "Conversation/ConversationScreen.h"
 #include "Conversation/ConversationViewModel.h"
@@ -96,6 +97,59 @@ private slots:
         m_screen.reset();
         m_fixture.reset();
         m_standIn.stop();
+    }
+
+    // Blocking flips the menu's item before any reload, and the reload then carries the same
+    // state; unblocking undoes it; a visitor's message is reported, then deleted.
+    void moderatesAndDeletes()
+    {
+        const QList<const StandIn::ConversationStore::Conversation *> all = store().conversations(harbor);
+        const auto found = std::find_if(all.cbegin(), all.cend(), [](const auto *conversation) {
+            return conversation->visitor.value(u"blocked"_s) == QJsonValue(false)
+                && std::any_of(conversation->messages.cbegin(), conversation->messages.cend(),
+                               [](const QJsonObject &message) {
+                                   return message.value(u"senderType"_s) == u"CONTACT"_s
+                                       && !message.value(u"isInternal"_s).toBool();
+                               });
+        });
+        QVERIFY(found != all.cend());
+        const QString id = (*found)->id;
+        waitForTask(model().refresh(id, api(), session()));
+        Kestrio::ConversationModeration &moderation = *m_screen->moderation();
+        QCOMPARE(moderation.blockMenuItemName(), u"block"_s);
+
+        const qsizetype loads = m_standIn.server().requests().count(u"/api/v1/inbox/conversations/"_s + id);
+        waitForTask(moderation.setVisitorBlocked(true, session().clients().moderation, session()));
+        QCOMPARE(moderation.blockMenuItemName(), u"unblock"_s);
+        QCOMPARE(model().noticeText(), u"Visitor blocked. They can’t send new messages to this workspace."_s);
+        QCOMPARE(m_standIn.server().requests().count(u"/api/v1/inbox/conversations/"_s + id), loads);
+        waitForTask(model().refresh(id, api(), session()));
+        QCOMPARE(model().contactBlockedOverride(), std::nullopt);
+        QCOMPARE(moderation.blockMenuItemName(), u"unblock"_s);
+
+        waitForTask(moderation.setVisitorBlocked(false, session().clients().moderation, session()));
+        QCOMPARE(moderation.blockMenuItemName(), u"block"_s);
+        QCOMPARE(model().noticeText(), u"Visitor unblocked."_s);
+
+        const auto visitorMessage
+            = std::find_if(model().messages().cbegin(), model().messages().cend(), [](const Message &message) {
+                  return message.senderType.rawValue() == u"CONTACT"_s && !message.isInternal;
+              });
+        QVERIFY(visitorMessage != model().messages().cend());
+        const Message reported = *visitorMessage;
+        waitForTask(moderation.reportMessage(reported.id, Quorvel::MessageReportReason::harassment,
+                                             session().clients().moderation, session()));
+        QCOMPARE(model().noticeText(), u"Report received. Our team will review it."_s);
+        QVERIFY(!model().hasAlert());
+
+        Kestrio::ConversationRowActions &rows = *m_screen->rowActions();
+        rows.requestDelete(reported.id);
+        const std::optional<Kestrio::PendingMessageDeletion> pending = rows.takePendingDeletion();
+        QVERIFY(pending);
+        waitForTask(rows.confirmDeletion(*pending, session().clients().messageDelete, session()));
+        QCOMPARE(model().noticeText(), u"Message deleted."_s);
+        QVERIFY(!idsOf(model().messages()).contains(reported.id));
+        QVERIFY(!serverMessageIds(id).contains(reported.id));
     }
 
     void worksAConversation()

@@ -1,0 +1,202 @@
+import QtQuick
+import QtQuick.Controls
+import Kestrio.Controls
+import Kestrio.Conversation
+
+// The items of the conversation's ⋯ menu, in their order, for one opening: items that do not
+// apply now are taken out, so none shows as a gap or does nothing.
+Menu {
+    id: menu
+
+    required property ConversationScreen screen
+    readonly property ConversationMenu offered: screen.menu
+
+    objectName: "conversationActionsMenuContent"
+    Component.onCompleted: {
+        if (!offered.showsResumeAI)
+            removeItem(resumeAIItem);
+        if (!offered.showsRatingCard)
+            removeItem(ratingCardItem);
+        if (!offered.pinSupported)
+            removeItem(pinItem);
+        if (screen.moderation.blockMenuItem === "hidden") {
+            removeItem(blockSeparator);
+            removeItem(blockItem);
+        }
+        if (offered.assignItems.length === 0) {
+            assignMenu.removeItem(unassignItem);
+            assignMenu.removeItem(membersSeparator);
+        } else {
+            assignMenu.removeItem(noTeamItem);
+        }
+    }
+
+    PlainMenuItem {
+        objectName: "internalNoteMenuItem"
+        checkable: true
+        checked: menu.screen.composer.isInternalNote
+        //: Conversation ⋯ menu switch between a public reply and an internal note
+        //% "Internal note"
+        text: qsTrId("Internal note")
+        onToggled: menu.screen.composer.isInternalNote = checked
+    }
+    MenuSeparator {
+    }
+    Menu {
+        id: statusMenu
+
+        objectName: "changeStatusMenu"
+        //: Conversation ⋯ menu: submenu of the statuses
+        //% "Change status"
+        title: qsTrId("Change status")
+
+        Instantiator {
+            model: menu.offered.statusItems
+            onObjectAdded: (index, object) => {
+                statusMenu.insertItem(index, object);
+                object.chosen.connect(menu.screen.updateStatus);
+            }
+            onObjectRemoved: (index, object) => statusMenu.removeItem(object)
+
+            delegate: PlainMenuItem {
+                required property var modelData
+
+                signal chosen(string value)
+
+                objectName: "status_" + modelData.status
+                checkable: true
+                checked: modelData.checked
+                enabled: !modelData.checked
+                text: modelData.label
+                onTriggered: chosen(modelData.status)
+            }
+        }
+    }
+    Menu {
+        id: assignMenu
+
+        objectName: "assignMenu"
+        //: Conversation ⋯ menu: submenu of the teammates to assign
+        //% "Assign to…"
+        title: qsTrId("Assign to…")
+
+        PlainMenuItem {
+            id: noTeamItem
+
+            objectName: "noTeamMembersItem"
+            enabled: false
+            //: Assign submenu when the team list is empty or could not be loaded
+            //% "Couldn't load team members"
+            text: qsTrId("Couldn't load team members")
+        }
+        PlainMenuItem {
+            id: unassignItem
+
+            //: Assign submenu: the conversation has no assignee
+            //% "Unassigned"
+            readonly property string unassignedText: qsTrId("Unassigned")
+            //: Assign submenu: removes the assignee
+            //% "Unassign"
+            readonly property string unassignText: qsTrId("Unassign")
+
+            objectName: "unassignMenuItem"
+            checkable: !menu.offered.hasAssignee
+            checked: !menu.offered.hasAssignee
+            enabled: menu.offered.hasAssignee
+            text: menu.offered.hasAssignee ? unassignText : unassignedText
+            onTriggered: menu.screen.assign("")
+        }
+        MenuSeparator {
+            id: membersSeparator
+        }
+        Instantiator {
+            model: menu.offered.assignItems
+            onObjectAdded: (index, object) => {
+                assignMenu.insertItem(assignMenu.count, object);
+                object.chosen.connect(menu.screen.assign);
+            }
+            onObjectRemoved: (index, object) => assignMenu.removeItem(object)
+
+            delegate: PlainMenuItem {
+                required property var modelData
+
+                signal chosen(string value)
+
+                objectName: "assign_" + modelData.id
+                checkable: modelData.checked
+                checked: modelData.checked
+                enabled: modelData.enabled
+                text: modelData.label
+                onTriggered: chosen(modelData.id)
+            }
+        }
+    }
+    PlainMenuItem {
+        id: resumeAIItem
+
+        objectName: "resumeAIMenuItem"
+        //: Conversation ⋯ menu: hands the conversation back to the AI
+        //% "Resume AI handling"
+        text: qsTrId("Resume AI handling")
+        onTriggered: menu.screen.resumeAI()
+    }
+    PlainMenuItem {
+        id: ratingCardItem
+
+        objectName: "sendRatingCardButton"
+        enabled: menu.offered.canSendRatingCard
+        //: Conversation ⋯ menu: asks the visitor for a satisfaction rating
+        //% "Send rating card"
+        text: qsTrId("Send rating card")
+        onTriggered: menu.screen.sendRatingCard()
+    }
+    MenuSeparator {
+    }
+    PlainMenuItem {
+        id: pinItem
+
+        //: Pin a conversation to the top of the inbox
+        //% "Pin"
+        readonly property string pinText: qsTrId("conversation.pin.pin")
+        //: Unpin a conversation
+        //% "Unpin"
+        readonly property string unpinText: qsTrId("conversation.pin.unpin")
+
+        objectName: "conversationPinButton"
+        text: menu.offered.isPinned ? unpinText : pinText
+        onTriggered: menu.screen.togglePin()
+    }
+    PlainMenuItem {
+        objectName: "conversationRenameButton"
+        //: Menu item that opens the rename conversation sheet
+        //% "Rename…"
+        text: qsTrId("conversation.rename.menu")
+        onTriggered: menu.screen.renameRequested()
+    }
+    MenuSeparator {
+    }
+    PlainMenuItem {
+        objectName: "visitorDetailsMenuItem"
+        //: Conversation ⋯ menu: opens the visitor's profile
+        //% "Visitor details"
+        text: qsTrId("Visitor details")
+        onTriggered: menu.screen.visitorDetailsRequested()
+    }
+    MenuSeparator {
+        id: blockSeparator
+    }
+    PlainMenuItem {
+        id: blockItem
+
+        //: Conversation ⋯ menu item that blocks the visitor (opens a confirmation)
+        //% "Block Visitor…"
+        readonly property string blockText: qsTrId("moderation.menu.block")
+        //: Conversation ⋯ menu item that unblocks a blocked visitor (opens a confirmation)
+        //% "Unblock Visitor…"
+        readonly property string unblockText: qsTrId("moderation.menu.unblock")
+
+        objectName: menu.screen.moderation.blockMenuItem === "unblock" ? "unblockVisitorMenuItem" : "blockVisitorMenuItem"
+        text: menu.screen.moderation.blockMenuItem === "unblock" ? unblockText : blockText
+        onTriggered: menu.screen.moderation.requestBlock()
+    }
+}

@@ -1,0 +1,75 @@
+#pragma once
+
+#include "QuorvelKit/Inbox/InboxAPI.h"
+#include "QuorvelKit/Models/TeamMember.h"
+
+#include <QCoroTask>
+#include <QMetaObject>
+#include <QObject>
+#include <QPointer>
+#include <QString>
+#include <QVariantList>
+#include <QtQml/qqmlregistration.h>
+
+namespace Kestrio {
+
+class AppSession;
+class ConversationActions;
+class ConversationViewModel;
+
+//! What the open conversation's ⋯ menu offers, read afresh from the view model, the actions, the
+//! session's capabilities and the pin store: the status and assign choices, which optional items
+//! show, and pinning from the menu. Main thread only.
+class ConversationMenu : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("The conversation screen makes its menu.")
+    //! One entry per known status, in order: {status, label, checked}; the checked one is the status shown.
+    Q_PROPERTY(QVariantList statusItems READ statusItems NOTIFY itemsChanged)
+    //! One entry per team member, in the team's order: {id, label, checked, enabled}.
+    Q_PROPERTY(QVariantList assignItems READ assignItems NOTIFY itemsChanged)
+    Q_PROPERTY(bool hasAssignee READ hasAssignee NOTIFY itemsChanged)
+    Q_PROPERTY(bool showsResumeAI READ showsResumeAI NOTIFY itemsChanged)
+    Q_PROPERTY(bool showsRatingCard READ showsRatingCard NOTIFY itemsChanged)
+    Q_PROPERTY(bool canSendRatingCard READ canSendRatingCard NOTIFY itemsChanged)
+    Q_PROPERTY(bool pinSupported READ pinSupported NOTIFY itemsChanged)
+    Q_PROPERTY(bool isPinned READ isPinned NOTIFY itemsChanged)
+
+public:
+    //! Both outlive the menu: the screen owns all three.
+    ConversationMenu(ConversationViewModel &model, ConversationActions &actions, QObject *parent = nullptr);
+
+    //! The session whose capabilities and pins the menu follows; the screen sets it.
+    void setSession(AppSession *session, const QString &conversationId);
+
+    //! The member's trimmed name (or "(unnamed)"), then " (you)" for the signed-in agent and
+    //! " · View only" for one who cannot be assigned.
+    [[nodiscard]] static QString memberLabel(const Quorvel::TeamMember &member);
+
+    [[nodiscard]] QVariantList statusItems() const;
+    [[nodiscard]] QVariantList assignItems() const;
+    [[nodiscard]] bool hasAssignee() const;
+    [[nodiscard]] bool showsResumeAI() const;
+    [[nodiscard]] bool showsRatingCard() const;
+    [[nodiscard]] bool canSendRatingCard() const;
+    [[nodiscard]] bool pinSupported() const;
+    [[nodiscard]] bool isPinned() const;
+
+    //! Pins or unpins the conversation as the menu offers it; the server's answer is the notice,
+    //! a refusal an alert. Never throws.
+    [[nodiscard]] QCoro::Task<> togglePin(QString conversationId, Quorvel::InboxAPI api, AppSession &session);
+
+signals:
+    void itemsChanged();
+
+private:
+    ConversationViewModel &m_model;
+    ConversationActions &m_actions;
+    QPointer<AppSession> m_session;
+    QString m_conversationId;
+    QMetaObject::Connection m_capabilitiesConnection;
+    QMetaObject::Connection m_pinsConnection;
+    QMetaObject::Connection m_pinSupportConnection;
+};
+
+} // namespace Kestrio

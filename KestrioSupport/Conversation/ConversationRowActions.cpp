@@ -1,0 +1,105 @@
+#include "Conversation/ConversationRowActions.h"
+
+#include "Conversation/ConversationViewModel.h"
+#include "QuorvelKit/Async/ErrorAs.h"
+#include "QuorvelKit/Async/IsCancellationError.h"
+#include "QuorvelKit/Async/Settle.h"
+#include "Session/AppSession.h"
+
+#include <QPointer>
+
+#include <algorithm>
+#include <utility>
+
+using Quorvel::Message;
+
+namespace Kestrio {
+
+ConversationRowActions::ConversationRowActions(ConversationViewModel &model, QObject *parent)
+    : QObject(parent), m_model(model)
+{
+}
+
+QString ConversationRowActions::pendingDeletionMessage() const
+{
+    return m_pendingDeletion ? m_pendingDeletion->confirmationMessage() : QString();
+}
+
+void ConversationRowActions::requestDelete(const QString &messageId)
+{
+    if (const std::optional<Message> message = shownMessage(messageId))
+        setPendingDeletion(PendingMessageDeletion::from(*message));
+}
+
+std::optional<PendingMessageDeletion> ConversationRowActions::takePendingDeletion()
+{
+    std::optional<PendingMessageDeletion> taken = std::exchange(m_pendingDeletion, std::nullopt);
+    if (taken)
+        emit pendingDeletionChanged();
+    return taken;
+}
+
+QCoro::Task<> ConversationRowActions::confirmDeletion(PendingMessageDeletion deletion, Quorvel::MessageDeleteAPI api,
+                                                      AppSession &session)
+{
+    const std::optional<Message> message = shownMessage(deletion.id);
+    if (!message) {
+        //: The message to delete disappeared before confirming
+        //% "That message is no longer here."
+        m_model.raiseNotice(qtTrId("message.delete.gone"));
+        co_return;
+    }
+    co_await deleteMessage(*message, std::move(api), session);
+}
+
+QCoro::Task<> ConversationRowActions::deleteMessage(Message message, Quorvel::MessageDeleteAPI api, AppSession &session)
+{
+    const QString id = message.id;
+    if (!m_model.beginDeleting(id))
+        co_return;
+    const QPointer<ConversationRowActions> self(this);
+    std::optional<Quorvel::Settled<Quorvel::MessageDeleteResult>> deleted
+        = co_await Quorvel::settle(self, api.deleteMessage(id));
+    if (!deleted)
+        co_return;
+    if (deleted->succeeded()) {
+        m_model.endDeleting(id, true);
+        //: Toast after deleting a message
+        //% "Message deleted."
+        m_model.raiseNotice(qtTrId("message.delete.done"));
+        co_return;
+    }
+    const std::exception_ptr failure = deleted->failure();
+    const std::optional<Quorvel::QuorvelError> error = Quorvel::errorAs<Quorvel::QuorvelError>(failure);
+    if (error && error->is<Quorvel::QuorvelError::NotFound>()) {
+        // Gone already: what the agent wanted, and nothing about the sign-in.
+        m_model.endDeleting(id, true);
+        //: Toast: the message had already been deleted (404)
+        //% "That message was already deleted."
+        m_model.raiseNotice(qtTrId("message.delete.alreadyDeleted"));
+        co_return;
+    }
+    m_model.endDeleting(id, false);
+    // A cancellation shows nothing more than the message back in its place.
+    m_model.alertFailure(failure, session);
+}
+
+void ConversationRowActions::setPendingDeletion(const std::optional<PendingMessageDeletion> &deletion)
+{
+    if (deletion == m_pendingDeletion)
+        return;
+    m_pendingDeletion = deletion;
+    emit pendingDeletionChanged();
+}
+
+std::optional<Message> ConversationRowActions::shownMessage(const QString &messageId) const
+{
+    const QList<Message> &messages = m_model.messages();
+    const auto found = std::find_if(messages.cbegin(), messages.cend(),
+                                    [&messageId](const Message &message) { return message.id == messageId; });
+    if (found == messages.cend())
+        return std::nullopt;
+    return *found;
+}
+
+} // namespace Kestrio

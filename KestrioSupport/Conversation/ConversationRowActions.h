@@ -1,0 +1,71 @@
+#pragma once
+
+#include "Conversation/PendingMessageDeletion.h"
+#include "QuorvelKit/Inbox/MessageDeleteAPI.h"
+#include "QuorvelKit/Models/Message.h"
+
+#include <QCoroTask>
+#include <QObject>
+#include <QString>
+#include <QtQml/qqmlregistration.h>
+
+#include <optional>
+
+namespace Kestrio {
+
+class AppSession;
+class ConversationViewModel;
+
+//! What a message row's menu asks of the open conversation: deleting a message after the agent
+//! confirmed it, and the hooks the flag, note and image actions of the rows are wired through.
+//! Keeps no session or client: every operation is handed the ones it needs. Main thread only.
+class ConversationRowActions : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("The conversation screen makes its row actions.")
+    //! A deletion waits for the agent's confirmation.
+    Q_PROPERTY(bool hasPendingDeletion READ hasPendingDeletion NOTIFY pendingDeletionChanged)
+    //! The confirmation's text for the waiting deletion; empty when none waits.
+    Q_PROPERTY(QString pendingDeletionMessage READ pendingDeletionMessage NOTIFY pendingDeletionChanged)
+
+public:
+    //! The model outlives the row actions: the screen owns both.
+    explicit ConversationRowActions(ConversationViewModel &model, QObject *parent = nullptr);
+
+    [[nodiscard]] const std::optional<PendingMessageDeletion> &pendingDeletion() const { return m_pendingDeletion; }
+    [[nodiscard]] bool hasPendingDeletion() const { return m_pendingDeletion.has_value(); }
+    [[nodiscard]] QString pendingDeletionMessage() const;
+
+    //! The row's delete item: asks for the agent's confirmation; nothing is sent yet. A message
+    //! no longer shown asks nothing.
+    Q_INVOKABLE void requestDelete(const QString &messageId);
+    //! The confirmation closed without deleting.
+    Q_INVOKABLE void cancelDeletion() { setPendingDeletion(std::nullopt); }
+    //! The confirmed deletion, once; the confirmation closes with it.
+    [[nodiscard]] std::optional<PendingMessageDeletion> takePendingDeletion();
+
+    //! Deletes the confirmed message, or says it is no longer here when it left the list
+    //! meanwhile (nothing is sent then). Never throws.
+    [[nodiscard]] QCoro::Task<> confirmDeletion(PendingMessageDeletion deletion, Quorvel::MessageDeleteAPI api,
+                                                AppSession &session);
+    //! Hides the message at once and deletes it; it shows again when the server refuses. A message
+    //! whose deletion is in flight is not sent again. Never throws.
+    [[nodiscard]] QCoro::Task<> deleteMessage(Quorvel::Message message, Quorvel::MessageDeleteAPI api,
+                                              AppSession &session);
+
+signals:
+    void pendingDeletionChanged();
+    //! Hooks of the row actions that other parts carry out; the row's menu emits them.
+    void flagToggleRequested(const QString &messageId);
+    void noteEditRequested(const QString &messageId);
+    void imageOpenRequested(const QString &messageId, int attachmentIndex);
+
+private:
+    void setPendingDeletion(const std::optional<PendingMessageDeletion> &deletion);
+    [[nodiscard]] std::optional<Quorvel::Message> shownMessage(const QString &messageId) const;
+
+    ConversationViewModel &m_model;
+    std::optional<PendingMessageDeletion> m_pendingDeletion;
+};
+
+} // namespace Kestrio

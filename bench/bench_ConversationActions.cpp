@@ -1,0 +1,181 @@
+// Benchmark of two actions on an open conversation, drawn by the real views under the offscreen
+// platform: deleting a message of a 2,000-message conversation (from the view model hiding it to
+// the frame without its row), and opening the conversation's ⋯ menu with 200 team members (from
+// the menu's creation to its first frame). Run it from a Release build with
+// QT_QPA_PLATFORM=offscreen. Targets: a deletion hides its row within one frame (16 ms); the menu
+// opens in under 50 ms.
+
+#include "Conversation/ConversationScreen.h"
+#include "QuorvelKit/Networking/AuthManager.h"
+#include "QuorvelKit/Networking/FixedAIConsent.h"
+#include "QuorvelKit/Networking/InMemoryTokenStore.h"
+
+#include "KestrioQmlModules.h"
+#include <QElapsedTimer>
+#include <QGuiApplication>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QQmlApplicationEngine>
+#include <QQuickWindow>
+
+#include <algorithm>
+#include <cstdio>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+constexpr int messageCount = 2'000;
+constexpr int memberCount = 200;
+constexpr int deletions = 50;
+
+const QByteArray screen = R"(
+import QtQuick
+import QtQuick.Controls
+import Kestrio.Conversation
+import Kestrio.Messages
+
+ApplicationWindow {
+    required property ConversationScreen conversation
+
+    function openMenu() {
+        const menu = menuComponent.createObject(contentItem);
+        menu.popup(0, 0);
+        return menu;
+    }
+
+    width: 700
+    height: 900
+    visible: true
+
+    MessageListView {
+        anchors.fill: parent
+        model: conversation.messages
+        olderMessagesStatus: "beginning"
+        hasDetail: true
+    }
+    Component {
+        id: menuComponent
+
+        ConversationActionsMenuContent {
+            screen: conversation
+        }
+    }
+}
+)";
+
+//! Answers every request with the team list, at once.
+class TeamTransport final : public Quorvel::HTTPTransport {
+public:
+    QCoro::Task<Quorvel::HTTPResponse> send(Quorvel::HTTPRequest, std::stop_token) override
+    {
+        QJsonArray members;
+        for (int index = 0; index < memberCount; ++index) {
+            members.append(QJsonObject{{u"id"_s, u"agent-%1"_s.arg(index)},
+                                       {u"name"_s, u"Teammate number %1"_s.arg(index)},
+                                       {u"role"_s, index % 7 == 0 ? u"VIEWER"_s : u"AGENT"_s},
+                                       {u"assignable"_s, index % 7 != 0},
+                                       {u"isCurrentUser"_s, index == 3}});
+        }
+        co_return Quorvel::HTTPResponse{
+            .statusCode = 200, .headers = {}, .body = QJsonDocument(QJsonObject{{u"members"_s, members}}).toJson()};
+    }
+};
+
+Quorvel::InboxAPI teamAPI()
+{
+    const auto transport = std::make_shared<TeamTransport>();
+    const QDateTime now = QDateTime::currentDateTimeUtc();
+    auto tokens = std::make_shared<Quorvel::InMemoryTokenStore>(Quorvel::TokenPair{
+        .accessToken = u"bench"_s,
+        .refreshToken = u"bench"_s,
+        .accessTokenExpiresAt = now.addSecs(600),
+        .refreshEndpoint = std::nullopt,
+    });
+    auto manager = Quorvel::AuthManager::create(
+        transport, std::move(tokens), Quorvel::ServerProfile::fallbackCustom(QUrl(u"https://bench.example"_s)),
+        [now] { return now; });
+    return Quorvel::InboxAPI(Quorvel::APIClient(transport, std::move(manager), std::nullopt,
+                                                std::make_shared<Quorvel::FixedAIConsent>(false)));
+}
+
+Quorvel::RealtimeEvent arrival(int index, const QDateTime &start)
+{
+    Quorvel::RealtimeMessage message;
+    message.id = u"msg_%1"_s.arg(index, 5, 10, QChar(u'0'));
+    message.conversationId = u"c1"_s;
+    message.senderType = Quorvel::MessageSenderType(index % 3 == 0 ? u"AGENT"_s : u"CONTACT"_s);
+    message.content = u"Message number %1, with a few words to wrap."_s.arg(index);
+    message.createdAt = start.addSecs(qint64{index} * 1'700);
+    return {Quorvel::RealtimeEvent::MessageNew{message}};
+}
+
+double milliseconds(qint64 nanoseconds)
+{
+    return static_cast<double>(nanoseconds) / 1e6;
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    QGuiApplication app(argc, argv);
+    // The history arrives before the screen's list follows it; the last message brings it all.
+    auto *model = new Kestrio::ConversationViewModel();
+    const QDateTime start = QDateTime::currentDateTimeUtc().addDays(-40);
+    for (int index = 0; index < messageCount - 1; ++index)
+        model->applyLiveUpdate(arrival(index, start), u"c1"_s);
+    Kestrio::ConversationScreen conversation(model);
+    model->applyLiveUpdate(arrival(messageCount - 1, start), u"c1"_s);
+
+    QQmlApplicationEngine engine;
+    engine.setInitialProperties({{u"conversation"_s, QVariant::fromValue(&conversation)}});
+    engine.loadData(screen);
+    if (engine.rootObjects().size() != 1)
+        return 1;
+    auto *window = qobject_cast<QQuickWindow *>(engine.rootObjects().constFirst());
+    if (!window)
+        return 1;
+    bool swapped = false;
+    QObject::connect(window, &QQuickWindow::frameSwapped, window, [&swapped] { swapped = true; });
+    const auto waitForFrame = [&swapped] {
+        while (!swapped)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+    };
+    waitForFrame();
+
+    // The newest messages are on screen: delete them one by one, as an agent would.
+    qint64 slowest = 0;
+    qint64 total = 0;
+    QElapsedTimer timer;
+    for (int step = 0; step < deletions; ++step) {
+        swapped = false;
+        timer.start();
+        (void)model->beginDeleting(u"msg_%1"_s.arg(messageCount - 1 - step, 5, 10, QChar(u'0')));
+        window->update();
+        waitForFrame();
+        const qint64 elapsed = timer.nsecsElapsed();
+        slowest = std::max(slowest, elapsed);
+        total += elapsed;
+    }
+
+    bool loaded = false;
+    QObject::connect(conversation.actions(), &Kestrio::ConversationActions::teamMembersChanged, window,
+                     [&loaded] { loaded = true; });
+    QCoro::Task<> loading = conversation.actions()->loadTeamMembers(teamAPI());
+    while (!loaded)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+
+    swapped = false;
+    timer.start();
+    QVariant menu;
+    QMetaObject::invokeMethod(window, "openMenu", Q_RETURN_ARG(QVariant, menu));
+    waitForFrame();
+    const qint64 opening = timer.nsecsElapsed();
+
+    std::printf("conversation actions: %d messages, %d team members\n", messageCount, memberCount);
+    std::printf("  delete, mean:      %.2f ms over %d deletions\n", milliseconds(total) / deletions, deletions);
+    std::printf("  delete, worst:     %.2f ms\n", milliseconds(slowest));
+    std::printf("  ⋯ menu opens:      %.1f ms\n", milliseconds(opening));
+    return 0;
+}
