@@ -1363,5 +1363,240 @@ Generic cancel button</extracomment>
         <extracomment>Detail under a visitor message&apos;s &apos;AI skipped&apos; tag. %1 = date and time the skip was recorded</extracomment>
         <translation>दर्ज किया गया %1</translation>
     </message>
+    <message id="conversation.actions.a11y">
+        <source>Conversation actions</source>
+        <extracomment>Screen reader: the conversation&apos;s menu of actions</extracomment>
+        <translation>बातचीत की कार्रवाइयाँ</translation>
+    </message>
+    <message id="Internal note">
+        <source>Internal note</source>
+        <extracomment>Conversation ⋯ menu switch between a public reply and an internal note</extracomment>
+        <translation>आंतरिक नोट</translation>
+    </message>
+    <message id="Change status">
+        <source>Change status</source>
+        <extracomment>Conversation ⋯ menu: submenu of the statuses</extracomment>
+        <translation>स्थिति बदलें</translation>
+    </message>
+    <message id="Assign to…">
+        <source>Assign to…</source>
+        <extracomment>Conversation ⋯ menu: submenu of the teammates to assign</extracomment>
+        <translation>इन्हें सौंपें…</translation>
+    </message>
+    <message id="Couldn't load team members">
+        <source>Couldn&apos;t load team members</source>
+        <extracomment>Assign submenu when the team list is empty or could not be loaded</extracomment>
+        <translation>टीम सदस्य लोड नहीं हो सके</translation>
+    </message>
+    <message id="Unassigned">
+        <source>Unassigned</source>
+        <extracomment>Assign submenu: the conversation has no assignee</extracomment>
+        <translation>किसी को नहीं सौंपा</translation>
+    </message>
+    <message id="Unassign">
+        <source>Unassign</source>
+        <extracomment>Assign submenu: removes the assignee</extracomment>
+        <translation>असाइनमेंट हटाएँ</translation>
+    </message>
+    <message id="Resume AI handling">
+        <source>Resume AI handling</source>
+        <extracomment>Conversation ⋯ menu: hands the conversation back to the AI</extracomment>
+        <translation>AI को फिर सौंपें</translation>
+    </message>
+    <message id="Send rating card">
+        <source>Send rating card</source>
+        <extracomment>Conversation ⋯ menu: asks the visitor for a satisfaction rating</extracomment>
+        <translation>रेटिंग कार्ड भेजें</translation>
+    </message>
+    <message id="conversation.rename.menu">
+        <source>Rename…</source>
+        <extracomment>Menu item that opens the rename conversation sheet</extracomment>
+        <translation>नाम बदलें…</translation>
+    </message>
+    <message id="Visitor details">
+        <source>Visitor details</source>
+        <extracomment>Conversation ⋯ menu: opens the visitor&apos;s profile</extracomment>
+        <translation>विज़िटर का विवरण</translation>
+    </message>
+    <message id="moderation.menu.block">
+        <source>Block Visitor…</source>
+        <extracomment>Conversation ⋯ menu item that blocks the visitor (opens a confirmation)</extracomment>
+        <translation>विज़िटर को ब्लॉक करें…</translation>
+    </message>
+    <message id="moderation.menu.unblock">
+        <source>Unblock Visitor…</source>
+        <extracomment>Conversation ⋯ menu item that unblocks a blocked visitor (opens a confirmation)</extracomment>
+        <translation>विज़िटर को अनब्लॉक करें…</translation>
+    </message>
+    <message id="Delete this message?">
+        <source>Delete this message?</source>
+        <extracomment>Title of the confirmation before deleting a message</extracomment>
+        <translation>यह संदेश हटाएँ?</translation>
+    </message>
+    <message id="Delete">
+        <source>Delete</source>
+        <extracomment>Destructive button that confirms deleting a message</extracomment>
+        <translation>हटाएँ</translation>
+    </message>
+    <message id="moderation.block.title">
+        <source>Block this visitor?</source>
+        <extracomment>Confirmation title before blocking a visitor</extracomment>
+        <translation>इस विज़िटर को ब्लॉक करें?</translation>
+    </message>
+    <message id="moderation.unblock.title">
+        <source>Unblock this visitor?</source>
+        <extracomment>Confirmation title before unblocking a visitor</extracomment>
+        <translation>इस विज़िटर को अनब्लॉक करें?</translation>
+    </message>
+    <message id="moderation.block.message">
+        <source>They won’t be able to send messages or files, or start new chats in this workspace, and won’t trigger AI replies or notifications. They aren’t told they’re blocked. You can unblock them from this menu at any time.</source>
+        <extracomment>Confirmation body before blocking a visitor: what happens on their side, and that it can be undone</extracomment>
+        <translation>वे इस वर्कस्पेस में संदेश या फ़ाइलें नहीं भेज पाएँगे, न नई चैट शुरू कर पाएँगे, और न ही AI जवाब या सूचनाएँ ट्रिगर करेंगे। उन्हें ब्लॉक होने की सूचना नहीं दी जाती। आप इस मेन्यू से कभी भी अनब्लॉक कर सकते हैं।</translation>
+    </message>
+    <message id="moderation.unblock.message">
+        <source>They’ll be able to message this workspace again.</source>
+        <extracomment>Confirmation body before unblocking a visitor</extracomment>
+        <translation>वे इस वर्कस्पेस को फिर से संदेश भेज सकेंगे।</translation>
+    </message>
+    <message id="moderation.block.confirm">
+        <source>Block</source>
+        <extracomment>Destructive button that confirms blocking a visitor</extracomment>
+        <translation>ब्लॉक करें</translation>
+    </message>
+    <message id="moderation.unblock.confirm">
+        <source>Unblock</source>
+        <extracomment>Button that confirms unblocking a visitor</extracomment>
+        <translation>अनब्लॉक करें</translation>
+    </message>
+    <message id="This removes it for the visitor too, and it can’t be undone.">
+        <source>This removes it for the visitor too, and it can’t be undone.</source>
+        <extracomment>Body of the delete-message confirmation, after the quoted message</extracomment>
+        <translation>यह विज़िटर के लिए भी हट जाएगा और इसे पूर्ववत नहीं किया जा सकता।</translation>
+    </message>
+    <message id="message.delete.gone">
+        <source>That message is no longer here.</source>
+        <extracomment>The message to delete disappeared before confirming</extracomment>
+        <translation>वह संदेश अब यहाँ नहीं है।</translation>
+    </message>
+    <message id="message.delete.done">
+        <source>Message deleted.</source>
+        <extracomment>Toast after deleting a message</extracomment>
+        <translation>संदेश हटाया गया।</translation>
+    </message>
+    <message id="message.delete.alreadyDeleted">
+        <source>That message was already deleted.</source>
+        <extracomment>Toast: the message had already been deleted (404)</extracomment>
+        <translation>वह संदेश पहले ही हटाया जा चुका था।</translation>
+    </message>
+    <message id="moderation.notice.blocked">
+        <source>Visitor blocked. They can’t send new messages to this workspace.</source>
+        <extracomment>Toast after blocking a visitor</extracomment>
+        <translation>विज़िटर ब्लॉक किया गया। वे इस वर्कस्पेस को नए संदेश नहीं भेज सकते।</translation>
+    </message>
+    <message id="moderation.notice.unblocked">
+        <source>Visitor unblocked.</source>
+        <extracomment>Toast after unblocking a visitor</extracomment>
+        <translation>विज़िटर अनब्लॉक किया गया।</translation>
+    </message>
+    <message id="moderation.notice.reported">
+        <source>Report received. Our team will review it.</source>
+        <extracomment>Toast after reporting a visitor message</extracomment>
+        <translation>रिपोर्ट मिल गई। हमारी टीम इसकी समीक्षा करेगी।</translation>
+    </message>
+    <message id="moderation.gone">
+        <source>That visitor or message is no longer in this workspace.</source>
+        <extracomment>Alert when the visitor or message to block/report no longer exists</extracomment>
+        <translation>वह विज़िटर या संदेश अब इस वर्कस्पेस में नहीं है।</translation>
+    </message>
+    <message id="moderation.unavailable">
+        <source>This server doesn’t support blocking or reporting yet.</source>
+        <extracomment>Alert when the backend is too old to block visitors or report messages</extracomment>
+        <translation>यह सर्वर अभी ब्लॉक या रिपोर्ट करने का समर्थन नहीं करता।</translation>
+    </message>
+    <message id="conversation.pin.cantPinTitle">
+        <source>Can&apos;t pin this</source>
+        <extracomment>Alert title when pinning fails</extracomment>
+        <translation>पिन नहीं हो सकता</translation>
+    </message>
+    <message id="team.member.unnamed">
+        <source>(unnamed)</source>
+        <extracomment>Placeholder for a team member without a name</extracomment>
+        <translation>(बिना नाम)</translation>
+    </message>
+    <message id="team.member.youSuffix">
+        <source> (you)</source>
+        <extracomment>Suffix after the current user&apos;s own name in the assign menu (keep the leading space if the language uses one)</extracomment>
+        <translation> (आप)</translation>
+    </message>
+    <message id="team.member.viewOnlySuffix">
+        <source> · View only</source>
+        <extracomment>Suffix for a team member who cannot be assigned conversations (viewer role)</extracomment>
+        <translation> · सिर्फ़ देखें</translation>
+    </message>
+    <message id="conversation.pin.notice">
+        <source>Pinned to the top of your inbox. Only you see this.</source>
+        <extracomment>Toast after pinning</extracomment>
+        <translation>आपके इनबॉक्स में सबसे ऊपर पिन किया गया। सिर्फ़ आपको दिखता है।</translation>
+    </message>
+    <message id="conversation.pin.unpinnedNotice">
+        <source>Unpinned.</source>
+        <extracomment>Toast after unpinning</extracomment>
+        <translation>अनपिन किया गया।</translation>
+    </message>
+    <message id="conversation.handler.named">
+        <source>%1 is handling</source>
+        <extracomment>Badge: a named teammate is handling. %1 = teammate name</extracomment>
+        <translation>%1 संभाल रहे हैं</translation>
+    </message>
+    <message id="conversation.handler.teammate">
+        <source>A teammate is handling</source>
+        <extracomment>Badge: assigned to a teammate whose name is unknown</extracomment>
+        <translation>एक साथी संभाल रहे हैं</translation>
+    </message>
+    <message id="conversation.header.waiting">
+        <source>Waiting for agent</source>
+        <extracomment>Conversation header status: open, nobody assigned, AI not replying. Keep it short</extracomment>
+        <translation>एजेंट का इंतज़ार</translation>
+    </message>
+    <message id="conversation.handler.ai">
+        <source>AI is handling</source>
+        <extracomment>Badge: the AI is handling this conversation</extracomment>
+        <translation>AI संभाल रहा है</translation>
+    </message>
+    <message id="conversation.handler.you">
+        <source>You&apos;re handling</source>
+        <extracomment>Badge: the current agent is handling this conversation</extracomment>
+        <translation>आप संभाल रहे हैं</translation>
+    </message>
+    <message id="conversation.handler.teammateHint">
+        <source>Assigned to a teammate. AI won&apos;t reply automatically.</source>
+        <extracomment>Explanation under the teammate badge</extracomment>
+        <translation>एक साथी को सौंपा गया। AI अपने-आप जवाब नहीं देगा।</translation>
+    </message>
+    <message id="conversation.handler.waitingHint">
+        <source>No one is assigned yet and AI won&apos;t reply automatically. Use the menu to assign it or hand it back to AI.</source>
+        <extracomment>Explanation under the Waiting for an agent badge</extracomment>
+        <translation>अभी किसी को नहीं सौंपा गया है और AI अपने-आप जवाब नहीं देगा। मेन्यू से सौंपें या AI को वापस दें।</translation>
+    </message>
+    <message id="conversation.handler.aiHint">
+        <source>Send a reply to take over from the AI.</source>
+        <extracomment>Explanation under the AI is handling badge</extracomment>
+        <translation>AI से संभालने के लिए जवाब भेजें।</translation>
+    </message>
+    <message id="conversation.handler.youHint">
+        <source>AI won&apos;t reply automatically. Use the menu to hand it back to AI.</source>
+        <extracomment>Explanation under the You&apos;re handling badge</extracomment>
+        <translation>AI अपने-आप जवाब नहीं देगा। मेन्यू से AI को वापस दें।</translation>
+    </message>
+    <message id="typing…">
+        <source>typing…</source>
+        <extracomment>The visitor is typing, in the conversation header</extracomment>
+        <translation>टाइप कर रहे हैं…</translation>
+    </message>
+    <message id="conversation.header.openProfileHint">
+        <source>Shows visitor details</source>
+        <extracomment>Screen-reader hint on the visitor name in the conversation header</extracomment>
+        <translation>विज़िटर का विवरण दिखाता है</translation>
+    </message>
 </context>
 </TS>

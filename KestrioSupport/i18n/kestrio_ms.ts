@@ -1361,5 +1361,240 @@ Generic cancel button</extracomment>
         <extracomment>Detail under a visitor message&apos;s &apos;AI skipped&apos; tag. %1 = date and time the skip was recorded</extracomment>
         <translation>Direkodkan %1</translation>
     </message>
+    <message id="conversation.actions.a11y">
+        <source>Conversation actions</source>
+        <extracomment>Screen reader: the conversation&apos;s menu of actions</extracomment>
+        <translation>Tindakan perbualan</translation>
+    </message>
+    <message id="Internal note">
+        <source>Internal note</source>
+        <extracomment>Conversation ⋯ menu switch between a public reply and an internal note</extracomment>
+        <translation>Nota dalaman</translation>
+    </message>
+    <message id="Change status">
+        <source>Change status</source>
+        <extracomment>Conversation ⋯ menu: submenu of the statuses</extracomment>
+        <translation>Tukar status</translation>
+    </message>
+    <message id="Assign to…">
+        <source>Assign to…</source>
+        <extracomment>Conversation ⋯ menu: submenu of the teammates to assign</extracomment>
+        <translation>Tugaskan kepada…</translation>
+    </message>
+    <message id="Couldn't load team members">
+        <source>Couldn&apos;t load team members</source>
+        <extracomment>Assign submenu when the team list is empty or could not be loaded</extracomment>
+        <translation>Tidak dapat memuatkan ahli pasukan</translation>
+    </message>
+    <message id="Unassigned">
+        <source>Unassigned</source>
+        <extracomment>Assign submenu: the conversation has no assignee</extracomment>
+        <translation>Belum ditugaskan</translation>
+    </message>
+    <message id="Unassign">
+        <source>Unassign</source>
+        <extracomment>Assign submenu: removes the assignee</extracomment>
+        <translation>Batalkan tugasan</translation>
+    </message>
+    <message id="Resume AI handling">
+        <source>Resume AI handling</source>
+        <extracomment>Conversation ⋯ menu: hands the conversation back to the AI</extracomment>
+        <translation>Sambung pengendalian AI</translation>
+    </message>
+    <message id="Send rating card">
+        <source>Send rating card</source>
+        <extracomment>Conversation ⋯ menu: asks the visitor for a satisfaction rating</extracomment>
+        <translation>Hantar kad penilaian</translation>
+    </message>
+    <message id="conversation.rename.menu">
+        <source>Rename…</source>
+        <extracomment>Menu item that opens the rename conversation sheet</extracomment>
+        <translation>Namakan semula…</translation>
+    </message>
+    <message id="Visitor details">
+        <source>Visitor details</source>
+        <extracomment>Conversation ⋯ menu: opens the visitor&apos;s profile</extracomment>
+        <translation>Butiran pelawat</translation>
+    </message>
+    <message id="moderation.menu.block">
+        <source>Block Visitor…</source>
+        <extracomment>Conversation ⋯ menu item that blocks the visitor (opens a confirmation)</extracomment>
+        <translation>Sekat pelawat…</translation>
+    </message>
+    <message id="moderation.menu.unblock">
+        <source>Unblock Visitor…</source>
+        <extracomment>Conversation ⋯ menu item that unblocks a blocked visitor (opens a confirmation)</extracomment>
+        <translation>Buka sekatan pelawat…</translation>
+    </message>
+    <message id="Delete this message?">
+        <source>Delete this message?</source>
+        <extracomment>Title of the confirmation before deleting a message</extracomment>
+        <translation>Padam mesej ini?</translation>
+    </message>
+    <message id="Delete">
+        <source>Delete</source>
+        <extracomment>Destructive button that confirms deleting a message</extracomment>
+        <translation>Padam</translation>
+    </message>
+    <message id="moderation.block.title">
+        <source>Block this visitor?</source>
+        <extracomment>Confirmation title before blocking a visitor</extracomment>
+        <translation>Sekat pelawat ini?</translation>
+    </message>
+    <message id="moderation.unblock.title">
+        <source>Unblock this visitor?</source>
+        <extracomment>Confirmation title before unblocking a visitor</extracomment>
+        <translation>Buka sekatan pelawat ini?</translation>
+    </message>
+    <message id="moderation.block.message">
+        <source>They won’t be able to send messages or files, or start new chats in this workspace, and won’t trigger AI replies or notifications. They aren’t told they’re blocked. You can unblock them from this menu at any time.</source>
+        <extracomment>Confirmation body before blocking a visitor: what happens on their side, and that it can be undone</extracomment>
+        <translation>Mereka tidak akan dapat menghantar mesej atau fail, atau memulakan sembang baharu dalam ruang kerja ini, dan tidak akan mencetuskan balasan AI atau pemberitahuan. Mereka tidak diberitahu bahawa mereka disekat. Anda boleh membuka sekatan daripada menu ini pada bila-bila masa.</translation>
+    </message>
+    <message id="moderation.unblock.message">
+        <source>They’ll be able to message this workspace again.</source>
+        <extracomment>Confirmation body before unblocking a visitor</extracomment>
+        <translation>Mereka akan dapat menghantar mesej ke ruang kerja ini semula.</translation>
+    </message>
+    <message id="moderation.block.confirm">
+        <source>Block</source>
+        <extracomment>Destructive button that confirms blocking a visitor</extracomment>
+        <translation>Sekat</translation>
+    </message>
+    <message id="moderation.unblock.confirm">
+        <source>Unblock</source>
+        <extracomment>Button that confirms unblocking a visitor</extracomment>
+        <translation>Buka sekatan</translation>
+    </message>
+    <message id="This removes it for the visitor too, and it can’t be undone.">
+        <source>This removes it for the visitor too, and it can’t be undone.</source>
+        <extracomment>Body of the delete-message confirmation, after the quoted message</extracomment>
+        <translation>Ini turut memadamkannya untuk pelawat dan tidak boleh dibuat asal.</translation>
+    </message>
+    <message id="message.delete.gone">
+        <source>That message is no longer here.</source>
+        <extracomment>The message to delete disappeared before confirming</extracomment>
+        <translation>Mesej itu sudah tiada di sini.</translation>
+    </message>
+    <message id="message.delete.done">
+        <source>Message deleted.</source>
+        <extracomment>Toast after deleting a message</extracomment>
+        <translation>Mesej dipadam.</translation>
+    </message>
+    <message id="message.delete.alreadyDeleted">
+        <source>That message was already deleted.</source>
+        <extracomment>Toast: the message had already been deleted (404)</extracomment>
+        <translation>Mesej itu sudah dipadam.</translation>
+    </message>
+    <message id="moderation.notice.blocked">
+        <source>Visitor blocked. They can’t send new messages to this workspace.</source>
+        <extracomment>Toast after blocking a visitor</extracomment>
+        <translation>Pelawat disekat. Mereka tidak boleh menghantar mesej baharu ke ruang kerja ini.</translation>
+    </message>
+    <message id="moderation.notice.unblocked">
+        <source>Visitor unblocked.</source>
+        <extracomment>Toast after unblocking a visitor</extracomment>
+        <translation>Sekatan pelawat dibuka.</translation>
+    </message>
+    <message id="moderation.notice.reported">
+        <source>Report received. Our team will review it.</source>
+        <extracomment>Toast after reporting a visitor message</extracomment>
+        <translation>Laporan diterima. Pasukan kami akan menyemaknya.</translation>
+    </message>
+    <message id="moderation.gone">
+        <source>That visitor or message is no longer in this workspace.</source>
+        <extracomment>Alert when the visitor or message to block/report no longer exists</extracomment>
+        <translation>Pelawat atau mesej itu sudah tiada dalam ruang kerja ini.</translation>
+    </message>
+    <message id="moderation.unavailable">
+        <source>This server doesn’t support blocking or reporting yet.</source>
+        <extracomment>Alert when the backend is too old to block visitors or report messages</extracomment>
+        <translation>Pelayan ini belum menyokong sekatan atau laporan.</translation>
+    </message>
+    <message id="conversation.pin.cantPinTitle">
+        <source>Can&apos;t pin this</source>
+        <extracomment>Alert title when pinning fails</extracomment>
+        <translation>Tidak boleh disemat</translation>
+    </message>
+    <message id="team.member.unnamed">
+        <source>(unnamed)</source>
+        <extracomment>Placeholder for a team member without a name</extracomment>
+        <translation>(tiada nama)</translation>
+    </message>
+    <message id="team.member.youSuffix">
+        <source> (you)</source>
+        <extracomment>Suffix after the current user&apos;s own name in the assign menu (keep the leading space if the language uses one)</extracomment>
+        <translation> (anda)</translation>
+    </message>
+    <message id="team.member.viewOnlySuffix">
+        <source> · View only</source>
+        <extracomment>Suffix for a team member who cannot be assigned conversations (viewer role)</extracomment>
+        <translation> · Lihat sahaja</translation>
+    </message>
+    <message id="conversation.pin.notice">
+        <source>Pinned to the top of your inbox. Only you see this.</source>
+        <extracomment>Toast after pinning</extracomment>
+        <translation>Disemat di atas peti masuk anda. Hanya anda yang nampak.</translation>
+    </message>
+    <message id="conversation.pin.unpinnedNotice">
+        <source>Unpinned.</source>
+        <extracomment>Toast after unpinning</extracomment>
+        <translation>Semat dibuang.</translation>
+    </message>
+    <message id="conversation.handler.named">
+        <source>%1 is handling</source>
+        <extracomment>Badge: a named teammate is handling. %1 = teammate name</extracomment>
+        <translation>%1 sedang mengendalikan</translation>
+    </message>
+    <message id="conversation.handler.teammate">
+        <source>A teammate is handling</source>
+        <extracomment>Badge: assigned to a teammate whose name is unknown</extracomment>
+        <translation>Rakan sepasukan sedang mengendalikan</translation>
+    </message>
+    <message id="conversation.header.waiting">
+        <source>Waiting for agent</source>
+        <extracomment>Conversation header status: open, nobody assigned, AI not replying. Keep it short</extracomment>
+        <translation>Menunggu ejen</translation>
+    </message>
+    <message id="conversation.handler.ai">
+        <source>AI is handling</source>
+        <extracomment>Badge: the AI is handling this conversation</extracomment>
+        <translation>AI sedang mengendalikan</translation>
+    </message>
+    <message id="conversation.handler.you">
+        <source>You&apos;re handling</source>
+        <extracomment>Badge: the current agent is handling this conversation</extracomment>
+        <translation>Anda sedang mengendalikan</translation>
+    </message>
+    <message id="conversation.handler.teammateHint">
+        <source>Assigned to a teammate. AI won&apos;t reply automatically.</source>
+        <extracomment>Explanation under the teammate badge</extracomment>
+        <translation>Ditugaskan kepada rakan sepasukan. AI tidak akan membalas secara automatik.</translation>
+    </message>
+    <message id="conversation.handler.waitingHint">
+        <source>No one is assigned yet and AI won&apos;t reply automatically. Use the menu to assign it or hand it back to AI.</source>
+        <extracomment>Explanation under the Waiting for an agent badge</extracomment>
+        <translation>Belum ditugaskan kepada sesiapa dan AI tidak akan membalas secara automatik. Gunakan menu untuk menugaskannya atau pulangkan kepada AI.</translation>
+    </message>
+    <message id="conversation.handler.aiHint">
+        <source>Send a reply to take over from the AI.</source>
+        <extracomment>Explanation under the AI is handling badge</extracomment>
+        <translation>Hantar balasan untuk mengambil alih daripada AI.</translation>
+    </message>
+    <message id="conversation.handler.youHint">
+        <source>AI won&apos;t reply automatically. Use the menu to hand it back to AI.</source>
+        <extracomment>Explanation under the You&apos;re handling badge</extracomment>
+        <translation>AI tidak akan membalas secara automatik. Gunakan menu untuk memulangkannya kepada AI.</translation>
+    </message>
+    <message id="typing…">
+        <source>typing…</source>
+        <extracomment>The visitor is typing, in the conversation header</extracomment>
+        <translation>sedang menaip…</translation>
+    </message>
+    <message id="conversation.header.openProfileHint">
+        <source>Shows visitor details</source>
+        <extracomment>Screen-reader hint on the visitor name in the conversation header</extracomment>
+        <translation>Menunjukkan butiran pelawat</translation>
+    </message>
 </context>
 </TS>

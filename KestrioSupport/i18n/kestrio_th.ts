@@ -1361,5 +1361,240 @@ Generic cancel button</extracomment>
         <extracomment>Detail under a visitor message&apos;s &apos;AI skipped&apos; tag. %1 = date and time the skip was recorded</extracomment>
         <translation>บันทึกเมื่อ %1</translation>
     </message>
+    <message id="conversation.actions.a11y">
+        <source>Conversation actions</source>
+        <extracomment>Screen reader: the conversation&apos;s menu of actions</extracomment>
+        <translation>การทำงานกับบทสนทนา</translation>
+    </message>
+    <message id="Internal note">
+        <source>Internal note</source>
+        <extracomment>Conversation ⋯ menu switch between a public reply and an internal note</extracomment>
+        <translation>โน้ตภายใน</translation>
+    </message>
+    <message id="Change status">
+        <source>Change status</source>
+        <extracomment>Conversation ⋯ menu: submenu of the statuses</extracomment>
+        <translation>เปลี่ยนสถานะ</translation>
+    </message>
+    <message id="Assign to…">
+        <source>Assign to…</source>
+        <extracomment>Conversation ⋯ menu: submenu of the teammates to assign</extracomment>
+        <translation>มอบหมายให้…</translation>
+    </message>
+    <message id="Couldn't load team members">
+        <source>Couldn&apos;t load team members</source>
+        <extracomment>Assign submenu when the team list is empty or could not be loaded</extracomment>
+        <translation>โหลดสมาชิกทีมไม่ได้</translation>
+    </message>
+    <message id="Unassigned">
+        <source>Unassigned</source>
+        <extracomment>Assign submenu: the conversation has no assignee</extracomment>
+        <translation>ยังไม่มอบหมาย</translation>
+    </message>
+    <message id="Unassign">
+        <source>Unassign</source>
+        <extracomment>Assign submenu: removes the assignee</extracomment>
+        <translation>ยกเลิกการมอบหมาย</translation>
+    </message>
+    <message id="Resume AI handling">
+        <source>Resume AI handling</source>
+        <extracomment>Conversation ⋯ menu: hands the conversation back to the AI</extracomment>
+        <translation>ให้ AI ดูแลต่อ</translation>
+    </message>
+    <message id="Send rating card">
+        <source>Send rating card</source>
+        <extracomment>Conversation ⋯ menu: asks the visitor for a satisfaction rating</extracomment>
+        <translation>ส่งการ์ดให้คะแนน</translation>
+    </message>
+    <message id="conversation.rename.menu">
+        <source>Rename…</source>
+        <extracomment>Menu item that opens the rename conversation sheet</extracomment>
+        <translation>เปลี่ยนชื่อ…</translation>
+    </message>
+    <message id="Visitor details">
+        <source>Visitor details</source>
+        <extracomment>Conversation ⋯ menu: opens the visitor&apos;s profile</extracomment>
+        <translation>รายละเอียดผู้เยี่ยมชม</translation>
+    </message>
+    <message id="moderation.menu.block">
+        <source>Block Visitor…</source>
+        <extracomment>Conversation ⋯ menu item that blocks the visitor (opens a confirmation)</extracomment>
+        <translation>บล็อกผู้เยี่ยมชม…</translation>
+    </message>
+    <message id="moderation.menu.unblock">
+        <source>Unblock Visitor…</source>
+        <extracomment>Conversation ⋯ menu item that unblocks a blocked visitor (opens a confirmation)</extracomment>
+        <translation>เลิกบล็อกผู้เยี่ยมชม…</translation>
+    </message>
+    <message id="Delete this message?">
+        <source>Delete this message?</source>
+        <extracomment>Title of the confirmation before deleting a message</extracomment>
+        <translation>ลบข้อความนี้ไหม</translation>
+    </message>
+    <message id="Delete">
+        <source>Delete</source>
+        <extracomment>Destructive button that confirms deleting a message</extracomment>
+        <translation>ลบ</translation>
+    </message>
+    <message id="moderation.block.title">
+        <source>Block this visitor?</source>
+        <extracomment>Confirmation title before blocking a visitor</extracomment>
+        <translation>บล็อกผู้เยี่ยมชมรายนี้ไหม</translation>
+    </message>
+    <message id="moderation.unblock.title">
+        <source>Unblock this visitor?</source>
+        <extracomment>Confirmation title before unblocking a visitor</extracomment>
+        <translation>เลิกบล็อกผู้เยี่ยมชมรายนี้ไหม</translation>
+    </message>
+    <message id="moderation.block.message">
+        <source>They won’t be able to send messages or files, or start new chats in this workspace, and won’t trigger AI replies or notifications. They aren’t told they’re blocked. You can unblock them from this menu at any time.</source>
+        <extracomment>Confirmation body before blocking a visitor: what happens on their side, and that it can be undone</extracomment>
+        <translation>เขาจะส่งข้อความหรือไฟล์ หรือเริ่มแชตใหม่ในพื้นที่ทำงานนี้ไม่ได้ และจะไม่ทำให้ AI ตอบหรือเกิดการแจ้งเตือน เขาจะไม่ทราบว่าถูกบล็อก คุณเลิกบล็อกได้จากเมนูนี้ทุกเมื่อ</translation>
+    </message>
+    <message id="moderation.unblock.message">
+        <source>They’ll be able to message this workspace again.</source>
+        <extracomment>Confirmation body before unblocking a visitor</extracomment>
+        <translation>เขาจะส่งข้อความมายังพื้นที่ทำงานนี้ได้อีกครั้ง</translation>
+    </message>
+    <message id="moderation.block.confirm">
+        <source>Block</source>
+        <extracomment>Destructive button that confirms blocking a visitor</extracomment>
+        <translation>บล็อก</translation>
+    </message>
+    <message id="moderation.unblock.confirm">
+        <source>Unblock</source>
+        <extracomment>Button that confirms unblocking a visitor</extracomment>
+        <translation>เลิกบล็อก</translation>
+    </message>
+    <message id="This removes it for the visitor too, and it can’t be undone.">
+        <source>This removes it for the visitor too, and it can’t be undone.</source>
+        <extracomment>Body of the delete-message confirmation, after the quoted message</extracomment>
+        <translation>ข้อความจะถูกลบฝั่งผู้เยี่ยมชมด้วย และย้อนกลับไม่ได้</translation>
+    </message>
+    <message id="message.delete.gone">
+        <source>That message is no longer here.</source>
+        <extracomment>The message to delete disappeared before confirming</extracomment>
+        <translation>ไม่มีข้อความนั้นแล้ว</translation>
+    </message>
+    <message id="message.delete.done">
+        <source>Message deleted.</source>
+        <extracomment>Toast after deleting a message</extracomment>
+        <translation>ลบข้อความแล้ว</translation>
+    </message>
+    <message id="message.delete.alreadyDeleted">
+        <source>That message was already deleted.</source>
+        <extracomment>Toast: the message had already been deleted (404)</extracomment>
+        <translation>ข้อความนั้นถูกลบไปแล้ว</translation>
+    </message>
+    <message id="moderation.notice.blocked">
+        <source>Visitor blocked. They can’t send new messages to this workspace.</source>
+        <extracomment>Toast after blocking a visitor</extracomment>
+        <translation>บล็อกผู้เยี่ยมชมแล้ว เขาจะส่งข้อความใหม่มายังพื้นที่ทำงานนี้ไม่ได้</translation>
+    </message>
+    <message id="moderation.notice.unblocked">
+        <source>Visitor unblocked.</source>
+        <extracomment>Toast after unblocking a visitor</extracomment>
+        <translation>เลิกบล็อกผู้เยี่ยมชมแล้ว</translation>
+    </message>
+    <message id="moderation.notice.reported">
+        <source>Report received. Our team will review it.</source>
+        <extracomment>Toast after reporting a visitor message</extracomment>
+        <translation>ได้รับรายงานแล้ว ทีมของเราจะตรวจสอบ</translation>
+    </message>
+    <message id="moderation.gone">
+        <source>That visitor or message is no longer in this workspace.</source>
+        <extracomment>Alert when the visitor or message to block/report no longer exists</extracomment>
+        <translation>ไม่มีผู้เยี่ยมชมหรือข้อความนั้นในพื้นที่ทำงานนี้แล้ว</translation>
+    </message>
+    <message id="moderation.unavailable">
+        <source>This server doesn’t support blocking or reporting yet.</source>
+        <extracomment>Alert when the backend is too old to block visitors or report messages</extracomment>
+        <translation>เซิร์ฟเวอร์นี้ยังไม่รองรับการบล็อกหรือรายงาน</translation>
+    </message>
+    <message id="conversation.pin.cantPinTitle">
+        <source>Can&apos;t pin this</source>
+        <extracomment>Alert title when pinning fails</extracomment>
+        <translation>ปักหมุดไม่ได้</translation>
+    </message>
+    <message id="team.member.unnamed">
+        <source>(unnamed)</source>
+        <extracomment>Placeholder for a team member without a name</extracomment>
+        <translation>(ไม่มีชื่อ)</translation>
+    </message>
+    <message id="team.member.youSuffix">
+        <source> (you)</source>
+        <extracomment>Suffix after the current user&apos;s own name in the assign menu (keep the leading space if the language uses one)</extracomment>
+        <translation> (คุณ)</translation>
+    </message>
+    <message id="team.member.viewOnlySuffix">
+        <source> · View only</source>
+        <extracomment>Suffix for a team member who cannot be assigned conversations (viewer role)</extracomment>
+        <translation> · ดูอย่างเดียว</translation>
+    </message>
+    <message id="conversation.pin.notice">
+        <source>Pinned to the top of your inbox. Only you see this.</source>
+        <extracomment>Toast after pinning</extracomment>
+        <translation>ปักหมุดไว้บนสุดของกล่องข้อความแล้ว เห็นเฉพาะคุณ</translation>
+    </message>
+    <message id="conversation.pin.unpinnedNotice">
+        <source>Unpinned.</source>
+        <extracomment>Toast after unpinning</extracomment>
+        <translation>เลิกปักหมุดแล้ว</translation>
+    </message>
+    <message id="conversation.handler.named">
+        <source>%1 is handling</source>
+        <extracomment>Badge: a named teammate is handling. %1 = teammate name</extracomment>
+        <translation>%1 กำลังดูแล</translation>
+    </message>
+    <message id="conversation.handler.teammate">
+        <source>A teammate is handling</source>
+        <extracomment>Badge: assigned to a teammate whose name is unknown</extracomment>
+        <translation>เพื่อนร่วมทีมกำลังดูแล</translation>
+    </message>
+    <message id="conversation.header.waiting">
+        <source>Waiting for agent</source>
+        <extracomment>Conversation header status: open, nobody assigned, AI not replying. Keep it short</extracomment>
+        <translation>รอเจ้าหน้าที่</translation>
+    </message>
+    <message id="conversation.handler.ai">
+        <source>AI is handling</source>
+        <extracomment>Badge: the AI is handling this conversation</extracomment>
+        <translation>AI กำลังดูแล</translation>
+    </message>
+    <message id="conversation.handler.you">
+        <source>You&apos;re handling</source>
+        <extracomment>Badge: the current agent is handling this conversation</extracomment>
+        <translation>คุณกำลังดูแล</translation>
+    </message>
+    <message id="conversation.handler.teammateHint">
+        <source>Assigned to a teammate. AI won&apos;t reply automatically.</source>
+        <extracomment>Explanation under the teammate badge</extracomment>
+        <translation>มอบหมายให้เพื่อนร่วมทีมแล้ว AI จะไม่ตอบอัตโนมัติ</translation>
+    </message>
+    <message id="conversation.handler.waitingHint">
+        <source>No one is assigned yet and AI won&apos;t reply automatically. Use the menu to assign it or hand it back to AI.</source>
+        <extracomment>Explanation under the Waiting for an agent badge</extracomment>
+        <translation>ยังไม่มีผู้รับผิดชอบ และ AI จะไม่ตอบอัตโนมัติ ใช้เมนูเพื่อมอบหมายหรือส่งคืนให้ AI</translation>
+    </message>
+    <message id="conversation.handler.aiHint">
+        <source>Send a reply to take over from the AI.</source>
+        <extracomment>Explanation under the AI is handling badge</extracomment>
+        <translation>ส่งคำตอบเพื่อรับช่วงต่อจาก AI</translation>
+    </message>
+    <message id="conversation.handler.youHint">
+        <source>AI won&apos;t reply automatically. Use the menu to hand it back to AI.</source>
+        <extracomment>Explanation under the You&apos;re handling badge</extracomment>
+        <translation>AI จะไม่ตอบอัตโนมัติ ใช้เมนูเพื่อส่งคืนให้ AI</translation>
+    </message>
+    <message id="typing…">
+        <source>typing…</source>
+        <extracomment>The visitor is typing, in the conversation header</extracomment>
+        <translation>กำลังพิมพ์…</translation>
+    </message>
+    <message id="conversation.header.openProfileHint">
+        <source>Shows visitor details</source>
+        <extracomment>Screen-reader hint on the visitor name in the conversation header</extracomment>
+        <translation>แสดงรายละเอียดผู้เยี่ยมชม</translation>
+    </message>
 </context>
 </TS>

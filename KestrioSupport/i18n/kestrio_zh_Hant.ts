@@ -1361,5 +1361,240 @@ Generic cancel button</extracomment>
         <extracomment>Detail under a visitor message&apos;s &apos;AI skipped&apos; tag. %1 = date and time the skip was recorded</extracomment>
         <translation>記錄於 %1</translation>
     </message>
+    <message id="conversation.actions.a11y">
+        <source>Conversation actions</source>
+        <extracomment>Screen reader: the conversation&apos;s menu of actions</extracomment>
+        <translation>對話操作</translation>
+    </message>
+    <message id="Internal note">
+        <source>Internal note</source>
+        <extracomment>Conversation ⋯ menu switch between a public reply and an internal note</extracomment>
+        <translation>內部備註</translation>
+    </message>
+    <message id="Change status">
+        <source>Change status</source>
+        <extracomment>Conversation ⋯ menu: submenu of the statuses</extracomment>
+        <translation>變更狀態</translation>
+    </message>
+    <message id="Assign to…">
+        <source>Assign to…</source>
+        <extracomment>Conversation ⋯ menu: submenu of the teammates to assign</extracomment>
+        <translation>指派給…</translation>
+    </message>
+    <message id="Couldn't load team members">
+        <source>Couldn&apos;t load team members</source>
+        <extracomment>Assign submenu when the team list is empty or could not be loaded</extracomment>
+        <translation>無法載入團隊成員</translation>
+    </message>
+    <message id="Unassigned">
+        <source>Unassigned</source>
+        <extracomment>Assign submenu: the conversation has no assignee</extracomment>
+        <translation>未指派</translation>
+    </message>
+    <message id="Unassign">
+        <source>Unassign</source>
+        <extracomment>Assign submenu: removes the assignee</extracomment>
+        <translation>取消指派</translation>
+    </message>
+    <message id="Resume AI handling">
+        <source>Resume AI handling</source>
+        <extracomment>Conversation ⋯ menu: hands the conversation back to the AI</extracomment>
+        <translation>恢復 AI 處理</translation>
+    </message>
+    <message id="Send rating card">
+        <source>Send rating card</source>
+        <extracomment>Conversation ⋯ menu: asks the visitor for a satisfaction rating</extracomment>
+        <translation>傳送評分卡</translation>
+    </message>
+    <message id="conversation.rename.menu">
+        <source>Rename…</source>
+        <extracomment>Menu item that opens the rename conversation sheet</extracomment>
+        <translation>重新命名…</translation>
+    </message>
+    <message id="Visitor details">
+        <source>Visitor details</source>
+        <extracomment>Conversation ⋯ menu: opens the visitor&apos;s profile</extracomment>
+        <translation>訪客詳細資料</translation>
+    </message>
+    <message id="moderation.menu.block">
+        <source>Block Visitor…</source>
+        <extracomment>Conversation ⋯ menu item that blocks the visitor (opens a confirmation)</extracomment>
+        <translation>封鎖訪客…</translation>
+    </message>
+    <message id="moderation.menu.unblock">
+        <source>Unblock Visitor…</source>
+        <extracomment>Conversation ⋯ menu item that unblocks a blocked visitor (opens a confirmation)</extracomment>
+        <translation>解除封鎖訪客…</translation>
+    </message>
+    <message id="Delete this message?">
+        <source>Delete this message?</source>
+        <extracomment>Title of the confirmation before deleting a message</extracomment>
+        <translation>刪除此訊息？</translation>
+    </message>
+    <message id="Delete">
+        <source>Delete</source>
+        <extracomment>Destructive button that confirms deleting a message</extracomment>
+        <translation>刪除</translation>
+    </message>
+    <message id="moderation.block.title">
+        <source>Block this visitor?</source>
+        <extracomment>Confirmation title before blocking a visitor</extracomment>
+        <translation>封鎖此訪客？</translation>
+    </message>
+    <message id="moderation.unblock.title">
+        <source>Unblock this visitor?</source>
+        <extracomment>Confirmation title before unblocking a visitor</extracomment>
+        <translation>解除封鎖此訪客？</translation>
+    </message>
+    <message id="moderation.block.message">
+        <source>They won’t be able to send messages or files, or start new chats in this workspace, and won’t trigger AI replies or notifications. They aren’t told they’re blocked. You can unblock them from this menu at any time.</source>
+        <extracomment>Confirmation body before blocking a visitor: what happens on their side, and that it can be undone</extracomment>
+        <translation>對方將無法在此工作區傳送訊息或檔案、發起新對話，也不會觸發 AI 回覆或通知。對方不會得知自己被封鎖。你可以隨時在此選單中解除封鎖。</translation>
+    </message>
+    <message id="moderation.unblock.message">
+        <source>They’ll be able to message this workspace again.</source>
+        <extracomment>Confirmation body before unblocking a visitor</extracomment>
+        <translation>對方將可以再次向此工作區傳送訊息。</translation>
+    </message>
+    <message id="moderation.block.confirm">
+        <source>Block</source>
+        <extracomment>Destructive button that confirms blocking a visitor</extracomment>
+        <translation>封鎖</translation>
+    </message>
+    <message id="moderation.unblock.confirm">
+        <source>Unblock</source>
+        <extracomment>Button that confirms unblocking a visitor</extracomment>
+        <translation>解除封鎖</translation>
+    </message>
+    <message id="This removes it for the visitor too, and it can’t be undone.">
+        <source>This removes it for the visitor too, and it can’t be undone.</source>
+        <extracomment>Body of the delete-message confirmation, after the quoted message</extracomment>
+        <translation>訪客那邊也會刪除，且無法復原。</translation>
+    </message>
+    <message id="message.delete.gone">
+        <source>That message is no longer here.</source>
+        <extracomment>The message to delete disappeared before confirming</extracomment>
+        <translation>該訊息已不在此處。</translation>
+    </message>
+    <message id="message.delete.done">
+        <source>Message deleted.</source>
+        <extracomment>Toast after deleting a message</extracomment>
+        <translation>訊息已刪除。</translation>
+    </message>
+    <message id="message.delete.alreadyDeleted">
+        <source>That message was already deleted.</source>
+        <extracomment>Toast: the message had already been deleted (404)</extracomment>
+        <translation>該訊息已被刪除。</translation>
+    </message>
+    <message id="moderation.notice.blocked">
+        <source>Visitor blocked. They can’t send new messages to this workspace.</source>
+        <extracomment>Toast after blocking a visitor</extracomment>
+        <translation>已封鎖訪客。對方無法再向此工作區傳送新訊息。</translation>
+    </message>
+    <message id="moderation.notice.unblocked">
+        <source>Visitor unblocked.</source>
+        <extracomment>Toast after unblocking a visitor</extracomment>
+        <translation>已解除封鎖訪客。</translation>
+    </message>
+    <message id="moderation.notice.reported">
+        <source>Report received. Our team will review it.</source>
+        <extracomment>Toast after reporting a visitor message</extracomment>
+        <translation>已收到檢舉。我們的團隊會進行審核。</translation>
+    </message>
+    <message id="moderation.gone">
+        <source>That visitor or message is no longer in this workspace.</source>
+        <extracomment>Alert when the visitor or message to block/report no longer exists</extracomment>
+        <translation>該訪客或訊息已不在此工作區中。</translation>
+    </message>
+    <message id="moderation.unavailable">
+        <source>This server doesn’t support blocking or reporting yet.</source>
+        <extracomment>Alert when the backend is too old to block visitors or report messages</extracomment>
+        <translation>此伺服器尚不支援封鎖或檢舉。</translation>
+    </message>
+    <message id="conversation.pin.cantPinTitle">
+        <source>Can&apos;t pin this</source>
+        <extracomment>Alert title when pinning fails</extracomment>
+        <translation>無法置頂</translation>
+    </message>
+    <message id="team.member.unnamed">
+        <source>(unnamed)</source>
+        <extracomment>Placeholder for a team member without a name</extracomment>
+        <translation>（未命名）</translation>
+    </message>
+    <message id="team.member.youSuffix">
+        <source> (you)</source>
+        <extracomment>Suffix after the current user&apos;s own name in the assign menu (keep the leading space if the language uses one)</extracomment>
+        <translation>（你）</translation>
+    </message>
+    <message id="team.member.viewOnlySuffix">
+        <source> · View only</source>
+        <extracomment>Suffix for a team member who cannot be assigned conversations (viewer role)</extracomment>
+        <translation> · 僅檢視</translation>
+    </message>
+    <message id="conversation.pin.notice">
+        <source>Pinned to the top of your inbox. Only you see this.</source>
+        <extracomment>Toast after pinning</extracomment>
+        <translation>已置頂到收件匣頂端。僅你可見。</translation>
+    </message>
+    <message id="conversation.pin.unpinnedNotice">
+        <source>Unpinned.</source>
+        <extracomment>Toast after unpinning</extracomment>
+        <translation>已取消置頂。</translation>
+    </message>
+    <message id="conversation.handler.named">
+        <source>%1 is handling</source>
+        <extracomment>Badge: a named teammate is handling. %1 = teammate name</extracomment>
+        <translation>%1 正在處理</translation>
+    </message>
+    <message id="conversation.handler.teammate">
+        <source>A teammate is handling</source>
+        <extracomment>Badge: assigned to a teammate whose name is unknown</extracomment>
+        <translation>一位隊友正在處理</translation>
+    </message>
+    <message id="conversation.header.waiting">
+        <source>Waiting for agent</source>
+        <extracomment>Conversation header status: open, nobody assigned, AI not replying. Keep it short</extracomment>
+        <translation>等待客服</translation>
+    </message>
+    <message id="conversation.handler.ai">
+        <source>AI is handling</source>
+        <extracomment>Badge: the AI is handling this conversation</extracomment>
+        <translation>AI 正在處理</translation>
+    </message>
+    <message id="conversation.handler.you">
+        <source>You&apos;re handling</source>
+        <extracomment>Badge: the current agent is handling this conversation</extracomment>
+        <translation>由你處理</translation>
+    </message>
+    <message id="conversation.handler.teammateHint">
+        <source>Assigned to a teammate. AI won&apos;t reply automatically.</source>
+        <extracomment>Explanation under the teammate badge</extracomment>
+        <translation>已指派給隊友。AI 不會自動回覆。</translation>
+    </message>
+    <message id="conversation.handler.waitingHint">
+        <source>No one is assigned yet and AI won&apos;t reply automatically. Use the menu to assign it or hand it back to AI.</source>
+        <extracomment>Explanation under the Waiting for an agent badge</extracomment>
+        <translation>尚未指派給任何人，AI 也不會自動回覆。請用選單指派，或交還給 AI。</translation>
+    </message>
+    <message id="conversation.handler.aiHint">
+        <source>Send a reply to take over from the AI.</source>
+        <extracomment>Explanation under the AI is handling badge</extracomment>
+        <translation>傳送回覆即可從 AI 接手。</translation>
+    </message>
+    <message id="conversation.handler.youHint">
+        <source>AI won&apos;t reply automatically. Use the menu to hand it back to AI.</source>
+        <extracomment>Explanation under the You&apos;re handling badge</extracomment>
+        <translation>AI 不會自動回覆。可用選單交還給 AI。</translation>
+    </message>
+    <message id="typing…">
+        <source>typing…</source>
+        <extracomment>The visitor is typing, in the conversation header</extracomment>
+        <translation>正在輸入…</translation>
+    </message>
+    <message id="conversation.header.openProfileHint">
+        <source>Shows visitor details</source>
+        <extracomment>Screen-reader hint on the visitor name in the conversation header</extracomment>
+        <translation>顯示訪客詳細資料</translation>
+    </message>
 </context>
 </TS>
