@@ -85,7 +85,7 @@ public:
 Quorvel::InboxAPI teamAPI()
 {
     const auto transport = std::make_shared<TeamTransport>();
-    const QDateTime now = QDateTime::currentDateTimeUtc();
+    QDateTime now = QDateTime::currentDateTimeUtc();
     auto tokens = std::make_shared<Quorvel::InMemoryTokenStore>(Quorvel::TokenPair{
         .accessToken = u"bench"_s,
         .refreshToken = u"bench"_s,
@@ -94,7 +94,7 @@ Quorvel::InboxAPI teamAPI()
     });
     auto manager = Quorvel::AuthManager::create(
         transport, std::move(tokens), Quorvel::ServerProfile::fallbackCustom(QUrl(u"https://bench.example"_s)),
-        [now] { return now; });
+        [now]() mutable { return now; });
     return Quorvel::InboxAPI(Quorvel::APIClient(transport, std::move(manager), std::nullopt,
                                                 std::make_shared<Quorvel::FixedAIConsent>(false)));
 }

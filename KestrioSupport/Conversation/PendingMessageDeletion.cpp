@@ -13,7 +13,7 @@ std::optional<QString> oneLineExcerpt(const std::optional<QString> &content)
     if (!content || !nonEmptyTrimmed(*content))
         return std::nullopt;
     // Carriage returns stay: only line feeds break the line the alert shows.
-    const std::optional<QString> line = nonEmptyTrimmed(QString(*content).replace(u'\n', u' '));
+    std::optional<QString> line = nonEmptyTrimmed(QString(*content).replace(u'\n', u' '));
     if (!line)
         return std::nullopt;
     QTextBoundaryFinder graphemes(QTextBoundaryFinder::Grapheme, *line);
@@ -37,7 +37,7 @@ QString PendingMessageDeletion::confirmationMessage() const
 {
     //: Body of the delete-message confirmation, after the quoted message
     //% "This removes it for the visitor too, and it can’t be undone."
-    const QString consequence = qtTrId("This removes it for the visitor too, and it can’t be undone.");
+    QString consequence = qtTrId("This removes it for the visitor too, and it can’t be undone.");
     if (!preview)
         return consequence;
     return QStringLiteral("“%1”\n\n%2").arg(*preview, consequence);
