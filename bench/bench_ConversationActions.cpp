@@ -10,6 +10,7 @@
 #include "QuorvelKit/Networking/FixedAIConsent.h"
 #include "QuorvelKit/Networking/InMemoryTokenStore.h"
 
+#include "FrameWaiter.h"
 #include "KestrioQmlModules.h"
 #include <QElapsedTimer>
 #include <QGuiApplication>
@@ -131,29 +132,22 @@ int main(int argc, char *argv[])
     QQmlApplicationEngine engine;
     engine.setInitialProperties({{u"conversation"_s, QVariant::fromValue(&conversation)}});
     engine.loadData(screen);
-    if (engine.rootObjects().size() != 1)
-        return 1;
-    auto *window = qobject_cast<QQuickWindow *>(engine.rootObjects().constFirst());
+    QQuickWindow *window = FrameWaiter::loadedWindow(engine);
     if (!window)
         return 1;
-    bool swapped = false;
-    QObject::connect(window, &QQuickWindow::frameSwapped, window, [&swapped] { swapped = true; });
-    const auto waitForFrame = [&swapped] {
-        while (!swapped)
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
-    };
-    waitForFrame();
+    FrameWaiter frames(*window);
+    frames.wait();
 
     // The newest messages are on screen: delete them one by one, as an agent would.
     qint64 slowest = 0;
     qint64 total = 0;
     QElapsedTimer timer;
     for (int step = 0; step < deletions; ++step) {
-        swapped = false;
+        frames.expectFrame();
         timer.start();
         (void)model->beginDeleting(u"msg_%1"_s.arg(messageCount - 1 - step, 5, 10, QChar(u'0')));
         window->update();
-        waitForFrame();
+        frames.wait();
         const qint64 elapsed = timer.nsecsElapsed();
         slowest = std::max(slowest, elapsed);
         total += elapsed;
@@ -166,11 +160,11 @@ int main(int argc, char *argv[])
     while (!loaded)
         QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
 
-    swapped = false;
+    frames.expectFrame();
     timer.start();
     QVariant menu;
     QMetaObject::invokeMethod(window, "openMenu", Q_RETURN_ARG(QVariant, menu));
-    waitForFrame();
+    frames.wait();
     const qint64 opening = timer.nsecsElapsed();
 
     std::printf("conversation actions: %d messages, %d team members\n", messageCount, memberCount);

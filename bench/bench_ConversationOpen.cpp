@@ -11,6 +11,7 @@
 #include "Messages/MessageMinuteTick.h"
 #include "ProcessMemory.h"
 
+#include "FrameWaiter.h"
 #include "KestrioQmlModules.h"
 #include <QElapsedTimer>
 #include <QGuiApplication>
@@ -113,18 +114,11 @@ int main(int argc, char *argv[])
     QQmlApplicationEngine engine;
     engine.setInitialProperties({{u"rows"_s, QVariant::fromValue(&rows)}});
     engine.loadData(screen);
-    if (engine.rootObjects().size() != 1)
-        return 1;
-    auto *window = qobject_cast<QQuickWindow *>(engine.rootObjects().constFirst());
+    QQuickWindow *window = FrameWaiter::loadedWindow(engine);
     if (!window)
         return 1;
-    bool swapped = false;
-    QObject::connect(window, &QQuickWindow::frameSwapped, window, [&swapped] { swapped = true; });
-    const auto waitForFrame = [&swapped] {
-        while (!swapped)
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
-    };
-    waitForFrame();
+    FrameWaiter frames(*window);
+    frames.wait();
     const qint64 before = ProcessMemory::proportionalSetKb();
 
     // Every twentieth message flagged, every other flag with a note.
@@ -135,10 +129,10 @@ int main(int argc, char *argv[])
 
     QElapsedTimer opening;
     opening.start();
-    swapped = false;
+    frames.expectFrame();
     rows.apply(all.mid(messageCount - pageSize));
     window->setProperty("isOpen", true);
-    waitForFrame();
+    frames.wait();
     const qint64 firstFrame = opening.nsecsElapsed();
 
     // Each older page lands above the shown ones, as the paging header asks for it.
@@ -147,11 +141,11 @@ int main(int argc, char *argv[])
     qint64 total = 0;
     int pages = 0;
     for (int loaded = pageSize * 2; loaded <= messageCount; loaded += pageSize, ++pages) {
-        swapped = false;
+        frames.expectFrame();
         page.start();
         rows.apply(all.mid(messageCount - loaded));
         window->update();
-        waitForFrame();
+        frames.wait();
         const qint64 elapsed = page.nsecsElapsed();
         slowest = std::max(slowest, elapsed);
         total += elapsed;
@@ -160,10 +154,10 @@ int main(int argc, char *argv[])
     // The minute tick with every message loaded, at the newest messages: only the rows made for the
     // screen follow it.
     if (auto *list = window->findChild<QQuickItem *>(u"messageList"_s)) {
-        swapped = false;
+        frames.expectFrame();
         QMetaObject::invokeMethod(list, "scrollToBottom", Q_ARG(QVariant, false));
         window->update();
-        waitForFrame();
+        frames.wait();
     }
     Kestrio::MessageMinuteTick &minute = Kestrio::MessageMinuteTick::shared();
     QDateTime now = QDateTime::currentDateTimeUtc();

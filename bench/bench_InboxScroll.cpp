@@ -8,6 +8,7 @@
 #include "Organize/ConversationTitleStore.h"
 #include "ProcessMemory.h"
 
+#include "FrameWaiter.h"
 #include "KestrioQmlModules.h"
 #include <QElapsedTimer>
 #include <QGuiApplication>
@@ -90,31 +91,26 @@ int main(int argc, char *argv[])
     QQmlApplicationEngine engine;
     engine.setInitialProperties({{u"rows"_s, QVariant::fromValue(&list)}});
     engine.loadData(screen);
-    if (engine.rootObjects().size() != 1)
-        return 1;
-    auto *window = qobject_cast<QQuickWindow *>(engine.rootObjects().constFirst());
+    QQuickWindow *window = FrameWaiter::loadedWindow(engine);
     auto *view = window ? window->findChild<QQuickItem *>(u"list"_s) : nullptr;
     if (!view)
         return 1;
 
     // Each frame moves the list on and waits until the frame is on screen.
-    bool swapped = false;
-    QObject::connect(window, &QQuickWindow::frameSwapped, window, [&swapped] { swapped = true; });
+    FrameWaiter drawing(*window);
     // The first frame builds the window and the first screenful of rows; scrolling starts after it.
-    while (!swapped)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+    drawing.wait();
     QElapsedTimer total;
     QElapsedTimer frame;
     qint64 slowest = 0;
     int drawn = 0;
     total.start();
     for (; drawn < frames; ++drawn) {
-        swapped = false;
+        drawing.expectFrame();
         frame.start();
         view->setProperty("contentY", view->property("contentY").toReal() + pixelsPerFrame);
         window->update();
-        while (!swapped)
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+        drawing.wait();
         slowest = std::max(slowest, frame.nsecsElapsed());
     }
     const double seconds = static_cast<double>(total.nsecsElapsed()) / 1e9;

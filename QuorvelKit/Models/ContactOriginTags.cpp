@@ -1,6 +1,7 @@
 #include "QuorvelKit/Models/ContactOriginTags.h"
 
 #include "QuorvelKit/Models/Contact.h"
+#include "QuorvelKit/Models/TrimmedText.h"
 
 #include <array>
 
@@ -22,16 +23,6 @@ constexpr std::array<PlatformRow, 6> platformRows{{
     {{u"windows", u"win"}, u"Windows"},
     {{u"web"}, u"Web"},
 }};
-
-std::optional<QString> trimmedNonEmpty(const std::optional<QString> &text)
-{
-    if (!text)
-        return std::nullopt;
-    QString trimmed = text->trimmed();
-    if (trimmed.isEmpty())
-        return std::nullopt;
-    return trimmed;
-}
 
 } // namespace
 

@@ -1,6 +1,7 @@
 #include "QuorvelKit/Visitor/VisitorModerationAPI.h"
 
 #include "QuorvelKit/Inbox/ConversationRequest.h"
+#include "QuorvelKit/Models/TrimmedText.h"
 #include "QuorvelKit/Networking/APIErrorEnvelope.h"
 #include "QuorvelKit/Networking/JSONWriter.h"
 #include "QuorvelKit/Networking/URLPath.h"
@@ -13,16 +14,6 @@ namespace {
 
 constexpr QStringView contactsPrefix = u"api/v1/inbox/contacts/";
 constexpr QStringView messagesPrefix = u"api/v1/messages/";
-
-std::optional<QString> trimmedText(const std::optional<QString> &text)
-{
-    if (!text)
-        return std::nullopt;
-    QString trimmed = text->trimmed();
-    if (trimmed.isEmpty())
-        return std::nullopt;
-    return trimmed;
-}
 
 QByteArray compact(const QJsonObject &object)
 {
@@ -67,12 +58,12 @@ QCoro::Task<Result> sendModeration(APIClient client, QString prefix, QString id,
 
 QJsonObject VisitorModerationAPI::BlockRequest::toJson() const
 {
-    return JSONWriter().set(u"reason", trimmedText(reason)).object();
+    return JSONWriter().set(u"reason", trimmedNonEmpty(reason)).object();
 }
 
 QJsonObject VisitorModerationAPI::ReportRequest::toJson() const
 {
-    return JSONWriter().set(u"reason", rawValue(reason)).set(u"note", trimmedText(note)).object();
+    return JSONWriter().set(u"reason", rawValue(reason)).set(u"note", trimmedNonEmpty(note)).object();
 }
 
 VisitorModerationAPI::VisitorModerationAPI(APIClient client) : m_client(std::move(client))
