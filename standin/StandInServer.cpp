@@ -7,6 +7,7 @@
 #include "DiscoveryRoutes.h"
 #include "InboxRoutes.h"
 #include "InboxSyncRoutes.h"
+#include "NotificationPreferenceRoutes.h"
 #include "PasswordResetRoutes.h"
 #include "PushTokenRoutes.h"
 #include "RealtimeHub.h"
@@ -155,6 +156,8 @@ void StandInServer::addRoutes()
     m_conversationActions->addTo(*m_http);
     m_savedMessages = std::make_unique<SavedMessageRoutes>(*m_conversations, *m_seed, *m_sessions);
     m_savedMessages->addTo(*m_http);
+    m_notificationPreferences = std::make_unique<NotificationPreferenceRoutes>(*m_sessions);
+    m_notificationPreferences->addTo(*m_http);
     m_http->afterRequest([this](QHttpServerResponse &&response, const QHttpServerRequest &request) {
         m_requests->record(request);
         return std::move(response);
