@@ -14,6 +14,9 @@ Item {
     readonly property InboxScreenModel screen: InboxScreenModel {
     }
 
+    // The toolbar's settings button or the menu bar's Settings command.
+    signal settingsRequested
+
     objectName: "inboxView"
     Component.onCompleted: screen.start()
 
@@ -28,6 +31,7 @@ Item {
             SplitView.preferredWidth: 375
             SplitView.maximumWidth: 440
             screen: view.screen
+            onSettingsRequested: view.settingsRequested()
         }
         Loader {
             id: detail
@@ -54,6 +58,7 @@ Item {
         model: view.screen.bulkResolve
     }
     InboxCommands {
+        onOpenSettingsRequested: view.settingsRequested()
         onRefreshRequested: view.screen.refresh()
         onMoveRequested: step => view.screen.move(step)
         onFindRequested: listColumn.focusSearch()

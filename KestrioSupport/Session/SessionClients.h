@@ -5,6 +5,7 @@
 #include "QuorvelKit/Inbox/MessageDeleteAPI.h"
 #include "QuorvelKit/Inbox/RatingCardAPI.h"
 #include "QuorvelKit/Networking/APIClient.h"
+#include "QuorvelKit/Notifications/NotificationPreferencesAPI.h"
 #include "QuorvelKit/SavedMessages/SavedMessagesAPI.h"
 
 namespace Kestrio {
@@ -14,7 +15,7 @@ namespace Kestrio {
 struct SessionClients {
     explicit SessionClients(const Quorvel::APIClient &authenticated)
         : client(authenticated), workspace(authenticated), api(authenticated), messageDelete(authenticated),
-          ratingCard(authenticated), saved(authenticated)
+          ratingCard(authenticated), saved(authenticated), notifications(authenticated)
     {
     }
 
@@ -25,6 +26,8 @@ struct SessionClients {
     Quorvel::MessageDeleteAPI messageDelete;
     Quorvel::RatingCardAPI ratingCard;
     Quorvel::SavedMessagesAPI saved;
+    //! The agent's push-notification preferences.
+    Quorvel::NotificationPreferencesAPI notifications;
 };
 
 } // namespace Kestrio
