@@ -1,7 +1,6 @@
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
-import Kestrio.Controls
 import Kestrio.Settings
 
 // The Appearance page: follow the desktop, or stay light or dark. A choice applies at once.
@@ -26,6 +25,8 @@ SettingsPage {
             //% "“System” follows your desktop’s light or dark appearance."
             footer: qsTrId("mac.appearance.systemFooter")
 
+            // The options are components of their own; qmllint 6.4 cannot see this file's ids from them.
+            // qmllint disable unqualified
             Repeater {
                 model: appearance.labels
 

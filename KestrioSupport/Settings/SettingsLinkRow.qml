@@ -1,7 +1,6 @@
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
-import Kestrio.Controls
 
 // A row that leads to another page of the settings: its title, an optional value, and a chevron.
 ItemDelegate {

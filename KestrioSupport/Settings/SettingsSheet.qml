@@ -59,11 +59,14 @@ FormSheet {
         }
     }
 
-    contentItem: Loader {
+    Loader {
         id: pages
 
+        anchors.fill: parent
         active: sheet.visible && sheet.session !== null
 
+        // The stack is a component of its own; qmllint 6.4 cannot see this file's ids from it.
+        // qmllint disable unqualified
         sourceComponent: StackView {
             id: stack
 

@@ -1,7 +1,6 @@
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
-import Kestrio.Controls
 
 // A label with its value on one row; the value comes from the server, so it is plain text.
 Control {

@@ -153,6 +153,8 @@ SettingsPage {
             }
         }
     }
+    // The pages are components of their own; qmllint 6.4 cannot see this file's ids from them.
+    // qmllint disable unqualified
     Component {
         id: notificationsPage
 
@@ -178,6 +180,7 @@ SettingsPage {
         AboutView {
         }
     }
+    // qmllint enable unqualified
     PresentedDialog {
         id: confirmSignOut
 
@@ -191,14 +194,14 @@ SettingsPage {
         footer: DialogButtonBox {
             Button {
                 objectName: "signOutCancelButton"
+                //: Generic cancel button
                 //% "Cancel"
-                text: qsTrId("Cancel")
-                DialogButtonBox.buttonRole: DialogButtonBox.RejectRole
+                text: qsTrId("common.cancel")
+                onClicked: confirmSignOut.close()
             }
             Button {
                 objectName: "signOutConfirmButton"
                 text: qsTrId("Sign Out")
-                DialogButtonBox.buttonRole: DialogButtonBox.DestructiveRole
                 onClicked: {
                     confirmSignOut.close();
                     screen.signOut();

@@ -1,7 +1,6 @@
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
-import Kestrio.Controls
 
 // A time of day as hours and minutes: the label, then the two fields. `minutes` counts from
 // midnight; each change the agent makes is reported through `moved`.

@@ -28,6 +28,8 @@ StackView {
         onOpenConversationRequested: id => stack.openOver(id)
     }
 
+    // The pushed screens are components of their own; qmllint 6.4 cannot see this file's ids from them.
+    // qmllint disable unqualified
     Component {
         id: pushedConversation
 

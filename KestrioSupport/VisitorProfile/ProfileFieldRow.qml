@@ -23,7 +23,7 @@ Control {
 
     signal copyRequested
 
-    readonly property bool sideBySide: labelText.implicitWidth + 24 + valueText.implicitWidth <= availableWidth
+    readonly property bool sideBySide: labelMetrics.advanceWidth + 24 + valueMetrics.advanceWidth <= availableWidth
 
     leftPadding: 16 + 14 * depth
     rightPadding: 16
@@ -37,8 +37,6 @@ Control {
         rowSpacing: 3
 
         Label {
-            id: labelText
-
             Layout.alignment: Qt.AlignTop | Qt.AlignLeft
             text: row.label
             textFormat: Text.PlainText
@@ -50,17 +48,15 @@ Control {
             spacing: 2
 
             Label {
-                id: valueText
-
                 Layout.fillWidth: true
                 text: row.value
                 textFormat: Text.PlainText
                 horizontalAlignment: row.sideBySide ? Text.AlignRight : Text.AlignLeft
                 wrapMode: Text.Wrap
-                maximumLineCount: row.lineLimit > 0 ? row.lineLimit : Number.MAX_SAFE_INTEGER
+                maximumLineCount: row.lineLimit > 0 ? row.lineLimit : 2147483647
                 elide: row.lineLimit > 0 ? Text.ElideRight : Text.ElideNone
                 font.pixelSize: (row.compact ? 11 : 13) * TextScale.factor
-                font.family: row.monospaced ? "monospace" : Qt.application.font.family
+                font.family: row.monospaced ? "monospace" : row.font.family
             }
             Label {
                 Layout.fillWidth: true
@@ -75,6 +71,20 @@ Control {
         }
     }
 
+    // The one-line widths that decide whether label and value fit side by side.
+    TextMetrics {
+        id: labelMetrics
+
+        text: row.label
+        font.pixelSize: 13 * TextScale.factor
+    }
+    TextMetrics {
+        id: valueMetrics
+
+        text: row.value
+        font.pixelSize: (row.compact ? 11 : 13) * TextScale.factor
+        font.family: row.monospaced ? "monospace" : row.font.family
+    }
     TapHandler {
         acceptedButtons: Qt.RightButton
         enabled: row.copyable

@@ -39,21 +39,20 @@ ItemDelegate {
             Layout.fillWidth: true
             spacing: 8
 
-            Rectangle {
-                implicitWidth: statusLabel.implicitWidth + 12
-                implicitHeight: statusLabel.implicitHeight + 4
-                radius: 4
-                color: Qt.rgba(row.tint.r, row.tint.g, row.tint.b, 0.15)
+            Label {
+                leftPadding: 6
+                rightPadding: 6
+                topPadding: 2
+                bottomPadding: 2
+                text: row.statusText
+                textFormat: Text.PlainText
+                color: row.tint
+                font.pixelSize: 10 * TextScale.factor
+                font.weight: Font.Medium
 
-                Text {
-                    id: statusLabel
-
-                    anchors.centerIn: parent
-                    text: row.statusText
-                    textFormat: Text.PlainText
-                    color: row.tint
-                    font.pixelSize: 10 * TextScale.factor
-                    font.weight: Font.Medium
+                background: Rectangle {
+                    radius: 4
+                    color: Qt.rgba(row.tint.r, row.tint.g, row.tint.b, 0.15)
                 }
             }
             Label {

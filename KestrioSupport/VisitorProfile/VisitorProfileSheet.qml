@@ -58,8 +58,11 @@ FormSheet {
     }
 
     // Each showing builds its own profile; nothing of the last one is kept.
-    contentItem: Loader {
+    Loader {
+        anchors.fill: parent
         active: sheet.visible && sheet.session !== null
+        // The view is a component of its own; qmllint 6.4 cannot see this file's ids from it.
+        // qmllint disable unqualified
         sourceComponent: VisitorProfileView {
             conversationId: sheet.conversationId
             session: sheet.session

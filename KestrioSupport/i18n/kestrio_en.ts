@@ -1236,10 +1236,6 @@ Generic cancel button</extracomment>
         <source>Sign out of Kestrio?</source>
         <translation type="unfinished"></translation>
     </message>
-    <message id="Cancel">
-        <source>Cancel</source>
-        <translation type="unfinished"></translation>
-    </message>
     <message id="No notifications between these times, in %1. An end time earlier than the start time means the window crosses midnight.">
         <source>No notifications between these times, in %1. An end time earlier than the start time means the window crosses midnight.</source>
         <translation type="unfinished"></translation>

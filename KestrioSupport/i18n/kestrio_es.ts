@@ -1231,10 +1231,6 @@ Generic cancel button</extracomment>
         <source>Sign out of Kestrio?</source>
         <translation>¿Cerrar sesión en Kestrio?</translation>
     </message>
-    <message id="Cancel">
-        <source>Cancel</source>
-        <translation>Cancelar</translation>
-    </message>
     <message id="No notifications between these times, in %1. An end time earlier than the start time means the window crosses midnight.">
         <source>No notifications between these times, in %1. An end time earlier than the start time means the window crosses midnight.</source>
         <translation>Sin notificaciones entre estas horas, en %1. Si la hora de fin es anterior a la de inicio, el periodo pasa la medianoche.</translation>

@@ -1231,10 +1231,6 @@ Generic cancel button</extracomment>
         <source>Sign out of Kestrio?</source>
         <translation>Se déconnecter de Kestrio ?</translation>
     </message>
-    <message id="Cancel">
-        <source>Cancel</source>
-        <translation>Annuler</translation>
-    </message>
     <message id="No notifications between these times, in %1. An end time earlier than the start time means the window crosses midnight.">
         <source>No notifications between these times, in %1. An end time earlier than the start time means the window crosses midnight.</source>
         <translation>Aucune notification entre ces heures, en %1. Une heure de fin antérieure à l’heure de début signifie que la plage passe minuit.</translation>

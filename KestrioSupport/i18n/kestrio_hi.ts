@@ -1231,10 +1231,6 @@ Generic cancel button</extracomment>
         <source>Sign out of Kestrio?</source>
         <translation>Kestrio से साइन आउट करें?</translation>
     </message>
-    <message id="Cancel">
-        <source>Cancel</source>
-        <translation>रद्द करें</translation>
-    </message>
     <message id="No notifications between these times, in %1. An end time earlier than the start time means the window crosses midnight.">
         <source>No notifications between these times, in %1. An end time earlier than the start time means the window crosses midnight.</source>
         <translation>इन समयों के बीच कोई सूचना नहीं, %1 में। समाप्ति समय शुरू के समय से पहले हो तो अवधि आधी रात पार करती है।</translation>

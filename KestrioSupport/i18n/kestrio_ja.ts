@@ -1231,10 +1231,6 @@ Generic cancel button</extracomment>
         <source>Sign out of Kestrio?</source>
         <translation>Kestrio からサインアウトしますか？</translation>
     </message>
-    <message id="Cancel">
-        <source>Cancel</source>
-        <translation>キャンセル</translation>
-    </message>
     <message id="No notifications between these times, in %1. An end time earlier than the start time means the window crosses midnight.">
         <source>No notifications between these times, in %1. An end time earlier than the start time means the window crosses midnight.</source>
         <translation>この時間帯（%1）は通知しません。終了時刻が開始時刻より前の場合は、日付をまたぎます。</translation>

@@ -1231,10 +1231,6 @@ Generic cancel button</extracomment>
         <source>Sign out of Kestrio?</source>
         <translation>Kestrio에서 로그아웃할까요?</translation>
     </message>
-    <message id="Cancel">
-        <source>Cancel</source>
-        <translation>취소</translation>
-    </message>
     <message id="No notifications between these times, in %1. An end time earlier than the start time means the window crosses midnight.">
         <source>No notifications between these times, in %1. An end time earlier than the start time means the window crosses midnight.</source>
         <translation>이 시간대(%1)에는 알림이 없습니다. 종료 시간이 시작 시간보다 이르면 자정을 넘기는 시간대입니다.</translation>

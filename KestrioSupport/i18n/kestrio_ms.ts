@@ -1231,10 +1231,6 @@ Generic cancel button</extracomment>
         <source>Sign out of Kestrio?</source>
         <translation>Log keluar daripada Kestrio?</translation>
     </message>
-    <message id="Cancel">
-        <source>Cancel</source>
-        <translation>Batal</translation>
-    </message>
     <message id="No notifications between these times, in %1. An end time earlier than the start time means the window crosses midnight.">
         <source>No notifications between these times, in %1. An end time earlier than the start time means the window crosses midnight.</source>
         <translation>Tiada pemberitahuan antara waktu ini, dalam %1. Waktu tamat lebih awal daripada waktu mula bermakna tempoh itu melepasi tengah malam.</translation>

@@ -1231,10 +1231,6 @@ Generic cancel button</extracomment>
         <source>Sign out of Kestrio?</source>
         <translation>ออกจากระบบ Kestrio ใช่ไหม</translation>
     </message>
-    <message id="Cancel">
-        <source>Cancel</source>
-        <translation>ยกเลิก</translation>
-    </message>
     <message id="No notifications between these times, in %1. An end time earlier than the start time means the window crosses midnight.">
         <source>No notifications between these times, in %1. An end time earlier than the start time means the window crosses midnight.</source>
         <translation>ไม่มีการแจ้งเตือนระหว่างเวลาเหล่านี้ ตามเวลา %1 หากเวลาสิ้นสุดก่อนเวลาเริ่ม ช่วงเวลาจะข้ามเที่ยงคืน</translation>

@@ -1231,10 +1231,6 @@ Generic cancel button</extracomment>
         <source>Sign out of Kestrio?</source>
         <translation>Kestrio سے سائن آؤٹ کریں؟</translation>
     </message>
-    <message id="Cancel">
-        <source>Cancel</source>
-        <translation>منسوخ کریں</translation>
-    </message>
     <message id="No notifications between these times, in %1. An end time earlier than the start time means the window crosses midnight.">
         <source>No notifications between these times, in %1. An end time earlier than the start time means the window crosses midnight.</source>
         <translation>ان اوقات کے درمیان کوئی اطلاع نہیں، %1 میں۔ اگر اختتامی وقت آغاز سے پہلے ہو تو وقفہ آدھی رات پار کرتا ہے۔</translation>

@@ -1231,10 +1231,6 @@ Generic cancel button</extracomment>
         <source>Sign out of Kestrio?</source>
         <translation>Đăng xuất khỏi Kestrio?</translation>
     </message>
-    <message id="Cancel">
-        <source>Cancel</source>
-        <translation>Hủy</translation>
-    </message>
     <message id="No notifications between these times, in %1. An end time earlier than the start time means the window crosses midnight.">
         <source>No notifications between these times, in %1. An end time earlier than the start time means the window crosses midnight.</source>
         <translation>Không có thông báo trong khoảng giờ này, theo %1. Giờ kết thúc sớm hơn giờ bắt đầu nghĩa là khoảng này qua nửa đêm.</translation>

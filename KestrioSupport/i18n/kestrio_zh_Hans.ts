@@ -1231,10 +1231,6 @@ Generic cancel button</extracomment>
         <source>Sign out of Kestrio?</source>
         <translation>要退出 Kestrio 吗？</translation>
     </message>
-    <message id="Cancel">
-        <source>Cancel</source>
-        <translation>取消</translation>
-    </message>
     <message id="No notifications between these times, in %1. An end time earlier than the start time means the window crosses midnight.">
         <source>No notifications between these times, in %1. An end time earlier than the start time means the window crosses midnight.</source>
         <translation>在这段时间内（%1）不发送通知。结束时间早于开始时间表示跨越午夜。</translation>

@@ -1231,10 +1231,6 @@ Generic cancel button</extracomment>
         <source>Sign out of Kestrio?</source>
         <translation>要登出 Kestrio 嗎？</translation>
     </message>
-    <message id="Cancel">
-        <source>Cancel</source>
-        <translation>取消</translation>
-    </message>
     <message id="No notifications between these times, in %1. An end time earlier than the start time means the window crosses midnight.">
         <source>No notifications between these times, in %1. An end time earlier than the start time means the window crosses midnight.</source>
         <translation>在這段時間內（%1）不傳送通知。結束時間早於開始時間表示跨越午夜。</translation>
