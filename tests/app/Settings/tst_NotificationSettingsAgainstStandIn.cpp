@@ -36,7 +36,7 @@ class TstNotificationSettingsAgainstStandIn : public QObject {
     std::unique_ptr<NotificationSettingsViewModel> m_model;
 
     //! The bodies of the PATCHes the stand-in received, in order.
-    QList<QJsonObject> patches() const
+    QList<QJsonObject> patches()
     {
         QList<QJsonObject> bodies;
         for (const auto &entry : m_standIn.server().requests().entries(preferencesPath)) {
@@ -46,7 +46,7 @@ class TstNotificationSettingsAgainstStandIn : public QObject {
         return bodies;
     }
 
-    QJsonObject stored() const { return m_standIn.server().notificationPreferences().preferences(mira); }
+    QJsonObject stored() { return m_standIn.server().notificationPreferences().preferences(mira); }
 
     bool waitUntilSaved()
     {
@@ -129,8 +129,12 @@ private slots:
 
     void aFailedSaveFlipsBackWithItsMessage()
     {
-        m_standIn.server().faults().add(
-            {.method = u"PATCH"_s, .path = preferencesPath, .status = 500, .delayMilliseconds = 200});
+        m_standIn.server().faults().add({.method = u"PATCH"_s,
+                                         .path = preferencesPath,
+                                         .times = 1,
+                                         .status = 500,
+                                         .body = {},
+                                         .delayMilliseconds = 200});
         m_model->setAssignedOnly(true);
         QVERIFY(m_model->assignedOnly());
         QVERIFY(m_model->isSaving());

@@ -19,6 +19,7 @@
 
 #include <QGuiApplication>
 #include <QNetworkAccessManager>
+#include <QPalette>
 #include <QQmlApplicationEngine>
 #include <QQuickItem>
 #include <QQuickWindow>

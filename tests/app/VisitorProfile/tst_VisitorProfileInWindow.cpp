@@ -17,9 +17,9 @@
 
 #include <QNetworkAccessManager>
 #include <QQmlApplicationEngine>
-#include <QScopeGuard>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QScopeGuard>
 #include <QStandardPaths>
 #include <QTest>
 

@@ -102,8 +102,12 @@ private slots:
         QVERIFY(!model.rows()->ids().contains(u"field.firstSeen"_s));
 
         // A failure over a shown profile keeps it, with the message for the no-details state.
-        m_standIn.server().faults().add(
-            {.method = u"GET"_s, .path = u"/api/v1/inbox/conversations/*"_s, .status = 500});
+        m_standIn.server().faults().add({.method = u"GET"_s,
+                                         .path = u"/api/v1/inbox/conversations/*"_s,
+                                         .times = 1,
+                                         .status = 500,
+                                         .body = {},
+                                         .delayMilliseconds = 0});
         Kestrio::Testing::waitForTask(model.load(ids.first(), m_fixture->session->clients().api, *m_fixture->session));
         QVERIFY(model.hasVisitor());
         QVERIFY(!model.errorMessage().isEmpty());
