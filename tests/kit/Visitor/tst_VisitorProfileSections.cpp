@@ -156,17 +156,21 @@ private slots:
         QFETCH(QByteArray, visitor);
         QFETCH(bool, includeDomain);
         QFETCH(QString, expected);
-        QCOMPARE(describe(VisitorProfileSections::build(decoded<Visitor>(visitor.constData()), includeDomain)),
-                 expected);
+        // Presence is the one field every visitor carries; it plays no part here.
+        QJsonObject object = QJsonDocument::fromJson(visitor).object();
+        object.insert(u"online"_s, false);
+        const auto decodedVisitor = decoded<Visitor>(QJsonDocument(object).toJson().constData());
+        QCOMPARE(describe(VisitorProfileSections::build(decodedVisitor, includeDomain)), expected);
     }
 
     void attributeRowsPassThrough()
     {
-        const auto withRows
-            = decoded<Visitor>(R"({"id": "v1", "customAttributeRows": [{"key": "a.b", "value": "1"}]})");
+        const auto withRows = decoded<Visitor>(
+            R"({"id": "v1", "online": false, "customAttributeRows": [{"key": "a.b", "value": "1"}]})");
         QCOMPARE(VisitorProfileSections::build(withRows, false).customAttributeRows,
                  std::optional(QList<VisitorAttributeRow>{{u"a.b"_s, u"1"_s}}));
-        QCOMPARE(VisitorProfileSections::build(decoded<Visitor>(R"({"id": "v1"})"), false).customAttributeRows,
+        QCOMPARE(VisitorProfileSections::build(decoded<Visitor>(R"({"id": "v1", "online": false})"), false)
+                     .customAttributeRows,
                  std::nullopt);
     }
 };
