@@ -112,7 +112,46 @@ private:
                                     index % 4 == 0 ? QStringLiteral("Premium") : QStringLiteral("Standard")}},
                        QJsonObject{{QStringLiteral("key"), QStringLiteral("Orders")},
                                    {QStringLiteral("value"), QString::number(1 + index % 9)}}});
-        return visitor;
+        return withProfileCase(std::move(visitor), index);
+    }
+
+    //! The few visitors whose profiles show the profile's less common cases.
+    static QJsonObject withProfileCase(QJsonObject visitor, int index)
+    {
+        const auto conflict = [&visitor](const QString &timezone) {
+            visitor.insert(QStringLiteral("country"), QStringLiteral("SG"));
+            visitor.insert(QStringLiteral("city"), QStringLiteral("Singapore"));
+            visitor.insert(QStringLiteral("ip"), QStringLiteral("203.0.113.7"));
+            visitor.insert(QStringLiteral("timezone"), timezone);
+            visitor.insert(QStringLiteral("timezoneSource"), QStringLiteral("browser"));
+            visitor.insert(QStringLiteral("timezoneCountryConflict"), true);
+        };
+        switch (index) {
+        case SeedConversations::attributeExampleVisitor:
+            conflict(QStringLiteral("Europe/Paris"));
+            visitor.remove(QStringLiteral("customAttributeRows"));
+            visitor.insert(QStringLiteral("customAttributes"),
+                           QJsonDocument::fromJson(R"({"plan": {"name": "Pro", "seats": 5,
+                               "meta": {"sizes": [1, 2], "empty": []}}, "vip": true, "tags": ["x", " "],
+                               "note": null, "site": "https://shop.example/a"})")
+                               .object());
+            return visitor;
+        case SeedConversations::deviceConflictVisitor:
+            conflict(QStringLiteral("America/New_York"));
+            visitor.insert(QStringLiteral("isAppEmbed"), true);
+            visitor.insert(QStringLiteral("browser"), QStringLiteral("Chrome 143.0"));
+            return visitor;
+        case SeedConversations::idOnlyVisitor:
+            // Presence is the one field every visitor carries.
+            return QJsonObject{{QStringLiteral("id"), visitor.value(u"id")}, {QStringLiteral("online"), false}};
+        case SeedConversations::lastSeen2014Visitor:
+            visitor.insert(QStringLiteral("online"), false);
+            visitor.insert(QStringLiteral("lastSeenAt"), QStringLiteral("2014-06-01T12:00:00.000Z"));
+            visitor.insert(QStringLiteral("firstSeenAt"), QStringLiteral("2014-05-01T12:00:00.000Z"));
+            return visitor;
+        default:
+            return visitor;
+        }
     }
 
     QJsonObject message(const QString &senderType, const std::optional<QString> &senderId, const QString &content,

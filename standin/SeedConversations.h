@@ -17,6 +17,14 @@ public:
     static constexpr int conversationsPerWorkspace = 200;
     static constexpr int longHistoryLength = 2000;
 
+    //! Visitors of the bulk (their id ends "-<index>") whose profiles show the profile's cases: free-form
+    //! custom attributes with a browser time-zone conflict, an in-app visitor with a device conflict,
+    //! a visitor known only by id, and one last seen in 2014.
+    static constexpr int attributeExampleVisitor = 55;
+    static constexpr int deviceConflictVisitor = 56;
+    static constexpr int idOnlyVisitor = 57;
+    static constexpr int lastSeen2014Visitor = 58;
+
     //! Fills the store; on failure returns false and sets error.
     [[nodiscard]] static bool populate(ConversationStore &store, const SeedData &seed, QString &error,
                                        const QString &path = QString::fromLatin1(builtInPath));

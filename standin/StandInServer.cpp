@@ -8,6 +8,7 @@
 #include "InboxRoutes.h"
 #include "InboxSyncRoutes.h"
 #include "ModerationRoutes.h"
+#include "NotificationPreferenceRoutes.h"
 #include "PasswordResetRoutes.h"
 #include "PushTokenRoutes.h"
 #include "RealtimeHub.h"
@@ -158,6 +159,8 @@ void StandInServer::addRoutes()
     m_savedMessages->addTo(*m_http);
     m_moderation = std::make_unique<ModerationRoutes>(*m_conversations, *m_sessions);
     m_moderation->addTo(*m_http);
+    m_notificationPreferences = std::make_unique<NotificationPreferenceRoutes>(*m_sessions);
+    m_notificationPreferences->addTo(*m_http);
     m_http->afterRequest([this](QHttpServerResponse &&response, const QHttpServerRequest &request) {
         m_requests->record(request);
         return std::move(response);

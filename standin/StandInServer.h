@@ -23,6 +23,7 @@ class ConversationStore;
 class DiscoveryRoutes;
 class InboxRoutes;
 class InboxSyncRoutes;
+class NotificationPreferenceRoutes;
 class PasswordResetRoutes;
 class PushTokenRoutes;
 class RealtimeHub;
@@ -79,6 +80,7 @@ public:
     [[nodiscard]] FaultInjector &faults() { return m_faults; }
     //! The workspaces' flagged messages; tests flag messages here.
     [[nodiscard]] SavedMessageRoutes &savedMessages() { return *m_savedMessages; }
+    [[nodiscard]] NotificationPreferenceRoutes &notificationPreferences() { return *m_notificationPreferences; }
 
 signals:
     void webSocketConnected();
@@ -107,6 +109,7 @@ private:
     std::unique_ptr<ConversationActionRoutes> m_conversationActions;
     std::unique_ptr<SavedMessageRoutes> m_savedMessages;
     std::unique_ptr<ModerationRoutes> m_moderation;
+    std::unique_ptr<NotificationPreferenceRoutes> m_notificationPreferences;
     FaultInjector m_faults;
     quint16 m_port = 0;
 };

@@ -7,6 +7,8 @@
 #include <QDBusPendingCallWatcher>
 #include <QDBusPendingReply>
 #include <QDBusVariant>
+#include <QGuiApplication>
+#include <QPalette>
 #include <QQmlEngine>
 
 namespace Kestrio {
@@ -39,6 +41,24 @@ QColor withOpacity(QColor colour, double opacity)
     return colour;
 }
 
+//! The controls' dark palette; the light one is the style's own.
+QPalette darkControlsPalette()
+{
+    QPalette palette;
+    palette.setColor(QPalette::Window, QColor(0x1e, 0x1e, 0x1e));
+    palette.setColor(QPalette::WindowText, Qt::white);
+    palette.setColor(QPalette::Base, QColor(0x12, 0x12, 0x12));
+    palette.setColor(QPalette::AlternateBase, QColor(0x26, 0x26, 0x26));
+    palette.setColor(QPalette::Text, Qt::white);
+    palette.setColor(QPalette::PlaceholderText, QColor(0x9a, 0x9a, 0x9a));
+    palette.setColor(QPalette::Button, QColor(0x2d, 0x2d, 0x2d));
+    palette.setColor(QPalette::ButtonText, Qt::white);
+    palette.setColor(QPalette::Midlight, QColor(0x3a, 0x3a, 0x3c));
+    palette.setColor(QPalette::Highlight, QColor(0x0a, 0x84, 0xff));
+    palette.setColor(QPalette::HighlightedText, Qt::white);
+    return palette;
+}
+
 } // namespace
 
 Theme &Theme::shared()
@@ -56,7 +76,7 @@ Theme *Theme::create(QQmlEngine *, QJSEngine *)
     return sharedForQml(shared());
 }
 
-Theme::Theme(bool dark, QObject *parent) : QObject(parent), m_dark(dark)
+Theme::Theme(bool dark, QObject *parent) : QObject(parent), m_dark(dark), m_desktopDark(dark)
 {
 }
 
@@ -65,7 +85,26 @@ void Theme::setDark(bool dark)
     if (m_dark == dark)
         return;
     m_dark = dark;
+    // The controls follow too; an empty palette gives the style's own light one back.
+    if (qobject_cast<QGuiApplication *>(QCoreApplication::instance()))
+        QGuiApplication::setPalette(dark ? darkControlsPalette() : QPalette());
     emit paletteChanged();
+}
+
+void Theme::setAppearance(Appearance appearance)
+{
+    if (m_appearance != appearance) {
+        m_appearance = appearance;
+        emit appearanceChanged();
+    }
+    setDark(appearance == SystemAppearance ? m_desktopDark : appearance == DarkAppearance);
+}
+
+void Theme::setDesktopDark(bool dark)
+{
+    m_desktopDark = dark;
+    if (m_appearance == SystemAppearance)
+        setDark(dark);
 }
 
 QColor Theme::primaryInk() const
@@ -175,7 +214,7 @@ void Theme::followDesktop()
         finished->deleteLater();
         const QDBusPendingReply<QVariant> reply = *finished;
         if (!m_heardDesktopChange && reply.isValid())
-            setDark(isDarkScheme(reply.value()));
+            setDesktopDark(isDarkScheme(reply.value()));
     });
 }
 
@@ -184,7 +223,7 @@ void Theme::onDesktopSettingChanged(const QString &group, const QString &key, co
     if (group != QLatin1String(appearanceGroup) || key != QLatin1String(colorSchemeKey))
         return;
     m_heardDesktopChange = true;
-    setDark(isDarkScheme(value.variant()));
+    setDesktopDark(isDarkScheme(value.variant()));
 }
 
 } // namespace Kestrio

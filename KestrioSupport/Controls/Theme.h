@@ -10,12 +10,15 @@ class QQmlEngine;
 
 namespace Kestrio {
 
-//! The app's own colours in the light and the dark palette, following the desktop's colour scheme.
+//! The app's own colours in the light and the dark palette: the desktop's colour scheme, or the
+//! light or dark the agent chose. The controls' palette follows.
 class Theme : public QObject {
     Q_OBJECT
     QML_ELEMENT
     QML_SINGLETON
     Q_PROPERTY(bool dark READ isDark WRITE setDark NOTIFY paletteChanged)
+    //! Whether the desktop's scheme is followed, or light or dark is held.
+    Q_PROPERTY(Appearance appearance READ appearance WRITE setAppearance NOTIFY appearanceChanged)
     Q_PROPERTY(QColor primaryInk READ primaryInk NOTIFY paletteChanged)
     Q_PROPERTY(QColor inkContrast READ inkContrast NOTIFY paletteChanged)
     Q_PROPERTY(QColor inkContrastStrong READ inkContrastStrong NOTIFY paletteChanged)
@@ -51,6 +54,9 @@ class Theme : public QObject {
     Q_PROPERTY(QColor errorFill READ errorFill CONSTANT)
 
 public:
+    enum Appearance { SystemAppearance, LightAppearance, DarkAppearance };
+    Q_ENUM(Appearance)
+
     //! The process's theme, made on first use in the desktop's colour scheme.
     [[nodiscard]] static Theme &shared();
     //! The shared theme for QML; the engine does not own it.
@@ -64,7 +70,11 @@ public:
     void followDesktop();
 
     [[nodiscard]] bool isDark() const { return m_dark; }
+    //! Shows the dark or the light palette now, whatever the appearance.
     void setDark(bool dark);
+    [[nodiscard]] Appearance appearance() const { return m_appearance; }
+    //! Applies the appearance at once: the desktop's scheme for system, else light or dark.
+    void setAppearance(Appearance appearance);
 
     [[nodiscard]] QColor primaryInk() const;
     [[nodiscard]] QColor inkContrast() const;
@@ -89,12 +99,18 @@ public:
 
 signals:
     void paletteChanged();
+    void appearanceChanged();
 
 private slots:
     void onDesktopSettingChanged(const QString &group, const QString &key, const QDBusVariant &value);
 
 private:
+    //! The desktop's scheme changed; shown while the appearance follows it.
+    void setDesktopDark(bool dark);
+
     bool m_dark = false;
+    bool m_desktopDark = false;
+    Appearance m_appearance = SystemAppearance;
     bool m_heardDesktopChange = false;
 };
 

@@ -13,6 +13,8 @@ ColumnLayout {
     readonly property InboxViewModel inbox: screen.inbox
     readonly property bool showsList: !inbox.isLoadingFirstPage && list.count > 0
 
+    signal settingsRequested
+
     // At the pointer for a click; under the row's title for the keyboard.
     function openRowMenu(row: ConversationRow, fromKeyboard: bool) {
         const menu = rowMenuComponent.createObject(column, {
@@ -105,6 +107,13 @@ ColumnLayout {
         }
         InboxMoreMenu {
             model: column.screen.bulkResolve
+        }
+        ToolButton {
+            objectName: "settingsButton"
+            text: "⚙"
+            //% "Settings"
+            Accessible.name: qsTrId("Settings")
+            onClicked: column.settingsRequested()
         }
     }
     TextField {

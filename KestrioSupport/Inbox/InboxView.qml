@@ -14,6 +14,9 @@ Item {
     readonly property InboxScreenModel screen: InboxScreenModel {
     }
 
+    // The toolbar's settings button or the menu bar's Settings command.
+    signal settingsRequested
+
     objectName: "inboxView"
     Component.onCompleted: screen.start()
 
@@ -40,6 +43,7 @@ Item {
             SplitView.preferredWidth: 375
             SplitView.maximumWidth: 440
             screen: view.screen
+            onSettingsRequested: view.settingsRequested()
         }
         Loader {
             id: detail
@@ -66,6 +70,7 @@ Item {
         model: view.screen.bulkResolve
     }
     InboxCommands {
+        onOpenSettingsRequested: view.settingsRequested()
         onRefreshRequested: view.screen.refresh()
         onMoveRequested: step => view.screen.move(step)
         onFindRequested: listColumn.focusSearch()

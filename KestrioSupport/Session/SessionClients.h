@@ -5,6 +5,7 @@
 #include "QuorvelKit/Inbox/MessageDeleteAPI.h"
 #include "QuorvelKit/Inbox/RatingCardAPI.h"
 #include "QuorvelKit/Networking/APIClient.h"
+#include "QuorvelKit/Notifications/NotificationPreferencesAPI.h"
 #include "QuorvelKit/SavedMessages/SavedMessagesAPI.h"
 #include "QuorvelKit/Visitor/VisitorModerationAPI.h"
 
@@ -15,7 +16,8 @@ namespace Kestrio {
 struct SessionClients {
     explicit SessionClients(const Quorvel::APIClient &authenticated)
         : client(authenticated), workspace(authenticated), api(authenticated), messageDelete(authenticated),
-          ratingCard(authenticated), saved(authenticated), moderation(authenticated)
+          ratingCard(authenticated), saved(authenticated), moderation(authenticated),
+          notifications(authenticated)
     {
     }
 
@@ -28,6 +30,8 @@ struct SessionClients {
     Quorvel::SavedMessagesAPI saved;
     //! Blocking visitors and reporting their messages.
     Quorvel::VisitorModerationAPI moderation;
+    //! The agent's push-notification preferences.
+    Quorvel::NotificationPreferencesAPI notifications;
 };
 
 } // namespace Kestrio

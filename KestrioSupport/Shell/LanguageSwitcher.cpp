@@ -29,6 +29,8 @@ LanguageSwitcher::LanguageSwitcher(QQmlEngine &engine, Quorvel::AppLanguageStore
 
 LanguageSwitcher::~LanguageSwitcher()
 {
+    if (AppLanguageSwitch::shared() == this)
+        AppLanguageSwitch::setShared(nullptr);
     removeCatalogues();
 }
 

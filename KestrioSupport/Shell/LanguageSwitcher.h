@@ -1,6 +1,7 @@
 #pragma once
 
 #include "QuorvelKit/Localization/AppLanguageStore.h"
+#include "Session/AppLanguageSwitch.h"
 
 #include <QObject>
 #include <QString>
@@ -18,7 +19,7 @@ namespace Kestrio {
 //! the app (English beneath the chosen language), retranslates QML, mirrors the layout for a
 //! right-to-left language and sets the engine's uiLanguage, which the root view keys its tree by
 //! (`Qt.uiLanguage` in QML) to rebuild itself in the new language.
-class LanguageSwitcher : public QObject {
+class LanguageSwitcher : public QObject, public AppLanguageSwitch {
     Q_OBJECT
 
 public:
@@ -29,11 +30,13 @@ public:
     //! The engine must outlive the switcher.
     LanguageSwitcher(QQmlEngine &engine, Quorvel::AppLanguageStore store, QStringList catalogues = programCatalogues(),
                      QObject *parent = nullptr);
+    //! Leaves the shared switch's place, if it took it.
     ~LanguageSwitcher() override;
 
+    [[nodiscard]] Quorvel::AppLanguage current() const override { return m_store.current(); }
     //! Stores the choice and, when the language in force changes, switches every text and the layout
     //! direction at once. Returns whether the language in force changed.
-    bool switchTo(Quorvel::AppLanguage language);
+    bool switchTo(Quorvel::AppLanguage language) override;
 
 signals:
     //! The language in force changed: texts held outside QML bindings must be looked up again.

@@ -3,7 +3,9 @@ import QtQuick.Controls
 import Kestrio.Conversation
 import Kestrio.Inbox
 import Kestrio.Session
+import Kestrio.Settings
 import Kestrio.SignIn
+import Kestrio.VisitorProfile
 
 // What the window shows: progress while the session restores, then the inbox of the active
 // account or the sign-in screen. The inbox is built anew for each account, and everything is built
@@ -46,27 +48,60 @@ Loader {
         Item {
             objectName: "inboxRoot"
 
+            // Settings again, at its top, once a language chosen in it has rebuilt the window.
+            Component.onCompleted: {
+                if (AppLanguageModel.takeReopensSettings())
+                    settings.present(AppSession);
+            }
+
             // Outlives the conversation views, so a read that ends after its view went still counts.
             ConversationReadRelay {
                 id: conversationReads
 
                 onRead: id => inboxView.screen.inbox.markReadLocally(id)
             }
+            // Where the detail column hears of conversations to open over the one it shows.
+            QtObject {
+                id: detailPath
+
+                signal openRequested(string conversationId)
+            }
             InboxView {
                 id: inboxView
 
                 anchors.fill: parent
+                onSettingsRequested: settings.present(AppSession)
                 // The selected conversation in the detail column; the inbox hears what it does.
                 // The linter of Qt 6.4 cannot see this file's ids from an inline component.
                 // qmllint disable unqualified
                 conversationComponent: Component {
-                    ConversationView {
-                        conversationId: inboxView.screen.selectedConversationId
+                    ConversationDetailStack {
+                        id: detail
+
+                        selectedConversationId: inboxView.screen.selectedConversationId
                         reads: conversationReads
                         onStatusChanged: (id, status) => inboxView.screen.inbox.setStatusOverrideText(id, status)
-                        onOpenConversationRequested: id => inboxView.screen.selectedConversationId = id
+
+                        Connections {
+                            target: detailPath
+
+                            function onOpenRequested(conversationId: string) {
+                                detail.openOver(conversationId);
+                            }
+                        }
                     }
                 }
+                // qmllint enable unqualified
+            }
+            SettingsSheet {
+                id: settings
+            }
+            // The visitor of a conversation; a conversation chosen in their history opens over the
+            // one shown once the sheet has gone.
+            VisitorProfileSheet {
+                id: visitorProfile
+
+                onConversationChosen: id => detailPath.openRequested(id)
             }
             WorkspaceNoticeAlert {
             }

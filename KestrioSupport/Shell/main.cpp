@@ -1,6 +1,7 @@
 #include "Attachments/AttachmentDownloadRegistry.h"
 #include "Composer/ComposerDrafts.h"
 #include "Controls/ReturnKeyClicks.h"
+#include "Controls/Theme.h"
 #include "Organize/ConversationPinStore.h"
 #include "Organize/ConversationTitleStore.h"
 #include "QuorvelKit/Localization/AppLanguageStore.h"
@@ -8,6 +9,7 @@
 #include "Realtime/SystemLifecycle.h"
 #include "Session/AppLog.h"
 #include "Session/AppSession.h"
+#include "Settings/AppearanceSetting.h"
 #include "Shell/ExtraCaCertificates.h"
 #include "Shell/LanguageSwitcher.h"
 #include "Shell/QuickStyle.h"
@@ -64,6 +66,10 @@ int main(int argc, char **argv)
     QQmlApplicationEngine engine;
     // The stored language is in force, with its texts and layout direction, before any QML is loaded.
     Kestrio::LanguageSwitcher languageSwitcher(engine, Quorvel::AppLanguageStore(settings));
+    // The Language page switches through it; a feature cannot reach the program itself.
+    Kestrio::AppLanguageSwitch::setShared(&languageSwitcher);
+    // The agent's light or dark choice holds from the first frame.
+    Kestrio::AppearanceSetting::applyStored(settings, Kestrio::Theme::shared());
     QObject::connect(
         &engine, &QQmlApplicationEngine::objectCreationFailed, &app, [] { QCoreApplication::exit(1); },
         Qt::QueuedConnection);

@@ -1596,5 +1596,405 @@ Generic cancel button</extracomment>
         <extracomment>Screen-reader hint on the visitor name in the conversation header</extracomment>
         <translation>訪問者の詳細を表示します</translation>
     </message>
+    <message id="Visitor">
+        <source>Visitor</source>
+        <translation>訪問者</translation>
+    </message>
+    <message id="visitor.noDetails">
+        <source>No visitor details</source>
+        <extracomment>Visitor profile failed to load or is empty</extracomment>
+        <translation>訪問者の詳細はありません</translation>
+    </message>
+    <message id="Try again">
+        <source>Try again</source>
+        <translation>再試行</translation>
+    </message>
+    <message id="visitor.copy">
+        <source>Copy</source>
+        <extracomment>Long-press menu on a visitor profile value: copy it to the clipboard</extracomment>
+        <translation>コピー</translation>
+    </message>
+    <message id="Current">
+        <source>Current</source>
+        <translation>現在</translation>
+    </message>
+    <message id="Settings">
+        <source>Settings</source>
+        <translation>設定</translation>
+    </message>
+    <message id="Back">
+        <source>Back</source>
+        <translation>戻る</translation>
+    </message>
+    <message id="Signed in as">
+        <source>Signed in as</source>
+        <translation>サインイン中</translation>
+    </message>
+    <message id="Name">
+        <source>Name</source>
+        <translation>名前</translation>
+    </message>
+    <message id="auth.currentWorkspace.label">
+        <source>Current workspace</source>
+        <translation>現在のワークスペース</translation>
+    </message>
+    <message id="Account details will appear after your next sign-in.">
+        <source>Account details will appear after your next sign-in.</source>
+        <translation>次回サインイン後にアカウントの詳細が表示されます。</translation>
+    </message>
+    <message id="Choose which conversations send a push notification to this device.">
+        <source>Choose which conversations send a push notification to this device.</source>
+        <translation>このデバイスにプッシュ通知を送る会話を選択します。</translation>
+    </message>
+    <message id="Notifications">
+        <source>Notifications</source>
+        <translation>通知</translation>
+    </message>
+    <message id="Appearance">
+        <source>Appearance</source>
+        <translation>外観</translation>
+    </message>
+    <message id="Language">
+        <source>Language</source>
+        <translation>言語</translation>
+    </message>
+    <message id="auth.accountManagement.header">
+        <source>Account management</source>
+        <extracomment>Settings section header</extracomment>
+        <translation>アカウント管理</translation>
+    </message>
+    <message id="auth.accountManagement.byAdmin">
+        <source>Your Kestrio account is created and managed by an administrator of your workspace. To change your profile details, workspace access, or role, ask your workspace admin.</source>
+        <extracomment>Explains that the workspace admin manages the account</extracomment>
+        <translation>Kestrio アカウントはワークスペースの管理者が作成・管理しています。プロフィール、ワークスペースへのアクセス、役割を変更するには、ワークスペースの管理者に依頼してください。</translation>
+    </message>
+    <message id="About">
+        <source>About</source>
+        <translation>このアプリについて</translation>
+    </message>
+    <message id="Sign Out">
+        <source>Sign Out</source>
+        <translation>サインアウト</translation>
+    </message>
+    <message id="Sign out of Kestrio?">
+        <source>Sign out of Kestrio?</source>
+        <translation>Kestrio からサインアウトしますか？</translation>
+    </message>
+    <message id="No notifications between these times, in %1. An end time earlier than the start time means the window crosses midnight.">
+        <source>No notifications between these times, in %1. An end time earlier than the start time means the window crosses midnight.</source>
+        <translation>この時間帯（%1）は通知しません。終了時刻が開始時刻より前の場合は、日付をまたぎます。</translation>
+    </message>
+    <message id="Silence notifications during a fixed window each day.">
+        <source>Silence notifications during a fixed window each day.</source>
+        <translation>毎日決まった時間帯は通知を止めます。</translation>
+    </message>
+    <message id="notifications.loadFailed">
+        <source>Couldn’t load your notification settings</source>
+        <extracomment>Notification settings failed to load</extracomment>
+        <translation>通知設定を読み込めませんでした</translation>
+    </message>
+    <message id="Turn this off to stop all push notifications on every device signed in to this account.">
+        <source>Turn this off to stop all push notifications on every device signed in to this account.</source>
+        <translation>オフにすると、このアカウントでサインインしているすべてのデバイスでプッシュ通知が止まります。</translation>
+    </message>
+    <message id="Push notifications">
+        <source>Push notifications</source>
+        <translation>プッシュ通知</translation>
+    </message>
+    <message id="What to notify me about">
+        <source>What to notify me about</source>
+        <translation>通知する内容</translation>
+    </message>
+    <message id="Only conversations assigned to me">
+        <source>Only conversations assigned to me</source>
+        <translation>自分に割り当てられた会話のみ</translation>
+    </message>
+    <message id="Mute conversations the AI is handling">
+        <source>Mute conversations the AI is handling</source>
+        <translation>AI が対応中の会話を通知しない</translation>
+    </message>
+    <message id="Do not disturb">
+        <source>Do not disturb</source>
+        <translation>おやすみモード</translation>
+    </message>
+    <message id="From">
+        <source>From</source>
+        <translation>開始</translation>
+    </message>
+    <message id="To">
+        <source>To</source>
+        <translation>終了</translation>
+    </message>
+    <message id="Temporarily muted">
+        <source>Temporarily muted</source>
+        <translation>一時的にミュート中</translation>
+    </message>
+    <message id="Until">
+        <source>Until</source>
+        <translation>終了日時</translation>
+    </message>
+    <message id="Resume notifications now">
+        <source>Resume notifications now</source>
+        <translation>今すぐ通知を再開</translation>
+    </message>
+    <message id="mac.appearance.systemFooter">
+        <source>“System” follows your desktop’s light or dark appearance.</source>
+        <extracomment>Appearance settings footer. “System” is the option name (same word as appearance.system).</extracomment>
+        <translation>「システム」はデスクトップのライト／ダークの外観に従います。</translation>
+    </message>
+    <message id="“System” uses your computer’s preferred language. Dates and times follow the language you choose.">
+        <source>“System” uses your computer’s preferred language. Dates and times follow the language you choose.</source>
+        <translation>「システム」はコンピュータの優先言語を使います。日付と時刻は選んだ言語に従います。</translation>
+    </message>
+    <message id="language.systemUINote">
+        <source>A few parts shown by the system, such as file dialogs, switch to this language the next time you open Kestrio.</source>
+        <extracomment>Language settings footer, shown only after switching away from the language the app was opened in. The app itself switches immediately; only a few parts drawn by the system wait for the next start.</extracomment>
+        <translation>ファイルダイアログなど、システムが表示する一部は次に Kestrio を開いたときにこの言語に切り替わります。</translation>
+    </message>
+    <message id="App">
+        <source>App</source>
+        <translation>アプリ</translation>
+    </message>
+    <message id="Version">
+        <source>Version</source>
+        <translation>バージョン</translation>
+    </message>
+    <message id="Legal">
+        <source>Legal</source>
+        <translation>法的情報</translation>
+    </message>
+    <message id="App Privacy">
+        <source>App Privacy</source>
+        <translation>アプリのプライバシー</translation>
+    </message>
+    <message id="visitor.attribute.yes">
+        <source>Yes</source>
+        <extracomment>Boolean custom attribute value</extracomment>
+        <translation>はい</translation>
+    </message>
+    <message id="visitor.attribute.no">
+        <source>No</source>
+        <extracomment>Boolean custom attribute value</extracomment>
+        <translation>いいえ</translation>
+    </message>
+    <message id="visitor.attribute.value">
+        <source>Value</source>
+        <extracomment>Label for custom attributes that are a single value instead of an object</extracomment>
+        <translation>値</translation>
+    </message>
+    <message id="visitor.attribute.nested">
+        <source>(nested)</source>
+        <extracomment>Custom attribute too deeply nested to show</extracomment>
+        <translation>（入れ子）</translation>
+    </message>
+    <message id="visitor.fact.email">
+        <source>Email</source>
+        <extracomment>Visitor profile field</extracomment>
+        <translation>メール</translation>
+    </message>
+    <message id="visitor.fact.contactId">
+        <source>Contact ID</source>
+        <extracomment>Visitor profile field: internal ID of the visitor record</extracomment>
+        <translation>連絡先 ID</translation>
+    </message>
+    <message id="visitor.fact.platform">
+        <source>Platform</source>
+        <extracomment>Visitor profile field</extracomment>
+        <translation>プラットフォーム</translation>
+    </message>
+    <message id="visitor.fact.appVersion">
+        <source>App version</source>
+        <extracomment>Visitor profile field: version of the customer&apos;s app</extracomment>
+        <translation>アプリのバージョン</translation>
+    </message>
+    <message id="visitor.fact.model">
+        <source>Model</source>
+        <extracomment>Visitor profile field: device model</extracomment>
+        <translation>モデル</translation>
+    </message>
+    <message id="visitor.fact.os">
+        <source>OS</source>
+        <extracomment>Visitor profile field: operating system</extracomment>
+        <translation>OS</translation>
+    </message>
+    <message id="visitor.fact.browser">
+        <source>Browser</source>
+        <extracomment>Visitor profile field</extracomment>
+        <translation>ブラウザ</translation>
+    </message>
+    <message id="visitor.fact.source">
+        <source>Source domain</source>
+        <extracomment>Visitor profile field: where the visitor came from (a website, or embedded in an app)</extracomment>
+        <translation>参照元ドメイン</translation>
+    </message>
+    <message id="visitor.fact.ip">
+        <source>IP</source>
+        <extracomment>Visitor profile field: IP address</extracomment>
+        <translation>IP</translation>
+    </message>
+    <message id="visitor.fact.countryCity">
+        <source>Country / City</source>
+        <extracomment>Visitor profile field, value like &apos;SG / Singapore&apos;</extracomment>
+        <translation>国／都市</translation>
+    </message>
+    <message id="visitor.fact.region">
+        <source>Region</source>
+        <extracomment>Visitor profile field: state or province</extracomment>
+        <translation>地域</translation>
+    </message>
+    <message id="visitor.fact.timeZone">
+        <source>Time zone</source>
+        <extracomment>Visitor profile field</extracomment>
+        <translation>タイムゾーン</translation>
+    </message>
+    <message id="visitor.fact.firstSeen">
+        <source>First seen</source>
+        <extracomment>Visitor profile field: first visit time</extracomment>
+        <translation>初回訪問</translation>
+    </message>
+    <message id="visitor.fact.lastSeen">
+        <source>Last seen</source>
+        <extracomment>Visitor profile field: last activity time</extracomment>
+        <translation>最終アクセス</translation>
+    </message>
+    <message id="visitor.browser.webView">
+        <source>In-app WebView (%1)</source>
+        <extracomment>Visitor browser when the chat runs inside an app. %1 = engine, e.g. Chrome 143.0</extracomment>
+        <translation>アプリ内 WebView（%1）</translation>
+    </message>
+    <message id="visitor.source.appEmbed">
+        <source>In-app (embedded)</source>
+        <extracomment>Visitor source: the chat is embedded in the customer&apos;s mobile/desktop app, not a website</extracomment>
+        <translation>アプリ内（埋め込み）</translation>
+    </message>
+    <message id="visitor.source.via">
+        <source>via %1</source>
+        <extracomment>Small note under &apos;In-app (embedded)&apos;. %1 = domain the in-app web view loaded</extracomment>
+        <translation>%1 経由</translation>
+    </message>
+    <message id="visitor.timeZone.fromBrowser">
+        <source>From browser</source>
+        <extracomment>Small note under the visitor&apos;s time zone: reported by the visitor&apos;s own browser/device</extracomment>
+        <translation>ブラウザから</translation>
+    </message>
+    <message id="visitor.timeZone.fromDevice">
+        <source>From device</source>
+        <extracomment>Small note under the visitor&apos;s time zone: reported by the device the customer&apos;s app runs on</extracomment>
+        <translation>デバイスから</translation>
+    </message>
+    <message id="visitor.timeZone.fromIP">
+        <source>From IP</source>
+        <extracomment>Small note under the visitor&apos;s time zone: calculated from the visitor&apos;s IP address</extracomment>
+        <translation>IP から</translation>
+    </message>
+    <message id="visitor.fact.emailVerified">
+        <source>Verified</source>
+        <extracomment>Small note under the visitor&apos;s email: the address has been verified</extracomment>
+        <translation>確認済み</translation>
+    </message>
+    <message id="visitor.history.noMessage">
+        <source>(no message)</source>
+        <extracomment>Past conversation row without a message preview</extracomment>
+        <translation>（メッセージなし）</translation>
+    </message>
+    <message id="visitor.section.identity">
+        <source>Identity</source>
+        <extracomment>Visitor profile section: who the visitor is (email, contact ID)</extracomment>
+        <translation>本人情報</translation>
+    </message>
+    <message id="visitor.section.device">
+        <source>Device</source>
+        <extracomment>Visitor profile section: platform, app version, model, OS, browser</extracomment>
+        <translation>デバイス</translation>
+    </message>
+    <message id="visitor.section.location">
+        <source>Location</source>
+        <extracomment>Visitor profile section: source, IP, country/city, region, time zone</extracomment>
+        <translation>位置</translation>
+    </message>
+    <message id="visitor.location.timeZoneConflictDevice">
+        <source>The visitor&apos;s device time zone doesn&apos;t match the country guessed from their IP — the IP is most likely a VPN or proxy. Trust the time zone.</source>
+        <extracomment>Visitor profile warning (in-app visitor): the device time zone contradicts the IP-based country</extracomment>
+        <translation>訪問者のデバイスのタイムゾーンが IP から推定した国と一致しません — IP は VPN かプロキシの可能性が高いです。タイムゾーンを信頼してください。</translation>
+    </message>
+    <message id="visitor.location.timeZoneConflict">
+        <source>The visitor&apos;s browser time zone doesn&apos;t match the country guessed from their IP — the IP is most likely a VPN or proxy. Trust the time zone.</source>
+        <extracomment>Visitor profile warning shown when the browser-reported time zone contradicts the IP-based country</extracomment>
+        <translation>訪問者のブラウザのタイムゾーンが IP から推定した国と一致しません — IP は VPN かプロキシの可能性が高いです。タイムゾーンを信頼してください。</translation>
+    </message>
+    <message id="visitor.location.ipApproximate">
+        <source>Location is estimated from the IP address — the visitor may be using a VPN or proxy. Treat it as approximate.</source>
+        <extracomment>Visitor profile note under country/city: IP-based location may be wrong</extracomment>
+        <translation>位置は IP アドレスからの推定です — 訪問者が VPN やプロキシを使っている可能性があります。おおよその位置として扱ってください。</translation>
+    </message>
+    <message id="visitor.section.custom">
+        <source>Custom attributes</source>
+        <extracomment>Visitor profile section: key/value attributes the customer&apos;s app sent about this visitor</extracomment>
+        <translation>カスタム属性</translation>
+    </message>
+    <message id="visitor.section.timestamps">
+        <source>Timestamps</source>
+        <extracomment>Visitor profile section: first seen / last seen times</extracomment>
+        <translation>日時</translation>
+    </message>
+    <message id="visitor.section.history">
+        <source>Chat history</source>
+        <extracomment>Visitor profile section: this visitor&apos;s other conversations</extracomment>
+        <translation>チャット履歴</translation>
+    </message>
+    <message id="visitor.anonymous">
+        <source>Anonymous visitor</source>
+        <extracomment>Visitor profile name when the visitor has no name or email</extracomment>
+        <translation>匿名の訪問者</translation>
+    </message>
+    <message id="visitor.online">
+        <source>Online</source>
+        <extracomment>Visitor presence in the profile header</extracomment>
+        <translation>オンライン</translation>
+    </message>
+    <message id="visitor.presence.away">
+        <source>Away (last seen %1)</source>
+        <extracomment>Visitor presence: disconnected within the last 15 minutes. %1 = date and time</extracomment>
+        <translation>離席中（最終アクセス %1）</translation>
+    </message>
+    <message id="visitor.presence.offlineLast">
+        <source>Offline (last seen %1)</source>
+        <extracomment>Visitor presence: offline for a while. %1 = date and time</extracomment>
+        <translation>オフライン（最終アクセス %1）</translation>
+    </message>
+    <message id="visitor.offline">
+        <source>Offline</source>
+        <extracomment>Visitor presence in the profile header</extracomment>
+        <translation>オフライン</translation>
+    </message>
+    <message id="appearance.system">
+        <source>System</source>
+        <extracomment>Appearance option: follow the desktop&apos;s light/dark setting</extracomment>
+        <translation>システム</translation>
+    </message>
+    <message id="appearance.light">
+        <source>Light</source>
+        <extracomment>Appearance option</extracomment>
+        <translation>ライト</translation>
+    </message>
+    <message id="appearance.dark">
+        <source>Dark</source>
+        <extracomment>Appearance option</extracomment>
+        <translation>ダーク</translation>
+    </message>
+    <message id="language.system">
+        <source>System</source>
+        <extracomment>Language option: follow the device&apos;s language setting</extracomment>
+        <translation>システム</translation>
+    </message>
+    <message id="auth.workspaces.signOutAll.message">
+        <source>You’ll be signed out of every workspace on this device, and it will stop receiving their notifications.</source>
+        <extracomment>Sign-out confirmation when several workspaces are signed in</extracomment>
+        <translation>このデバイスのすべてのワークスペースからサインアウトし、それらの通知も届かなくなります。</translation>
+    </message>
+    <message id="This device will stop receiving notifications for this account.">
+        <source>This device will stop receiving notifications for this account.</source>
+        <translation>このデバイスはこのアカウントの通知を受け取らなくなります。</translation>
+    </message>
 </context>
 </TS>

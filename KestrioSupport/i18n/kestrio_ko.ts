@@ -1596,5 +1596,405 @@ Generic cancel button</extracomment>
         <extracomment>Screen-reader hint on the visitor name in the conversation header</extracomment>
         <translation>방문자 세부 정보를 표시합니다</translation>
     </message>
+    <message id="Visitor">
+        <source>Visitor</source>
+        <translation>방문자</translation>
+    </message>
+    <message id="visitor.noDetails">
+        <source>No visitor details</source>
+        <extracomment>Visitor profile failed to load or is empty</extracomment>
+        <translation>방문자 정보가 없습니다</translation>
+    </message>
+    <message id="Try again">
+        <source>Try again</source>
+        <translation>다시 시도</translation>
+    </message>
+    <message id="visitor.copy">
+        <source>Copy</source>
+        <extracomment>Long-press menu on a visitor profile value: copy it to the clipboard</extracomment>
+        <translation>복사</translation>
+    </message>
+    <message id="Current">
+        <source>Current</source>
+        <translation>현재</translation>
+    </message>
+    <message id="Settings">
+        <source>Settings</source>
+        <translation>설정</translation>
+    </message>
+    <message id="Back">
+        <source>Back</source>
+        <translation>뒤로</translation>
+    </message>
+    <message id="Signed in as">
+        <source>Signed in as</source>
+        <translation>로그인 계정</translation>
+    </message>
+    <message id="Name">
+        <source>Name</source>
+        <translation>이름</translation>
+    </message>
+    <message id="auth.currentWorkspace.label">
+        <source>Current workspace</source>
+        <translation>현재 워크스페이스</translation>
+    </message>
+    <message id="Account details will appear after your next sign-in.">
+        <source>Account details will appear after your next sign-in.</source>
+        <translation>다음 로그인 후 계정 정보가 표시됩니다.</translation>
+    </message>
+    <message id="Choose which conversations send a push notification to this device.">
+        <source>Choose which conversations send a push notification to this device.</source>
+        <translation>이 기기로 푸시 알림을 보낼 대화를 선택하세요.</translation>
+    </message>
+    <message id="Notifications">
+        <source>Notifications</source>
+        <translation>알림</translation>
+    </message>
+    <message id="Appearance">
+        <source>Appearance</source>
+        <translation>화면 모드</translation>
+    </message>
+    <message id="Language">
+        <source>Language</source>
+        <translation>언어</translation>
+    </message>
+    <message id="auth.accountManagement.header">
+        <source>Account management</source>
+        <extracomment>Settings section header</extracomment>
+        <translation>계정 관리</translation>
+    </message>
+    <message id="auth.accountManagement.byAdmin">
+        <source>Your Kestrio account is created and managed by an administrator of your workspace. To change your profile details, workspace access, or role, ask your workspace admin.</source>
+        <extracomment>Explains that the workspace admin manages the account</extracomment>
+        <translation>Kestrio 계정은 워크스페이스 관리자가 만들고 관리합니다. 프로필 정보, 워크스페이스 접근 권한 또는 역할을 바꾸려면 워크스페이스 관리자에게 문의하세요.</translation>
+    </message>
+    <message id="About">
+        <source>About</source>
+        <translation>정보</translation>
+    </message>
+    <message id="Sign Out">
+        <source>Sign Out</source>
+        <translation>로그아웃</translation>
+    </message>
+    <message id="Sign out of Kestrio?">
+        <source>Sign out of Kestrio?</source>
+        <translation>Kestrio에서 로그아웃할까요?</translation>
+    </message>
+    <message id="No notifications between these times, in %1. An end time earlier than the start time means the window crosses midnight.">
+        <source>No notifications between these times, in %1. An end time earlier than the start time means the window crosses midnight.</source>
+        <translation>이 시간대(%1)에는 알림이 없습니다. 종료 시간이 시작 시간보다 이르면 자정을 넘기는 시간대입니다.</translation>
+    </message>
+    <message id="Silence notifications during a fixed window each day.">
+        <source>Silence notifications during a fixed window each day.</source>
+        <translation>매일 정해진 시간대에 알림을 끕니다.</translation>
+    </message>
+    <message id="notifications.loadFailed">
+        <source>Couldn’t load your notification settings</source>
+        <extracomment>Notification settings failed to load</extracomment>
+        <translation>알림 설정을 불러오지 못했습니다</translation>
+    </message>
+    <message id="Turn this off to stop all push notifications on every device signed in to this account.">
+        <source>Turn this off to stop all push notifications on every device signed in to this account.</source>
+        <translation>끄면 이 계정으로 로그인한 모든 기기에서 푸시 알림이 중지됩니다.</translation>
+    </message>
+    <message id="Push notifications">
+        <source>Push notifications</source>
+        <translation>푸시 알림</translation>
+    </message>
+    <message id="What to notify me about">
+        <source>What to notify me about</source>
+        <translation>알림 받을 항목</translation>
+    </message>
+    <message id="Only conversations assigned to me">
+        <source>Only conversations assigned to me</source>
+        <translation>나에게 배정된 대화만</translation>
+    </message>
+    <message id="Mute conversations the AI is handling">
+        <source>Mute conversations the AI is handling</source>
+        <translation>AI가 처리 중인 대화 알림 끄기</translation>
+    </message>
+    <message id="Do not disturb">
+        <source>Do not disturb</source>
+        <translation>방해 금지</translation>
+    </message>
+    <message id="From">
+        <source>From</source>
+        <translation>시작</translation>
+    </message>
+    <message id="To">
+        <source>To</source>
+        <translation>종료</translation>
+    </message>
+    <message id="Temporarily muted">
+        <source>Temporarily muted</source>
+        <translation>일시적으로 알림 끔</translation>
+    </message>
+    <message id="Until">
+        <source>Until</source>
+        <translation>종료 시각</translation>
+    </message>
+    <message id="Resume notifications now">
+        <source>Resume notifications now</source>
+        <translation>지금 알림 다시 받기</translation>
+    </message>
+    <message id="mac.appearance.systemFooter">
+        <source>“System” follows your desktop’s light or dark appearance.</source>
+        <extracomment>Appearance settings footer. “System” is the option name (same word as appearance.system).</extracomment>
+        <translation>‘시스템’은 데스크톱의 라이트 또는 다크 모드를 따릅니다.</translation>
+    </message>
+    <message id="“System” uses your computer’s preferred language. Dates and times follow the language you choose.">
+        <source>“System” uses your computer’s preferred language. Dates and times follow the language you choose.</source>
+        <translation>‘시스템’은 컴퓨터의 기본 언어를 사용합니다. 날짜와 시간은 선택한 언어를 따릅니다.</translation>
+    </message>
+    <message id="language.systemUINote">
+        <source>A few parts shown by the system, such as file dialogs, switch to this language the next time you open Kestrio.</source>
+        <extracomment>Language settings footer, shown only after switching away from the language the app was opened in. The app itself switches immediately; only a few parts drawn by the system wait for the next start.</extracomment>
+        <translation>파일 대화상자 등 시스템이 표시하는 일부는 다음에 Kestrio를 열 때 이 언어로 바뀝니다.</translation>
+    </message>
+    <message id="App">
+        <source>App</source>
+        <translation>앱</translation>
+    </message>
+    <message id="Version">
+        <source>Version</source>
+        <translation>버전</translation>
+    </message>
+    <message id="Legal">
+        <source>Legal</source>
+        <translation>법적 고지</translation>
+    </message>
+    <message id="App Privacy">
+        <source>App Privacy</source>
+        <translation>앱 개인정보 보호</translation>
+    </message>
+    <message id="visitor.attribute.yes">
+        <source>Yes</source>
+        <extracomment>Boolean custom attribute value</extracomment>
+        <translation>예</translation>
+    </message>
+    <message id="visitor.attribute.no">
+        <source>No</source>
+        <extracomment>Boolean custom attribute value</extracomment>
+        <translation>아니요</translation>
+    </message>
+    <message id="visitor.attribute.value">
+        <source>Value</source>
+        <extracomment>Label for custom attributes that are a single value instead of an object</extracomment>
+        <translation>값</translation>
+    </message>
+    <message id="visitor.attribute.nested">
+        <source>(nested)</source>
+        <extracomment>Custom attribute too deeply nested to show</extracomment>
+        <translation>(중첩됨)</translation>
+    </message>
+    <message id="visitor.fact.email">
+        <source>Email</source>
+        <extracomment>Visitor profile field</extracomment>
+        <translation>이메일</translation>
+    </message>
+    <message id="visitor.fact.contactId">
+        <source>Contact ID</source>
+        <extracomment>Visitor profile field: internal ID of the visitor record</extracomment>
+        <translation>연락처 ID</translation>
+    </message>
+    <message id="visitor.fact.platform">
+        <source>Platform</source>
+        <extracomment>Visitor profile field</extracomment>
+        <translation>플랫폼</translation>
+    </message>
+    <message id="visitor.fact.appVersion">
+        <source>App version</source>
+        <extracomment>Visitor profile field: version of the customer&apos;s app</extracomment>
+        <translation>앱 버전</translation>
+    </message>
+    <message id="visitor.fact.model">
+        <source>Model</source>
+        <extracomment>Visitor profile field: device model</extracomment>
+        <translation>모델</translation>
+    </message>
+    <message id="visitor.fact.os">
+        <source>OS</source>
+        <extracomment>Visitor profile field: operating system</extracomment>
+        <translation>OS</translation>
+    </message>
+    <message id="visitor.fact.browser">
+        <source>Browser</source>
+        <extracomment>Visitor profile field</extracomment>
+        <translation>브라우저</translation>
+    </message>
+    <message id="visitor.fact.source">
+        <source>Source domain</source>
+        <extracomment>Visitor profile field: where the visitor came from (a website, or embedded in an app)</extracomment>
+        <translation>출처 도메인</translation>
+    </message>
+    <message id="visitor.fact.ip">
+        <source>IP</source>
+        <extracomment>Visitor profile field: IP address</extracomment>
+        <translation>IP</translation>
+    </message>
+    <message id="visitor.fact.countryCity">
+        <source>Country / City</source>
+        <extracomment>Visitor profile field, value like &apos;SG / Singapore&apos;</extracomment>
+        <translation>국가 / 도시</translation>
+    </message>
+    <message id="visitor.fact.region">
+        <source>Region</source>
+        <extracomment>Visitor profile field: state or province</extracomment>
+        <translation>지역</translation>
+    </message>
+    <message id="visitor.fact.timeZone">
+        <source>Time zone</source>
+        <extracomment>Visitor profile field</extracomment>
+        <translation>시간대</translation>
+    </message>
+    <message id="visitor.fact.firstSeen">
+        <source>First seen</source>
+        <extracomment>Visitor profile field: first visit time</extracomment>
+        <translation>처음 방문</translation>
+    </message>
+    <message id="visitor.fact.lastSeen">
+        <source>Last seen</source>
+        <extracomment>Visitor profile field: last activity time</extracomment>
+        <translation>마지막 활동</translation>
+    </message>
+    <message id="visitor.browser.webView">
+        <source>In-app WebView (%1)</source>
+        <extracomment>Visitor browser when the chat runs inside an app. %1 = engine, e.g. Chrome 143.0</extracomment>
+        <translation>앱 내 WebView(%1)</translation>
+    </message>
+    <message id="visitor.source.appEmbed">
+        <source>In-app (embedded)</source>
+        <extracomment>Visitor source: the chat is embedded in the customer&apos;s mobile/desktop app, not a website</extracomment>
+        <translation>앱 내(임베드)</translation>
+    </message>
+    <message id="visitor.source.via">
+        <source>via %1</source>
+        <extracomment>Small note under &apos;In-app (embedded)&apos;. %1 = domain the in-app web view loaded</extracomment>
+        <translation>%1 경유</translation>
+    </message>
+    <message id="visitor.timeZone.fromBrowser">
+        <source>From browser</source>
+        <extracomment>Small note under the visitor&apos;s time zone: reported by the visitor&apos;s own browser/device</extracomment>
+        <translation>브라우저 기준</translation>
+    </message>
+    <message id="visitor.timeZone.fromDevice">
+        <source>From device</source>
+        <extracomment>Small note under the visitor&apos;s time zone: reported by the device the customer&apos;s app runs on</extracomment>
+        <translation>기기 기준</translation>
+    </message>
+    <message id="visitor.timeZone.fromIP">
+        <source>From IP</source>
+        <extracomment>Small note under the visitor&apos;s time zone: calculated from the visitor&apos;s IP address</extracomment>
+        <translation>IP 기준</translation>
+    </message>
+    <message id="visitor.fact.emailVerified">
+        <source>Verified</source>
+        <extracomment>Small note under the visitor&apos;s email: the address has been verified</extracomment>
+        <translation>인증됨</translation>
+    </message>
+    <message id="visitor.history.noMessage">
+        <source>(no message)</source>
+        <extracomment>Past conversation row without a message preview</extracomment>
+        <translation>(메시지 없음)</translation>
+    </message>
+    <message id="visitor.section.identity">
+        <source>Identity</source>
+        <extracomment>Visitor profile section: who the visitor is (email, contact ID)</extracomment>
+        <translation>신원</translation>
+    </message>
+    <message id="visitor.section.device">
+        <source>Device</source>
+        <extracomment>Visitor profile section: platform, app version, model, OS, browser</extracomment>
+        <translation>기기</translation>
+    </message>
+    <message id="visitor.section.location">
+        <source>Location</source>
+        <extracomment>Visitor profile section: source, IP, country/city, region, time zone</extracomment>
+        <translation>위치</translation>
+    </message>
+    <message id="visitor.location.timeZoneConflictDevice">
+        <source>The visitor&apos;s device time zone doesn&apos;t match the country guessed from their IP — the IP is most likely a VPN or proxy. Trust the time zone.</source>
+        <extracomment>Visitor profile warning (in-app visitor): the device time zone contradicts the IP-based country</extracomment>
+        <translation>방문자 기기의 시간대가 IP로 추정한 국가와 맞지 않습니다 — IP는 VPN이나 프록시일 가능성이 큽니다. 시간대를 믿으세요.</translation>
+    </message>
+    <message id="visitor.location.timeZoneConflict">
+        <source>The visitor&apos;s browser time zone doesn&apos;t match the country guessed from their IP — the IP is most likely a VPN or proxy. Trust the time zone.</source>
+        <extracomment>Visitor profile warning shown when the browser-reported time zone contradicts the IP-based country</extracomment>
+        <translation>방문자 브라우저의 시간대가 IP로 추정한 국가와 맞지 않습니다 — IP는 VPN이나 프록시일 가능성이 큽니다. 시간대를 믿으세요.</translation>
+    </message>
+    <message id="visitor.location.ipApproximate">
+        <source>Location is estimated from the IP address — the visitor may be using a VPN or proxy. Treat it as approximate.</source>
+        <extracomment>Visitor profile note under country/city: IP-based location may be wrong</extracomment>
+        <translation>위치는 IP 주소로 추정한 것입니다 — 방문자가 VPN이나 프록시를 쓰고 있을 수 있으니 대략적인 위치로 보세요.</translation>
+    </message>
+    <message id="visitor.section.custom">
+        <source>Custom attributes</source>
+        <extracomment>Visitor profile section: key/value attributes the customer&apos;s app sent about this visitor</extracomment>
+        <translation>사용자 지정 속성</translation>
+    </message>
+    <message id="visitor.section.timestamps">
+        <source>Timestamps</source>
+        <extracomment>Visitor profile section: first seen / last seen times</extracomment>
+        <translation>시간 정보</translation>
+    </message>
+    <message id="visitor.section.history">
+        <source>Chat history</source>
+        <extracomment>Visitor profile section: this visitor&apos;s other conversations</extracomment>
+        <translation>채팅 기록</translation>
+    </message>
+    <message id="visitor.anonymous">
+        <source>Anonymous visitor</source>
+        <extracomment>Visitor profile name when the visitor has no name or email</extracomment>
+        <translation>익명 방문자</translation>
+    </message>
+    <message id="visitor.online">
+        <source>Online</source>
+        <extracomment>Visitor presence in the profile header</extracomment>
+        <translation>온라인</translation>
+    </message>
+    <message id="visitor.presence.away">
+        <source>Away (last seen %1)</source>
+        <extracomment>Visitor presence: disconnected within the last 15 minutes. %1 = date and time</extracomment>
+        <translation>자리 비움(마지막 활동 %1)</translation>
+    </message>
+    <message id="visitor.presence.offlineLast">
+        <source>Offline (last seen %1)</source>
+        <extracomment>Visitor presence: offline for a while. %1 = date and time</extracomment>
+        <translation>오프라인(마지막 활동 %1)</translation>
+    </message>
+    <message id="visitor.offline">
+        <source>Offline</source>
+        <extracomment>Visitor presence in the profile header</extracomment>
+        <translation>오프라인</translation>
+    </message>
+    <message id="appearance.system">
+        <source>System</source>
+        <extracomment>Appearance option: follow the desktop&apos;s light/dark setting</extracomment>
+        <translation>시스템</translation>
+    </message>
+    <message id="appearance.light">
+        <source>Light</source>
+        <extracomment>Appearance option</extracomment>
+        <translation>라이트</translation>
+    </message>
+    <message id="appearance.dark">
+        <source>Dark</source>
+        <extracomment>Appearance option</extracomment>
+        <translation>다크</translation>
+    </message>
+    <message id="language.system">
+        <source>System</source>
+        <extracomment>Language option: follow the device&apos;s language setting</extracomment>
+        <translation>시스템</translation>
+    </message>
+    <message id="auth.workspaces.signOutAll.message">
+        <source>You’ll be signed out of every workspace on this device, and it will stop receiving their notifications.</source>
+        <extracomment>Sign-out confirmation when several workspaces are signed in</extracomment>
+        <translation>이 기기의 모든 워크스페이스에서 로그아웃되며, 해당 알림도 더 이상 받지 않습니다.</translation>
+    </message>
+    <message id="This device will stop receiving notifications for this account.">
+        <source>This device will stop receiving notifications for this account.</source>
+        <translation>이 기기에서 이 계정의 알림을 더 이상 받지 않습니다.</translation>
+    </message>
 </context>
 </TS>

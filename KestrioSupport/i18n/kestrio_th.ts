@@ -1596,5 +1596,405 @@ Generic cancel button</extracomment>
         <extracomment>Screen-reader hint on the visitor name in the conversation header</extracomment>
         <translation>แสดงรายละเอียดผู้เยี่ยมชม</translation>
     </message>
+    <message id="Visitor">
+        <source>Visitor</source>
+        <translation>ผู้เยี่ยมชม</translation>
+    </message>
+    <message id="visitor.noDetails">
+        <source>No visitor details</source>
+        <extracomment>Visitor profile failed to load or is empty</extracomment>
+        <translation>ไม่มีรายละเอียดผู้เยี่ยมชม</translation>
+    </message>
+    <message id="Try again">
+        <source>Try again</source>
+        <translation>ลองอีกครั้ง</translation>
+    </message>
+    <message id="visitor.copy">
+        <source>Copy</source>
+        <extracomment>Long-press menu on a visitor profile value: copy it to the clipboard</extracomment>
+        <translation>คัดลอก</translation>
+    </message>
+    <message id="Current">
+        <source>Current</source>
+        <translation>ปัจจุบัน</translation>
+    </message>
+    <message id="Settings">
+        <source>Settings</source>
+        <translation>การตั้งค่า</translation>
+    </message>
+    <message id="Back">
+        <source>Back</source>
+        <translation>ย้อนกลับ</translation>
+    </message>
+    <message id="Signed in as">
+        <source>Signed in as</source>
+        <translation>ลงชื่อเข้าใช้ในชื่อ</translation>
+    </message>
+    <message id="Name">
+        <source>Name</source>
+        <translation>ชื่อ</translation>
+    </message>
+    <message id="auth.currentWorkspace.label">
+        <source>Current workspace</source>
+        <translation>พื้นที่ทำงานปัจจุบัน</translation>
+    </message>
+    <message id="Account details will appear after your next sign-in.">
+        <source>Account details will appear after your next sign-in.</source>
+        <translation>รายละเอียดบัญชีจะแสดงหลังจากลงชื่อเข้าใช้ครั้งถัดไป</translation>
+    </message>
+    <message id="Choose which conversations send a push notification to this device.">
+        <source>Choose which conversations send a push notification to this device.</source>
+        <translation>เลือกว่าบทสนทนาใดจะส่งการแจ้งเตือนแบบพุชมายังอุปกรณ์นี้</translation>
+    </message>
+    <message id="Notifications">
+        <source>Notifications</source>
+        <translation>การแจ้งเตือน</translation>
+    </message>
+    <message id="Appearance">
+        <source>Appearance</source>
+        <translation>รูปลักษณ์</translation>
+    </message>
+    <message id="Language">
+        <source>Language</source>
+        <translation>ภาษา</translation>
+    </message>
+    <message id="auth.accountManagement.header">
+        <source>Account management</source>
+        <extracomment>Settings section header</extracomment>
+        <translation>การจัดการบัญชี</translation>
+    </message>
+    <message id="auth.accountManagement.byAdmin">
+        <source>Your Kestrio account is created and managed by an administrator of your workspace. To change your profile details, workspace access, or role, ask your workspace admin.</source>
+        <extracomment>Explains that the workspace admin manages the account</extracomment>
+        <translation>บัญชี Kestrio ของคุณสร้างและจัดการโดยผู้ดูแลพื้นที่ทำงาน หากต้องการเปลี่ยนข้อมูลโปรไฟล์ สิทธิ์เข้าถึงพื้นที่ทำงาน หรือบทบาท โปรดติดต่อผู้ดูแลพื้นที่ทำงาน</translation>
+    </message>
+    <message id="About">
+        <source>About</source>
+        <translation>เกี่ยวกับ</translation>
+    </message>
+    <message id="Sign Out">
+        <source>Sign Out</source>
+        <translation>ออกจากระบบ</translation>
+    </message>
+    <message id="Sign out of Kestrio?">
+        <source>Sign out of Kestrio?</source>
+        <translation>ออกจากระบบ Kestrio ใช่ไหม</translation>
+    </message>
+    <message id="No notifications between these times, in %1. An end time earlier than the start time means the window crosses midnight.">
+        <source>No notifications between these times, in %1. An end time earlier than the start time means the window crosses midnight.</source>
+        <translation>ไม่มีการแจ้งเตือนระหว่างเวลาเหล่านี้ ตามเวลา %1 หากเวลาสิ้นสุดก่อนเวลาเริ่ม ช่วงเวลาจะข้ามเที่ยงคืน</translation>
+    </message>
+    <message id="Silence notifications during a fixed window each day.">
+        <source>Silence notifications during a fixed window each day.</source>
+        <translation>ปิดการแจ้งเตือนในช่วงเวลาที่กำหนดทุกวัน</translation>
+    </message>
+    <message id="notifications.loadFailed">
+        <source>Couldn’t load your notification settings</source>
+        <extracomment>Notification settings failed to load</extracomment>
+        <translation>โหลดการตั้งค่าการแจ้งเตือนไม่ได้</translation>
+    </message>
+    <message id="Turn this off to stop all push notifications on every device signed in to this account.">
+        <source>Turn this off to stop all push notifications on every device signed in to this account.</source>
+        <translation>ปิดเพื่อหยุดการแจ้งเตือนแบบพุชทั้งหมดในทุกอุปกรณ์ที่ลงชื่อเข้าใช้บัญชีนี้</translation>
+    </message>
+    <message id="Push notifications">
+        <source>Push notifications</source>
+        <translation>การแจ้งเตือนแบบพุช</translation>
+    </message>
+    <message id="What to notify me about">
+        <source>What to notify me about</source>
+        <translation>เรื่องที่จะแจ้งเตือนฉัน</translation>
+    </message>
+    <message id="Only conversations assigned to me">
+        <source>Only conversations assigned to me</source>
+        <translation>เฉพาะบทสนทนาที่มอบหมายให้ฉัน</translation>
+    </message>
+    <message id="Mute conversations the AI is handling">
+        <source>Mute conversations the AI is handling</source>
+        <translation>ปิดเสียงบทสนทนาที่ AI กำลังดูแล</translation>
+    </message>
+    <message id="Do not disturb">
+        <source>Do not disturb</source>
+        <translation>ห้ามรบกวน</translation>
+    </message>
+    <message id="From">
+        <source>From</source>
+        <translation>ตั้งแต่</translation>
+    </message>
+    <message id="To">
+        <source>To</source>
+        <translation>ถึง</translation>
+    </message>
+    <message id="Temporarily muted">
+        <source>Temporarily muted</source>
+        <translation>ปิดเสียงชั่วคราว</translation>
+    </message>
+    <message id="Until">
+        <source>Until</source>
+        <translation>จนถึง</translation>
+    </message>
+    <message id="Resume notifications now">
+        <source>Resume notifications now</source>
+        <translation>กลับมารับการแจ้งเตือนตอนนี้</translation>
+    </message>
+    <message id="mac.appearance.systemFooter">
+        <source>“System” follows your desktop’s light or dark appearance.</source>
+        <extracomment>Appearance settings footer. “System” is the option name (same word as appearance.system).</extracomment>
+        <translation>“ระบบ” จะใช้รูปลักษณ์สว่างหรือมืดตามเดสก์ท็อป</translation>
+    </message>
+    <message id="“System” uses your computer’s preferred language. Dates and times follow the language you choose.">
+        <source>“System” uses your computer’s preferred language. Dates and times follow the language you choose.</source>
+        <translation>“ระบบ” ใช้ภาษาที่ต้องการของคอมพิวเตอร์ วันที่และเวลาจะเป็นไปตามภาษาที่คุณเลือก</translation>
+    </message>
+    <message id="language.systemUINote">
+        <source>A few parts shown by the system, such as file dialogs, switch to this language the next time you open Kestrio.</source>
+        <extracomment>Language settings footer, shown only after switching away from the language the app was opened in. The app itself switches immediately; only a few parts drawn by the system wait for the next start.</extracomment>
+        <translation>บางส่วนที่ระบบแสดง เช่น หน้าต่างเลือกไฟล์ จะเปลี่ยนเป็นภาษานี้เมื่อเปิด Kestrio ครั้งถัดไป</translation>
+    </message>
+    <message id="App">
+        <source>App</source>
+        <translation>แอป</translation>
+    </message>
+    <message id="Version">
+        <source>Version</source>
+        <translation>เวอร์ชัน</translation>
+    </message>
+    <message id="Legal">
+        <source>Legal</source>
+        <translation>ข้อกฎหมาย</translation>
+    </message>
+    <message id="App Privacy">
+        <source>App Privacy</source>
+        <translation>ความเป็นส่วนตัวของแอป</translation>
+    </message>
+    <message id="visitor.attribute.yes">
+        <source>Yes</source>
+        <extracomment>Boolean custom attribute value</extracomment>
+        <translation>ใช่</translation>
+    </message>
+    <message id="visitor.attribute.no">
+        <source>No</source>
+        <extracomment>Boolean custom attribute value</extracomment>
+        <translation>ไม่ใช่</translation>
+    </message>
+    <message id="visitor.attribute.value">
+        <source>Value</source>
+        <extracomment>Label for custom attributes that are a single value instead of an object</extracomment>
+        <translation>ค่า</translation>
+    </message>
+    <message id="visitor.attribute.nested">
+        <source>(nested)</source>
+        <extracomment>Custom attribute too deeply nested to show</extracomment>
+        <translation>(ซ้อนกัน)</translation>
+    </message>
+    <message id="visitor.fact.email">
+        <source>Email</source>
+        <extracomment>Visitor profile field</extracomment>
+        <translation>อีเมล</translation>
+    </message>
+    <message id="visitor.fact.contactId">
+        <source>Contact ID</source>
+        <extracomment>Visitor profile field: internal ID of the visitor record</extracomment>
+        <translation>รหัสผู้ติดต่อ</translation>
+    </message>
+    <message id="visitor.fact.platform">
+        <source>Platform</source>
+        <extracomment>Visitor profile field</extracomment>
+        <translation>แพลตฟอร์ม</translation>
+    </message>
+    <message id="visitor.fact.appVersion">
+        <source>App version</source>
+        <extracomment>Visitor profile field: version of the customer&apos;s app</extracomment>
+        <translation>เวอร์ชันแอป</translation>
+    </message>
+    <message id="visitor.fact.model">
+        <source>Model</source>
+        <extracomment>Visitor profile field: device model</extracomment>
+        <translation>รุ่น</translation>
+    </message>
+    <message id="visitor.fact.os">
+        <source>OS</source>
+        <extracomment>Visitor profile field: operating system</extracomment>
+        <translation>ระบบปฏิบัติการ</translation>
+    </message>
+    <message id="visitor.fact.browser">
+        <source>Browser</source>
+        <extracomment>Visitor profile field</extracomment>
+        <translation>เบราว์เซอร์</translation>
+    </message>
+    <message id="visitor.fact.source">
+        <source>Source domain</source>
+        <extracomment>Visitor profile field: where the visitor came from (a website, or embedded in an app)</extracomment>
+        <translation>โดเมนต้นทาง</translation>
+    </message>
+    <message id="visitor.fact.ip">
+        <source>IP</source>
+        <extracomment>Visitor profile field: IP address</extracomment>
+        <translation>IP</translation>
+    </message>
+    <message id="visitor.fact.countryCity">
+        <source>Country / City</source>
+        <extracomment>Visitor profile field, value like &apos;SG / Singapore&apos;</extracomment>
+        <translation>ประเทศ / เมือง</translation>
+    </message>
+    <message id="visitor.fact.region">
+        <source>Region</source>
+        <extracomment>Visitor profile field: state or province</extracomment>
+        <translation>ภูมิภาค</translation>
+    </message>
+    <message id="visitor.fact.timeZone">
+        <source>Time zone</source>
+        <extracomment>Visitor profile field</extracomment>
+        <translation>เขตเวลา</translation>
+    </message>
+    <message id="visitor.fact.firstSeen">
+        <source>First seen</source>
+        <extracomment>Visitor profile field: first visit time</extracomment>
+        <translation>เห็นครั้งแรก</translation>
+    </message>
+    <message id="visitor.fact.lastSeen">
+        <source>Last seen</source>
+        <extracomment>Visitor profile field: last activity time</extracomment>
+        <translation>เห็นล่าสุด</translation>
+    </message>
+    <message id="visitor.browser.webView">
+        <source>In-app WebView (%1)</source>
+        <extracomment>Visitor browser when the chat runs inside an app. %1 = engine, e.g. Chrome 143.0</extracomment>
+        <translation>WebView ในแอป (%1)</translation>
+    </message>
+    <message id="visitor.source.appEmbed">
+        <source>In-app (embedded)</source>
+        <extracomment>Visitor source: the chat is embedded in the customer&apos;s mobile/desktop app, not a website</extracomment>
+        <translation>ในแอป (ฝัง)</translation>
+    </message>
+    <message id="visitor.source.via">
+        <source>via %1</source>
+        <extracomment>Small note under &apos;In-app (embedded)&apos;. %1 = domain the in-app web view loaded</extracomment>
+        <translation>ผ่าน %1</translation>
+    </message>
+    <message id="visitor.timeZone.fromBrowser">
+        <source>From browser</source>
+        <extracomment>Small note under the visitor&apos;s time zone: reported by the visitor&apos;s own browser/device</extracomment>
+        <translation>จากเบราว์เซอร์</translation>
+    </message>
+    <message id="visitor.timeZone.fromDevice">
+        <source>From device</source>
+        <extracomment>Small note under the visitor&apos;s time zone: reported by the device the customer&apos;s app runs on</extracomment>
+        <translation>จากอุปกรณ์</translation>
+    </message>
+    <message id="visitor.timeZone.fromIP">
+        <source>From IP</source>
+        <extracomment>Small note under the visitor&apos;s time zone: calculated from the visitor&apos;s IP address</extracomment>
+        <translation>จาก IP</translation>
+    </message>
+    <message id="visitor.fact.emailVerified">
+        <source>Verified</source>
+        <extracomment>Small note under the visitor&apos;s email: the address has been verified</extracomment>
+        <translation>ยืนยันแล้ว</translation>
+    </message>
+    <message id="visitor.history.noMessage">
+        <source>(no message)</source>
+        <extracomment>Past conversation row without a message preview</extracomment>
+        <translation>(ไม่มีข้อความ)</translation>
+    </message>
+    <message id="visitor.section.identity">
+        <source>Identity</source>
+        <extracomment>Visitor profile section: who the visitor is (email, contact ID)</extracomment>
+        <translation>ข้อมูลตัวตน</translation>
+    </message>
+    <message id="visitor.section.device">
+        <source>Device</source>
+        <extracomment>Visitor profile section: platform, app version, model, OS, browser</extracomment>
+        <translation>อุปกรณ์</translation>
+    </message>
+    <message id="visitor.section.location">
+        <source>Location</source>
+        <extracomment>Visitor profile section: source, IP, country/city, region, time zone</extracomment>
+        <translation>ตำแหน่ง</translation>
+    </message>
+    <message id="visitor.location.timeZoneConflictDevice">
+        <source>The visitor&apos;s device time zone doesn&apos;t match the country guessed from their IP — the IP is most likely a VPN or proxy. Trust the time zone.</source>
+        <extracomment>Visitor profile warning (in-app visitor): the device time zone contradicts the IP-based country</extracomment>
+        <translation>เขตเวลาของอุปกรณ์ผู้เยี่ยมชมไม่ตรงกับประเทศที่คาดจาก IP — IP น่าจะเป็น VPN หรือพร็อกซี ให้เชื่อเขตเวลา</translation>
+    </message>
+    <message id="visitor.location.timeZoneConflict">
+        <source>The visitor&apos;s browser time zone doesn&apos;t match the country guessed from their IP — the IP is most likely a VPN or proxy. Trust the time zone.</source>
+        <extracomment>Visitor profile warning shown when the browser-reported time zone contradicts the IP-based country</extracomment>
+        <translation>เขตเวลาของเบราว์เซอร์ผู้เยี่ยมชมไม่ตรงกับประเทศที่คาดจาก IP — IP น่าจะเป็น VPN หรือพร็อกซี ให้เชื่อเขตเวลา</translation>
+    </message>
+    <message id="visitor.location.ipApproximate">
+        <source>Location is estimated from the IP address — the visitor may be using a VPN or proxy. Treat it as approximate.</source>
+        <extracomment>Visitor profile note under country/city: IP-based location may be wrong</extracomment>
+        <translation>ตำแหน่งประมาณจากที่อยู่ IP — ผู้เยี่ยมชมอาจใช้ VPN หรือพร็อกซี โปรดถือว่าเป็นตำแหน่งโดยประมาณ</translation>
+    </message>
+    <message id="visitor.section.custom">
+        <source>Custom attributes</source>
+        <extracomment>Visitor profile section: key/value attributes the customer&apos;s app sent about this visitor</extracomment>
+        <translation>แอตทริบิวต์ที่กำหนดเอง</translation>
+    </message>
+    <message id="visitor.section.timestamps">
+        <source>Timestamps</source>
+        <extracomment>Visitor profile section: first seen / last seen times</extracomment>
+        <translation>เวลา</translation>
+    </message>
+    <message id="visitor.section.history">
+        <source>Chat history</source>
+        <extracomment>Visitor profile section: this visitor&apos;s other conversations</extracomment>
+        <translation>ประวัติแชท</translation>
+    </message>
+    <message id="visitor.anonymous">
+        <source>Anonymous visitor</source>
+        <extracomment>Visitor profile name when the visitor has no name or email</extracomment>
+        <translation>ผู้เยี่ยมชมนิรนาม</translation>
+    </message>
+    <message id="visitor.online">
+        <source>Online</source>
+        <extracomment>Visitor presence in the profile header</extracomment>
+        <translation>ออนไลน์</translation>
+    </message>
+    <message id="visitor.presence.away">
+        <source>Away (last seen %1)</source>
+        <extracomment>Visitor presence: disconnected within the last 15 minutes. %1 = date and time</extracomment>
+        <translation>ไม่อยู่ (เห็นล่าสุด %1)</translation>
+    </message>
+    <message id="visitor.presence.offlineLast">
+        <source>Offline (last seen %1)</source>
+        <extracomment>Visitor presence: offline for a while. %1 = date and time</extracomment>
+        <translation>ออฟไลน์ (เห็นล่าสุด %1)</translation>
+    </message>
+    <message id="visitor.offline">
+        <source>Offline</source>
+        <extracomment>Visitor presence in the profile header</extracomment>
+        <translation>ออฟไลน์</translation>
+    </message>
+    <message id="appearance.system">
+        <source>System</source>
+        <extracomment>Appearance option: follow the desktop&apos;s light/dark setting</extracomment>
+        <translation>ระบบ</translation>
+    </message>
+    <message id="appearance.light">
+        <source>Light</source>
+        <extracomment>Appearance option</extracomment>
+        <translation>สว่าง</translation>
+    </message>
+    <message id="appearance.dark">
+        <source>Dark</source>
+        <extracomment>Appearance option</extracomment>
+        <translation>มืด</translation>
+    </message>
+    <message id="language.system">
+        <source>System</source>
+        <extracomment>Language option: follow the device&apos;s language setting</extracomment>
+        <translation>ระบบ</translation>
+    </message>
+    <message id="auth.workspaces.signOutAll.message">
+        <source>You’ll be signed out of every workspace on this device, and it will stop receiving their notifications.</source>
+        <extracomment>Sign-out confirmation when several workspaces are signed in</extracomment>
+        <translation>คุณจะออกจากระบบทุกพื้นที่ทำงานบนอุปกรณ์นี้ และอุปกรณ์จะไม่ได้รับการแจ้งเตือนจากพื้นที่เหล่านั้นอีก</translation>
+    </message>
+    <message id="This device will stop receiving notifications for this account.">
+        <source>This device will stop receiving notifications for this account.</source>
+        <translation>อุปกรณ์นี้จะไม่ได้รับการแจ้งเตือนของบัญชีนี้อีก</translation>
+    </message>
 </context>
 </TS>

@@ -1598,5 +1598,405 @@ Generic cancel button</extracomment>
         <extracomment>Screen-reader hint on the visitor name in the conversation header</extracomment>
         <translation>وزیٹر کی تفصیلات دکھاتا ہے</translation>
     </message>
+    <message id="Visitor">
+        <source>Visitor</source>
+        <translation>وزیٹر</translation>
+    </message>
+    <message id="visitor.noDetails">
+        <source>No visitor details</source>
+        <extracomment>Visitor profile failed to load or is empty</extracomment>
+        <translation>وزیٹر کی کوئی تفصیل نہیں</translation>
+    </message>
+    <message id="Try again">
+        <source>Try again</source>
+        <translation>دوبارہ کوشش کریں</translation>
+    </message>
+    <message id="visitor.copy">
+        <source>Copy</source>
+        <extracomment>Long-press menu on a visitor profile value: copy it to the clipboard</extracomment>
+        <translation>کاپی کریں</translation>
+    </message>
+    <message id="Current">
+        <source>Current</source>
+        <translation>موجودہ</translation>
+    </message>
+    <message id="Settings">
+        <source>Settings</source>
+        <translation>ترتیبات</translation>
+    </message>
+    <message id="Back">
+        <source>Back</source>
+        <translation>واپس</translation>
+    </message>
+    <message id="Signed in as">
+        <source>Signed in as</source>
+        <translation>بطور سائن اِن</translation>
+    </message>
+    <message id="Name">
+        <source>Name</source>
+        <translation>نام</translation>
+    </message>
+    <message id="auth.currentWorkspace.label">
+        <source>Current workspace</source>
+        <translation>موجودہ ورک اسپیس</translation>
+    </message>
+    <message id="Account details will appear after your next sign-in.">
+        <source>Account details will appear after your next sign-in.</source>
+        <translation>اکاؤنٹ کی تفصیلات اگلی بار سائن اِن کے بعد دکھائی دیں گی۔</translation>
+    </message>
+    <message id="Choose which conversations send a push notification to this device.">
+        <source>Choose which conversations send a push notification to this device.</source>
+        <translation>منتخب کریں کہ کون سی گفتگو اس ڈیوائس پر پُش اطلاع بھیجے۔</translation>
+    </message>
+    <message id="Notifications">
+        <source>Notifications</source>
+        <translation>اطلاعات</translation>
+    </message>
+    <message id="Appearance">
+        <source>Appearance</source>
+        <translation>ظاہری شکل</translation>
+    </message>
+    <message id="Language">
+        <source>Language</source>
+        <translation>زبان</translation>
+    </message>
+    <message id="auth.accountManagement.header">
+        <source>Account management</source>
+        <extracomment>Settings section header</extracomment>
+        <translation>اکاؤنٹ کا انتظام</translation>
+    </message>
+    <message id="auth.accountManagement.byAdmin">
+        <source>Your Kestrio account is created and managed by an administrator of your workspace. To change your profile details, workspace access, or role, ask your workspace admin.</source>
+        <extracomment>Explains that the workspace admin manages the account</extracomment>
+        <translation>آپ کا Kestrio اکاؤنٹ آپ کے ورک اسپیس کا ایڈمن بناتا اور سنبھالتا ہے۔ پروفائل، ورک اسپیس تک رسائی یا کردار بدلنے کے لیے اپنے ورک اسپیس ایڈمن سے کہیں۔</translation>
+    </message>
+    <message id="About">
+        <source>About</source>
+        <translation>تعارف</translation>
+    </message>
+    <message id="Sign Out">
+        <source>Sign Out</source>
+        <translation>سائن آؤٹ</translation>
+    </message>
+    <message id="Sign out of Kestrio?">
+        <source>Sign out of Kestrio?</source>
+        <translation>Kestrio سے سائن آؤٹ کریں؟</translation>
+    </message>
+    <message id="No notifications between these times, in %1. An end time earlier than the start time means the window crosses midnight.">
+        <source>No notifications between these times, in %1. An end time earlier than the start time means the window crosses midnight.</source>
+        <translation>ان اوقات کے درمیان کوئی اطلاع نہیں، %1 میں۔ اگر اختتامی وقت آغاز سے پہلے ہو تو وقفہ آدھی رات پار کرتا ہے۔</translation>
+    </message>
+    <message id="Silence notifications during a fixed window each day.">
+        <source>Silence notifications during a fixed window each day.</source>
+        <translation>ہر روز ایک مقررہ وقفے میں اطلاعات خاموش رکھیں۔</translation>
+    </message>
+    <message id="notifications.loadFailed">
+        <source>Couldn’t load your notification settings</source>
+        <extracomment>Notification settings failed to load</extracomment>
+        <translation>آپ کی اطلاعات کی ترتیبات لوڈ نہیں ہو سکیں</translation>
+    </message>
+    <message id="Turn this off to stop all push notifications on every device signed in to this account.">
+        <source>Turn this off to stop all push notifications on every device signed in to this account.</source>
+        <translation>اس اکاؤنٹ سے سائن اِن ہر ڈیوائس پر تمام پُش اطلاعات روکنے کے لیے اسے بند کریں۔</translation>
+    </message>
+    <message id="Push notifications">
+        <source>Push notifications</source>
+        <translation>پُش اطلاعات</translation>
+    </message>
+    <message id="What to notify me about">
+        <source>What to notify me about</source>
+        <translation>کن باتوں کی اطلاع دیں</translation>
+    </message>
+    <message id="Only conversations assigned to me">
+        <source>Only conversations assigned to me</source>
+        <translation>صرف مجھے تفویض کردہ گفتگو</translation>
+    </message>
+    <message id="Mute conversations the AI is handling">
+        <source>Mute conversations the AI is handling</source>
+        <translation>AI جن گفتگوؤں کو سنبھال رہا ہے انہیں خاموش کریں</translation>
+    </message>
+    <message id="Do not disturb">
+        <source>Do not disturb</source>
+        <translation>پریشان نہ کریں</translation>
+    </message>
+    <message id="From">
+        <source>From</source>
+        <translation>سے</translation>
+    </message>
+    <message id="To">
+        <source>To</source>
+        <translation>تک</translation>
+    </message>
+    <message id="Temporarily muted">
+        <source>Temporarily muted</source>
+        <translation>عارضی طور پر خاموش</translation>
+    </message>
+    <message id="Until">
+        <source>Until</source>
+        <translation>تک</translation>
+    </message>
+    <message id="Resume notifications now">
+        <source>Resume notifications now</source>
+        <translation>اطلاعات ابھی دوبارہ شروع کریں</translation>
+    </message>
+    <message id="mac.appearance.systemFooter">
+        <source>“System” follows your desktop’s light or dark appearance.</source>
+        <extracomment>Appearance settings footer. “System” is the option name (same word as appearance.system).</extracomment>
+        <translation>“سسٹم” آپ کے ڈیسک ٹاپ کی ہلکی یا گہری شکل کے مطابق چلتا ہے۔</translation>
+    </message>
+    <message id="“System” uses your computer’s preferred language. Dates and times follow the language you choose.">
+        <source>“System” uses your computer’s preferred language. Dates and times follow the language you choose.</source>
+        <translation>“سسٹم” آپ کے کمپیوٹر کی ترجیحی زبان استعمال کرتا ہے۔ تاریخ اور وقت آپ کی منتخب زبان کے مطابق ہوتے ہیں۔</translation>
+    </message>
+    <message id="language.systemUINote">
+        <source>A few parts shown by the system, such as file dialogs, switch to this language the next time you open Kestrio.</source>
+        <extracomment>Language settings footer, shown only after switching away from the language the app was opened in. The app itself switches immediately; only a few parts drawn by the system wait for the next start.</extracomment>
+        <translation>سسٹم کے دکھائے گئے چند حصے، جیسے فائل ڈائیلاگ، اگلی بار Kestrio کھولنے پر اس زبان میں بدلیں گے۔</translation>
+    </message>
+    <message id="App">
+        <source>App</source>
+        <translation>ایپ</translation>
+    </message>
+    <message id="Version">
+        <source>Version</source>
+        <translation>ورژن</translation>
+    </message>
+    <message id="Legal">
+        <source>Legal</source>
+        <translation>قانونی</translation>
+    </message>
+    <message id="App Privacy">
+        <source>App Privacy</source>
+        <translation>ایپ کی رازداری</translation>
+    </message>
+    <message id="visitor.attribute.yes">
+        <source>Yes</source>
+        <extracomment>Boolean custom attribute value</extracomment>
+        <translation>ہاں</translation>
+    </message>
+    <message id="visitor.attribute.no">
+        <source>No</source>
+        <extracomment>Boolean custom attribute value</extracomment>
+        <translation>نہیں</translation>
+    </message>
+    <message id="visitor.attribute.value">
+        <source>Value</source>
+        <extracomment>Label for custom attributes that are a single value instead of an object</extracomment>
+        <translation>قدر</translation>
+    </message>
+    <message id="visitor.attribute.nested">
+        <source>(nested)</source>
+        <extracomment>Custom attribute too deeply nested to show</extracomment>
+        <translation>(اندرونی)</translation>
+    </message>
+    <message id="visitor.fact.email">
+        <source>Email</source>
+        <extracomment>Visitor profile field</extracomment>
+        <translation>ای میل</translation>
+    </message>
+    <message id="visitor.fact.contactId">
+        <source>Contact ID</source>
+        <extracomment>Visitor profile field: internal ID of the visitor record</extracomment>
+        <translation>رابطہ ID</translation>
+    </message>
+    <message id="visitor.fact.platform">
+        <source>Platform</source>
+        <extracomment>Visitor profile field</extracomment>
+        <translation>پلیٹ فارم</translation>
+    </message>
+    <message id="visitor.fact.appVersion">
+        <source>App version</source>
+        <extracomment>Visitor profile field: version of the customer&apos;s app</extracomment>
+        <translation>ایپ ورژن</translation>
+    </message>
+    <message id="visitor.fact.model">
+        <source>Model</source>
+        <extracomment>Visitor profile field: device model</extracomment>
+        <translation>ماڈل</translation>
+    </message>
+    <message id="visitor.fact.os">
+        <source>OS</source>
+        <extracomment>Visitor profile field: operating system</extracomment>
+        <translation>OS</translation>
+    </message>
+    <message id="visitor.fact.browser">
+        <source>Browser</source>
+        <extracomment>Visitor profile field</extracomment>
+        <translation>براؤزر</translation>
+    </message>
+    <message id="visitor.fact.source">
+        <source>Source domain</source>
+        <extracomment>Visitor profile field: where the visitor came from (a website, or embedded in an app)</extracomment>
+        <translation>ماخذ ڈومین</translation>
+    </message>
+    <message id="visitor.fact.ip">
+        <source>IP</source>
+        <extracomment>Visitor profile field: IP address</extracomment>
+        <translation>IP</translation>
+    </message>
+    <message id="visitor.fact.countryCity">
+        <source>Country / City</source>
+        <extracomment>Visitor profile field, value like &apos;SG / Singapore&apos;</extracomment>
+        <translation>ملک / شہر</translation>
+    </message>
+    <message id="visitor.fact.region">
+        <source>Region</source>
+        <extracomment>Visitor profile field: state or province</extracomment>
+        <translation>علاقہ</translation>
+    </message>
+    <message id="visitor.fact.timeZone">
+        <source>Time zone</source>
+        <extracomment>Visitor profile field</extracomment>
+        <translation>ٹائم زون</translation>
+    </message>
+    <message id="visitor.fact.firstSeen">
+        <source>First seen</source>
+        <extracomment>Visitor profile field: first visit time</extracomment>
+        <translation>پہلی بار دیکھا</translation>
+    </message>
+    <message id="visitor.fact.lastSeen">
+        <source>Last seen</source>
+        <extracomment>Visitor profile field: last activity time</extracomment>
+        <translation>آخری بار دیکھا</translation>
+    </message>
+    <message id="visitor.browser.webView">
+        <source>In-app WebView (%1)</source>
+        <extracomment>Visitor browser when the chat runs inside an app. %1 = engine, e.g. Chrome 143.0</extracomment>
+        <translation>ایپ کے اندر WebView (%1)</translation>
+    </message>
+    <message id="visitor.source.appEmbed">
+        <source>In-app (embedded)</source>
+        <extracomment>Visitor source: the chat is embedded in the customer&apos;s mobile/desktop app, not a website</extracomment>
+        <translation>ایپ کے اندر (ایمبیڈڈ)</translation>
+    </message>
+    <message id="visitor.source.via">
+        <source>via %1</source>
+        <extracomment>Small note under &apos;In-app (embedded)&apos;. %1 = domain the in-app web view loaded</extracomment>
+        <translation>%1 کے ذریعے</translation>
+    </message>
+    <message id="visitor.timeZone.fromBrowser">
+        <source>From browser</source>
+        <extracomment>Small note under the visitor&apos;s time zone: reported by the visitor&apos;s own browser/device</extracomment>
+        <translation>براؤزر سے</translation>
+    </message>
+    <message id="visitor.timeZone.fromDevice">
+        <source>From device</source>
+        <extracomment>Small note under the visitor&apos;s time zone: reported by the device the customer&apos;s app runs on</extracomment>
+        <translation>ڈیوائس سے</translation>
+    </message>
+    <message id="visitor.timeZone.fromIP">
+        <source>From IP</source>
+        <extracomment>Small note under the visitor&apos;s time zone: calculated from the visitor&apos;s IP address</extracomment>
+        <translation>IP سے</translation>
+    </message>
+    <message id="visitor.fact.emailVerified">
+        <source>Verified</source>
+        <extracomment>Small note under the visitor&apos;s email: the address has been verified</extracomment>
+        <translation>تصدیق شدہ</translation>
+    </message>
+    <message id="visitor.history.noMessage">
+        <source>(no message)</source>
+        <extracomment>Past conversation row without a message preview</extracomment>
+        <translation>(کوئی پیغام نہیں)</translation>
+    </message>
+    <message id="visitor.section.identity">
+        <source>Identity</source>
+        <extracomment>Visitor profile section: who the visitor is (email, contact ID)</extracomment>
+        <translation>شناخت</translation>
+    </message>
+    <message id="visitor.section.device">
+        <source>Device</source>
+        <extracomment>Visitor profile section: platform, app version, model, OS, browser</extracomment>
+        <translation>ڈیوائس</translation>
+    </message>
+    <message id="visitor.section.location">
+        <source>Location</source>
+        <extracomment>Visitor profile section: source, IP, country/city, region, time zone</extracomment>
+        <translation>مقام</translation>
+    </message>
+    <message id="visitor.location.timeZoneConflictDevice">
+        <source>The visitor&apos;s device time zone doesn&apos;t match the country guessed from their IP — the IP is most likely a VPN or proxy. Trust the time zone.</source>
+        <extracomment>Visitor profile warning (in-app visitor): the device time zone contradicts the IP-based country</extracomment>
+        <translation>وزیٹر کی ڈیوائس کا ٹائم زون IP سے اندازہ لگائے گئے ملک سے نہیں ملتا — IP غالباً VPN یا پراکسی ہے۔ ٹائم زون پر بھروسا کریں۔</translation>
+    </message>
+    <message id="visitor.location.timeZoneConflict">
+        <source>The visitor&apos;s browser time zone doesn&apos;t match the country guessed from their IP — the IP is most likely a VPN or proxy. Trust the time zone.</source>
+        <extracomment>Visitor profile warning shown when the browser-reported time zone contradicts the IP-based country</extracomment>
+        <translation>وزیٹر کے براؤزر کا ٹائم زون IP سے اندازہ لگائے گئے ملک سے نہیں ملتا — IP غالباً VPN یا پراکسی ہے۔ ٹائم زون پر بھروسا کریں۔</translation>
+    </message>
+    <message id="visitor.location.ipApproximate">
+        <source>Location is estimated from the IP address — the visitor may be using a VPN or proxy. Treat it as approximate.</source>
+        <extracomment>Visitor profile note under country/city: IP-based location may be wrong</extracomment>
+        <translation>مقام IP ایڈریس سے اندازاً لگایا گیا ہے — وزیٹر شاید VPN یا پراکسی استعمال کر رہا ہے۔ اسے تخمینی سمجھیں۔</translation>
+    </message>
+    <message id="visitor.section.custom">
+        <source>Custom attributes</source>
+        <extracomment>Visitor profile section: key/value attributes the customer&apos;s app sent about this visitor</extracomment>
+        <translation>حسبِ ضرورت خصوصیات</translation>
+    </message>
+    <message id="visitor.section.timestamps">
+        <source>Timestamps</source>
+        <extracomment>Visitor profile section: first seen / last seen times</extracomment>
+        <translation>اوقات</translation>
+    </message>
+    <message id="visitor.section.history">
+        <source>Chat history</source>
+        <extracomment>Visitor profile section: this visitor&apos;s other conversations</extracomment>
+        <translation>چیٹ کی تاریخ</translation>
+    </message>
+    <message id="visitor.anonymous">
+        <source>Anonymous visitor</source>
+        <extracomment>Visitor profile name when the visitor has no name or email</extracomment>
+        <translation>گمنام وزیٹر</translation>
+    </message>
+    <message id="visitor.online">
+        <source>Online</source>
+        <extracomment>Visitor presence in the profile header</extracomment>
+        <translation>آن لائن</translation>
+    </message>
+    <message id="visitor.presence.away">
+        <source>Away (last seen %1)</source>
+        <extracomment>Visitor presence: disconnected within the last 15 minutes. %1 = date and time</extracomment>
+        <translation>غیر حاضر (آخری بار %1)</translation>
+    </message>
+    <message id="visitor.presence.offlineLast">
+        <source>Offline (last seen %1)</source>
+        <extracomment>Visitor presence: offline for a while. %1 = date and time</extracomment>
+        <translation>آف لائن (آخری بار %1)</translation>
+    </message>
+    <message id="visitor.offline">
+        <source>Offline</source>
+        <extracomment>Visitor presence in the profile header</extracomment>
+        <translation>آف لائن</translation>
+    </message>
+    <message id="appearance.system">
+        <source>System</source>
+        <extracomment>Appearance option: follow the desktop&apos;s light/dark setting</extracomment>
+        <translation>سسٹم</translation>
+    </message>
+    <message id="appearance.light">
+        <source>Light</source>
+        <extracomment>Appearance option</extracomment>
+        <translation>ہلکا</translation>
+    </message>
+    <message id="appearance.dark">
+        <source>Dark</source>
+        <extracomment>Appearance option</extracomment>
+        <translation>گہرا</translation>
+    </message>
+    <message id="language.system">
+        <source>System</source>
+        <extracomment>Language option: follow the device&apos;s language setting</extracomment>
+        <translation>سسٹم</translation>
+    </message>
+    <message id="auth.workspaces.signOutAll.message">
+        <source>You’ll be signed out of every workspace on this device, and it will stop receiving their notifications.</source>
+        <extracomment>Sign-out confirmation when several workspaces are signed in</extracomment>
+        <translation>آپ اس ڈیوائس کے ہر ورک اسپیس سے سائن آؤٹ ہو جائیں گے، اور اس پر ان کی اطلاعات آنا بند ہو جائیں گی۔</translation>
+    </message>
+    <message id="This device will stop receiving notifications for this account.">
+        <source>This device will stop receiving notifications for this account.</source>
+        <translation>یہ ڈیوائس اس اکاؤنٹ کی اطلاعات وصول کرنا بند کر دے گی۔</translation>
+    </message>
 </context>
 </TS>

@@ -1596,5 +1596,405 @@ Generic cancel button</extracomment>
         <extracomment>Screen-reader hint on the visitor name in the conversation header</extracomment>
         <translation>顯示訪客詳細資料</translation>
     </message>
+    <message id="Visitor">
+        <source>Visitor</source>
+        <translation>訪客</translation>
+    </message>
+    <message id="visitor.noDetails">
+        <source>No visitor details</source>
+        <extracomment>Visitor profile failed to load or is empty</extracomment>
+        <translation>沒有訪客詳細資料</translation>
+    </message>
+    <message id="Try again">
+        <source>Try again</source>
+        <translation>重試</translation>
+    </message>
+    <message id="visitor.copy">
+        <source>Copy</source>
+        <extracomment>Long-press menu on a visitor profile value: copy it to the clipboard</extracomment>
+        <translation>拷貝</translation>
+    </message>
+    <message id="Current">
+        <source>Current</source>
+        <translation>目前</translation>
+    </message>
+    <message id="Settings">
+        <source>Settings</source>
+        <translation>設定</translation>
+    </message>
+    <message id="Back">
+        <source>Back</source>
+        <translation>返回</translation>
+    </message>
+    <message id="Signed in as">
+        <source>Signed in as</source>
+        <translation>目前登入</translation>
+    </message>
+    <message id="Name">
+        <source>Name</source>
+        <translation>姓名</translation>
+    </message>
+    <message id="auth.currentWorkspace.label">
+        <source>Current workspace</source>
+        <translation>目前工作區</translation>
+    </message>
+    <message id="Account details will appear after your next sign-in.">
+        <source>Account details will appear after your next sign-in.</source>
+        <translation>下次登入後將顯示帳號詳細資料。</translation>
+    </message>
+    <message id="Choose which conversations send a push notification to this device.">
+        <source>Choose which conversations send a push notification to this device.</source>
+        <translation>選擇哪些對話會向此裝置傳送推播通知。</translation>
+    </message>
+    <message id="Notifications">
+        <source>Notifications</source>
+        <translation>通知</translation>
+    </message>
+    <message id="Appearance">
+        <source>Appearance</source>
+        <translation>外觀</translation>
+    </message>
+    <message id="Language">
+        <source>Language</source>
+        <translation>語言</translation>
+    </message>
+    <message id="auth.accountManagement.header">
+        <source>Account management</source>
+        <extracomment>Settings section header</extracomment>
+        <translation>帳號管理</translation>
+    </message>
+    <message id="auth.accountManagement.byAdmin">
+        <source>Your Kestrio account is created and managed by an administrator of your workspace. To change your profile details, workspace access, or role, ask your workspace admin.</source>
+        <extracomment>Explains that the workspace admin manages the account</extracomment>
+        <translation>你的 Kestrio 帳號由工作區管理員建立與管理。如需變更個人資料、工作區存取權或角色，請洽詢工作區管理員。</translation>
+    </message>
+    <message id="About">
+        <source>About</source>
+        <translation>關於</translation>
+    </message>
+    <message id="Sign Out">
+        <source>Sign Out</source>
+        <translation>登出</translation>
+    </message>
+    <message id="Sign out of Kestrio?">
+        <source>Sign out of Kestrio?</source>
+        <translation>要登出 Kestrio 嗎？</translation>
+    </message>
+    <message id="No notifications between these times, in %1. An end time earlier than the start time means the window crosses midnight.">
+        <source>No notifications between these times, in %1. An end time earlier than the start time means the window crosses midnight.</source>
+        <translation>在這段時間內（%1）不傳送通知。結束時間早於開始時間表示跨越午夜。</translation>
+    </message>
+    <message id="Silence notifications during a fixed window each day.">
+        <source>Silence notifications during a fixed window each day.</source>
+        <translation>每天在固定時段內靜音通知。</translation>
+    </message>
+    <message id="notifications.loadFailed">
+        <source>Couldn’t load your notification settings</source>
+        <extracomment>Notification settings failed to load</extracomment>
+        <translation>無法載入你的通知設定</translation>
+    </message>
+    <message id="Turn this off to stop all push notifications on every device signed in to this account.">
+        <source>Turn this off to stop all push notifications on every device signed in to this account.</source>
+        <translation>關閉後，登入此帳號的所有裝置都將不再收到推播通知。</translation>
+    </message>
+    <message id="Push notifications">
+        <source>Push notifications</source>
+        <translation>推播通知</translation>
+    </message>
+    <message id="What to notify me about">
+        <source>What to notify me about</source>
+        <translation>通知我的內容</translation>
+    </message>
+    <message id="Only conversations assigned to me">
+        <source>Only conversations assigned to me</source>
+        <translation>僅限指派給我的對話</translation>
+    </message>
+    <message id="Mute conversations the AI is handling">
+        <source>Mute conversations the AI is handling</source>
+        <translation>靜音 AI 正在處理的對話</translation>
+    </message>
+    <message id="Do not disturb">
+        <source>Do not disturb</source>
+        <translation>勿擾</translation>
+    </message>
+    <message id="From">
+        <source>From</source>
+        <translation>開始</translation>
+    </message>
+    <message id="To">
+        <source>To</source>
+        <translation>結束</translation>
+    </message>
+    <message id="Temporarily muted">
+        <source>Temporarily muted</source>
+        <translation>暫時靜音</translation>
+    </message>
+    <message id="Until">
+        <source>Until</source>
+        <translation>截止</translation>
+    </message>
+    <message id="Resume notifications now">
+        <source>Resume notifications now</source>
+        <translation>立即恢復通知</translation>
+    </message>
+    <message id="mac.appearance.systemFooter">
+        <source>“System” follows your desktop’s light or dark appearance.</source>
+        <extracomment>Appearance settings footer. “System” is the option name (same word as appearance.system).</extracomment>
+        <translation>「系統」會跟隨桌面的淺色或深色外觀。</translation>
+    </message>
+    <message id="“System” uses your computer’s preferred language. Dates and times follow the language you choose.">
+        <source>“System” uses your computer’s preferred language. Dates and times follow the language you choose.</source>
+        <translation>「系統」使用電腦的偏好語言。日期和時間跟隨你選擇的語言。</translation>
+    </message>
+    <message id="language.systemUINote">
+        <source>A few parts shown by the system, such as file dialogs, switch to this language the next time you open Kestrio.</source>
+        <extracomment>Language settings footer, shown only after switching away from the language the app was opened in. The app itself switches immediately; only a few parts drawn by the system wait for the next start.</extracomment>
+        <translation>系統顯示的少數部分（如檔案對話框）會在下次開啟 Kestrio 時切換為此語言。</translation>
+    </message>
+    <message id="App">
+        <source>App</source>
+        <translation>App</translation>
+    </message>
+    <message id="Version">
+        <source>Version</source>
+        <translation>版本</translation>
+    </message>
+    <message id="Legal">
+        <source>Legal</source>
+        <translation>法律資訊</translation>
+    </message>
+    <message id="App Privacy">
+        <source>App Privacy</source>
+        <translation>App 隱私權</translation>
+    </message>
+    <message id="visitor.attribute.yes">
+        <source>Yes</source>
+        <extracomment>Boolean custom attribute value</extracomment>
+        <translation>是</translation>
+    </message>
+    <message id="visitor.attribute.no">
+        <source>No</source>
+        <extracomment>Boolean custom attribute value</extracomment>
+        <translation>否</translation>
+    </message>
+    <message id="visitor.attribute.value">
+        <source>Value</source>
+        <extracomment>Label for custom attributes that are a single value instead of an object</extracomment>
+        <translation>值</translation>
+    </message>
+    <message id="visitor.attribute.nested">
+        <source>(nested)</source>
+        <extracomment>Custom attribute too deeply nested to show</extracomment>
+        <translation>（巢狀）</translation>
+    </message>
+    <message id="visitor.fact.email">
+        <source>Email</source>
+        <extracomment>Visitor profile field</extracomment>
+        <translation>電子郵件</translation>
+    </message>
+    <message id="visitor.fact.contactId">
+        <source>Contact ID</source>
+        <extracomment>Visitor profile field: internal ID of the visitor record</extracomment>
+        <translation>聯絡人 ID</translation>
+    </message>
+    <message id="visitor.fact.platform">
+        <source>Platform</source>
+        <extracomment>Visitor profile field</extracomment>
+        <translation>平台</translation>
+    </message>
+    <message id="visitor.fact.appVersion">
+        <source>App version</source>
+        <extracomment>Visitor profile field: version of the customer&apos;s app</extracomment>
+        <translation>App 版本</translation>
+    </message>
+    <message id="visitor.fact.model">
+        <source>Model</source>
+        <extracomment>Visitor profile field: device model</extracomment>
+        <translation>型號</translation>
+    </message>
+    <message id="visitor.fact.os">
+        <source>OS</source>
+        <extracomment>Visitor profile field: operating system</extracomment>
+        <translation>作業系統</translation>
+    </message>
+    <message id="visitor.fact.browser">
+        <source>Browser</source>
+        <extracomment>Visitor profile field</extracomment>
+        <translation>瀏覽器</translation>
+    </message>
+    <message id="visitor.fact.source">
+        <source>Source domain</source>
+        <extracomment>Visitor profile field: where the visitor came from (a website, or embedded in an app)</extracomment>
+        <translation>來源網域</translation>
+    </message>
+    <message id="visitor.fact.ip">
+        <source>IP</source>
+        <extracomment>Visitor profile field: IP address</extracomment>
+        <translation>IP</translation>
+    </message>
+    <message id="visitor.fact.countryCity">
+        <source>Country / City</source>
+        <extracomment>Visitor profile field, value like &apos;SG / Singapore&apos;</extracomment>
+        <translation>國家／城市</translation>
+    </message>
+    <message id="visitor.fact.region">
+        <source>Region</source>
+        <extracomment>Visitor profile field: state or province</extracomment>
+        <translation>地區</translation>
+    </message>
+    <message id="visitor.fact.timeZone">
+        <source>Time zone</source>
+        <extracomment>Visitor profile field</extracomment>
+        <translation>時區</translation>
+    </message>
+    <message id="visitor.fact.firstSeen">
+        <source>First seen</source>
+        <extracomment>Visitor profile field: first visit time</extracomment>
+        <translation>首次造訪</translation>
+    </message>
+    <message id="visitor.fact.lastSeen">
+        <source>Last seen</source>
+        <extracomment>Visitor profile field: last activity time</extracomment>
+        <translation>最後活動</translation>
+    </message>
+    <message id="visitor.browser.webView">
+        <source>In-app WebView (%1)</source>
+        <extracomment>Visitor browser when the chat runs inside an app. %1 = engine, e.g. Chrome 143.0</extracomment>
+        <translation>App 內 WebView（%1）</translation>
+    </message>
+    <message id="visitor.source.appEmbed">
+        <source>In-app (embedded)</source>
+        <extracomment>Visitor source: the chat is embedded in the customer&apos;s mobile/desktop app, not a website</extracomment>
+        <translation>App 內（嵌入）</translation>
+    </message>
+    <message id="visitor.source.via">
+        <source>via %1</source>
+        <extracomment>Small note under &apos;In-app (embedded)&apos;. %1 = domain the in-app web view loaded</extracomment>
+        <translation>透過 %1</translation>
+    </message>
+    <message id="visitor.timeZone.fromBrowser">
+        <source>From browser</source>
+        <extracomment>Small note under the visitor&apos;s time zone: reported by the visitor&apos;s own browser/device</extracomment>
+        <translation>來自瀏覽器</translation>
+    </message>
+    <message id="visitor.timeZone.fromDevice">
+        <source>From device</source>
+        <extracomment>Small note under the visitor&apos;s time zone: reported by the device the customer&apos;s app runs on</extracomment>
+        <translation>來自裝置</translation>
+    </message>
+    <message id="visitor.timeZone.fromIP">
+        <source>From IP</source>
+        <extracomment>Small note under the visitor&apos;s time zone: calculated from the visitor&apos;s IP address</extracomment>
+        <translation>來自 IP</translation>
+    </message>
+    <message id="visitor.fact.emailVerified">
+        <source>Verified</source>
+        <extracomment>Small note under the visitor&apos;s email: the address has been verified</extracomment>
+        <translation>已驗證</translation>
+    </message>
+    <message id="visitor.history.noMessage">
+        <source>(no message)</source>
+        <extracomment>Past conversation row without a message preview</extracomment>
+        <translation>（無訊息）</translation>
+    </message>
+    <message id="visitor.section.identity">
+        <source>Identity</source>
+        <extracomment>Visitor profile section: who the visitor is (email, contact ID)</extracomment>
+        <translation>身分</translation>
+    </message>
+    <message id="visitor.section.device">
+        <source>Device</source>
+        <extracomment>Visitor profile section: platform, app version, model, OS, browser</extracomment>
+        <translation>裝置</translation>
+    </message>
+    <message id="visitor.section.location">
+        <source>Location</source>
+        <extracomment>Visitor profile section: source, IP, country/city, region, time zone</extracomment>
+        <translation>位置</translation>
+    </message>
+    <message id="visitor.location.timeZoneConflictDevice">
+        <source>The visitor&apos;s device time zone doesn&apos;t match the country guessed from their IP — the IP is most likely a VPN or proxy. Trust the time zone.</source>
+        <extracomment>Visitor profile warning (in-app visitor): the device time zone contradicts the IP-based country</extracomment>
+        <translation>訪客裝置的時區與依 IP 推測的國家不符——該 IP 很可能是 VPN 或代理伺服器。請以時區為準。</translation>
+    </message>
+    <message id="visitor.location.timeZoneConflict">
+        <source>The visitor&apos;s browser time zone doesn&apos;t match the country guessed from their IP — the IP is most likely a VPN or proxy. Trust the time zone.</source>
+        <extracomment>Visitor profile warning shown when the browser-reported time zone contradicts the IP-based country</extracomment>
+        <translation>訪客瀏覽器的時區與依 IP 推測的國家不符——該 IP 很可能是 VPN 或代理伺服器。請以時區為準。</translation>
+    </message>
+    <message id="visitor.location.ipApproximate">
+        <source>Location is estimated from the IP address — the visitor may be using a VPN or proxy. Treat it as approximate.</source>
+        <extracomment>Visitor profile note under country/city: IP-based location may be wrong</extracomment>
+        <translation>位置依 IP 位址估算——訪客可能正在使用 VPN 或代理伺服器，請視為大略位置。</translation>
+    </message>
+    <message id="visitor.section.custom">
+        <source>Custom attributes</source>
+        <extracomment>Visitor profile section: key/value attributes the customer&apos;s app sent about this visitor</extracomment>
+        <translation>自訂屬性</translation>
+    </message>
+    <message id="visitor.section.timestamps">
+        <source>Timestamps</source>
+        <extracomment>Visitor profile section: first seen / last seen times</extracomment>
+        <translation>時間</translation>
+    </message>
+    <message id="visitor.section.history">
+        <source>Chat history</source>
+        <extracomment>Visitor profile section: this visitor&apos;s other conversations</extracomment>
+        <translation>聊天記錄</translation>
+    </message>
+    <message id="visitor.anonymous">
+        <source>Anonymous visitor</source>
+        <extracomment>Visitor profile name when the visitor has no name or email</extracomment>
+        <translation>匿名訪客</translation>
+    </message>
+    <message id="visitor.online">
+        <source>Online</source>
+        <extracomment>Visitor presence in the profile header</extracomment>
+        <translation>在線</translation>
+    </message>
+    <message id="visitor.presence.away">
+        <source>Away (last seen %1)</source>
+        <extracomment>Visitor presence: disconnected within the last 15 minutes. %1 = date and time</extracomment>
+        <translation>離開（最後活動 %1）</translation>
+    </message>
+    <message id="visitor.presence.offlineLast">
+        <source>Offline (last seen %1)</source>
+        <extracomment>Visitor presence: offline for a while. %1 = date and time</extracomment>
+        <translation>離線（最後活動 %1）</translation>
+    </message>
+    <message id="visitor.offline">
+        <source>Offline</source>
+        <extracomment>Visitor presence in the profile header</extracomment>
+        <translation>離線</translation>
+    </message>
+    <message id="appearance.system">
+        <source>System</source>
+        <extracomment>Appearance option: follow the desktop&apos;s light/dark setting</extracomment>
+        <translation>系統</translation>
+    </message>
+    <message id="appearance.light">
+        <source>Light</source>
+        <extracomment>Appearance option</extracomment>
+        <translation>淺色</translation>
+    </message>
+    <message id="appearance.dark">
+        <source>Dark</source>
+        <extracomment>Appearance option</extracomment>
+        <translation>深色</translation>
+    </message>
+    <message id="language.system">
+        <source>System</source>
+        <extracomment>Language option: follow the device&apos;s language setting</extracomment>
+        <translation>系統</translation>
+    </message>
+    <message id="auth.workspaces.signOutAll.message">
+        <source>You’ll be signed out of every workspace on this device, and it will stop receiving their notifications.</source>
+        <extracomment>Sign-out confirmation when several workspaces are signed in</extracomment>
+        <translation>你將登出此裝置上的所有工作區，此裝置也將不再接收它們的通知。</translation>
+    </message>
+    <message id="This device will stop receiving notifications for this account.">
+        <source>This device will stop receiving notifications for this account.</source>
+        <translation>此裝置將不再接收此帳號的通知。</translation>
+    </message>
 </context>
 </TS>

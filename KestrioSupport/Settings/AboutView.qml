@@ -1,0 +1,57 @@
+import QtQuick
+import QtQuick.Layouts
+import Kestrio.Controls
+
+// The About page: the app and its version, then the legal pages on the product's web site.
+SettingsPage {
+    id: page
+
+    //% "About"
+    title: qsTrId("About")
+    objectName: "aboutScreen"
+
+    ColumnLayout {
+        width: page.availableWidth - 32
+        x: 16
+        spacing: 18
+
+        SettingsSection {
+            Layout.topMargin: 18
+
+            SettingsValueRow {
+                //% "App"
+                label: qsTrId("App")
+                value: "Kestrio"
+            }
+            SettingsValueRow {
+                objectName: "aboutVersionRow"
+                //% "Version"
+                label: qsTrId("Version")
+                value: Qt.application.version
+            }
+        }
+        SettingsSection {
+            //% "Legal"
+            header: qsTrId("Legal")
+
+            ExternalLinkRow {
+                objectName: "termsLink"
+                //% "Terms of Service"
+                text: qsTrId("Terms of Service")
+                url: AppLinks.termsOfService
+            }
+            ExternalLinkRow {
+                objectName: "privacyLink"
+                //% "Privacy Policy"
+                text: qsTrId("Privacy Policy")
+                url: AppLinks.privacyPolicy
+            }
+            ExternalLinkRow {
+                objectName: "appPrivacyLink"
+                //% "App Privacy"
+                text: qsTrId("App Privacy")
+                url: AppLinks.appPrivacy
+            }
+        }
+    }
+}

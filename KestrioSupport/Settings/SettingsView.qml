@@ -1,0 +1,218 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Kestrio.Controls
+import Kestrio.Session
+import Kestrio.Settings
+
+// The top of Settings: who is signed in, the pages (notifications, appearance, language, about),
+// support, the account-management note and Sign Out, which asks first.
+SettingsPage {
+    id: page
+
+    required property AppSession session
+    readonly property SettingsScreenModel model: screen
+
+    // A page to show over this one.
+    signal pageRequested(Component page)
+    // Signing out ended: the sheet closes.
+    signal closeRequested
+
+    //% "Settings"
+    title: qsTrId("Settings")
+
+    SettingsScreenModel {
+        id: screen
+
+        session: page.session
+        onSignedOut: page.closeRequested()
+    }
+    ColumnLayout {
+        width: page.availableWidth - 32
+        x: 16
+        spacing: 18
+
+        SettingsSection {
+            Layout.topMargin: 18
+            //% "Signed in as"
+            header: qsTrId("Signed in as")
+
+            SettingsValueRow {
+                visible: screen.hasAccount
+                //% "Name"
+                label: qsTrId("Name")
+                value: screen.name
+            }
+            SettingsValueRow {
+                visible: screen.hasAccount
+                //% "Email"
+                label: qsTrId("Email")
+                value: screen.email
+            }
+            SettingsValueRow {
+                objectName: "currentWorkspaceRow"
+                visible: screen.hasAccount
+                //% "Current workspace"
+                label: qsTrId("auth.currentWorkspace.label")
+                value: screen.workspace
+            }
+            Label {
+                Layout.fillWidth: true
+                Layout.margins: 12
+                visible: !screen.hasAccount
+                wrapMode: Text.Wrap
+                color: palette.placeholderText
+                font.pixelSize: 12 * TextScale.factor
+                //% "Account details will appear after your next sign-in."
+                text: qsTrId("Account details will appear after your next sign-in.")
+            }
+        }
+        SettingsSection {
+            //% "Choose which conversations send a push notification to this device."
+            footer: qsTrId("Choose which conversations send a push notification to this device.")
+
+            SettingsLinkRow {
+                objectName: "notificationSettingsLink"
+                //% "Notifications"
+                text: qsTrId("Notifications")
+                onClicked: page.pageRequested(notificationsPage)
+            }
+        }
+        SettingsSection {
+            SettingsLinkRow {
+                objectName: "appearanceLink"
+                //% "Appearance"
+                text: qsTrId("Appearance")
+                onClicked: page.pageRequested(appearancePage)
+            }
+            SettingsLinkRow {
+                objectName: "languageLink"
+                //% "Language"
+                text: qsTrId("Language")
+                value: AppLanguageModel.selectionName
+                onClicked: page.pageRequested(languagePage)
+            }
+        }
+        SettingsSection {
+            //: Settings section header
+            //% "Account management"
+            header: qsTrId("auth.accountManagement.header")
+
+            Label {
+                objectName: "accountManagedByAdminNote"
+                Layout.fillWidth: true
+                Layout.margins: 12
+                wrapMode: Text.Wrap
+                color: palette.placeholderText
+                font.pixelSize: 12 * TextScale.factor
+                //: Explains that the workspace admin manages the account
+                //% "Your Kestrio account is created and managed by an administrator of your workspace. To change your profile details, workspace access, or role, ask your workspace admin."
+                text: qsTrId("auth.accountManagement.byAdmin")
+            }
+        }
+        SettingsSection {
+            SettingsLinkRow {
+                objectName: "aboutLink"
+                //% "About"
+                text: qsTrId("About")
+                onClicked: page.pageRequested(aboutPage)
+            }
+            ExternalLinkRow {
+                objectName: "contactSupportLink"
+                //% "Contact Support"
+                text: qsTrId("Contact Support")
+                url: AppLinks.contactSupport
+            }
+        }
+        SettingsSection {
+            Layout.bottomMargin: 18
+
+            ItemDelegate {
+                objectName: "signOutButton"
+                Layout.fillWidth: true
+                leftPadding: 16
+                rightPadding: 16
+                enabled: !screen.isSigningOut
+                //% "Sign Out"
+                text: qsTrId("Sign Out")
+                onClicked: confirmSignOut.open()
+
+                contentItem: RowLayout {
+                    Label {
+                        Layout.fillWidth: true
+                        text: qsTrId("Sign Out")
+                        color: Theme.errorInk
+                    }
+                    BusyIndicator {
+                        visible: screen.isSigningOut
+                        running: visible
+                        implicitWidth: 20
+                        implicitHeight: 20
+                    }
+                }
+            }
+        }
+    }
+    // The pages are components of their own; qmllint 6.4 cannot see this file's ids from them.
+    // qmllint disable unqualified
+    Component {
+        id: notificationsPage
+
+        NotificationSettingsView {
+            session: page.session
+        }
+    }
+    Component {
+        id: appearancePage
+
+        AppearanceSettingsView {
+        }
+    }
+    Component {
+        id: languagePage
+
+        LanguageSettingsView {
+        }
+    }
+    Component {
+        id: aboutPage
+
+        AboutView {
+        }
+    }
+    // qmllint enable unqualified
+    PresentedDialog {
+        id: confirmSignOut
+
+        objectName: "signOutConfirmation"
+        anchors.centerIn: Overlay.overlay
+        width: Math.min(420, Overlay.overlay ? Overlay.overlay.width - 48 : 420)
+        modal: true
+        //% "Sign out of Kestrio?"
+        title: qsTrId("Sign out of Kestrio?")
+
+        footer: DialogButtonBox {
+            Button {
+                objectName: "signOutCancelButton"
+                //: Generic cancel button
+                //% "Cancel"
+                text: qsTrId("common.cancel")
+                onClicked: confirmSignOut.close()
+            }
+            Button {
+                objectName: "signOutConfirmButton"
+                text: qsTrId("Sign Out")
+                onClicked: {
+                    confirmSignOut.close();
+                    screen.signOut();
+                }
+            }
+        }
+
+        Label {
+            width: confirmSignOut.availableWidth
+            wrapMode: Text.Wrap
+            text: screen.signOutMessage
+        }
+    }
+}

@@ -1,0 +1,198 @@
+#include "FindItem.h"
+#include "MainWindowLoader.h"
+#include "QmlWarningGuard.h"
+#include "Screenshot.h"
+#include "SessionFixture.h"
+#include "StandInFixture.h"
+#include "StandInSeed.h"
+#include "TestRegistry.h"
+#include "WaitForTask.h"
+
+#include "Controls/Theme.h"
+#include "QuorvelKit/Localization/AppLanguageStore.h"
+#include "QuorvelKit/Localization/AppLocalization.h"
+#include "QuorvelKit/Networking/URLSessionTransport.h"
+#include "Settings/AppLanguageModel.h"
+#include "Settings/AppearanceSetting.h"
+#include "Shell/LanguageSwitcher.h"
+#include "Shell/QuickStyle.h"
+
+#include <QGuiApplication>
+#include <QNetworkAccessManager>
+#include <QPalette>
+#include <QQmlApplicationEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace Qt::Literals::StringLiterals;
+using namespace Kestrio::Testing::StandInSeed;
+using Quorvel::AppLanguage;
+
+// Settings in the program's window against the stand-in: opened from the toolbar and with Ctrl+,
+// its pages, the appearance applied at once, and a language chosen in it rebuilding every text with
+// Settings shown again at its top.
+class TstSettingsView : public QObject {
+    Q_OBJECT
+
+    Kestrio::Testing::StandInFixture m_standIn;
+    AppTest::EnglishTexts m_texts;
+    QNetworkAccessManager m_network;
+    QTemporaryDir m_folder;
+    std::unique_ptr<QSettings> m_settings;
+    std::unique_ptr<AppTest::SessionFixture> m_fixture;
+    std::unique_ptr<QQmlApplicationEngine> m_engine;
+    std::unique_ptr<Kestrio::LanguageSwitcher> m_switcher;
+    std::unique_ptr<Kestrio::Testing::QmlWarningGuard> m_guard;
+    QQuickWindow *m_window = nullptr;
+
+    //! The shown item of that name; a rebuilt window keeps the old one until the next turn.
+    QQuickItem *shown(const QString &name)
+    {
+        return AppTest::findItem(m_window->contentItem(), name, AppTest::Shown::only);
+    }
+    bool waitForShown(const QString &name)
+    {
+        return QTest::qWaitFor([&] { return shown(name) != nullptr; }, patience);
+    }
+    void click(const QString &name)
+    {
+        QQuickItem *item = shown(name);
+        QVERIFY2(item, qPrintable(name));
+        QTest::mouseClick(m_window, Qt::LeftButton, {}, item->mapToScene(item->boundingRect().center()).toPoint());
+    }
+    QObject *sheet() { return m_window->findChild<QObject *>(u"settingsScreen"_s); }
+    bool settingsShown()
+    {
+        const auto sheets = m_window->findChildren<QObject *>(u"settingsScreen"_s);
+        return std::any_of(sheets.cbegin(), sheets.cend(),
+                           [](QObject *found) { return found->property("opened").toBool(); });
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(m_texts.isInstalled());
+        QVERIFY(m_folder.isValid());
+        // The pages' own settings (the appearance) go to the test's folder, never the user's.
+        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, m_folder.path());
+        m_settings = std::make_unique<QSettings>(m_folder.filePath(u"program.conf"_s), QSettings::IniFormat);
+        Kestrio::chooseQuickStyle();
+        QVERIFY(m_standIn.start());
+        m_fixture
+            = std::make_unique<AppTest::SessionFixture>(std::make_shared<Quorvel::URLSessionTransport>(m_network));
+        Kestrio::Testing::waitForTask(m_fixture->session->restore());
+        m_fixture->signInToHarbor(m_standIn.baseUrl());
+        QVERIFY(m_fixture->settle());
+
+        m_engine = std::make_unique<QQmlApplicationEngine>();
+        m_guard = std::make_unique<Kestrio::Testing::QmlWarningGuard>(*m_engine);
+        m_switcher = std::make_unique<Kestrio::LanguageSwitcher>(*m_engine, Quorvel::AppLanguageStore(*m_settings));
+        Kestrio::AppLanguageSwitch::setShared(m_switcher.get());
+        m_window = Kestrio::Testing::loadMainWindow(*m_engine);
+        QVERIFY2(m_window, qPrintable(m_guard->warnings().join(u'\n')));
+        QVERIFY(waitForShown(u"inboxRoot"_s));
+    }
+
+    void cleanup()
+    {
+        if (settingsShown())
+            QMetaObject::invokeMethod(sheet(), "close");
+        QVERIFY2(m_guard->warnings().isEmpty(), qPrintable(m_guard->warnings().join(u'\n')));
+    }
+
+    void cleanupTestCase()
+    {
+        Kestrio::Theme::shared().setAppearance(Kestrio::Theme::SystemAppearance);
+        Kestrio::Theme::shared().setDark(false);
+        m_switcher->switchTo(AppLanguage::english);
+        m_engine.reset();
+        m_switcher.reset();
+        m_fixture.reset();
+        Quorvel::AppLocalization::apply(AppLanguage::english);
+    }
+
+    void opensFromTheToolbarAndTheMenuBar()
+    {
+        click(u"settingsButton"_s);
+        QVERIFY(QTest::qWaitFor([this] { return settingsShown(); }, patience));
+        QVERIFY(waitForShown(u"accountManagedByAdminNote"_s));
+        for (const QString &name :
+             {u"notificationSettingsLink"_s, u"appearanceLink"_s, u"languageLink"_s, u"aboutLink"_s,
+              u"contactSupportLink"_s, u"signOutButton"_s, u"currentWorkspaceRow"_s})
+            QVERIFY2(shown(name), qPrintable(name));
+        QTest::qWait(100);
+        QVERIFY(AppTest::saveScreenshot(*m_window, u"settings.png"_s));
+        click(u"settingsDoneButton"_s);
+        QVERIFY(QTest::qWaitFor([this] { return !settingsShown(); }, patience));
+
+        QTest::keyClick(m_window, Qt::Key_Comma, Qt::ControlModifier);
+        QVERIFY(QTest::qWaitFor([this] { return settingsShown(); }, patience));
+    }
+
+    void showsTheNotificationsPage_data()
+    {
+        QTest::addColumn<int>("appearance");
+        QTest::newRow("light") << int(Kestrio::Theme::LightAppearance);
+        QTest::newRow("dark") << int(Kestrio::Theme::DarkAppearance);
+    }
+
+    void showsTheNotificationsPage()
+    {
+        QFETCH(int, appearance);
+        Kestrio::Theme::shared().setAppearance(static_cast<Kestrio::Theme::Appearance>(appearance));
+        QMetaObject::invokeMethod(sheet(), "open");
+        QVERIFY(waitForShown(u"notificationSettingsLink"_s));
+        click(u"notificationSettingsLink"_s);
+        QVERIFY(waitForShown(u"pushEnabledToggle"_s));
+        QVERIFY(shown(u"resumeNotificationsButton"_s));
+        QTest::qWait(100);
+        const bool dark = appearance == Kestrio::Theme::DarkAppearance;
+        QVERIFY(AppTest::saveScreenshot(*m_window,
+                                        dark ? u"settings-notifications-dark.png"_s : u"settings-notifications.png"_s));
+        click(u"settingsBackButton"_s);
+        QVERIFY(waitForShown(u"notificationSettingsLink"_s));
+        if (dark)
+            QVERIFY(AppTest::saveScreenshot(*m_window, u"settings-dark.png"_s));
+    }
+
+    void darkAppliesAtOnceAndIsKept()
+    {
+        Kestrio::Theme::shared().setAppearance(Kestrio::Theme::SystemAppearance);
+        Kestrio::Theme::shared().setDark(false);
+        QMetaObject::invokeMethod(sheet(), "open");
+        QVERIFY(waitForShown(u"appearanceLink"_s));
+        click(u"appearanceLink"_s);
+        QVERIFY(waitForShown(u"appearanceOption.2"_s));
+        click(u"appearanceOption.2"_s);
+        QVERIFY(Kestrio::Theme::shared().isDark());
+        QCOMPARE(QGuiApplication::palette().color(QPalette::Window), QColor(0x1e, 0x1e, 0x1e));
+        // What the next start applies.
+        QCOMPARE(Kestrio::AppearanceSetting::stored(QSettings()), Kestrio::Theme::DarkAppearance);
+        click(u"appearanceOption.0"_s);
+        QCOMPARE(Kestrio::AppearanceSetting::stored(QSettings()), Kestrio::Theme::SystemAppearance);
+    }
+
+    void aLanguageRebuildsEveryTextAndSettingsComesBackAtItsTop()
+    {
+        QMetaObject::invokeMethod(sheet(), "open");
+        QVERIFY(waitForShown(u"languageLink"_s));
+        click(u"languageLink"_s);
+        QVERIFY(waitForShown(u"languageOption.fr"_s));
+        click(u"languageOption.fr"_s);
+        QCOMPARE(m_settings->value(QLatin1String(Quorvel::AppLanguageStore::key)).toStringList(), QStringList{u"fr"_s});
+        QCOMPARE(Quorvel::AppLocalization::languageCode(), u"fr"_s);
+        QVERIFY(QTest::qWaitFor([this] { return settingsShown() && shown(u"notificationSettingsLink"_s); }, patience));
+        QVERIFY(!shown(u"languageOption.fr"_s));
+        QVERIFY(shown(u"languageLink"_s)->property("text").toString() != u"Language"_s);
+        QVERIFY(AppTest::saveScreenshot(*m_window, u"settings-french.png"_s));
+
+        m_switcher->switchTo(AppLanguage::english);
+        QVERIFY(waitForShown(u"inboxRoot"_s));
+    }
+};
+
+static const Kestrio::Testing::Registration<TstSettingsView> registration{"SettingsView"};
+#include "tst_SettingsView.moc"

@@ -1,0 +1,121 @@
+#include "ConversationStore.h"
+#include "FindItem.h"
+#include "MainWindowLoader.h"
+#include "QmlWarningGuard.h"
+#include "SeedConversations.h"
+#include "SessionFixture.h"
+#include "StandInFixture.h"
+#include "StandInSeed.h"
+#include "TestRegistry.h"
+#include "WaitForTask.h"
+
+#include "QuorvelKit/Networking/URLSessionTransport.h"
+#include "Realtime/RealtimeStore.h"
+#include "Realtime/SystemLifecycle.h"
+#include "Shell/QuickStyle.h"
+#include "VisitorProfile/VisitorProfileViewModel.h"
+
+#include <QNetworkAccessManager>
+#include <QQmlApplicationEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QScopeGuard>
+#include <QStandardPaths>
+#include <QTest>
+
+using namespace Qt::Literals::StringLiterals;
+using namespace Kestrio::Testing::StandInSeed;
+
+// The profile in the program's window: a conversation chosen in the visitor's history opens over the
+// one shown once the sheet has gone, and Back returns to it.
+class TstVisitorProfileInWindow : public QObject {
+    Q_OBJECT
+
+    Kestrio::Testing::StandInFixture m_standIn;
+    AppTest::EnglishTexts m_texts;
+    QNetworkAccessManager m_network;
+
+    //! The conversation ids of the screens shown in the detail column, bottom first.
+    static QStringList shownConversations(QQuickWindow *window)
+    {
+        QStringList ids;
+        for (QQuickItem *item : window->contentItem()->findChildren<QQuickItem *>(u"conversationScreen"_s)) {
+            if (item->isVisible() && item->window())
+                ids.append(item->property("conversationId").toString());
+        }
+        return ids;
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(m_texts.isInstalled());
+        QStandardPaths::setTestModeEnabled(true);
+        Kestrio::chooseQuickStyle();
+        QVERIFY(m_standIn.start());
+    }
+
+    void aHistoryRowOpensOverTheConversationWithAWayBack()
+    {
+        AppTest::SessionFixture fixture(std::make_shared<Quorvel::URLSessionTransport>(m_network));
+        Kestrio::Testing::waitForTask(fixture.session->restore());
+        Kestrio::SystemLifecycle lifecycle;
+        Kestrio::RealtimeStore realtime(Kestrio::RealtimeStore::dependenciesFor(*fixture.session, lifecycle));
+        Kestrio::RealtimeStore::setQmlInstance(&realtime);
+        const auto forget = qScopeGuard([] { Kestrio::RealtimeStore::setQmlInstance(nullptr); });
+        fixture.signInToHarbor(m_standIn.baseUrl());
+        QVERIFY(fixture.settle());
+        QStringList ids;
+        for (const auto *conversation : m_standIn.server().conversations().conversations(harbor)) {
+            if (conversation->visitor.value(u"id").toString().endsWith(
+                    u'-' + QString::number(StandIn::SeedConversations::attributeExampleVisitor)))
+                ids.append(conversation->id);
+        }
+        QVERIFY(ids.size() >= 2);
+
+        QQmlApplicationEngine engine;
+        Kestrio::Testing::QmlWarningGuard guard(engine);
+        QQuickWindow *window = Kestrio::Testing::loadMainWindow(engine);
+        QVERIFY2(window, qPrintable(guard.warnings().join(u'\n')));
+        QQuickItem *inboxView = nullptr;
+        QVERIFY(QTest::qWaitFor(
+            [&] { return (inboxView = AppTest::findItem(window->contentItem(), u"inboxView"_s)) != nullptr; },
+            patience));
+        QObject *screen = inboxView->property("screen").value<QObject *>();
+        screen->setProperty("selectedConversationId", ids.first());
+        QVERIFY(QTest::qWaitFor([&] { return shownConversations(window) == QStringList{ids.first()}; }, patience));
+
+        // What the conversation's "Visitor details" does.
+        QObject *sheet = window->findChild<QObject *>(u"visitorProfileSheet"_s);
+        QVERIFY(sheet);
+        sheet->setProperty("conversationId", ids.first());
+        sheet->setProperty("session", QVariant::fromValue(fixture.session.get()));
+        QVERIFY(QMetaObject::invokeMethod(sheet, "open"));
+        Kestrio::VisitorProfileViewModel *profile = nullptr;
+        QVERIFY(QTest::qWaitFor(
+            [&] {
+                profile = sheet->findChild<Kestrio::VisitorProfileViewModel *>();
+                return profile && profile->hasVisitor();
+            },
+            patience));
+        const auto &rows = profile->rows()->rows();
+        const auto other = std::find_if(rows.cbegin(), rows.cend(), [&](const Kestrio::VisitorProfileRow &row) {
+            return row.kind == Kestrio::VisitorProfileRow::Kind::history && row.conversationId == ids.at(1);
+        });
+        QVERIFY(other != rows.cend());
+        profile->openConversation(static_cast<int>(other - rows.cbegin()));
+
+        QVERIFY(QTest::qWaitFor([&] { return shownConversations(window) == QStringList{ids.at(1)}; }, patience));
+        QCOMPARE(screen->property("selectedConversationId").toString(), ids.first());
+        QQuickItem *back = AppTest::findItem(window->contentItem(), u"conversationBackButton"_s, AppTest::Shown::only);
+        QVERIFY(back);
+        QTest::mouseClick(window, Qt::LeftButton, {}, back->mapToScene(back->boundingRect().center()).toPoint());
+        QVERIFY(QTest::qWaitFor([&] { return shownConversations(window) == QStringList{ids.first()}; }, patience));
+        QVERIFY(fixture.settle());
+        QVERIFY2(guard.warnings().isEmpty(), qPrintable(guard.warnings().join(u'\n')));
+        Kestrio::Testing::waitForTask(fixture.session->signOutAll());
+    }
+};
+
+static const Kestrio::Testing::Registration<TstVisitorProfileInWindow> registration{"VisitorProfileInWindow"};
+#include "tst_VisitorProfileInWindow.moc"
