@@ -1,5 +1,6 @@
 #include "Messages/MessageQuotePiece.h"
 
+#include "Controls/ComposerStrings.h"
 #include "Messages/MessageRowTexts.h"
 #include "QuorvelKit/Models/ReplyQuote.h"
 
@@ -8,9 +9,9 @@ namespace Kestrio {
 MessageQuotePiece MessageQuotePiece::of(const Quorvel::QuotedMessage &quoted)
 {
     MessageQuotePiece piece;
-    piece.senderName = MessageRowTexts::quotedSenderName(quoted.senderType);
+    piece.senderName = ComposerStrings::senderName(quoted.senderType);
     piece.text = Quorvel::ReplyQuote::quotedExcerpt(quoted).value_or(MessageRowTexts::quoteWithoutText());
-    piece.accessibleName = MessageRowTexts::quoteAccessibleName(piece.senderName, piece.text);
+    piece.accessibleName = ComposerStrings::quotingA11y(piece.senderName, piece.text);
     return piece;
 }
 

@@ -116,39 +116,6 @@ QString quoteWithoutText()
     return qtTrId("composer.reply.attachmentOnly");
 }
 
-QString quotedSenderName(const Quorvel::MessageSenderType &sender)
-{
-    const auto known = sender.known();
-    if (!known)
-        return sender.rawValue();
-    switch (*known) {
-    case Quorvel::MessageSenderType::contact:
-        //: Sender name of a quoted customer message
-        //% "Customer"
-        return qtTrId("composer.sender.customer");
-    case Quorvel::MessageSenderType::agent:
-        //: Sender name of a quoted agent message
-        //% "Agent"
-        return qtTrId("composer.sender.agent");
-    case Quorvel::MessageSenderType::ai:
-        //: Sender name of a quoted AI message
-        //% "AI Assistant"
-        return qtTrId("composer.sender.ai");
-    case Quorvel::MessageSenderType::system:
-        //: Sender name of a quoted system message
-        //% "System"
-        return qtTrId("composer.sender.system");
-    }
-    return sender.rawValue();
-}
-
-QString quoteAccessibleName(const QString &senderName, const QString &text)
-{
-    //: What a screen reader says for the quote in a reply. %1 = sender, %2 = quoted text
-    //% "Quoting %1: %2"
-    return qtTrId("composer.reply.quotingA11y").arg(senderName, text);
-}
-
 QString attachmentAccessibleName(const Quorvel::Attachment &attachment)
 {
     switch (Quorvel::attachmentKindForMIMEType(attachment.mimeType)) {

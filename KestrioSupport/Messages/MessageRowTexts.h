@@ -37,10 +37,6 @@ namespace MessageRowTexts {
 [[nodiscard]] QString reportReasonLabel(Quorvel::MessageReportReason reason);
 //! The quote's line for a quoted message without text.
 [[nodiscard]] QString quoteWithoutText();
-//! Who wrote a quoted message: the word for a known sender, an unknown sender's own text.
-[[nodiscard]] QString quotedSenderName(const Quorvel::MessageSenderType &sender);
-//! The quote as a screen reader reads it: its sender and its line.
-[[nodiscard]] QString quoteAccessibleName(const QString &senderName, const QString &text);
 //! What a screen reader reads for an attachment, by the kind the app shows it as.
 [[nodiscard]] QString attachmentAccessibleName(const Quorvel::Attachment &attachment);
 

@@ -1139,13 +1139,124 @@ Generic cancel button</extracomment>
     </message>
     <message id="composer.reply.quotingA11y">
         <source>Quoting %1: %2</source>
-        <extracomment>What a screen reader says for the quote in a reply. %1 = sender, %2 = quoted text</extracomment>
+        <extracomment>Screen reader label of the quote preview. %1 = sender, %2 = quoted text</extracomment>
         <translation>Citando a %1: %2</translation>
     </message>
     <message id="Open the email and click the reset link. It opens in your browser.">
         <source>Open the email and click the reset link. It opens in your browser.</source>
         <extracomment>Password reset, step 1</extracomment>
         <translation>Abre el correo y haz clic en el enlace para restablecer la contraseña. Se abrirá en tu navegador.</translation>
+    </message>
+    <message id="composer.attach.tooMany" numerus="yes">
+        <source>You can attach up to %n files per message.</source>
+        <extracomment>%n = maximum number of attachments per message</extracomment>
+        <translation>
+            <numerusform>Puedes adjuntar hasta %n archivo por mensaje.</numerusform>
+            <numerusform>Puedes adjuntar hasta %n archivos por mensaje.</numerusform>
+        </translation>
+    </message>
+    <message id="composer.attach.partiallyAdded">
+        <source>Only the first %1 of %2 files were added — a message can carry at most %3 files.</source>
+        <extracomment>%1 = files added, %2 = files selected, %3 = per-message maximum</extracomment>
+        <translation>Solo se añadieron los primeros %1 de %2 archivos: un mensaje admite como máximo %3 archivos.</translation>
+    </message>
+    <message id="composer.attach.supportedKinds">
+        <source>You can send images, videos, audio, PDF, Word, Excel, text, CSV and ZIP files.</source>
+        <extracomment>List of file kinds that can be sent</extracomment>
+        <translation>Puedes enviar imágenes, vídeos, audio, PDF, Word, Excel, texto, CSV y ZIP.</translation>
+    </message>
+    <message id="composer.attach.unsupported">
+        <source>“%1” can’t be sent — this file type isn’t supported. %2</source>
+        <extracomment>%1 = file name, %2 = the sentence listing supported file kinds</extracomment>
+        <translation>No se puede enviar «%1»: este tipo de archivo no es compatible. %2</translation>
+    </message>
+    <message id="composer.attach.empty">
+        <source>“%1” is empty (0 bytes) and can’t be sent.</source>
+        <extracomment>%1 = file name</extracomment>
+        <translation>«%1» está vacío (0 bytes) y no se puede enviar.</translation>
+    </message>
+    <message id="composer.attach.tooLarge">
+        <source>“%1” is %2. The maximum for this kind of file is %3.</source>
+        <extracomment>File too large. %1 = file name, %2 = its size (e.g. 30 MB), %3 = size limit</extracomment>
+        <translation>«%1» ocupa %2. El máximo para este tipo de archivo es %3.</translation>
+    </message>
+    <message id="composer.attach.moreSkipped" numerus="yes">
+        <source>%n more files were also skipped.</source>
+        <extracomment>Appended after a file problem when more files were skipped. %n = number of other skipped files</extracomment>
+        <translation>
+            <numerusform>También se omitió %n archivo más.</numerusform>
+            <numerusform>También se omitieron %n archivos más.</numerusform>
+        </translation>
+    </message>
+    <message id="composer.attach.unreadable">
+        <source>Couldn’t read “%1”. Try choosing it again.</source>
+        <extracomment>%1 = file name</extracomment>
+        <translation>No se pudo leer «%1». Vuelve a elegirlo.</translation>
+    </message>
+    <message id="composer.quickReplies.noneFound">
+        <source>No quick replies found.</source>
+        <extracomment>Quick replies search returned nothing (empty query)</extracomment>
+        <translation>No se encontraron respuestas rápidas.</translation>
+    </message>
+    <message id="composer.quickReplies.noMatch">
+        <source>No quick replies match “%1”.</source>
+        <extracomment>Quick replies search returned nothing. %1 = search text</extracomment>
+        <translation>Ninguna respuesta rápida coincide con «%1».</translation>
+    </message>
+    <message id="composer.quickReplies.insertA11y">
+        <source>Insert quick reply %1</source>
+        <extracomment>Screen reader label of a quick reply row. %1 = quick reply title or shortcut</extracomment>
+        <translation>Insertar respuesta rápida %1</translation>
+    </message>
+    <message id="language.zhHans">
+        <source>Chinese (Simplified)</source>
+        <extracomment>Language name for Simplified Chinese</extracomment>
+        <translation>Chino (simplificado)</translation>
+    </message>
+    <message id="language.zhHant">
+        <source>Chinese (Traditional)</source>
+        <extracomment>Language name for Traditional Chinese</extracomment>
+        <translation>Chino (tradicional)</translation>
+    </message>
+    <message id="composer.translate.sameLanguage">
+        <source>Your draft is already in %1.</source>
+        <extracomment>%1 = language name, e.g. Spanish</extracomment>
+        <translation>Tu borrador ya está en %1.</translation>
+    </message>
+    <message id="composer.translate.tooLong">
+        <source>This draft is too long to translate (the limit is %1 characters).</source>
+        <extracomment>%1 = character limit, already formatted (e.g. 5,000)</extracomment>
+        <translation>Este borrador es demasiado largo para traducirlo (el límite es de %1 caracteres).</translation>
+    </message>
+    <message id="composer.translate.translatedTo">
+        <source>Translated to %1</source>
+        <extracomment>Shown after the draft was translated. %1 = language name</extracomment>
+        <translation>Traducido a %1</translation>
+    </message>
+    <message id="composer.translate.languageA11y">
+        <source>Translation language: %1</source>
+        <extracomment>Screen reader label of the target language menu next to Translate. %1 = language name</extracomment>
+        <translation>Idioma de traducción: %1</translation>
+    </message>
+    <message id="composer.translate.customerLanguage">
+        <source>%1 · customer’s language</source>
+        <extracomment>Language menu item for the language the customer is using. %1 = language name</extracomment>
+        <translation>%1 · idioma del cliente</translation>
+    </message>
+    <message id="composer.translate.a11y">
+        <source>Translate draft</source>
+        <extracomment>Screen reader label of the Translate button when the target language is unknown</extracomment>
+        <translation>Traducir borrador</translation>
+    </message>
+    <message id="composer.translate.a11yTo">
+        <source>Translate draft to %1</source>
+        <extracomment>Screen reader label of the Translate button. %1 = language name</extracomment>
+        <translation>Traducir borrador a %1</translation>
+    </message>
+    <message id="composer.reply.replyingTo">
+        <source>Replying to %1</source>
+        <extracomment>Composer banner while quoting. %1 = sender of the quoted message (e.g. Customer)</extracomment>
+        <translation>Respondiendo a %1</translation>
     </message>
 </context>
 </TS>

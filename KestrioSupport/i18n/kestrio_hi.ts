@@ -1139,13 +1139,124 @@ Generic cancel button</extracomment>
     </message>
     <message id="composer.reply.quotingA11y">
         <source>Quoting %1: %2</source>
-        <extracomment>What a screen reader says for the quote in a reply. %1 = sender, %2 = quoted text</extracomment>
+        <extracomment>Screen reader label of the quote preview. %1 = sender, %2 = quoted text</extracomment>
         <translation>%1 का उद्धरण: %2</translation>
     </message>
     <message id="Open the email and click the reset link. It opens in your browser.">
         <source>Open the email and click the reset link. It opens in your browser.</source>
         <extracomment>Password reset, step 1</extracomment>
         <translation>ईमेल खोलें और रीसेट लिंक पर क्लिक करें। यह आपके ब्राउज़र में खुलेगा।</translation>
+    </message>
+    <message id="composer.attach.tooMany" numerus="yes">
+        <source>You can attach up to %n files per message.</source>
+        <extracomment>%n = maximum number of attachments per message</extracomment>
+        <translation>
+            <numerusform>हर संदेश में अधिकतम %n फ़ाइल अटैच की जा सकती है।</numerusform>
+            <numerusform>हर संदेश में अधिकतम %n फ़ाइलें अटैच की जा सकती हैं।</numerusform>
+        </translation>
+    </message>
+    <message id="composer.attach.partiallyAdded">
+        <source>Only the first %1 of %2 files were added — a message can carry at most %3 files.</source>
+        <extracomment>%1 = files added, %2 = files selected, %3 = per-message maximum</extracomment>
+        <translation>%2 में से केवल पहली %1 फ़ाइलें जोड़ी गईं — एक संदेश में अधिकतम %3 फ़ाइलें हो सकती हैं।</translation>
+    </message>
+    <message id="composer.attach.supportedKinds">
+        <source>You can send images, videos, audio, PDF, Word, Excel, text, CSV and ZIP files.</source>
+        <extracomment>List of file kinds that can be sent</extracomment>
+        <translation>आप इमेज, वीडियो, ऑडियो, PDF, Word, Excel, टेक्स्ट, CSV और ZIP फ़ाइलें भेज सकते हैं।</translation>
+    </message>
+    <message id="composer.attach.unsupported">
+        <source>“%1” can’t be sent — this file type isn’t supported. %2</source>
+        <extracomment>%1 = file name, %2 = the sentence listing supported file kinds</extracomment>
+        <translation>“%1” नहीं भेजी जा सकती — यह फ़ाइल प्रकार समर्थित नहीं है। %2</translation>
+    </message>
+    <message id="composer.attach.empty">
+        <source>“%1” is empty (0 bytes) and can’t be sent.</source>
+        <extracomment>%1 = file name</extracomment>
+        <translation>“%1” खाली है (0 बाइट) और भेजी नहीं जा सकती।</translation>
+    </message>
+    <message id="composer.attach.tooLarge">
+        <source>“%1” is %2. The maximum for this kind of file is %3.</source>
+        <extracomment>File too large. %1 = file name, %2 = its size (e.g. 30 MB), %3 = size limit</extracomment>
+        <translation>“%1” का आकार %2 है। इस प्रकार की फ़ाइल की सीमा %3 है।</translation>
+    </message>
+    <message id="composer.attach.moreSkipped" numerus="yes">
+        <source>%n more files were also skipped.</source>
+        <extracomment>Appended after a file problem when more files were skipped. %n = number of other skipped files</extracomment>
+        <translation>
+            <numerusform>%n और फ़ाइल भी छोड़ दी गई।</numerusform>
+            <numerusform>%n और फ़ाइलें भी छोड़ दी गईं।</numerusform>
+        </translation>
+    </message>
+    <message id="composer.attach.unreadable">
+        <source>Couldn’t read “%1”. Try choosing it again.</source>
+        <extracomment>%1 = file name</extracomment>
+        <translation>“%1” पढ़ी नहीं जा सकी। इसे फिर से चुनें।</translation>
+    </message>
+    <message id="composer.quickReplies.noneFound">
+        <source>No quick replies found.</source>
+        <extracomment>Quick replies search returned nothing (empty query)</extracomment>
+        <translation>कोई क्विक रिप्लाई नहीं मिला।</translation>
+    </message>
+    <message id="composer.quickReplies.noMatch">
+        <source>No quick replies match “%1”.</source>
+        <extracomment>Quick replies search returned nothing. %1 = search text</extracomment>
+        <translation>“%1” से मेल खाता कोई क्विक रिप्लाई नहीं है।</translation>
+    </message>
+    <message id="composer.quickReplies.insertA11y">
+        <source>Insert quick reply %1</source>
+        <extracomment>Screen reader label of a quick reply row. %1 = quick reply title or shortcut</extracomment>
+        <translation>क्विक रिप्लाई %1 डालें</translation>
+    </message>
+    <message id="language.zhHans">
+        <source>Chinese (Simplified)</source>
+        <extracomment>Language name for Simplified Chinese</extracomment>
+        <translation>चीनी (सरलीकृत)</translation>
+    </message>
+    <message id="language.zhHant">
+        <source>Chinese (Traditional)</source>
+        <extracomment>Language name for Traditional Chinese</extracomment>
+        <translation>चीनी (पारंपरिक)</translation>
+    </message>
+    <message id="composer.translate.sameLanguage">
+        <source>Your draft is already in %1.</source>
+        <extracomment>%1 = language name, e.g. Spanish</extracomment>
+        <translation>आपका ड्राफ़्ट पहले से %1 में है।</translation>
+    </message>
+    <message id="composer.translate.tooLong">
+        <source>This draft is too long to translate (the limit is %1 characters).</source>
+        <extracomment>%1 = character limit, already formatted (e.g. 5,000)</extracomment>
+        <translation>यह ड्राफ़्ट अनुवाद के लिए बहुत लंबा है (सीमा %1 वर्ण है)।</translation>
+    </message>
+    <message id="composer.translate.translatedTo">
+        <source>Translated to %1</source>
+        <extracomment>Shown after the draft was translated. %1 = language name</extracomment>
+        <translation>%1 में अनुवादित</translation>
+    </message>
+    <message id="composer.translate.languageA11y">
+        <source>Translation language: %1</source>
+        <extracomment>Screen reader label of the target language menu next to Translate. %1 = language name</extracomment>
+        <translation>अनुवाद की भाषा: %1</translation>
+    </message>
+    <message id="composer.translate.customerLanguage">
+        <source>%1 · customer’s language</source>
+        <extracomment>Language menu item for the language the customer is using. %1 = language name</extracomment>
+        <translation>%1 · ग्राहक की भाषा</translation>
+    </message>
+    <message id="composer.translate.a11y">
+        <source>Translate draft</source>
+        <extracomment>Screen reader label of the Translate button when the target language is unknown</extracomment>
+        <translation>ड्राफ़्ट का अनुवाद करें</translation>
+    </message>
+    <message id="composer.translate.a11yTo">
+        <source>Translate draft to %1</source>
+        <extracomment>Screen reader label of the Translate button. %1 = language name</extracomment>
+        <translation>ड्राफ़्ट का %1 में अनुवाद करें</translation>
+    </message>
+    <message id="composer.reply.replyingTo">
+        <source>Replying to %1</source>
+        <extracomment>Composer banner while quoting. %1 = sender of the quoted message (e.g. Customer)</extracomment>
+        <translation>%1 को जवाब दे रहे हैं</translation>
     </message>
 </context>
 </TS>

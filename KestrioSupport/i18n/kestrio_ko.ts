@@ -1139,13 +1139,122 @@ Generic cancel button</extracomment>
     </message>
     <message id="composer.reply.quotingA11y">
         <source>Quoting %1: %2</source>
-        <extracomment>What a screen reader says for the quote in a reply. %1 = sender, %2 = quoted text</extracomment>
+        <extracomment>Screen reader label of the quote preview. %1 = sender, %2 = quoted text</extracomment>
         <translation>%1 인용: %2</translation>
     </message>
     <message id="Open the email and click the reset link. It opens in your browser.">
         <source>Open the email and click the reset link. It opens in your browser.</source>
         <extracomment>Password reset, step 1</extracomment>
         <translation>이메일을 열고 재설정 링크를 클릭하세요. 브라우저에서 열립니다.</translation>
+    </message>
+    <message id="composer.attach.tooMany" numerus="yes">
+        <source>You can attach up to %n files per message.</source>
+        <extracomment>%n = maximum number of attachments per message</extracomment>
+        <translation>
+            <numerusform>메시지당 최대 %n개의 파일을 첨부할 수 있습니다.</numerusform>
+        </translation>
+    </message>
+    <message id="composer.attach.partiallyAdded">
+        <source>Only the first %1 of %2 files were added — a message can carry at most %3 files.</source>
+        <extracomment>%1 = files added, %2 = files selected, %3 = per-message maximum</extracomment>
+        <translation>%2개 중 처음 %1개 파일만 추가되었습니다 — 메시지에는 최대 %3개의 파일을 첨부할 수 있습니다.</translation>
+    </message>
+    <message id="composer.attach.supportedKinds">
+        <source>You can send images, videos, audio, PDF, Word, Excel, text, CSV and ZIP files.</source>
+        <extracomment>List of file kinds that can be sent</extracomment>
+        <translation>이미지, 동영상, 오디오, PDF, Word, Excel, 텍스트, CSV, ZIP 파일을 보낼 수 있습니다.</translation>
+    </message>
+    <message id="composer.attach.unsupported">
+        <source>“%1” can’t be sent — this file type isn’t supported. %2</source>
+        <extracomment>%1 = file name, %2 = the sentence listing supported file kinds</extracomment>
+        <translation>“%1”을(를) 보낼 수 없습니다 — 지원하지 않는 파일 형식입니다. %2</translation>
+    </message>
+    <message id="composer.attach.empty">
+        <source>“%1” is empty (0 bytes) and can’t be sent.</source>
+        <extracomment>%1 = file name</extracomment>
+        <translation>“%1”은(는) 비어 있어(0바이트) 보낼 수 없습니다.</translation>
+    </message>
+    <message id="composer.attach.tooLarge">
+        <source>“%1” is %2. The maximum for this kind of file is %3.</source>
+        <extracomment>File too large. %1 = file name, %2 = its size (e.g. 30 MB), %3 = size limit</extracomment>
+        <translation>“%1”의 크기는 %2입니다. 이 종류의 파일은 최대 %3까지 보낼 수 있습니다.</translation>
+    </message>
+    <message id="composer.attach.moreSkipped" numerus="yes">
+        <source>%n more files were also skipped.</source>
+        <extracomment>Appended after a file problem when more files were skipped. %n = number of other skipped files</extracomment>
+        <translation>
+            <numerusform>다른 파일 %n개도 건너뛰었습니다.</numerusform>
+        </translation>
+    </message>
+    <message id="composer.attach.unreadable">
+        <source>Couldn’t read “%1”. Try choosing it again.</source>
+        <extracomment>%1 = file name</extracomment>
+        <translation>“%1”을(를) 읽을 수 없습니다. 다시 선택해 주세요.</translation>
+    </message>
+    <message id="composer.quickReplies.noneFound">
+        <source>No quick replies found.</source>
+        <extracomment>Quick replies search returned nothing (empty query)</extracomment>
+        <translation>빠른 답장이 없습니다.</translation>
+    </message>
+    <message id="composer.quickReplies.noMatch">
+        <source>No quick replies match “%1”.</source>
+        <extracomment>Quick replies search returned nothing. %1 = search text</extracomment>
+        <translation>“%1”과(와) 일치하는 빠른 답장이 없습니다.</translation>
+    </message>
+    <message id="composer.quickReplies.insertA11y">
+        <source>Insert quick reply %1</source>
+        <extracomment>Screen reader label of a quick reply row. %1 = quick reply title or shortcut</extracomment>
+        <translation>빠른 답장 %1 삽입</translation>
+    </message>
+    <message id="language.zhHans">
+        <source>Chinese (Simplified)</source>
+        <extracomment>Language name for Simplified Chinese</extracomment>
+        <translation>중국어(간체)</translation>
+    </message>
+    <message id="language.zhHant">
+        <source>Chinese (Traditional)</source>
+        <extracomment>Language name for Traditional Chinese</extracomment>
+        <translation>중국어(번체)</translation>
+    </message>
+    <message id="composer.translate.sameLanguage">
+        <source>Your draft is already in %1.</source>
+        <extracomment>%1 = language name, e.g. Spanish</extracomment>
+        <translation>초안이 이미 %1입니다.</translation>
+    </message>
+    <message id="composer.translate.tooLong">
+        <source>This draft is too long to translate (the limit is %1 characters).</source>
+        <extracomment>%1 = character limit, already formatted (e.g. 5,000)</extracomment>
+        <translation>초안이 너무 길어 번역할 수 없습니다(최대 %1자).</translation>
+    </message>
+    <message id="composer.translate.translatedTo">
+        <source>Translated to %1</source>
+        <extracomment>Shown after the draft was translated. %1 = language name</extracomment>
+        <translation>%1(으)로 번역됨</translation>
+    </message>
+    <message id="composer.translate.languageA11y">
+        <source>Translation language: %1</source>
+        <extracomment>Screen reader label of the target language menu next to Translate. %1 = language name</extracomment>
+        <translation>번역 언어: %1</translation>
+    </message>
+    <message id="composer.translate.customerLanguage">
+        <source>%1 · customer’s language</source>
+        <extracomment>Language menu item for the language the customer is using. %1 = language name</extracomment>
+        <translation>%1 · 고객의 언어</translation>
+    </message>
+    <message id="composer.translate.a11y">
+        <source>Translate draft</source>
+        <extracomment>Screen reader label of the Translate button when the target language is unknown</extracomment>
+        <translation>초안 번역</translation>
+    </message>
+    <message id="composer.translate.a11yTo">
+        <source>Translate draft to %1</source>
+        <extracomment>Screen reader label of the Translate button. %1 = language name</extracomment>
+        <translation>초안을 %1(으)로 번역</translation>
+    </message>
+    <message id="composer.reply.replyingTo">
+        <source>Replying to %1</source>
+        <extracomment>Composer banner while quoting. %1 = sender of the quoted message (e.g. Customer)</extracomment>
+        <translation>%1에게 답장 중</translation>
     </message>
 </context>
 </TS>

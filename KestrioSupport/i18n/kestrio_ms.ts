@@ -1139,13 +1139,122 @@ Generic cancel button</extracomment>
     </message>
     <message id="composer.reply.quotingA11y">
         <source>Quoting %1: %2</source>
-        <extracomment>What a screen reader says for the quote in a reply. %1 = sender, %2 = quoted text</extracomment>
+        <extracomment>Screen reader label of the quote preview. %1 = sender, %2 = quoted text</extracomment>
         <translation>Memetik %1: %2</translation>
     </message>
     <message id="Open the email and click the reset link. It opens in your browser.">
         <source>Open the email and click the reset link. It opens in your browser.</source>
         <extracomment>Password reset, step 1</extracomment>
         <translation>Buka e-mel dan klik pautan tetapan semula. Pautan itu dibuka dalam pelayar anda.</translation>
+    </message>
+    <message id="composer.attach.tooMany" numerus="yes">
+        <source>You can attach up to %n files per message.</source>
+        <extracomment>%n = maximum number of attachments per message</extracomment>
+        <translation>
+            <numerusform>Anda boleh melampirkan sehingga %n fail bagi setiap mesej.</numerusform>
+        </translation>
+    </message>
+    <message id="composer.attach.partiallyAdded">
+        <source>Only the first %1 of %2 files were added — a message can carry at most %3 files.</source>
+        <extracomment>%1 = files added, %2 = files selected, %3 = per-message maximum</extracomment>
+        <translation>Hanya %1 daripada %2 fail pertama telah ditambah — satu mesej boleh membawa paling banyak %3 fail.</translation>
+    </message>
+    <message id="composer.attach.supportedKinds">
+        <source>You can send images, videos, audio, PDF, Word, Excel, text, CSV and ZIP files.</source>
+        <extracomment>List of file kinds that can be sent</extracomment>
+        <translation>Anda boleh menghantar imej, video, audio, PDF, Word, Excel, teks, CSV dan fail ZIP.</translation>
+    </message>
+    <message id="composer.attach.unsupported">
+        <source>“%1” can’t be sent — this file type isn’t supported. %2</source>
+        <extracomment>%1 = file name, %2 = the sentence listing supported file kinds</extracomment>
+        <translation>“%1” tidak boleh dihantar — jenis fail ini tidak disokong. %2</translation>
+    </message>
+    <message id="composer.attach.empty">
+        <source>“%1” is empty (0 bytes) and can’t be sent.</source>
+        <extracomment>%1 = file name</extracomment>
+        <translation>“%1” kosong (0 bait) dan tidak boleh dihantar.</translation>
+    </message>
+    <message id="composer.attach.tooLarge">
+        <source>“%1” is %2. The maximum for this kind of file is %3.</source>
+        <extracomment>File too large. %1 = file name, %2 = its size (e.g. 30 MB), %3 = size limit</extracomment>
+        <translation>“%1” bersaiz %2. Had bagi jenis fail ini ialah %3.</translation>
+    </message>
+    <message id="composer.attach.moreSkipped" numerus="yes">
+        <source>%n more files were also skipped.</source>
+        <extracomment>Appended after a file problem when more files were skipped. %n = number of other skipped files</extracomment>
+        <translation>
+            <numerusform>%n fail lain turut dilangkau.</numerusform>
+        </translation>
+    </message>
+    <message id="composer.attach.unreadable">
+        <source>Couldn’t read “%1”. Try choosing it again.</source>
+        <extracomment>%1 = file name</extracomment>
+        <translation>Tidak dapat membaca “%1”. Cuba pilih sekali lagi.</translation>
+    </message>
+    <message id="composer.quickReplies.noneFound">
+        <source>No quick replies found.</source>
+        <extracomment>Quick replies search returned nothing (empty query)</extracomment>
+        <translation>Tiada balasan pantas ditemui.</translation>
+    </message>
+    <message id="composer.quickReplies.noMatch">
+        <source>No quick replies match “%1”.</source>
+        <extracomment>Quick replies search returned nothing. %1 = search text</extracomment>
+        <translation>Tiada balasan pantas yang sepadan dengan “%1”.</translation>
+    </message>
+    <message id="composer.quickReplies.insertA11y">
+        <source>Insert quick reply %1</source>
+        <extracomment>Screen reader label of a quick reply row. %1 = quick reply title or shortcut</extracomment>
+        <translation>Sisipkan balasan pantas %1</translation>
+    </message>
+    <message id="language.zhHans">
+        <source>Chinese (Simplified)</source>
+        <extracomment>Language name for Simplified Chinese</extracomment>
+        <translation>Cina (Ringkas)</translation>
+    </message>
+    <message id="language.zhHant">
+        <source>Chinese (Traditional)</source>
+        <extracomment>Language name for Traditional Chinese</extracomment>
+        <translation>Cina (Tradisional)</translation>
+    </message>
+    <message id="composer.translate.sameLanguage">
+        <source>Your draft is already in %1.</source>
+        <extracomment>%1 = language name, e.g. Spanish</extracomment>
+        <translation>Draf anda sudah dalam %1.</translation>
+    </message>
+    <message id="composer.translate.tooLong">
+        <source>This draft is too long to translate (the limit is %1 characters).</source>
+        <extracomment>%1 = character limit, already formatted (e.g. 5,000)</extracomment>
+        <translation>Draf ini terlalu panjang untuk diterjemah (hadnya %1 aksara).</translation>
+    </message>
+    <message id="composer.translate.translatedTo">
+        <source>Translated to %1</source>
+        <extracomment>Shown after the draft was translated. %1 = language name</extracomment>
+        <translation>Diterjemah ke %1</translation>
+    </message>
+    <message id="composer.translate.languageA11y">
+        <source>Translation language: %1</source>
+        <extracomment>Screen reader label of the target language menu next to Translate. %1 = language name</extracomment>
+        <translation>Bahasa terjemahan: %1</translation>
+    </message>
+    <message id="composer.translate.customerLanguage">
+        <source>%1 · customer’s language</source>
+        <extracomment>Language menu item for the language the customer is using. %1 = language name</extracomment>
+        <translation>%1 · bahasa pelanggan</translation>
+    </message>
+    <message id="composer.translate.a11y">
+        <source>Translate draft</source>
+        <extracomment>Screen reader label of the Translate button when the target language is unknown</extracomment>
+        <translation>Terjemah draf</translation>
+    </message>
+    <message id="composer.translate.a11yTo">
+        <source>Translate draft to %1</source>
+        <extracomment>Screen reader label of the Translate button. %1 = language name</extracomment>
+        <translation>Terjemah draf ke %1</translation>
+    </message>
+    <message id="composer.reply.replyingTo">
+        <source>Replying to %1</source>
+        <extracomment>Composer banner while quoting. %1 = sender of the quoted message (e.g. Customer)</extracomment>
+        <translation>Membalas %1</translation>
     </message>
 </context>
 </TS>

@@ -1139,13 +1139,124 @@ Generic cancel button</extracomment>
     </message>
     <message id="composer.reply.quotingA11y">
         <source>Quoting %1: %2</source>
-        <extracomment>What a screen reader says for the quote in a reply. %1 = sender, %2 = quoted text</extracomment>
+        <extracomment>Screen reader label of the quote preview. %1 = sender, %2 = quoted text</extracomment>
         <translation>%1 کا اقتباس: %2</translation>
     </message>
     <message id="Open the email and click the reset link. It opens in your browser.">
         <source>Open the email and click the reset link. It opens in your browser.</source>
         <extracomment>Password reset, step 1</extracomment>
         <translation>ای میل کھولیں اور ری سیٹ لنک پر کلک کریں۔ یہ آپ کے براؤزر میں کھلے گا۔</translation>
+    </message>
+    <message id="composer.attach.tooMany" numerus="yes">
+        <source>You can attach up to %n files per message.</source>
+        <extracomment>%n = maximum number of attachments per message</extracomment>
+        <translation>
+            <numerusform>ہر پیغام کے ساتھ زیادہ سے زیادہ %n فائل منسلک کی جا سکتی ہے۔</numerusform>
+            <numerusform>ہر پیغام کے ساتھ زیادہ سے زیادہ %n فائلیں منسلک کی جا سکتی ہیں۔</numerusform>
+        </translation>
+    </message>
+    <message id="composer.attach.partiallyAdded">
+        <source>Only the first %1 of %2 files were added — a message can carry at most %3 files.</source>
+        <extracomment>%1 = files added, %2 = files selected, %3 = per-message maximum</extracomment>
+        <translation>%2 میں سے صرف پہلی %1 فائلیں شامل کی گئیں — ایک پیغام میں زیادہ سے زیادہ %3 فائلیں ہو سکتی ہیں۔</translation>
+    </message>
+    <message id="composer.attach.supportedKinds">
+        <source>You can send images, videos, audio, PDF, Word, Excel, text, CSV and ZIP files.</source>
+        <extracomment>List of file kinds that can be sent</extracomment>
+        <translation>آپ تصاویر، ویڈیوز، آڈیو، PDF، Word، Excel، متن، CSV اور ZIP فائلیں بھیج سکتے ہیں۔</translation>
+    </message>
+    <message id="composer.attach.unsupported">
+        <source>“%1” can’t be sent — this file type isn’t supported. %2</source>
+        <extracomment>%1 = file name, %2 = the sentence listing supported file kinds</extracomment>
+        <translation>“%1” نہیں بھیجی جا سکتی — اس قسم کی فائل تعاون یافتہ نہیں۔ %2</translation>
+    </message>
+    <message id="composer.attach.empty">
+        <source>“%1” is empty (0 bytes) and can’t be sent.</source>
+        <extracomment>%1 = file name</extracomment>
+        <translation>“%1” خالی ہے (0 بائٹ) اور بھیجی نہیں جا سکتی۔</translation>
+    </message>
+    <message id="composer.attach.tooLarge">
+        <source>“%1” is %2. The maximum for this kind of file is %3.</source>
+        <extracomment>File too large. %1 = file name, %2 = its size (e.g. 30 MB), %3 = size limit</extracomment>
+        <translation>“%1” کا سائز %2 ہے۔ اس قسم کی فائل کی حد %3 ہے۔</translation>
+    </message>
+    <message id="composer.attach.moreSkipped" numerus="yes">
+        <source>%n more files were also skipped.</source>
+        <extracomment>Appended after a file problem when more files were skipped. %n = number of other skipped files</extracomment>
+        <translation>
+            <numerusform>مزید %n فائل بھی چھوڑ دی گئی۔</numerusform>
+            <numerusform>مزید %n فائلیں بھی چھوڑ دی گئیں۔</numerusform>
+        </translation>
+    </message>
+    <message id="composer.attach.unreadable">
+        <source>Couldn’t read “%1”. Try choosing it again.</source>
+        <extracomment>%1 = file name</extracomment>
+        <translation>“%1” پڑھی نہیں جا سکی۔ اسے دوبارہ منتخب کریں۔</translation>
+    </message>
+    <message id="composer.quickReplies.noneFound">
+        <source>No quick replies found.</source>
+        <extracomment>Quick replies search returned nothing (empty query)</extracomment>
+        <translation>کوئی فوری جواب نہیں ملا۔</translation>
+    </message>
+    <message id="composer.quickReplies.noMatch">
+        <source>No quick replies match “%1”.</source>
+        <extracomment>Quick replies search returned nothing. %1 = search text</extracomment>
+        <translation>“%1” سے مماثل کوئی فوری جواب نہیں۔</translation>
+    </message>
+    <message id="composer.quickReplies.insertA11y">
+        <source>Insert quick reply %1</source>
+        <extracomment>Screen reader label of a quick reply row. %1 = quick reply title or shortcut</extracomment>
+        <translation>فوری جواب %1 داخل کریں</translation>
+    </message>
+    <message id="language.zhHans">
+        <source>Chinese (Simplified)</source>
+        <extracomment>Language name for Simplified Chinese</extracomment>
+        <translation>چینی (آسان)</translation>
+    </message>
+    <message id="language.zhHant">
+        <source>Chinese (Traditional)</source>
+        <extracomment>Language name for Traditional Chinese</extracomment>
+        <translation>چینی (روایتی)</translation>
+    </message>
+    <message id="composer.translate.sameLanguage">
+        <source>Your draft is already in %1.</source>
+        <extracomment>%1 = language name, e.g. Spanish</extracomment>
+        <translation>آپ کا مسودہ پہلے ہی %1 میں ہے۔</translation>
+    </message>
+    <message id="composer.translate.tooLong">
+        <source>This draft is too long to translate (the limit is %1 characters).</source>
+        <extracomment>%1 = character limit, already formatted (e.g. 5,000)</extracomment>
+        <translation>یہ مسودہ ترجمے کے لیے بہت طویل ہے (حد %1 حروف ہے)۔</translation>
+    </message>
+    <message id="composer.translate.translatedTo">
+        <source>Translated to %1</source>
+        <extracomment>Shown after the draft was translated. %1 = language name</extracomment>
+        <translation>%1 میں ترجمہ ہو گیا</translation>
+    </message>
+    <message id="composer.translate.languageA11y">
+        <source>Translation language: %1</source>
+        <extracomment>Screen reader label of the target language menu next to Translate. %1 = language name</extracomment>
+        <translation>ترجمے کی زبان: %1</translation>
+    </message>
+    <message id="composer.translate.customerLanguage">
+        <source>%1 · customer’s language</source>
+        <extracomment>Language menu item for the language the customer is using. %1 = language name</extracomment>
+        <translation>%1 · گاہک کی زبان</translation>
+    </message>
+    <message id="composer.translate.a11y">
+        <source>Translate draft</source>
+        <extracomment>Screen reader label of the Translate button when the target language is unknown</extracomment>
+        <translation>مسودے کا ترجمہ کریں</translation>
+    </message>
+    <message id="composer.translate.a11yTo">
+        <source>Translate draft to %1</source>
+        <extracomment>Screen reader label of the Translate button. %1 = language name</extracomment>
+        <translation>مسودے کا %1 میں ترجمہ کریں</translation>
+    </message>
+    <message id="composer.reply.replyingTo">
+        <source>Replying to %1</source>
+        <extracomment>Composer banner while quoting. %1 = sender of the quoted message (e.g. Customer)</extracomment>
+        <translation>%1 کو جواب</translation>
     </message>
 </context>
 </TS>
