@@ -1,6 +1,7 @@
 #pragma once
 
 #include "QuorvelKit/Accounts/WorkspaceAPI.h"
+#include "QuorvelKit/Attachments/UploadAPI.h"
 #include "QuorvelKit/Inbox/InboxAPI.h"
 #include "QuorvelKit/Inbox/MessageDeleteAPI.h"
 #include "QuorvelKit/Inbox/RatingCardAPI.h"
@@ -14,7 +15,7 @@ namespace Kestrio {
 struct SessionClients {
     explicit SessionClients(const Quorvel::APIClient &authenticated)
         : client(authenticated), workspace(authenticated), api(authenticated), messageDelete(authenticated),
-          ratingCard(authenticated), saved(authenticated)
+          ratingCard(authenticated), saved(authenticated), upload(authenticated)
     {
     }
 
@@ -25,6 +26,8 @@ struct SessionClients {
     Quorvel::MessageDeleteAPI messageDelete;
     Quorvel::RatingCardAPI ratingCard;
     Quorvel::SavedMessagesAPI saved;
+    //! Reply attachments: ticket and confirmation for the account, the transfer without its token.
+    Quorvel::UploadAPI upload;
 };
 
 } // namespace Kestrio

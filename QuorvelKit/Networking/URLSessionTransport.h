@@ -25,8 +25,13 @@ public:
                                  std::chrono::milliseconds inactivityTimeout = defaultInactivityTimeout);
 
     [[nodiscard]] QCoro::Task<HTTPResponse> send(HTTPRequest request, std::stop_token stop = {}) override;
+    //! Progress is told on the manager's thread, at most once per report of the network stack.
+    [[nodiscard]] QCoro::Task<HTTPResponse> upload(HTTPRequest request, UploadProgress progress,
+                                                   std::stop_token stop = {}) override;
 
 private:
+    [[nodiscard]] QCoro::Task<HTTPResponse> perform(HTTPRequest request, UploadProgress progress, std::stop_token stop);
+
     QPointer<QNetworkAccessManager> m_session;
     std::chrono::milliseconds m_inactivityTimeout;
 };
