@@ -16,6 +16,7 @@
 #include "SeedConversations.h"
 #include "TeamMemberRoutes.h"
 #include "TestRoutes.h"
+#include "UploadRoutes.h"
 #include "WorkspaceRoutes.h"
 
 #include <QHttpServer>
@@ -79,6 +80,7 @@ bool StandInServer::start(const Options &options, QString &error)
 
 void StandInServer::stop()
 {
+    m_uploads.reset();
     m_realtime.reset();
     m_http.reset();
     m_port = 0;
@@ -155,6 +157,9 @@ void StandInServer::addRoutes()
     m_conversationActions->addTo(*m_http);
     m_savedMessages = std::make_unique<SavedMessageRoutes>(*m_conversations, *m_seed, *m_sessions);
     m_savedMessages->addTo(*m_http);
+    m_uploads = std::make_unique<UploadRoutes>(*m_sessions);
+    if (!m_uploads->start(*m_http, m_certificates->serverCertificate, m_certificates->serverKey))
+        qWarning("The stand-in's storage cannot listen on 127.0.0.1");
     m_http->afterRequest([this](QHttpServerResponse &&response, const QHttpServerRequest &request) {
         m_requests->record(request);
         return std::move(response);

@@ -30,6 +30,7 @@ class RealtimeRoutes;
 class RequestLog;
 class SavedMessageRoutes;
 class TeamMemberRoutes;
+class UploadRoutes;
 class WorkspaceRoutes;
 
 //! The stand-in help-desk server: HTTPS and the realtime WebSocket on one port of 127.0.0.1.
@@ -78,6 +79,8 @@ public:
     [[nodiscard]] FaultInjector &faults() { return m_faults; }
     //! The workspaces' flagged messages; tests flag messages here.
     [[nodiscard]] SavedMessageRoutes &savedMessages() { return *m_savedMessages; }
+    //! Reply attachments: tickets, confirmations and the storage on its own port.
+    [[nodiscard]] UploadRoutes &uploads() { return *m_uploads; }
 
 signals:
     void webSocketConnected();
@@ -105,6 +108,7 @@ private:
     std::unique_ptr<InboxSyncRoutes> m_inboxSync;
     std::unique_ptr<ConversationActionRoutes> m_conversationActions;
     std::unique_ptr<SavedMessageRoutes> m_savedMessages;
+    std::unique_ptr<UploadRoutes> m_uploads;
     FaultInjector m_faults;
     quint16 m_port = 0;
 };
