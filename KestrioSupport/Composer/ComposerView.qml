@@ -12,6 +12,11 @@ Item {
     required property ComposerModel composer
     // Whether the text input has the keyboard focus, for the list's scrolling rules.
     readonly property bool inputFocused: textField.activeFocus
+    // The attachment tray's paperclip, and its strip of chips shown above the box while it holds
+    // any: given by the screen, which owns the tray.
+    property Component attachButton
+    property Component attachmentTray
+    property bool showsAttachmentTray: false
 
     function insertNewline() {
         const start = textField.selectionStart;
@@ -43,14 +48,27 @@ Item {
         font: textField.font
     }
 
+    Loader {
+        id: trayView
+
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.top: parent.top
+        anchors.leftMargin: 12
+        anchors.rightMargin: 12
+        anchors.topMargin: root.composer.isHeightTight ? 4 : 12
+        active: root.showsAttachmentTray
+        sourceComponent: root.attachmentTray
+    }
+
     Rectangle {
         id: box
 
         objectName: "composerBox"
         anchors.fill: parent
+        anchors.topMargin: (trayView.active ? trayView.height + 6 : 0) + (root.composer.isHeightTight ? 4 : 12)
         anchors.leftMargin: 12
         anchors.rightMargin: 12
-        anchors.topMargin: root.composer.isHeightTight ? 4 : 12
         anchors.bottomMargin: (root.composer.isHeightTight ? 6 : 10) - root.composer.bottomOverlap
         implicitHeight: grid.implicitHeight
         radius: 22
@@ -67,14 +85,20 @@ Item {
             anchors.leftMargin: 8
             anchors.rightMargin: 8
             anchors.bottomMargin: root.composer.isHeightTight ? 0 : 6
-            columns: 4
+            columns: 5
             rowSpacing: 0
             columnSpacing: 2
+
+            Loader {
+                Layout.row: root.composer.isHeightTight ? 0 : 1
+                Layout.column: 0
+                sourceComponent: root.attachButton
+            }
 
             Switch {
                 objectName: "internalNoteToggle"
                 Layout.row: root.composer.isHeightTight ? 0 : 1
-                Layout.column: 0
+                Layout.column: 1
                 checked: root.composer.isInternalNote
                 //: Composer chip that switches between a public reply and an internal note
                 //% "Internal note"
@@ -84,8 +108,8 @@ Item {
 
             ScrollView {
                 Layout.row: 0
-                Layout.column: root.composer.isHeightTight ? 1 : 0
-                Layout.columnSpan: root.composer.isHeightTight ? 2 : 4
+                Layout.column: root.composer.isHeightTight ? 2 : 0
+                Layout.columnSpan: root.composer.isHeightTight ? 2 : 5
                 Layout.fillWidth: true
                 Layout.leftMargin: root.composer.isHeightTight ? 0 : -8
                 Layout.rightMargin: root.composer.isHeightTight ? 0 : -8
@@ -132,7 +156,7 @@ Item {
             Label {
                 objectName: "internalNoteBadge"
                 Layout.row: 1
-                Layout.column: 1
+                Layout.column: 2
                 Layout.leftMargin: 4
                 Layout.fillWidth: true
                 visible: root.composer.isInternalNote && !root.composer.isHeightTight
@@ -149,7 +173,7 @@ Item {
             // The empty stretch of the row puts the cursor in the text, as the text's own padding does.
             Item {
                 Layout.row: 1
-                Layout.column: 2
+                Layout.column: 3
                 Layout.fillWidth: !root.composer.isInternalNote
                 implicitHeight: 32
                 visible: !root.composer.isHeightTight
@@ -163,7 +187,7 @@ Item {
             RoundButton {
                 objectName: "sendButton"
                 Layout.row: root.composer.isHeightTight ? 0 : 1
-                Layout.column: 3
+                Layout.column: 4
                 enabled: root.composer.canSend
                 flat: true
                 implicitWidth: 32

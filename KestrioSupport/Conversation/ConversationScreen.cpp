@@ -29,9 +29,15 @@ ConversationScreen::ConversationScreen(QObject *parent) : ConversationScreen(new
 
 ConversationScreen::ConversationScreen(ConversationViewModel *model, QObject *parent)
     : QObject(parent), m_model(model), m_composer(new ComposerModel(this)),
-      m_actions(new ConversationActions(*m_model, *m_composer, this)), m_flags(new ConversationFlags(*m_model, this))
+      m_actions(new ConversationActions(*m_model, *m_composer, this)), m_flags(new ConversationFlags(*m_model, this)),
+      m_attachments(new AttachmentTray(this))
 {
     m_model->setParent(this);
+    connect(m_attachments, &AttachmentTray::readinessChanged, m_composer, [this] {
+        m_composer->setAttachmentReadiness(!m_attachments->readyAttachments().isEmpty(),
+                                           m_attachments->hasUnreadyItems());
+    });
+    connect(m_attachments, &AttachmentTray::noticeRaised, m_model, &ConversationViewModel::raiseNotice);
     connect(m_composer, &ComposerModel::sendRequested, this, &ConversationScreen::sendReply);
     // Every list the server sends carries read marks; a catch-up may have emptied the store's.
     connect(m_model, &ConversationViewModel::messagesLoaded, this, [this](const QList<Quorvel::Message> &messages) {
@@ -61,7 +67,7 @@ void ConversationScreen::setSession(AppSession *session)
         return;
     disconnect(m_titlesConnection);
     m_session = session;
-    m_afterSend = SentReplyCleanup(session);
+    m_attachments->setUploadTarget(session, m_conversationId);
     m_composer->setSession(session);
     if (m_session) {
         m_titlesConnection
@@ -104,6 +110,7 @@ void ConversationScreen::setConversationId(const QString &conversationId)
         return;
     m_conversationId = conversationId;
     m_composer->setConversationId(conversationId);
+    m_attachments->setUploadTarget(m_session, conversationId);
     emit conversationIdChanged();
     emit visitorTypingChanged();
     emit displayTitleChanged();
@@ -314,9 +321,9 @@ void ConversationScreen::reload()
 void ConversationScreen::sendReply()
 {
     Quorvel::detach(this, [this] {
-        return m_session
-            ? m_actions->sendReply(m_conversationId, {}, m_session->clients().api, *m_session, &m_afterSend)
-            : nothing();
+        return m_session ? m_actions->sendReply(m_conversationId, m_attachments->readyAttachments(),
+                                                m_session->clients().api, *m_session, &m_afterSend)
+                         : nothing();
     });
 }
 

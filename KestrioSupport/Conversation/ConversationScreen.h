@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Attachments/AttachmentTray.h"
 #include "Composer/ComposerModel.h"
 #include "Conversation/ConversationActions.h"
 #include "Conversation/ConversationContainerMetrics.h"
@@ -29,7 +30,7 @@ namespace Kestrio {
 class ConversationTitleStore;
 
 //! The conversation screen's own work, for the view that shows one conversation: owns its parts
-//! (the view model, the actions, the composer and the flags); on appearing loads the conversation
+//! (the view model, the actions, the composer, the flags and the attachment tray); on appearing loads the conversation
 //! with its flags, marks it read, tells the host and loads the team once; follows live events and catch-ups while
 //! shown; reports status changes to the host; keeps the push coordinator told which conversation is on screen. The host
 //! sets the session, the realtime store and the conversation before the first appearance. Main thread only.
@@ -47,6 +48,8 @@ class ConversationScreen : public QObject {
     Q_PROPERTY(Kestrio::ConversationActions *actions READ actions CONSTANT)
     Q_PROPERTY(Kestrio::ComposerModel *composer READ composer CONSTANT)
     Q_PROPERTY(Kestrio::ConversationFlags *flags READ flags CONSTANT)
+    //! The attachments of the reply being written.
+    Q_PROPERTY(Kestrio::AttachmentTray *attachments READ attachments CONSTANT)
     //! The view model's messages as rows, with the read marks the realtime store knows.
     Q_PROPERTY(QAbstractItemModel *messages READ messages CONSTANT)
     //! The conversation's visitor is typing now.
@@ -76,6 +79,7 @@ public:
     [[nodiscard]] ConversationActions *actions() const { return m_actions; }
     [[nodiscard]] ComposerModel *composer() const { return m_composer; }
     [[nodiscard]] ConversationFlags *flags() const { return m_flags; }
+    [[nodiscard]] AttachmentTray *attachments() const { return m_attachments; }
     [[nodiscard]] QAbstractItemModel *messages() { return &m_messages; }
     [[nodiscard]] bool isVisitorTyping() const;
 
@@ -106,7 +110,7 @@ public:
 
     //! The load-failure view's Reload: loads the conversation again.
     Q_INVOKABLE void reload();
-    //! The composer's send: posts the draft as a reply or an internal note.
+    //! The composer's send: posts the draft as a reply or an internal note, with the tray's ready attachments.
     Q_INVOKABLE void sendReply();
     //! The list's top came into view (`retry` false) or the agent asked again after a failure.
     Q_INVOKABLE void loadOlderMessages(bool retry);
@@ -153,9 +157,10 @@ private:
     ComposerModel *m_composer;
     ConversationActions *m_actions;
     ConversationFlags *m_flags;
+    AttachmentTray *m_attachments;
     QPointer<ConversationReadRelay> m_reads;
     MessageListModel m_messages;
-    SentReplyCleanup m_afterSend{nullptr};
+    SentReplyCleanup m_afterSend{m_attachments};
     QPointer<AppSession> m_session;
     QPointer<RealtimeStore> m_realtime;
     QString m_conversationId;
