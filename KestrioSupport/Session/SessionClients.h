@@ -1,7 +1,6 @@
 #pragma once
 
 #include "QuorvelKit/Accounts/WorkspaceAPI.h"
-#include "QuorvelKit/Attachments/UploadAPI.h"
 #include "QuorvelKit/Inbox/InboxAPI.h"
 #include "QuorvelKit/Inbox/MessageDeleteAPI.h"
 #include "QuorvelKit/Inbox/RatingCardAPI.h"
@@ -15,7 +14,7 @@ namespace Kestrio {
 struct SessionClients {
     explicit SessionClients(const Quorvel::APIClient &authenticated)
         : client(authenticated), workspace(authenticated), api(authenticated), messageDelete(authenticated),
-          ratingCard(authenticated), saved(authenticated), upload(authenticated)
+          ratingCard(authenticated), saved(authenticated)
     {
     }
 
@@ -26,8 +25,6 @@ struct SessionClients {
     Quorvel::MessageDeleteAPI messageDelete;
     Quorvel::RatingCardAPI ratingCard;
     Quorvel::SavedMessagesAPI saved;
-    //! Reply attachments: ticket and confirmation for the account, the transfer without its token.
-    Quorvel::UploadAPI upload;
 };
 
 } // namespace Kestrio

@@ -33,9 +33,6 @@ public:
               std::optional<QUrl> baseURL, std::shared_ptr<const AIConsentChecking> aiConsent);
 
     [[nodiscard]] const std::optional<QUrl> &baseURL() const { return m_baseURL; }
-    //! The transport under the pipeline, for requests that must go without the account's token
-    //! (a transfer to the storage a ticket names).
-    [[nodiscard]] const std::shared_ptr<HTTPTransport> &transport() const { return m_transport; }
 
     //! Throws QuorvelError: aiConsentRequired (nothing sent), sessionExpired (no account, no
     //! token, or 401 twice), transport (bad URL, a foreign server, no answer) or the refresh's error.
