@@ -111,7 +111,8 @@ int main(int argc, char *argv[])
     }
     std::printf("%d photos of 4000 x 3000, %.1f MB each\n", photoCount, double(jpeg.size()) / 1e6);
 
-    const Quorvel::APIClient client = signedInClient(std::make_shared<InstantServer>());
+    const auto server = std::make_shared<InstantServer>();
+    const Quorvel::APIClient client = signedInClient(server);
     Kestrio::AttachmentTray tray;
 
     QElapsedTimer clock;
@@ -136,7 +137,7 @@ int main(int argc, char *argv[])
         QList<QString> paths;
         for (const QUrl &photo : photos)
             paths.append(photo.toLocalFile());
-        return tray.addPhotos(paths, u"c1"_s, Quorvel::UploadAPI(client));
+        return tray.addPhotos(paths, u"c1"_s, Quorvel::UploadAPI(client, server));
     });
     QTimer done;
     QObject::connect(&done, &QTimer::timeout, [&] {

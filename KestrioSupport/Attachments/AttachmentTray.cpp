@@ -421,7 +421,8 @@ std::optional<Quorvel::UploadAPI> AttachmentTray::uploadClient() const
 {
     if (!m_session)
         return std::nullopt;
-    return m_session->clients().upload;
+    // The session's own transport adds no token: the storage transfer goes out on it.
+    return Quorvel::UploadAPI(m_session->client(), m_session->transport());
 }
 
 std::optional<QString> AttachmentTray::targetConversation() const

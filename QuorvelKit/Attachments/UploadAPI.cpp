@@ -3,6 +3,7 @@
 #include "QuorvelKit/Attachments/UploadPolicy.h"
 #include "QuorvelKit/Networking/OrderedJSONWriter.h"
 #include "QuorvelKit/Networking/URLPath.h"
+#include "QuorvelKit/Networking/UploadProgressTransport.h"
 
 #include <QStringDecoder>
 #include <QTextBoundaryFinder>
@@ -30,7 +31,8 @@ QString firstCharacters(const QString &text, qsizetype count)
 
 } // namespace
 
-UploadAPI::UploadAPI(APIClient client) : m_client(std::move(client))
+UploadAPI::UploadAPI(APIClient client, std::shared_ptr<HTTPTransport> storage)
+    : m_client(std::move(client)), m_storage(std::move(storage))
 {
 }
 
@@ -44,7 +46,7 @@ QCoro::Task<UploadTicket> UploadAPI::ticket(QString fileName, QString contentTyp
 QCoro::Task<> UploadAPI::putObject(QByteArray data, UploadTicket ticket, Progress onProgress,
                                    std::stop_token stop) const
 {
-    return putWith(m_client.transport(), std::move(data), std::move(ticket), std::move(onProgress), std::move(stop));
+    return putWith(m_storage, std::move(data), std::move(ticket), std::move(onProgress), std::move(stop));
 }
 
 QCoro::Task<ConfirmedUpload> UploadAPI::confirm(QString fileId, std::stop_token stop) const
@@ -89,14 +91,17 @@ QCoro::Task<> UploadAPI::putWith(std::shared_ptr<HTTPTransport> transport, QByte
 {
     // Exactly the ticket's headers: the storage signed them, and the account's token stays home.
     HTTPRequest request{.method = ticket.method, .url = ticket.uploadURL, .headers = ticket.headers, .body = data};
-    HTTPTransport::UploadProgress progress;
-    if (onProgress) {
-        progress = [onProgress = std::move(onProgress)](qint64 sent, qint64 total) {
+    auto *reporting = dynamic_cast<UploadProgressTransport *>(transport.get());
+    HTTPResponse response;
+    if (reporting && onProgress) {
+        auto progress = [onProgress = std::move(onProgress)](qint64 sent, qint64 total) {
             if (total >= 1)
                 onProgress(double(sent) / double(total));
         };
+        response = co_await reporting->upload(std::move(request), std::move(progress), std::move(stop));
+    } else {
+        response = co_await transport->send(std::move(request), std::move(stop));
     }
-    const HTTPResponse response = co_await transport->upload(std::move(request), std::move(progress), std::move(stop));
     if (!response.isSuccess())
         throw QuorvelError(
             QuorvelError::Unexpected{response.statusCode, storageRejectionMessage(response.statusCode, response.body)});
@@ -135,7 +140,7 @@ QCoro::Task<Attachment> UploadAPI::uploadWith(UploadAPI api, QByteArray data, QS
     if (onProgress) {
         transferProgress = [onProgress](double fraction) { onProgress(std::min(fraction, 1.0) * putProgressCeiling); };
     }
-    co_await putWith(api.m_client.transport(), std::move(data), ticket, std::move(transferProgress), stop);
+    co_await putWith(api.m_storage, std::move(data), ticket, std::move(transferProgress), stop);
     const ConfirmedUpload confirmed = co_await confirmWith(api.m_client, ticket.fileId, std::move(stop));
     if (onProgress)
         onProgress(1.0);

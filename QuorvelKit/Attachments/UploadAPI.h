@@ -26,8 +26,9 @@ public:
     //! A fraction of the upload done, from 0 to 1.
     using Progress = std::function<void(double fraction)>;
 
-    //! Ticket and confirmation go through the client; the transfer goes out on its transport alone.
-    explicit UploadAPI(APIClient client);
+    //! Ticket and confirmation go through the client; the transfer goes out on `storage`, a transport
+    //! that adds no token (the one under the client), with progress where it can tell it.
+    UploadAPI(APIClient client, std::shared_ptr<HTTPTransport> storage);
 
     //! POST "api/v1/upload". Throws `validation` with the policy's text, before anything is sent,
     //! for a file the policy refuses; `decoding` for a ticket whose upload address is no https URL.
@@ -64,6 +65,7 @@ private:
                                                             Progress onProgress, std::stop_token stop);
 
     APIClient m_client;
+    std::shared_ptr<HTTPTransport> m_storage;
 };
 
 } // namespace Quorvel

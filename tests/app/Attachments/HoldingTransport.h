@@ -7,6 +7,7 @@
 #include "Attachments/AttachmentSourceError.h"
 #include "Attachments/PendingSource.h"
 #include "QuorvelKit/Attachments/UploadAPI.h"
+#include "QuorvelKit/Networking/UploadProgressTransport.h"
 
 #include <QCoroSignal>
 #include <QCoroTimer>
@@ -36,7 +37,7 @@ signals:
 
 //! The scripted transport; while `holdTransfers` is set, each transfer waits for the gate. Keeps the
 //! last transfer's progress function, for reports the test makes itself.
-class HoldingTransport final : public Quorvel::HTTPTransport {
+class HoldingTransport final : public Quorvel::HTTPTransport, public Quorvel::UploadProgressTransport {
 public:
     ScriptedHTTPTransport scripted;
     Gate gate;
@@ -133,9 +134,9 @@ inline void enqueueUpload(ScriptedHTTPTransport &transport, const QString &fileI
 }
 
 //! The upload client of a signed-in account over the transport.
-inline Quorvel::UploadAPI uploadOver(std::shared_ptr<Quorvel::HTTPTransport> transport)
+inline Quorvel::UploadAPI uploadOver(const std::shared_ptr<Quorvel::HTTPTransport> &transport)
 {
-    return Quorvel::UploadAPI(Kestrio::Testing::scriptedAccountClient(std::move(transport), AccountTest::at(2)));
+    return Quorvel::UploadAPI(Kestrio::Testing::scriptedAccountClient(transport, AccountTest::at(2)), transport);
 }
 
 } // namespace AttachmentTest

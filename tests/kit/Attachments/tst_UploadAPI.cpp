@@ -5,6 +5,7 @@
 #include "TestRegistry.h"
 
 #include "QuorvelKit/Attachments/UploadAPI.h"
+#include "QuorvelKit/Networking/UploadProgressTransport.h"
 
 #include <QJsonArray>
 #include <QTest>
@@ -31,7 +32,7 @@ char *toString(const QuorvelError &error)
 namespace {
 
 //! The scripted transport, with a transfer that reports its body half sent, then more than all of it.
-class ProgressingTransport final : public HTTPTransport {
+class ProgressingTransport final : public HTTPTransport, public UploadProgressTransport {
 public:
     ScriptedHTTPTransport scripted;
 
@@ -69,12 +70,13 @@ HTTPResponse ticketAnswer(const QJsonObject &upload = {{u"url"_s, u"https://stor
 
 HTTPResponse confirmAnswer()
 {
-    return answer(200, json({{u"file_id"_s, u"f-1"_s},
-                             {u"public_url"_s, u"https://files.example.com/f-1/a.png"_s},
-                             {u"file_name"_s, u"a.png"_s},
-                             {u"content_type"_s, u"image/png"_s},
-                             {u"size_bytes"_s, 1000},
-                             {u"uploaded_at"_s, u"2026-12-14T09:30:15Z"_s}}));
+    return answer(200,
+                  json({{u"file_id"_s, u"f-1"_s},
+                        {u"public_url"_s, u"https://files.example.com/f-1/a.png"_s},
+                        {u"file_name"_s, u"a.png"_s},
+                        {u"content_type"_s, u"image/png"_s},
+                        {u"size_bytes"_s, 1000},
+                        {u"uploaded_at"_s, u"2026-12-14T09:30:15Z"_s}}));
 }
 
 } // namespace
@@ -85,7 +87,7 @@ class TstUploadAPI : public QObject {
 private:
     std::shared_ptr<ProgressingTransport> m_transport;
 
-    [[nodiscard]] UploadAPI api() const { return UploadAPI(scriptedClient(m_transport)); }
+    [[nodiscard]] UploadAPI api() const { return UploadAPI(scriptedClient(m_transport), m_transport); }
     [[nodiscard]] const QList<HTTPRequest> &requests() const { return m_transport->scripted.requests(); }
     void enqueue(const ScriptedHTTPTransport::Answer &answer) { m_transport->scripted.enqueue(answer); }
 
@@ -114,8 +116,13 @@ private slots:
         QCOMPARE(target(requests().at(0)), u"/api/v1/upload"_s);
         QCOMPARE(requests().at(0).headers.value(u"Authorization"_s), u"Bearer access-1"_s);
         QTEST(*requests().at(0).body, "body");
-        QCOMPARE(ticket, (UploadTicket{u"f-1"_s, u"https://files.example.com/f-1/a.png"_s,
-                                       QUrl(u"https://storage.example.com/put/f-1"_s), u"PUT"_s, {}, 300}));
+        QCOMPARE(ticket,
+                 (UploadTicket{u"f-1"_s,
+                               u"https://files.example.com/f-1/a.png"_s,
+                               QUrl(u"https://storage.example.com/put/f-1"_s),
+                               u"PUT"_s,
+                               {},
+                               300}));
     }
 
     void fillsTheTicketsDefaults()
@@ -144,9 +151,10 @@ private slots:
         QFETCH(QString, url);
         QFETCH(QString, named);
         enqueue(ticketAnswer({{u"url"_s, url}}));
-        const auto error = failureOf<QuorvelError>(
-            api().upload("bytes", u"a.png"_s, u"image/png"_s, std::nullopt, [](double) {}));
-        QCOMPARE(error, std::optional(QuorvelError(QuorvelError::Decoding{u"上传票据里的 url 不是合法 URL: "_s + named})));
+        const auto error
+            = failureOf<QuorvelError>(api().upload("bytes", u"a.png"_s, u"image/png"_s, std::nullopt, [](double) {}));
+        QCOMPARE(error,
+                 std::optional(QuorvelError(QuorvelError::Decoding{u"上传票据里的 url 不是合法 URL: "_s + named})));
         QCOMPARE(requests().size(), 1);
     }
 
@@ -186,8 +194,7 @@ private slots:
         QFETCH(QString, message);
         enqueue(ticketAnswer());
         enqueue(answer(status, body));
-        const auto error
-            = failureOf<QuorvelError>(api().upload("bytes", u"a.png"_s, u"image/png"_s, std::nullopt, {}));
+        const auto error = failureOf<QuorvelError>(api().upload("bytes", u"a.png"_s, u"image/png"_s, std::nullopt, {}));
         QCOMPARE(error, std::optional(QuorvelError(QuorvelError::Unexpected{status, message})));
         QCOMPARE(requests().size(), 2);
     }
@@ -203,7 +210,8 @@ private slots:
     {
         QFETCH(int, status);
         QFETCH(bool, becomesValidation);
-        const QByteArray body = json({{u"error"_s, QJsonObject{{u"code"_s, u"too_big"_s}, {u"message"_s, u"Too big."_s}}}});
+        const QByteArray body
+            = json({{u"error"_s, QJsonObject{{u"code"_s, u"too_big"_s}, {u"message"_s, u"Too big."_s}}}});
         enqueue(answer(status, body));
         const auto error = failureOf<QuorvelError>(api().confirm(u"f-1"_s));
         QVERIFY(error);
@@ -231,23 +239,25 @@ private slots:
         enqueue(answer(200));
         enqueue(confirmAnswer());
         QList<double> reported;
-        const Attachment attachment = waitForTask(api().upload(
-            QByteArray(1000, 'p'), u"a.png"_s, u"image/png"_s, u"c1"_s, [&reported](double f) { reported.append(f); }));
+        const Attachment attachment = waitForTask(api().upload(QByteArray(1000, 'p'), u"a.png"_s, u"image/png"_s,
+                                                               u"c1"_s, [&reported](double f) { reported.append(f); }));
 
         QCOMPARE(reported, (QList<double>{0.475, 0.95, 1.0}));
-        QCOMPARE(attachment, (Attachment{.fileId = u"f-1"_s,
-                                         .url = u"https://files.example.com/f-1/a.png"_s,
-                                         .name = u"a.png"_s,
-                                         .mimeType = u"image/png"_s,
-                                         .size = 1000,
-                                         .thumbnailUrl = std::nullopt}));
+        QCOMPARE(attachment,
+                 (Attachment{.fileId = u"f-1"_s,
+                             .url = u"https://files.example.com/f-1/a.png"_s,
+                             .name = u"a.png"_s,
+                             .mimeType = u"image/png"_s,
+                             .size = 1000,
+                             .thumbnailUrl = std::nullopt}));
     }
 
     void sendsNothingForAFileThePolicyRefuses()
     {
         const auto error = failureOf<QuorvelError>(api().upload({}, u"empty.png"_s, u"image/png"_s, std::nullopt, {}));
-        QCOMPARE(error, std::optional(QuorvelError(QuorvelError::Validation{
-                            std::nullopt, u"“empty.png” looks empty (0 bytes) and can’t be uploaded."_s})));
+        QCOMPARE(error,
+                 std::optional(QuorvelError(QuorvelError::Validation{
+                     std::nullopt, u"“empty.png” looks empty (0 bytes) and can’t be uploaded."_s})));
         QVERIFY(requests().isEmpty());
     }
 };
