@@ -4,13 +4,10 @@
 // 300 ms to each preview) and the process's peak memory. Run it from a Release build.
 
 #include "ProcessMemory.h"
+#include "ScriptedAccountClient.h"
 
 #include "Attachments/AttachmentTray.h"
 #include "QuorvelKit/Async/Detach.h"
-#include "QuorvelKit/Networking/APIClient.h"
-#include "QuorvelKit/Networking/AuthManager.h"
-#include "QuorvelKit/Networking/FixedAIConsent.h"
-#include "QuorvelKit/Networking/InMemoryTokenStore.h"
 
 #include <QBuffer>
 #include <QCoroTimer>
@@ -62,23 +59,6 @@ private:
     }
 };
 
-//! A client signed in to https://help.example.com for the next ten minutes.
-Quorvel::APIClient signedInClient(std::shared_ptr<Quorvel::HTTPTransport> transport)
-{
-    const QDateTime now = QDateTime::currentDateTimeUtc();
-    auto store = std::make_shared<Quorvel::InMemoryTokenStore>(Quorvel::TokenPair{
-        .accessToken = u"access"_s,
-        .refreshToken = u"refresh"_s,
-        .accessTokenExpiresAt = now.addSecs(600),
-        .refreshEndpoint = std::nullopt,
-    });
-    auto manager = Quorvel::AuthManager::create(
-        transport, std::move(store), Quorvel::ServerProfile::fallbackCustom(QUrl(u"https://help.example.com"_s)),
-        [now] { return now; });
-    return Quorvel::APIClient(std::move(transport), std::move(manager), std::nullopt,
-                              std::make_shared<Quorvel::FixedAIConsent>(false));
-}
-
 QByteArray twelveMegapixelJpeg()
 {
     QImage image(4000, 3000, QImage::Format_RGB32);
@@ -112,7 +92,7 @@ int main(int argc, char *argv[])
     std::printf("%d photos of 4000 x 3000, %.1f MB each\n", photoCount, double(jpeg.size()) / 1e6);
 
     const auto server = std::make_shared<InstantServer>();
-    const Quorvel::APIClient client = signedInClient(server);
+    const Quorvel::APIClient client = Kestrio::Testing::scriptedAccountClient(server, QDateTime::currentDateTimeUtc());
     Kestrio::AttachmentTray tray;
 
     QElapsedTimer clock;
