@@ -35,13 +35,14 @@ signals:
     void opened();
 };
 
-//! The scripted transport; while `holdTransfers` is set, each transfer waits for the gate. Keeps the
-//! last transfer's progress function, for reports the test makes itself.
+//! The scripted transport; while `holdTransfers` is set, each transfer waits for the gate (`held`
+//! counts those waiting). Keeps the last transfer's progress function, for reports the test makes itself.
 class HoldingTransport final : public Quorvel::HTTPTransport, public Quorvel::UploadProgressTransport {
 public:
     ScriptedHTTPTransport scripted;
     Gate gate;
     bool holdTransfers = false;
+    int held = 0;
     UploadProgress progress;
 
     QCoro::Task<HTTPResponse> send(Quorvel::HTTPRequest request, std::stop_token stop = {}) override
@@ -59,8 +60,11 @@ private:
     static QCoro::Task<HTTPResponse> transfer(HoldingTransport *self, Quorvel::HTTPRequest request,
                                               std::stop_token stop)
     {
-        if (self->holdTransfers)
+        if (self->holdTransfers) {
+            ++self->held;
             co_await qCoro(&self->gate, &Gate::opened);
+            --self->held;
+        }
         HTTPResponse response = co_await self->scripted.send(std::move(request), std::move(stop));
         co_return response;
     }

@@ -129,11 +129,13 @@ private slots:
         enqueueUpload(m_transport->scripted, u"f1"_s);
         enqueueUpload(m_transport->scripted, u"f2"_s);
         QCoro::Task<> adding = add({source(u"one.pdf"_s), source(u"two.pdf"_s)});
-        QVERIFY(QTest::qWaitFor([this] { return statesOf(tray()) == QList{AttachmentTray::Uploading}; }));
+        QVERIFY(QTest::qWaitFor([this] { return m_transport->held == 1; }));
+        // The second item shows only once the first one's upload ended.
+        QCOMPARE(statesOf(tray()), QList{AttachmentTray::Uploading});
         QVERIFY(tray().hasUnreadyItems());
         m_transport->gate.open();
-        QVERIFY(QTest::qWaitFor(
-            [this] { return tray().count() == 2 && tray().items().at(1).state == AttachmentTray::Uploading; }));
+        QVERIFY(QTest::qWaitFor([this] { return tray().count() == 2 && m_transport->held == 1; }));
+        QCOMPARE(statesOf(tray()), (QList{AttachmentTray::Ready, AttachmentTray::Uploading}));
         m_transport->gate.open();
         waitForTask(std::move(adding));
 
@@ -150,7 +152,7 @@ private slots:
         m_transport->holdTransfers = true;
         enqueueUpload(m_transport->scripted, u"f1"_s);
         QCoro::Task<> adding = add({source(u"one.pdf"_s)});
-        QVERIFY(QTest::qWaitFor([this] { return statesOf(tray()) == QList{AttachmentTray::Uploading}; }));
+        QVERIFY(QTest::qWaitFor([this] { return m_transport->held == 1; }));
         tray().remove(tray().items().at(0).id);
         QCOMPARE(tray().count(), 0);
         m_transport->gate.open();
@@ -164,7 +166,7 @@ private slots:
         m_transport->holdTransfers = true;
         enqueueUpload(m_transport->scripted, u"f1"_s);
         QCoro::Task<> adding = add({source(u"one.pdf"_s)});
-        QVERIFY(QTest::qWaitFor([this] { return bool(m_transport->progress); }));
+        QVERIFY(QTest::qWaitFor([this] { return m_transport->held == 1; }));
         m_transport->progress(500, 1000);
         QCOMPARE(tray().items().at(0).progress, 0.475);
         QCOMPARE(tray().data(tray().index(0), AttachmentTray::ProgressTextRole).toString(), u"47%"_s);

@@ -103,7 +103,7 @@ private slots:
         m_transport->holdTransfers = true;
         enqueueUpload(m_transport->scripted, u"f3"_s);
         QCoro::Task<> uploading = m_tray.addSources({source(u"IMG_0042.heic"_s)}, u"c1"_s, upload);
-        QVERIFY(QTest::qWaitFor([this] { return bool(m_transport->progress); }));
+        QVERIFY(QTest::qWaitFor([this] { return m_transport->held == 1; }));
         m_transport->progress(390, 1000);
         QCoro::Task<> preparing = m_tray.addSources({source(u"notes.txt"_s, &m_preparation)}, u"c1"_s, upload);
         QCOMPARE(m_tray.count(), 4);
