@@ -1,5 +1,6 @@
 #include "EnglishTexts.h"
 #include "HoldingTransport.h"
+#include "KitTestValues.h"
 #include "ModelTester.h"
 #include "TestRegistry.h"
 #include "WaitForTask.h"

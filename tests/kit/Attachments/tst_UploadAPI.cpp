@@ -17,18 +17,6 @@ using Kestrio::Testing::failureOf;
 using Kestrio::Testing::ScriptedHTTPTransport;
 using Kestrio::Testing::waitForTask;
 
-Q_DECLARE_METATYPE(QuorvelError)
-
-namespace QTest {
-
-template<>
-char *toString(const QuorvelError &error)
-{
-    return qstrdup(error.what());
-}
-
-} // namespace QTest
-
 namespace {
 
 //! The scripted transport, with a transfer that reports its body half sent, then more than all of it.
