@@ -43,8 +43,14 @@ private slots:
         QTest::newRow("webp") << startingWith("RIFF\x10\x10\x10\x10WEBP")
                               << OptionalFormat(ImageFormat{u"image/webp"_s, u"webp"_s, true});
         QTest::newRow("a wave sound is no webp") << startingWith("RIFF\x10\x10\x10\x10WAVE") << OptionalFormat();
-        QTest::newRow("heic brand") << startingWith(QByteArray("\0\0\0\x18" "ftypheic", 12)) << heic;
-        QTest::newRow("a movie passes for heic") << startingWith(QByteArray("\0\0\0\x20" "ftypisom", 12)) << heic;
+        QTest::newRow("heic brand") << startingWith(QByteArray("\0\0\0\x18"
+                                                               "ftypheic",
+                                                               12))
+                                    << heic;
+        QTest::newRow("a movie passes for heic") << startingWith(QByteArray("\0\0\0\x20"
+                                                                            "ftypisom",
+                                                                            12))
+                                                 << heic;
         QTest::newRow("nothing known") << startingWith("%PDF-1.7") << OptionalFormat();
         QTest::newRow("empty") << QByteArray() << OptionalFormat();
     }

@@ -44,7 +44,8 @@ private slots:
         QTest::addColumn<UploadPolicy::Check>("verdict");
 
         const UploadPolicy::Check ok = UploadPolicy::Ok{};
-        QTest::newRow("no type") << OptionalText() << qint64(10) << UploadPolicy::Check(UploadPolicy::UnsupportedType{});
+        QTest::newRow("no type") << OptionalText() << qint64(10)
+                                 << UploadPolicy::Check(UploadPolicy::UnsupportedType{});
         QTest::newRow("octet-stream") << OptionalText(u"application/octet-stream"_s) << qint64(10)
                                       << UploadPolicy::Check(UploadPolicy::UnsupportedType{});
         QTest::newRow("no type and empty: the type first")
@@ -54,21 +55,19 @@ private slots:
         QTest::newRow("parameters, spaces and capitals")
             << OptionalText(u"  Image/JPEG ; charset=binary"_s) << qint64(5) << ok;
         QTest::newRow("video at its limit") << OptionalText(u"video/mp4"_s) << qint64(94'371'840) << ok;
-        QTest::newRow("video past its limit")
-            << OptionalText(u"video/mp4"_s) << qint64(94'371'841)
-            << UploadPolicy::Check(UploadPolicy::TooLarge{94'371'841, 94'371'840});
+        QTest::newRow("video past its limit") << OptionalText(u"video/mp4"_s) << qint64(94'371'841)
+                                              << UploadPolicy::Check(UploadPolicy::TooLarge{94'371'841, 94'371'840});
         QTest::newRow("image at the limit") << OptionalText(u"image/png"_s) << qint64(26'214'400) << ok;
-        QTest::newRow("image past the limit")
-            << OptionalText(u"image/png"_s) << qint64(26'214'401)
-            << UploadPolicy::Check(UploadPolicy::TooLarge{26'214'401, 26'214'400});
+        QTest::newRow("image past the limit") << OptionalText(u"image/png"_s) << qint64(26'214'401)
+                                              << UploadPolicy::Check(UploadPolicy::TooLarge{26'214'401, 26'214'400});
         QTest::newRow("audio under the general limit")
             << OptionalText(u"audio/mpeg"_s) << qint64(26'214'401)
             << UploadPolicy::Check(UploadPolicy::TooLarge{26'214'401, 26'214'400});
         QTest::newRow("pdf under the general limit")
             << OptionalText(u"application/pdf"_s) << qint64(30'000'000)
             << UploadPolicy::Check(UploadPolicy::TooLarge{30'000'000, 26'214'400});
-        QTest::newRow("unsupported video type") << OptionalText(u"video/x-msvideo"_s) << qint64(10)
-                                                << UploadPolicy::Check(UploadPolicy::UnsupportedType{});
+        QTest::newRow("unsupported video type")
+            << OptionalText(u"video/x-msvideo"_s) << qint64(10) << UploadPolicy::Check(UploadPolicy::UnsupportedType{});
     }
     void judgesTypeThenEmptinessThenSize()
     {
@@ -95,10 +94,10 @@ private slots:
             << u"Clip.MOV"_s << OptionalText(u"application/octet-stream"_s) << OptionalText(u"video/quicktime"_s);
         QTest::newRow("declared with a parameter")
             << u"notes"_s << OptionalText(u"Text/Plain; charset=utf-8"_s) << OptionalText(u"text/plain"_s);
-        QTest::newRow("m4a by extension") << u"voice.m4a"_s << OptionalText(u"audio/x-m4a"_s)
-                                          << OptionalText(u"audio/mp4"_s);
-        QTest::newRow("x-m4a only declared") << u"voice"_s << OptionalText(u"audio/x-m4a"_s)
-                                             << OptionalText(u"audio/x-m4a"_s);
+        QTest::newRow("m4a by extension")
+            << u"voice.m4a"_s << OptionalText(u"audio/x-m4a"_s) << OptionalText(u"audio/mp4"_s);
+        QTest::newRow("x-m4a only declared")
+            << u"voice"_s << OptionalText(u"audio/x-m4a"_s) << OptionalText(u"audio/x-m4a"_s);
         QTest::newRow("heif") << u"IMG_0001.heif"_s << OptionalText() << OptionalText(u"image/heic"_s);
         QTest::newRow("setup.exe") << u"setup.exe"_s << OptionalText() << OptionalText();
         QTest::newRow("a dot file has no extension")
@@ -141,8 +140,8 @@ private slots:
                  OptionalText(u"“a.png” looks empty (0 bytes) and can’t be uploaded."_s));
         QCOMPARE(UploadPolicy::rejectionMessage(UploadPolicy::UnsupportedType{}, u"%2.exe"_s),
                  OptionalText(u"“%2.exe” can’t be sent — this file type isn’t supported."_s));
-        const OptionalText tooLarge = UploadPolicy::rejectionMessage(UploadPolicy::TooLarge{30'000'000, 26'214'400},
-                                                                     u"big.pdf"_s);
+        const OptionalText tooLarge
+            = UploadPolicy::rejectionMessage(UploadPolicy::TooLarge{30'000'000, 26'214'400}, u"big.pdf"_s);
         QVERIFY(tooLarge && tooLarge->startsWith(u"“big.pdf” is "_s) && tooLarge->contains(u". The maximum is "_s));
         QCOMPARE(UploadPolicy::rejectionMessage(UploadPolicy::Ok{}, u"a.png"_s), OptionalText());
     }
