@@ -142,13 +142,21 @@ private slots:
         QFETCH(QString, shown);
         if (fault == u"ticket401") {
             // Both the first answer and the one after the token refresh.
-            m_standIn.server().faults().add(
-                {.method = u"POST"_s, .path = u"/api/v1/upload"_s, .times = 2, .status = 401});
+            m_standIn.server().faults().add({.method = u"POST"_s,
+                                             .path = u"/api/v1/upload"_s,
+                                             .times = 2,
+                                             .status = 401,
+                                             .body = {},
+                                             .delayMilliseconds = 0});
         } else if (fault == u"http") {
             uploads().setTicketStyle(StandIn::UploadRoutes::TicketStyle::plainHTTP);
         } else {
-            uploads().storageFaults().add(
-                {.method = {}, .path = u"/storage/*"_s, .times = 1, .status = 403, .body = "AccessDenied\n"});
+            uploads().storageFaults().add({.method = {},
+                                           .path = u"/storage/*"_s,
+                                           .times = 1,
+                                           .status = 403,
+                                           .body = "AccessDenied\n",
+                                           .delayMilliseconds = 0});
         }
         tray().addFiles({write(u"ok.pdf"_s, "%PDF-1.7 fine")});
         QVERIFY(QTest::qWaitFor(
