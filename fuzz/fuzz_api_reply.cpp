@@ -1,6 +1,9 @@
 #include "QuorvelKit/Accounts/AgentCapabilities.h"
 #include "QuorvelKit/Accounts/PasswordResetAPI.h"
 #include "QuorvelKit/Accounts/WorkspaceInfo.h"
+#include "QuorvelKit/Attachments/ConfirmedUpload.h"
+#include "QuorvelKit/Attachments/UploadAPI.h"
+#include "QuorvelKit/Attachments/UploadTicket.h"
 #include "QuorvelKit/Inbox/ConversationMessagesWindow.h"
 #include "QuorvelKit/Inbox/ConversationPinResult.h"
 #include "QuorvelKit/Inbox/ConversationTitleResult.h"
@@ -56,7 +59,13 @@ void readSuccess(const QByteArray &body)
                  ResumeAIResult, ConversationPinResult, ConversationTitleResult, MessageDeleteResult, SystemEvent,
                  RatingCardAPI::Envelope, SavedMessagePage, SavedMessageToggleResult, SavedMessageNoteResult,
                  SavedMessageStatusResult, WorkspaceInfo, WorkspaceChoice, WsTokenGrant, AgentCapabilities,
-                 AgentLoginResponse, OAuthTokenResponse>(json);
+                 AgentLoginResponse, OAuthTokenResponse, ConfirmedUpload>(json);
+    // A ticket is read, then its storage address judged.
+    try {
+        (void)UploadTicket::fromWire(JSONCoder<UploadTicket::Wire>::decode(json, {}));
+    } catch (const DecodingError &) {
+    } catch (const QuorvelError &) {
+    }
 }
 
 // A failure goes through every mapping that reads an error answer.
@@ -68,6 +77,7 @@ void readFailure(const HTTPResponse &response, const QDateTime &now)
     (void)PasswordResetAPI::mapError(response);
     (void)LoginWorkspaceResolver::selectionRequired(response);
     (void)OrganizeErrorEnvelope::fromBody(response.body);
+    (void)UploadAPI::storageRejectionMessage(response.statusCode, response.body);
 }
 
 } // namespace

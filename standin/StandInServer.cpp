@@ -18,6 +18,7 @@
 #include "SeedConversations.h"
 #include "TeamMemberRoutes.h"
 #include "TestRoutes.h"
+#include "UploadRoutes.h"
 #include "WorkspaceRoutes.h"
 
 #include <QHttpServer>
@@ -81,6 +82,7 @@ bool StandInServer::start(const Options &options, QString &error)
 
 void StandInServer::stop()
 {
+    m_uploads.reset();
     m_realtime.reset();
     m_http.reset();
     m_port = 0;
@@ -161,6 +163,9 @@ void StandInServer::addRoutes()
     m_moderation->addTo(*m_http);
     m_notificationPreferences = std::make_unique<NotificationPreferenceRoutes>(*m_sessions);
     m_notificationPreferences->addTo(*m_http);
+    m_uploads = std::make_unique<UploadRoutes>(*m_sessions);
+    if (!m_uploads->start(*m_http, m_certificates->serverCertificate, m_certificates->serverKey))
+        qWarning("The stand-in's storage cannot listen on 127.0.0.1");
     m_http->afterRequest([this](QHttpServerResponse &&response, const QHttpServerRequest &request) {
         m_requests->record(request);
         return std::move(response);

@@ -32,6 +32,7 @@ class RequestLog;
 class ModerationRoutes;
 class SavedMessageRoutes;
 class TeamMemberRoutes;
+class UploadRoutes;
 class WorkspaceRoutes;
 
 //! The stand-in help-desk server: HTTPS and the realtime WebSocket on one port of 127.0.0.1.
@@ -81,6 +82,8 @@ public:
     //! The workspaces' flagged messages; tests flag messages here.
     [[nodiscard]] SavedMessageRoutes &savedMessages() { return *m_savedMessages; }
     [[nodiscard]] NotificationPreferenceRoutes &notificationPreferences() { return *m_notificationPreferences; }
+    //! Reply attachments: tickets, confirmations and the storage on its own port.
+    [[nodiscard]] UploadRoutes &uploads() { return *m_uploads; }
 
 signals:
     void webSocketConnected();
@@ -110,6 +113,7 @@ private:
     std::unique_ptr<SavedMessageRoutes> m_savedMessages;
     std::unique_ptr<ModerationRoutes> m_moderation;
     std::unique_ptr<NotificationPreferenceRoutes> m_notificationPreferences;
+    std::unique_ptr<UploadRoutes> m_uploads;
     FaultInjector m_faults;
     quint16 m_port = 0;
 };

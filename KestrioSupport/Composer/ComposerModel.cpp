@@ -77,6 +77,14 @@ void ComposerModel::setSending(bool isSending)
     updateCanSend(before);
 }
 
+void ComposerModel::setAttachmentReadiness(bool hasReadyAttachments, bool hasUnreadyItems)
+{
+    const bool before = canSend();
+    m_hasReadyAttachments = hasReadyAttachments;
+    m_hasUnreadyAttachments = hasUnreadyItems;
+    updateCanSend(before);
+}
+
 void ComposerModel::setAvailableHeight(double height)
 {
     const double settled = Quorvel::ComposerBottomSpacing::settled(m_availableHeight, std::max(height, 0.0));

@@ -76,8 +76,11 @@ public:
     [[nodiscard]] double bottomInset() const { return m_bottomInset; }
     void setBottomInset(double inset);
 
-    //! Not while sending; otherwise when the draft holds more than white space. No tray yet.
-    [[nodiscard]] bool canSend() const { return canSendWith(false, false); }
+    //! Not while sending or while an attachment is not ready; otherwise when the draft holds more
+    //! than white space or an attachment is ready.
+    [[nodiscard]] bool canSend() const { return canSendWith(m_hasReadyAttachments, m_hasUnreadyAttachments); }
+    //! What the attachment tray holds: ready attachments (enough to send) and items not ready (which hold it).
+    void setAttachmentReadiness(bool hasReadyAttachments, bool hasUnreadyItems);
     //! As `canSend`, with ready attachments (enough alone) and items still being prepared (which hold it).
     Q_INVOKABLE bool canSendWith(bool hasReadyAttachments, bool hasUnreadyItems) const;
     [[nodiscard]] bool isHeightTight() const;
@@ -122,6 +125,8 @@ private:
     bool m_isInternalNote = false;
     std::optional<Quorvel::Message> m_replyTarget;
     bool m_isSending = false;
+    bool m_hasReadyAttachments = false;
+    bool m_hasUnreadyAttachments = false;
     double m_availableHeight = 0;
     double m_bottomInset = 0;
     bool m_isStarted = false;

@@ -12,6 +12,11 @@ Item {
     required property ComposerModel composer
     // Whether the text input has the keyboard focus, for the list's scrolling rules.
     readonly property bool inputFocused: textField.activeFocus
+    // The attachment tray's paperclip, and its strip of chips shown above the box while it holds
+    // any: given by the screen, which owns the tray.
+    property Component attachButton
+    property Component attachmentTray
+    property bool showsAttachmentTray: false
 
     function insertNewline() {
         const start = textField.selectionStart;
@@ -60,15 +65,29 @@ Item {
         // qmllint enable unqualified
     }
 
+    Loader {
+        id: trayView
+
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.top: parent.top
+        anchors.leftMargin: 12
+        anchors.rightMargin: 12
+        // Below the reply bar while a message is quoted.
+        anchors.topMargin: (root.composer.isHeightTight ? 4 : 12) + (replyBar.item ? replyBar.height + 8 : 0)
+        active: root.showsAttachmentTray
+        sourceComponent: root.attachmentTray
+    }
+
     Rectangle {
         id: box
 
         objectName: "composerBox"
         anchors.fill: parent
+        // Below the reply bar and the attachment tray while they show.
+        anchors.topMargin: (root.composer.isHeightTight ? 4 : 12) + (replyBar.item ? replyBar.height + 8 : 0) + (trayView.active ? trayView.height + 6 : 0)
         anchors.leftMargin: 12
         anchors.rightMargin: 12
-        // Below the reply bar while a message is quoted.
-        anchors.topMargin: (root.composer.isHeightTight ? 4 : 12) + (replyBar.item ? replyBar.height + 8 : 0)
         anchors.bottomMargin: (root.composer.isHeightTight ? 6 : 10) - root.composer.bottomOverlap
         implicitHeight: grid.implicitHeight
         radius: 22
@@ -85,14 +104,20 @@ Item {
             anchors.leftMargin: 8
             anchors.rightMargin: 8
             anchors.bottomMargin: root.composer.isHeightTight ? 0 : 6
-            columns: 4
+            columns: 5
             rowSpacing: 0
             columnSpacing: 2
+
+            Loader {
+                Layout.row: root.composer.isHeightTight ? 0 : 1
+                Layout.column: 0
+                sourceComponent: root.attachButton
+            }
 
             Switch {
                 objectName: "internalNoteToggle"
                 Layout.row: root.composer.isHeightTight ? 0 : 1
-                Layout.column: 0
+                Layout.column: 1
                 checked: root.composer.isInternalNote
                 //: Composer chip that switches between a public reply and an internal note
                 //% "Internal note"
@@ -102,8 +127,8 @@ Item {
 
             ScrollView {
                 Layout.row: 0
-                Layout.column: root.composer.isHeightTight ? 1 : 0
-                Layout.columnSpan: root.composer.isHeightTight ? 2 : 4
+                Layout.column: root.composer.isHeightTight ? 2 : 0
+                Layout.columnSpan: root.composer.isHeightTight ? 2 : 5
                 Layout.fillWidth: true
                 Layout.leftMargin: root.composer.isHeightTight ? 0 : -8
                 Layout.rightMargin: root.composer.isHeightTight ? 0 : -8
@@ -150,7 +175,7 @@ Item {
             Label {
                 objectName: "internalNoteBadge"
                 Layout.row: 1
-                Layout.column: 1
+                Layout.column: 2
                 Layout.leftMargin: 4
                 Layout.fillWidth: true
                 visible: root.composer.isInternalNote && !root.composer.isHeightTight
@@ -167,7 +192,7 @@ Item {
             // The empty stretch of the row puts the cursor in the text, as the text's own padding does.
             Item {
                 Layout.row: 1
-                Layout.column: 2
+                Layout.column: 3
                 Layout.fillWidth: !root.composer.isInternalNote
                 implicitHeight: 32
                 visible: !root.composer.isHeightTight
@@ -181,7 +206,7 @@ Item {
             RoundButton {
                 objectName: "sendButton"
                 Layout.row: root.composer.isHeightTight ? 0 : 1
-                Layout.column: 3
+                Layout.column: 4
                 enabled: root.composer.canSend
                 flat: true
                 implicitWidth: 32

@@ -136,9 +136,8 @@ QCoro::Task<> ConversationActions::sendReply(QString conversationId, QList<Quorv
 
     // Only what went out is cleared: text typed and attachments added while sending stay.
     composer.removeSentText(sentDraft);
-    const bool trayEmptied = tray == nullptr || tray->removeSentAttachments(attachments);
-    if (tray != nullptr && trayEmptied && composer.draft().trimmed().isEmpty())
-        tray->clearStoredDraft(conversationId);
+    if (tray != nullptr)
+        tray->removeSentAttachments(attachments);
     if (composer.replyTarget() == sentTarget)
         composer.setReplyTarget(std::nullopt);
     if (sent.value().aiHandlingFlipped) {

@@ -35,9 +35,15 @@ ConversationScreen::ConversationScreen(ConversationViewModel *model, QObject *pa
       m_rowActions(new ConversationRowActions(*m_model, this)),
       m_menu(new ConversationMenu(*m_model, *m_actions, this)),
       m_header(new ConversationHeader(
-          *m_model, *m_actions, [] { return QDateTime::currentDateTimeUtc(); }, this))
+          *m_model, *m_actions, [] { return QDateTime::currentDateTimeUtc(); }, this)),
+      m_attachments(new AttachmentTray(this))
 {
     m_model->setParent(this);
+    connect(m_attachments, &AttachmentTray::readinessChanged, m_composer, [this] {
+        m_composer->setAttachmentReadiness(!m_attachments->readyAttachments().isEmpty(),
+                                           m_attachments->hasUnreadyItems());
+    });
+    connect(m_attachments, &AttachmentTray::noticeRaised, m_model, &ConversationViewModel::raiseNotice);
     connect(m_composer, &ComposerModel::sendRequested, this, &ConversationScreen::sendReply);
     // Every list the server sends carries read marks; a catch-up may have emptied the store's.
     connect(m_model, &ConversationViewModel::messagesLoaded, this, [this](const QList<Quorvel::Message> &messages) {
@@ -74,7 +80,7 @@ void ConversationScreen::setSession(AppSession *session)
     disconnect(m_titlesConnection);
     disconnect(m_currentUserConnection);
     m_session = session;
-    m_afterSend = SentReplyCleanup(session);
+    m_attachments->setUploadTarget(session, m_conversationId);
     m_composer->setSession(session);
     m_menu->setSession(session, m_conversationId);
     updateCurrentUser();
@@ -124,6 +130,7 @@ void ConversationScreen::setConversationId(const QString &conversationId)
     m_composer->setConversationId(conversationId);
     m_menu->setSession(m_session, conversationId);
     m_header->setRealtime(m_realtime, conversationId);
+    m_attachments->setUploadTarget(m_session, conversationId);
     emit conversationIdChanged();
     emit visitorTypingChanged();
     emit displayTitleChanged();
@@ -346,7 +353,8 @@ void ConversationScreen::reload()
 void ConversationScreen::sendReply()
 {
     startWithSession([this](AppSession &session) {
-        return m_actions->sendReply(m_conversationId, {}, session.clients().api, session, &m_afterSend);
+        return m_actions->sendReply(m_conversationId, m_attachments->readyAttachments(), session.clients().api,
+                                    session, &m_afterSend);
     });
 }
 

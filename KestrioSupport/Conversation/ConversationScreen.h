@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Attachments/AttachmentTray.h"
 #include "Composer/ComposerModel.h"
 #include "Conversation/ConversationActions.h"
 #include "Conversation/ConversationContainerMetrics.h"
@@ -34,8 +35,8 @@ namespace Kestrio {
 class ConversationTitleStore;
 
 //! The conversation screen's own work, for the view that shows one conversation: owns its parts
-//! (the view model, the actions, the composer, the flags, the moderation, the row actions, the menu
-//! and the header); on appearing loads the conversation
+//! (the view model, the actions, the composer, the flags, the moderation, the row actions, the menu,
+//! the header and the attachment tray); on appearing loads the conversation
 //! with its flags, marks it read, tells the host and loads the team once; follows live events and catch-ups while
 //! shown; reports status changes to the host; keeps the push coordinator told which conversation is on screen. The host
 //! sets the session, the realtime store and the conversation before the first appearance. Main thread only.
@@ -57,6 +58,8 @@ class ConversationScreen : public QObject {
     Q_PROPERTY(Kestrio::ConversationRowActions *rowActions READ rowActions CONSTANT)
     Q_PROPERTY(Kestrio::ConversationMenu *menu READ menu CONSTANT)
     Q_PROPERTY(Kestrio::ConversationHeader *header READ header CONSTANT)
+    //! The attachments of the reply being written.
+    Q_PROPERTY(Kestrio::AttachmentTray *attachments READ attachments CONSTANT)
     //! The view model's messages as rows, with the read marks the realtime store knows.
     Q_PROPERTY(QAbstractItemModel *messages READ messages CONSTANT)
     //! The conversation's visitor is typing now.
@@ -90,6 +93,7 @@ public:
     [[nodiscard]] ConversationRowActions *rowActions() const { return m_rowActions; }
     [[nodiscard]] ConversationMenu *menu() const { return m_menu; }
     [[nodiscard]] ConversationHeader *header() const { return m_header; }
+    [[nodiscard]] AttachmentTray *attachments() const { return m_attachments; }
     [[nodiscard]] QAbstractItemModel *messages() { return &m_messages; }
     [[nodiscard]] bool isVisitorTyping() const;
 
@@ -120,7 +124,7 @@ public:
 
     //! The load-failure view's Reload: loads the conversation again.
     Q_INVOKABLE void reload();
-    //! The composer's send: posts the draft as a reply or an internal note.
+    //! The composer's send: posts the draft as a reply or an internal note, with the tray's ready attachments.
     Q_INVOKABLE void sendReply();
     //! The message menu's Reply: the message becomes the composer's quote, replacing any other.
     Q_INVOKABLE void replyTo(const QString &messageId);
@@ -198,9 +202,10 @@ private:
     ConversationRowActions *m_rowActions;
     ConversationMenu *m_menu;
     ConversationHeader *m_header;
+    AttachmentTray *m_attachments;
     QPointer<ConversationReadRelay> m_reads;
     MessageListModel m_messages;
-    SentReplyCleanup m_afterSend{nullptr};
+    SentReplyCleanup m_afterSend{m_attachments};
     QPointer<AppSession> m_session;
     QPointer<RealtimeStore> m_realtime;
     QString m_conversationId;

@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
+import Kestrio.Attachments
 import Kestrio.Composer
 import Kestrio.Controls
 import Kestrio.Conversation
@@ -133,6 +134,13 @@ Pane {
 
             Layout.fillWidth: true
             composer: conversation.composer
+            showsAttachmentTray: conversation.attachments.count > 0
+            attachButton: AttachmentSourceMenu {
+                tray: conversation.attachments
+            }
+            attachmentTray: AttachmentTrayView {
+                tray: conversation.attachments
+            }
         }
     }
     DeleteMessageConfirmation {

@@ -1,22 +1,11 @@
 #include "Conversation/SentReplyCleanup.h"
 
-#include "Composer/ComposerDrafts.h"
-#include "Session/AppSession.h"
-
 namespace Kestrio {
 
-bool SentReplyCleanup::removeSentAttachments(const QList<Quorvel::Attachment> &)
+void SentReplyCleanup::removeSentAttachments(const QList<Quorvel::Attachment> &sent)
 {
-    return true;
-}
-
-void SentReplyCleanup::clearStoredDraft(const QString &conversationId)
-{
-    Quorvel::ComposerDraftStore *drafts = m_session ? ComposerDrafts::storeOf(*m_session) : nullptr;
-    if (!drafts)
-        return;
-    if (const std::optional<Quorvel::ComposerDraftScope> scope = draftScope(*m_session))
-        drafts->clearDraft(*scope, conversationId);
+    if (m_tray)
+        m_tray->removeSent(sent);
 }
 
 } // namespace Kestrio

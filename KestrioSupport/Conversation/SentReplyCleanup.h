@@ -1,25 +1,22 @@
 #pragma once
 
+#include "Attachments/AttachmentTray.h"
 #include "Conversation/ComposerAfterSend.h"
 
 #include <QPointer>
 
 namespace Kestrio {
 
-class AppSession;
-
-//! What the conversation screen clears once a reply went out: the conversation's stored draft, in
-//! the store and under the scope the composer keeps it. The screen has no attachment tray yet, so
-//! nothing is left behind in one.
+//! What the conversation screen clears once a reply went out: the sent attachments of its tray,
+//! when the tray is still there.
 class SentReplyCleanup final : public ComposerAfterSend {
 public:
-    explicit SentReplyCleanup(AppSession *session) : m_session(session) { }
+    explicit SentReplyCleanup(AttachmentTray *tray) : m_tray(tray) { }
 
-    bool removeSentAttachments(const QList<Quorvel::Attachment> &sent) override;
-    void clearStoredDraft(const QString &conversationId) override;
+    void removeSentAttachments(const QList<Quorvel::Attachment> &sent) override;
 
 private:
-    QPointer<AppSession> m_session;
+    QPointer<AttachmentTray> m_tray;
 };
 
 } // namespace Kestrio

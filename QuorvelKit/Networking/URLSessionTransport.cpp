@@ -176,6 +176,18 @@ URLSessionTransport::URLSessionTransport(QNetworkAccessManager &session, std::ch
 
 QCoro::Task<HTTPResponse> URLSessionTransport::send(HTTPRequest request, std::stop_token stop)
 {
+    return perform(std::move(request), {}, std::move(stop));
+}
+
+QCoro::Task<HTTPResponse> URLSessionTransport::upload(HTTPRequest request, UploadProgress progress,
+                                                      std::stop_token stop)
+{
+    return perform(std::move(request), std::move(progress), std::move(stop));
+}
+
+QCoro::Task<HTTPResponse> URLSessionTransport::perform(HTTPRequest request, UploadProgress progress,
+                                                       std::stop_token stop)
+{
     if (stop.stop_requested())
         throw QuorvelError::cancelled();
     if (!request.url.isValid() || request.url.isRelative())
@@ -189,6 +201,8 @@ QCoro::Task<HTTPResponse> URLSessionTransport::send(HTTPRequest request, std::st
 
     const std::unique_ptr<QNetworkReply, DeleteLater> reply(startReply(*m_session, request));
     const auto *watchdog = new InactivityWatchdog(reply.get(), m_inactivityTimeout);
+    if (progress)
+        QObject::connect(reply.get(), &QNetworkReply::uploadProgress, reply.get(), std::move(progress));
     {
         // Queued: the stop may be requested from any thread, and an abort made inside the request
         // would resume the caller before request_stop() returns.

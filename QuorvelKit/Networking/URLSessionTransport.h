@@ -1,6 +1,7 @@
 #pragma once
 
 #include "QuorvelKit/Networking/HTTPTransport.h"
+#include "QuorvelKit/Networking/UploadProgressTransport.h"
 
 #include <QPointer>
 
@@ -17,7 +18,7 @@ namespace Quorvel {
 //! traffic for `inactivityTimeout` fails as timed out. Only GET, HEAD and OPTIONS may be sent again
 //! by Qt when a connection closes before the answer; any other request then fails, and always
 //! announces its body's length (0 without one). The manager must outlive the requests.
-class URLSessionTransport final : public HTTPTransport {
+class URLSessionTransport final : public HTTPTransport, public UploadProgressTransport {
 public:
     static constexpr std::chrono::milliseconds defaultInactivityTimeout{60'000};
 
@@ -25,8 +26,13 @@ public:
                                  std::chrono::milliseconds inactivityTimeout = defaultInactivityTimeout);
 
     [[nodiscard]] QCoro::Task<HTTPResponse> send(HTTPRequest request, std::stop_token stop = {}) override;
+    //! Progress is told on the manager's thread, at most once per report of the network stack.
+    [[nodiscard]] QCoro::Task<HTTPResponse> upload(HTTPRequest request, UploadProgress progress,
+                                                   std::stop_token stop = {}) override;
 
 private:
+    [[nodiscard]] QCoro::Task<HTTPResponse> perform(HTTPRequest request, UploadProgress progress, std::stop_token stop);
+
     QPointer<QNetworkAccessManager> m_session;
     std::chrono::milliseconds m_inactivityTimeout;
 };

@@ -103,5 +103,20 @@
         <extracomment>Reply rejected locally. %1 = file name, %2 = size limit</extracomment>
         <translation>La pièce jointe «&#x202f;%1&#x202f;» dépasse la limite de %2.</translation>
     </message>
+    <message id="upload.tooLarge">
+        <source>“%1” is %2. The maximum is %3.</source>
+        <extracomment>Upload rejected locally. %1 = file name, %2 = its size, %3 = the limit</extracomment>
+        <translation>« %1 » fait %2. Le maximum est de %3.</translation>
+    </message>
+    <message id="upload.empty">
+        <source>“%1” looks empty (0 bytes) and can’t be uploaded.</source>
+        <extracomment>Upload rejected locally. %1 = file name</extracomment>
+        <translation>« %1 » semble vide (0 octet) et ne peut pas être envoyé.</translation>
+    </message>
+    <message id="upload.unsupported">
+        <source>“%1” can’t be sent — this file type isn’t supported.</source>
+        <extracomment>Upload rejected locally. %1 = file name</extracomment>
+        <translation>Impossible d’envoyer « %1 » — ce type de fichier n’est pas pris en charge.</translation>
+    </message>
 </context>
 </TS>

@@ -103,5 +103,20 @@
         <extracomment>Reply rejected locally. %1 = file name, %2 = size limit</extracomment>
         <translation>अटैचमेंट “%1” %2 की सीमा से बड़ा है।</translation>
     </message>
+    <message id="upload.tooLarge">
+        <source>“%1” is %2. The maximum is %3.</source>
+        <extracomment>Upload rejected locally. %1 = file name, %2 = its size, %3 = the limit</extracomment>
+        <translation>“%1” का आकार %2 है। अधिकतम %3 है।</translation>
+    </message>
+    <message id="upload.empty">
+        <source>“%1” looks empty (0 bytes) and can’t be uploaded.</source>
+        <extracomment>Upload rejected locally. %1 = file name</extracomment>
+        <translation>“%1” खाली लगती है (0 बाइट) और अपलोड नहीं की जा सकती।</translation>
+    </message>
+    <message id="upload.unsupported">
+        <source>“%1” can’t be sent — this file type isn’t supported.</source>
+        <extracomment>Upload rejected locally. %1 = file name</extracomment>
+        <translation>“%1” नहीं भेजी जा सकती — यह फ़ाइल प्रकार समर्थित नहीं है।</translation>
+    </message>
 </context>
 </TS>

@@ -103,5 +103,20 @@
         <extracomment>Reply rejected locally. %1 = file name, %2 = size limit</extracomment>
         <translation>첨부 파일 “%1”이(가) 한도인 %2을(를) 초과합니다.</translation>
     </message>
+    <message id="upload.tooLarge">
+        <source>“%1” is %2. The maximum is %3.</source>
+        <extracomment>Upload rejected locally. %1 = file name, %2 = its size, %3 = the limit</extracomment>
+        <translation>“%1”의 크기는 %2입니다. 최대 크기는 %3입니다.</translation>
+    </message>
+    <message id="upload.empty">
+        <source>“%1” looks empty (0 bytes) and can’t be uploaded.</source>
+        <extracomment>Upload rejected locally. %1 = file name</extracomment>
+        <translation>“%1”이(가) 비어 있는 것 같아(0바이트) 업로드할 수 없습니다.</translation>
+    </message>
+    <message id="upload.unsupported">
+        <source>“%1” can’t be sent — this file type isn’t supported.</source>
+        <extracomment>Upload rejected locally. %1 = file name</extracomment>
+        <translation>“%1”을(를) 보낼 수 없습니다. 지원하지 않는 파일 형식입니다.</translation>
+    </message>
 </context>
 </TS>

@@ -103,5 +103,20 @@
         <extracomment>Reply rejected locally. %1 = file name, %2 = size limit</extracomment>
         <translation>Lampiran “%1” melebihi had %2.</translation>
     </message>
+    <message id="upload.tooLarge">
+        <source>“%1” is %2. The maximum is %3.</source>
+        <extracomment>Upload rejected locally. %1 = file name, %2 = its size, %3 = the limit</extracomment>
+        <translation>“%1” bersaiz %2. Maksimumnya %3.</translation>
+    </message>
+    <message id="upload.empty">
+        <source>“%1” looks empty (0 bytes) and can’t be uploaded.</source>
+        <extracomment>Upload rejected locally. %1 = file name</extracomment>
+        <translation>“%1” kelihatan kosong (0 bait) dan tidak boleh dimuat naik.</translation>
+    </message>
+    <message id="upload.unsupported">
+        <source>“%1” can’t be sent — this file type isn’t supported.</source>
+        <extracomment>Upload rejected locally. %1 = file name</extracomment>
+        <translation>“%1” tidak boleh dihantar — jenis fail ini tidak disokong.</translation>
+    </message>
 </context>
 </TS>

@@ -103,5 +103,20 @@
         <extracomment>Reply rejected locally. %1 = file name, %2 = size limit</extracomment>
         <translation>ไฟล์แนบ “%1” มีขนาดเกินขีดจำกัด %2</translation>
     </message>
+    <message id="upload.tooLarge">
+        <source>“%1” is %2. The maximum is %3.</source>
+        <extracomment>Upload rejected locally. %1 = file name, %2 = its size, %3 = the limit</extracomment>
+        <translation>“%1” มีขนาด %2 ขนาดสูงสุดคือ %3</translation>
+    </message>
+    <message id="upload.empty">
+        <source>“%1” looks empty (0 bytes) and can’t be uploaded.</source>
+        <extracomment>Upload rejected locally. %1 = file name</extracomment>
+        <translation>“%1” ดูเหมือนว่างเปล่า (0 ไบต์) จึงอัปโหลดไม่ได้</translation>
+    </message>
+    <message id="upload.unsupported">
+        <source>“%1” can’t be sent — this file type isn’t supported.</source>
+        <extracomment>Upload rejected locally. %1 = file name</extracomment>
+        <translation>ส่ง “%1” ไม่ได้ — ไม่รองรับไฟล์ประเภทนี้</translation>
+    </message>
 </context>
 </TS>

@@ -103,5 +103,20 @@
         <extracomment>Reply rejected locally. %1 = file name, %2 = size limit</extracomment>
         <translation>اٹیچمنٹ “%1” کی حد %2 سے بڑی ہے۔</translation>
     </message>
+    <message id="upload.tooLarge">
+        <source>“%1” is %2. The maximum is %3.</source>
+        <extracomment>Upload rejected locally. %1 = file name, %2 = its size, %3 = the limit</extracomment>
+        <translation>“%1” کا سائز %2 ہے۔ زیادہ سے زیادہ %3 ہے۔</translation>
+    </message>
+    <message id="upload.empty">
+        <source>“%1” looks empty (0 bytes) and can’t be uploaded.</source>
+        <extracomment>Upload rejected locally. %1 = file name</extracomment>
+        <translation>“%1” خالی لگتی ہے (0 بائٹ) اور اپ لوڈ نہیں ہو سکتی۔</translation>
+    </message>
+    <message id="upload.unsupported">
+        <source>“%1” can’t be sent — this file type isn’t supported.</source>
+        <extracomment>Upload rejected locally. %1 = file name</extracomment>
+        <translation>“%1” نہیں بھیجی جا سکتی — یہ فائل کی قسم معاون نہیں ہے۔</translation>
+    </message>
 </context>
 </TS>

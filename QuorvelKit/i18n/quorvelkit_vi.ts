@@ -103,5 +103,20 @@
         <extracomment>Reply rejected locally. %1 = file name, %2 = size limit</extracomment>
         <translation>Tệp đính kèm “%1” vượt quá giới hạn %2.</translation>
     </message>
+    <message id="upload.tooLarge">
+        <source>“%1” is %2. The maximum is %3.</source>
+        <extracomment>Upload rejected locally. %1 = file name, %2 = its size, %3 = the limit</extracomment>
+        <translation>“%1” có dung lượng %2. Tối đa là %3.</translation>
+    </message>
+    <message id="upload.empty">
+        <source>“%1” looks empty (0 bytes) and can’t be uploaded.</source>
+        <extracomment>Upload rejected locally. %1 = file name</extracomment>
+        <translation>“%1” có vẻ trống (0 byte) nên không tải lên được.</translation>
+    </message>
+    <message id="upload.unsupported">
+        <source>“%1” can’t be sent — this file type isn’t supported.</source>
+        <extracomment>Upload rejected locally. %1 = file name</extracomment>
+        <translation>Không gửi được “%1” — loại tệp này không được hỗ trợ.</translation>
+    </message>
 </context>
 </TS>

@@ -6,7 +6,7 @@
 
 #include "Composer/ComposerDrafts.h"
 #include "Composer/ComposerModel.h"
-#include "Conversation/SentReplyCleanup.h"
+#include "Composer/StoredDraft.h"
 #include "QuorvelKit/Networking/URLSessionTransport.h"
 
 #include <QHash>
@@ -98,7 +98,7 @@ private slots:
         drafts().setDraft(u"Sent reply"_s, false, harbor, u"c1"_s);
         drafts().setDraft(u"Other reply"_s, false, harbor, u"c2"_s);
 
-        Kestrio::SentReplyCleanup(&session()).clearStoredDraft(u"c1"_s);
+        Kestrio::StoredDraft(drafts(), harbor, u"c1"_s).removeSent(u"Sent reply"_s);
         QVERIFY(!drafts().draft(harbor, u"c1"_s));
         QCOMPARE(drafts().draft(harbor, u"c2"_s)->text, u"Other reply"_s);
     }

@@ -122,18 +122,15 @@ private:
     int m_sleepers = 0;
 };
 
-//! The composer's tray and stored draft as the view model leaves them after a send.
+//! The composer's tray as the view model leaves it after a send.
 class FakeComposer final : public Kestrio::ComposerAfterSend {
 public:
-    bool removeSentAttachments(const QList<Quorvel::Attachment> &sent) override
+    void removeSentAttachments(const QList<Quorvel::Attachment> &sent) override
     {
         tray.removeIf([&sent](const Quorvel::Attachment &item) { return sent.contains(item); });
-        return tray.isEmpty();
     }
-    void clearStoredDraft(const QString &id) override { clearedDrafts.append(id); }
 
     QList<Quorvel::Attachment> tray;
-    QStringList clearedDrafts;
 };
 
 QDateTime base()
@@ -577,15 +574,12 @@ private slots:
         QTest::addColumn<QString>("draftWhileSending");
         QTest::addColumn<bool>("attachmentAddedWhileSending");
         QTest::addColumn<QString>("draftAfter");
-        QTest::addColumn<bool>("storedDraftCleared");
 
         const QString typed = u"  Hello there\n"_s;
-        QTest::newRow("nothing new") << typed << false << QString() << true;
-        QTest::newRow("more text typed") << typed + u"\nAnd one more thing"_s << false << u"And one more thing"_s
-                                         << false;
-        QTest::newRow("the sent text edited")
-            << u"  Hello there, Sam\n"_s << false << u"  Hello there, Sam\n"_s << false;
-        QTest::newRow("an attachment added") << typed << true << QString() << false;
+        QTest::newRow("nothing new") << typed << false << QString();
+        QTest::newRow("more text typed") << typed + u"\nAnd one more thing"_s << false << u"And one more thing"_s;
+        QTest::newRow("the sent text edited") << u"  Hello there, Sam\n"_s << false << u"  Hello there, Sam\n"_s;
+        QTest::newRow("an attachment added") << typed << true << QString();
     }
 
     void replyClearsOnlyWhatWentOut()
@@ -629,7 +623,6 @@ private slots:
         QCOMPARE(body.value(u"attachments"_s).toArray().size(), 1);
 
         QTEST(composer().draft(), "draftAfter");
-        QTEST(afterSend.clearedDrafts == QStringList{conversationId}, "storedDraftCleared");
         QCOMPARE(afterSend.tray.size(), attachmentAddedWhileSending ? 1 : 0);
         QCOMPARE(composer().replyTarget(), std::nullopt);
         QCOMPARE(model().notice(), std::nullopt);
@@ -681,7 +674,6 @@ private slots:
         QTEST(composer().replyTarget().has_value(), "quoteKept");
         QCOMPARE(composer().draft(), typed);
         QCOMPARE(afterSend.tray.size(), 1);
-        QVERIFY(afterSend.clearedDrafts.isEmpty());
         QVERIFY(!composer().isSending());
         QCOMPARE(m_transport->windowRequests(), 1);
     }

@@ -1,0 +1,70 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Dialogs
+import Kestrio.Attachments
+import Kestrio.Controls
+
+// The paperclip of the composer: pictures (the file chooser, opened on the Pictures folder) or any
+// files, handed to the tray, which checks, prepares and uploads them. Off while the tray is full.
+RoundButton {
+    id: paperclip
+
+    required property AttachmentTray tray
+
+    objectName: "attachButton"
+    enabled: paperclip.tray.canAdd
+    flat: true
+    implicitWidth: 28
+    implicitHeight: 32
+    //: Spoken name of the paperclip menu in the composer
+    //% "Add attachment"
+    Accessible.name: qsTrId("composer.attach.menu")
+    onClicked: menu.popup(paperclip, 0, -menu.implicitHeight)
+
+    contentItem: Text {
+        text: "\u{1F4CE}"
+        textFormat: Text.PlainText
+        font.pixelSize: 18
+        color: palette.placeholderText
+        horizontalAlignment: Text.AlignHCenter
+        verticalAlignment: Text.AlignVCenter
+    }
+
+    Menu {
+        id: menu
+
+        PlainMenuItem {
+            objectName: "attachPhotoLibraryItem"
+            //: Attachment source menu item: pick pictures
+            //% "Photo Library"
+            text: qsTrId("composer.attach.photoLibrary")
+            onTriggered: photoDialog.open()
+        }
+
+        PlainMenuItem {
+            objectName: "attachFileItem"
+            //: Attachment source menu item: pick any file
+            //% "Choose File"
+            text: qsTrId("composer.attach.file")
+            onTriggered: fileDialog.open()
+        }
+    }
+
+    FileDialog {
+        id: photoDialog
+
+        objectName: "attachPhotoDialog"
+        fileMode: FileDialog.OpenFiles
+        currentFolder: paperclip.tray.picturesFolder
+        nameFilters: ["*.jpg *.jpeg *.png *.gif *.webp *.heic *.heif *.tif *.tiff *.bmp"]
+        onAccepted: paperclip.tray.addPhotoFiles(selectedFiles)
+    }
+
+    FileDialog {
+        id: fileDialog
+
+        objectName: "attachFileDialog"
+        fileMode: FileDialog.OpenFiles
+        onAccepted: paperclip.tray.addFiles(selectedFiles)
+    }
+}

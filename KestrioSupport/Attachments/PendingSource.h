@@ -1,0 +1,26 @@
+#pragma once
+
+#include "Attachments/ImagePayload.h"
+
+#include <QCoroTask>
+#include <QImage>
+#include <QString>
+
+#include <functional>
+
+namespace Kestrio {
+
+//! An attachment on its way into the tray: the name shown while it is prepared, and the work that
+//! prepares it (off the GUI thread), which may throw AttachmentSourceError with the chip's text.
+struct PendingSource {
+    struct Prepared {
+        ImagePayload payload;
+        //! Null: the tray makes one when the payload is an image.
+        QImage preview;
+    };
+
+    QString name;
+    std::function<QCoro::Task<Prepared>()> prepare;
+};
+
+} // namespace Kestrio
