@@ -401,8 +401,8 @@ QString AttachmentTray::uploadFailureMessage(const std::exception_ptr &error)
     } catch (const Quorvel::QuorvelError &failure) {
         if (failure.isAuthenticationFailure()) {
             //: Upload endpoint rejected the agent token (401) although the session is valid
-            //% "The server didn’t accept this account for file uploads. You’re still signed in — please report this to
-            // your technical team."
+            //% "The server didn’t accept this account for file uploads. You’re still signed in — "
+            //% "please report this to your technical team."
             return qtTrId("composer.attach.uploadRejectedAccount");
         }
         return userFacingMessage(failure);

@@ -52,6 +52,8 @@ public:
     //! whose deletion is in flight is not sent again. Never throws.
     [[nodiscard]] QCoro::Task<> deleteMessage(Quorvel::Message message, Quorvel::MessageDeleteAPI api,
                                               AppSession &session);
+    //! The message the list shows under this id; none once it left the list.
+    [[nodiscard]] std::optional<Quorvel::Message> shownMessage(const QString &messageId) const;
 
 signals:
     void pendingDeletionChanged();
@@ -62,7 +64,6 @@ signals:
 
 private:
     void setPendingDeletion(const std::optional<PendingMessageDeletion> &deletion);
-    [[nodiscard]] std::optional<Quorvel::Message> shownMessage(const QString &messageId) const;
 
     ConversationViewModel &m_model;
     std::optional<PendingMessageDeletion> m_pendingDeletion;

@@ -56,6 +56,7 @@ ConversationScreen::ConversationScreen(ConversationViewModel *model, QObject *pa
     });
     connect(m_model, &ConversationViewModel::errorMessageChanged, this, &ConversationScreen::loadFailureTextChanged);
     connect(m_model, &ConversationViewModel::messagesChanged, this, [this] { m_messages.apply(m_model->messages()); });
+    connect(m_rowActions, &ConversationRowActions::flagToggleRequested, this, &ConversationScreen::toggleFlag);
     connect(m_flags, &ConversationFlags::flagsChanged, this, [this] {
         QHash<QString, QString> notes;
         for (const QString &id : m_flags->flaggedMessageIds())
@@ -353,8 +354,8 @@ void ConversationScreen::reload()
 void ConversationScreen::sendReply()
 {
     startWithSession([this](AppSession &session) {
-        return m_actions->sendReply(m_conversationId, m_attachments->readyAttachments(), session.clients().api,
-                                    session, &m_afterSend);
+        return m_actions->sendReply(m_conversationId, m_attachments->readyAttachments(), session.clients().api, session,
+                                    &m_afterSend);
     });
 }
 
@@ -437,6 +438,16 @@ void ConversationScreen::reportMessage(const QString &messageId, const QString &
         return;
     startWithSession([this, messageId, reason = *known](AppSession &session) {
         return m_moderation->reportMessage(messageId, reason, session.clients().moderation, session);
+    });
+}
+
+void ConversationScreen::toggleFlag(const QString &messageId)
+{
+    const std::optional<Quorvel::Message> message = m_rowActions->shownMessage(messageId);
+    if (!message)
+        return;
+    startWithSession([this, message = *message](AppSession &session) {
+        return m_flags->toggleFlag(message, m_conversationId, session.clients().saved, session);
     });
 }
 

@@ -147,6 +147,8 @@ public:
     Q_INVOKABLE void confirmDeletion();
     //! `reason` is the raw value of a report reason; any other text reports nothing.
     Q_INVOKABLE void reportMessage(const QString &messageId, const QString &reason);
+    //! The row's flag item: flags or unflags the message; a message no longer shown is left alone.
+    void toggleFlag(const QString &messageId);
 
     //! The load on appearing, as a task: flags and detail together, then presence and receipts,
     //! then mark read and `read`, then the team once. Ends early, quietly, when the screen goes.

@@ -114,6 +114,9 @@ Pane {
                 canDelete: true
                 onReportRequested: (messageId, reason) => conversation.reportMessage(messageId, reason)
                 onDeleteRequested: messageId => conversation.rowActions.requestDelete(messageId)
+                canFlag: true
+                onFlagToggleRequested: messageId => conversation.rowActions.flagToggleRequested(messageId)
+                onFlagNoteEditRequested: messageId => conversation.rowActions.noteEditRequested(messageId)
                 // A closing popup hands the focus to the window, not back to the list it came from.
                 onKeyboardMenuRequested: row => {
                     const menu = (list.itemAtIndex(row) as MessageRow)?.openMenu(true);

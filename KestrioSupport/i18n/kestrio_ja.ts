@@ -2057,10 +2057,11 @@ Generic cancel button</extracomment>
         <translation>この写真またはビデオを使用できませんでした。もう一度お試しください。</translation>
     </message>
     <message id="composer.attach.uploadRejectedAccount">
-        <source>The server didn’t accept this account for file uploads. You’re still signed in — please report this to
-</source>
+        <source>The server didn’t accept this account for file uploads. You’re still signed in — please report this to your technical team.</source>
+        <oldsource>The server didn’t accept this account for file uploads. You’re still signed in — please report this to
+</oldsource>
         <extracomment>Upload endpoint rejected the agent token (401) although the session is valid</extracomment>
-        <translation>サーバーはこのアカウントからのファイルアップロードを受け付けませんでした。サインインは維持されています。技術チームに報告してください。</translation>
+        <translation type="unfinished">サーバーはこのアカウントからのファイルアップロードを受け付けませんでした。サインインは維持されています。技術チームに報告してください。</translation>
     </message>
 </context>
 </TS>

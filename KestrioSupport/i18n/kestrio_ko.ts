@@ -2057,10 +2057,11 @@ Generic cancel button</extracomment>
         <translation>이 사진 또는 동영상을 사용할 수 없습니다. 다시 시도하세요.</translation>
     </message>
     <message id="composer.attach.uploadRejectedAccount">
-        <source>The server didn’t accept this account for file uploads. You’re still signed in — please report this to
-</source>
+        <source>The server didn’t accept this account for file uploads. You’re still signed in — please report this to your technical team.</source>
+        <oldsource>The server didn’t accept this account for file uploads. You’re still signed in — please report this to
+</oldsource>
         <extracomment>Upload endpoint rejected the agent token (401) although the session is valid</extracomment>
-        <translation>서버가 이 계정의 파일 업로드를 받지 않았습니다. 로그인은 유지됩니다. 기술팀에 알려 주세요.</translation>
+        <translation type="unfinished">서버가 이 계정의 파일 업로드를 받지 않았습니다. 로그인은 유지됩니다. 기술팀에 알려 주세요.</translation>
     </message>
 </context>
 </TS>

@@ -2057,10 +2057,11 @@ Generic cancel button</extracomment>
         <translation>Tidak dapat menggunakan foto atau video itu. Sila cuba lagi.</translation>
     </message>
     <message id="composer.attach.uploadRejectedAccount">
-        <source>The server didn’t accept this account for file uploads. You’re still signed in — please report this to
-</source>
+        <source>The server didn’t accept this account for file uploads. You’re still signed in — please report this to your technical team.</source>
+        <oldsource>The server didn’t accept this account for file uploads. You’re still signed in — please report this to
+</oldsource>
         <extracomment>Upload endpoint rejected the agent token (401) although the session is valid</extracomment>
-        <translation>Pelayan tidak menerima akaun ini untuk muat naik fail. Anda masih log masuk — sila laporkan kepada pasukan teknikal anda.</translation>
+        <translation type="unfinished">Pelayan tidak menerima akaun ini untuk muat naik fail. Anda masih log masuk — sila laporkan kepada pasukan teknikal anda.</translation>
     </message>
 </context>
 </TS>

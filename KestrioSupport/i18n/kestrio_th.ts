@@ -2057,10 +2057,11 @@ Generic cancel button</extracomment>
         <translation>ใช้รูปหรือวิดีโอนี้ไม่ได้ โปรดลองอีกครั้ง</translation>
     </message>
     <message id="composer.attach.uploadRejectedAccount">
-        <source>The server didn’t accept this account for file uploads. You’re still signed in — please report this to
-</source>
+        <source>The server didn’t accept this account for file uploads. You’re still signed in — please report this to your technical team.</source>
+        <oldsource>The server didn’t accept this account for file uploads. You’re still signed in — please report this to
+</oldsource>
         <extracomment>Upload endpoint rejected the agent token (401) although the session is valid</extracomment>
-        <translation>เซิร์ฟเวอร์ไม่ยอมรับบัญชีนี้ในการอัปโหลดไฟล์ คุณยังลงชื่อเข้าใช้อยู่ — โปรดแจ้งทีมเทคนิคของคุณ</translation>
+        <translation type="unfinished">เซิร์ฟเวอร์ไม่ยอมรับบัญชีนี้ในการอัปโหลดไฟล์ คุณยังลงชื่อเข้าใช้อยู่ — โปรดแจ้งทีมเทคนิคของคุณ</translation>
     </message>
 </context>
 </TS>

@@ -2057,10 +2057,11 @@ Generic cancel button</extracomment>
         <translation>Không dùng được ảnh hoặc video này. Vui lòng thử lại.</translation>
     </message>
     <message id="composer.attach.uploadRejectedAccount">
-        <source>The server didn’t accept this account for file uploads. You’re still signed in — please report this to
-</source>
+        <source>The server didn’t accept this account for file uploads. You’re still signed in — please report this to your technical team.</source>
+        <oldsource>The server didn’t accept this account for file uploads. You’re still signed in — please report this to
+</oldsource>
         <extracomment>Upload endpoint rejected the agent token (401) although the session is valid</extracomment>
-        <translation>Máy chủ không chấp nhận tài khoản này để tải tệp lên. Bạn vẫn đang đăng nhập — hãy báo cho đội kỹ thuật.</translation>
+        <translation type="unfinished">Máy chủ không chấp nhận tài khoản này để tải tệp lên. Bạn vẫn đang đăng nhập — hãy báo cho đội kỹ thuật.</translation>
     </message>
 </context>
 </TS>

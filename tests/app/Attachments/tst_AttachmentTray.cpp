@@ -2,6 +2,7 @@
 #include "HoldingTransport.h"
 #include "KitTestValues.h"
 #include "ModelTester.h"
+#include "SampleImages.h"
 #include "TestRegistry.h"
 #include "WaitForTask.h"
 
@@ -10,6 +11,8 @@
 #include "Controls/ComposerStrings.h"
 #include "Session/UserFacingMessage.h"
 
+#include <QFile>
+#include <QTemporaryDir>
 #include <QTest>
 
 using namespace Qt::Literals::StringLiterals;
@@ -86,11 +89,17 @@ private slots:
         QFETCH(bool, photos);
         fillWithFailures(present);
         if (photos) {
+            // Readable pictures, so that the first one is still being prepared when the problem is read.
+            QTemporaryDir folder;
             QList<QString> paths;
-            for (int index = 0; index < picked; ++index)
-                paths.append(u"/nonexistent/photo-%1.png"_s.arg(index));
+            for (int index = 0; index < picked; ++index) {
+                paths.append(folder.filePath(u"photo-%1.png"_s.arg(index)));
+                QFile file(paths.constLast());
+                QVERIFY(file.open(QIODevice::WriteOnly));
+                file.write(SampleImages::encoded(SampleImages::picture(8, 8), "png"));
+            }
             QCoro::Task<> adding = tray().addPhotos(paths, u"c1"_s, upload());
-            // The problem is set at admission, before the first photo is read.
+            // The problem is set at admission, before the first photo is ready.
             QTEST(tray().problem(), "problem");
             waitForTask(std::move(adding));
         } else {

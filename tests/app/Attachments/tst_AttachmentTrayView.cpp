@@ -1,5 +1,6 @@
 #include "AccessibleName.h"
 #include "EnglishTexts.h"
+#include "FindItem.h"
 #include "HoldingTransport.h"
 #include "QmlWarningGuard.h"
 #include "Screenshot.h"
@@ -64,14 +65,10 @@ class TstAttachmentTrayView : public QObject {
     std::unique_ptr<Kestrio::Testing::QmlWarningGuard> m_guard;
     QQuickWindow *m_window = nullptr;
 
+    //! The shown items of that name; a view's delegates are found through the item tree only.
     QList<QQuickItem *> findAll(const QString &name) const
     {
-        QList<QQuickItem *> found;
-        for (QQuickItem *item : m_window->contentItem()->findChildren<QQuickItem *>(name)) {
-            if (item->isVisible())
-                found.append(item);
-        }
-        return found;
+        return AppTest::findItems(m_window->contentItem(), name, AppTest::Shown::only);
     }
 
 private slots:
@@ -100,6 +97,7 @@ private slots:
         enqueueTicket(m_transport->scripted, u"f2"_s);
         m_transport->scripted.enqueue(answer(403, "AccessDenied\n"));
         Kestrio::Testing::waitForTask(m_tray.addSources({source(u"README"_s)}, u"c1"_s, upload));
+        QTRY_COMPARE(findAll(u"attachmentTrayProblem"_s).size(), 1);
         m_transport->holdTransfers = true;
         enqueueUpload(m_transport->scripted, u"f3"_s);
         QCoro::Task<> uploading = m_tray.addSources({source(u"IMG_0042.heic"_s)}, u"c1"_s, upload);
@@ -113,7 +111,8 @@ private slots:
         QCOMPARE(AppTest::accessibleName(findAll(u"attachmentRemoveButton"_s).at(2)), u"Remove IMG_0042.heic"_s);
         QCOMPARE(AppTest::accessibleName(findAll(u"attachmentRetryButton"_s).at(0)),
                  u"Upload failed: "_s + m_tray.items().at(1).failure + u". Retry"_s);
-        QVERIFY(findAll(u"attachmentTrayProblem"_s).size() == 1);
+        // A later pick admitted whole clears the tray's notice; the failed chip keeps its text.
+        QVERIFY(findAll(u"attachmentTrayProblem"_s).isEmpty());
         QVERIFY(AppTest::saveScreenshot(*m_window, u"attachment-tray.png"_s));
 
         m_transport->gate.open();
@@ -124,7 +123,7 @@ private slots:
 
     void thePaperclipIsOffWhileTheTrayIsFull()
     {
-        QQuickItem *paperclip = m_window->contentItem()->findChild<QQuickItem *>(u"attachButton"_s);
+        QQuickItem *paperclip = AppTest::findItem(m_window->contentItem(), u"attachButton"_s);
         QVERIFY(paperclip);
         QCOMPARE(AppTest::accessibleName(paperclip), u"Add attachment"_s);
         QVERIFY(paperclip->isEnabled());

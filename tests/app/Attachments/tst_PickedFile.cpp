@@ -132,9 +132,8 @@ private slots:
     void aHeicThatIsNoPictureIsUnreadable()
     {
         const QString path = write(u"clip.heic"_s,
-                                   QByteArray("\0\0\0\x18"
-                                              "ftypmp42 not a picture",
-                                              30));
+                                   "\0\0\0\x18"
+                                   "ftypmp42 not a picture"_ba);
         QCOMPARE(failureOf(path, u"clip.heic"_s, u"image/heic"_s), ComposerStrings::attachUnreadable(u"clip.heic"_s));
     }
 

@@ -16,6 +16,7 @@
 
 #include "Controls/Theme.h"
 #include "Conversation/ConversationFlags.h"
+#include "Conversation/ConversationRowActions.h"
 #include "Conversation/ConversationScreen.h"
 #include "Conversation/ConversationViewModel.h"
 #include "QuorvelKit/Networking/ServerProfile.h"
@@ -446,6 +447,23 @@ private slots:
         QVERIFY(events > 0);
     }
 
+    //! Triggers the entry of the message's menu; false when the menu lacks it.
+    bool triggerMenuItem(const ConversationScreen &screen, const QString &messageId, const QString &itemName)
+    {
+        QQuickItem *row = rowOf(screen, messageId);
+        if (!row || !QMetaObject::invokeMethod(row, "openMenu", Q_ARG(bool, false)))
+            return false;
+        QObject *menu = row->findChild<QObject *>(u"messageContextMenu"_s);
+        QObject *item = menu ? menu->findChild<QObject *>(itemName) : nullptr;
+        if (!item)
+            return false;
+        QMetaObject::invokeMethod(item, "triggered");
+        QMetaObject::invokeMethod(menu, "close");
+        return true;
+    }
+
+    // Seeded flags show their star and note; the row's menu flags a message and takes the flag off
+    // again, and a flagged message's note item reaches the screen's note hook.
     void flagsShowTheirStarAndGo()
     {
         const ShownItem view = showLoaded(metaShowcase);
@@ -456,15 +474,22 @@ private slots:
         QCOMPARE(flagFooterOf(screen, messageStarting(screen, u"One more thing"_s)), u"Check the valve recall list"_s);
 
         const QString parking = messageStarting(screen, u"And do you have parking"_s);
-        const auto message = std::find_if(screen.model()->messages().cbegin(), screen.model()->messages().cend(),
-                                          [&](const Quorvel::Message &entry) { return entry.id == parking; });
-        QVERIFY(message != screen.model()->messages().cend());
-        Kestrio::AppSession &session = *m_fixture->session;
+        const QString toggles = u"/api/v1/inbox/saved-messages/toggle"_s;
+        const qsizetype before = m_standIn.server().requests().count(toggles);
         QCOMPARE(flagFooterOf(screen, parking), QString());
-        waitForTask(screen.flags()->toggleFlag(*message, metaShowcase, session.clients().saved, session));
-        QCOMPARE(flagFooterOf(screen, parking), u"Flagged"_s);
-        waitForTask(screen.flags()->toggleFlag(*message, metaShowcase, session.clients().saved, session));
-        QCOMPARE(flagFooterOf(screen, parking), QString());
+        QVERIFY(triggerMenuItem(screen, parking, u"flagMenuItem"_s));
+        QTRY_COMPARE(flagFooterOf(screen, parking), u"Flagged"_s);
+
+        QSignalSpy noteEdits(screen.rowActions(), &Kestrio::ConversationRowActions::noteEditRequested);
+        QVERIFY(m_fixture->settle());
+        QVERIFY(triggerMenuItem(screen, parking, u"editFlagNoteMenuItem"_s));
+        QCOMPARE(noteEdits.count(), 1);
+        QCOMPARE(noteEdits.constFirst().constFirst().toString(), parking);
+
+        QVERIFY(m_fixture->settle());
+        QVERIFY(triggerMenuItem(screen, parking, u"removeFlagMenuItem"_s));
+        QTRY_COMPARE(flagFooterOf(screen, parking), QString());
+        QCOMPARE(m_standIn.server().requests().count(toggles), before + 2);
     }
 };
 

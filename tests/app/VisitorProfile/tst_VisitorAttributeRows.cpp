@@ -60,8 +60,10 @@ private slots:
                            u"tags[0]|1|1|x"_s,
                            u"vip|0|vip|Yes"_s};
         QTest::newRow("a slash in nested JSON is escaped")
-            << QByteArray(R"({"a": {"b": {"url": "https://x.test/p"}}})")
-            << QStringList{u"a|0|a|-"_s, uR"(a.b|1|b|{"url":"https:\/\/x.test\/p"})"_s};
+            // The slashes come escaped: the meta-object compiler reads two of them in a raw string
+            // as a comment.
+            << QByteArray(R"({"a": {"b": {"c": {"url": "https:\/\/x.test\/p"}}}})")
+            << QStringList{u"a|0|a|-"_s, u"a.b|1|b|-"_s, uR"(a.b.c|2|c|{"url":"https:\/\/x.test\/p"})"_s};
         QTest::newRow("numbers") << QByteArray(
             R"({"a": 42.0, "b": -0.0, "c": 999999999999999, "d": 1e15, "e": 1.5, "f": -7})")
                                  << QStringList{u"a|0|a|42"_s,    u"b|0|b|0"_s,   u"c|0|c|999999999999999"_s,

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QList>
 #include <QQuickItem>
 #include <QString>
 
@@ -19,6 +20,18 @@ inline QQuickItem *findItem(QQuickItem *item, const QString &name, Shown shown =
             return found;
     }
     return nullptr;
+}
+
+//! Every item of that objectName in the tree below `item` (itself included), depth first; with
+//! Shown::only those that are visible.
+inline QList<QQuickItem *> findItems(QQuickItem *item, const QString &name, Shown shown = Shown::any)
+{
+    QList<QQuickItem *> found;
+    if (item->objectName() == name && (shown == Shown::any || item->isVisible()))
+        found.append(item);
+    for (QQuickItem *child : item->childItems())
+        found.append(findItems(child, name, shown));
+    return found;
 }
 
 } // namespace AppTest
