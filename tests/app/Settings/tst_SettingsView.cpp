@@ -59,6 +59,13 @@ class TstSettingsView : public QObject {
     }
     void click(const QString &name)
     {
+        // A page still sliding in would take the click at the place it is leaving.
+        QVERIFY(QTest::qWaitFor(
+            [this] {
+                const QObject *stack = sheet() ? sheet()->property("stack").value<QObject *>() : nullptr;
+                return !stack || !stack->property("busy").toBool();
+            },
+            patience));
         QQuickItem *item = shown(name);
         QVERIFY2(item, qPrintable(name));
         QTest::mouseClick(m_window, Qt::LeftButton, {}, item->mapToScene(item->boundingRect().center()).toPoint());

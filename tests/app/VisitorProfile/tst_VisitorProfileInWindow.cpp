@@ -39,10 +39,9 @@ class TstVisitorProfileInWindow : public QObject {
     static QStringList shownConversations(QQuickWindow *window)
     {
         QStringList ids;
-        for (QQuickItem *item : window->contentItem()->findChildren<QQuickItem *>(u"conversationScreen"_s)) {
-            if (item->isVisible() && item->window())
-                ids.append(item->property("conversationId").toString());
-        }
+        for (QQuickItem *item :
+             AppTest::findItems(window->contentItem(), u"conversationScreen"_s, AppTest::Shown::only))
+            ids.append(item->property("conversationId").toString());
         return ids;
     }
 

@@ -144,11 +144,14 @@ private slots:
                 return list != nullptr;
             },
             patience));
-        for (const QString &name : {u"visitorTimeZoneConflictHint"_s, u"visitorIPApproximateHint"_s,
-                                    u"visitorField.contactId"_s, u"visitorHistoryRow.1"_s})
+        for (const QString &name :
+             {u"visitorTimeZoneConflictHint"_s, u"visitorIPApproximateHint"_s, u"visitorField.contactId"_s})
             QVERIFY2(AppTest::findItem(shown->contentItem(), name), qPrintable(name));
         QTest::qWait(100);
         QVERIFY(AppTest::saveScreenshot(*shown, dark ? u"visitor-profile-dark.png"_s : u"visitor-profile.png"_s));
+        // The history comes last, below the fold.
+        QVERIFY(QMetaObject::invokeMethod(list, "positionViewAtEnd"));
+        QTRY_VERIFY(AppTest::findItem(shown->contentItem(), u"visitorHistoryRow.1"_s));
 
         // The current conversation cannot be chosen; another closes the sheet, then opens.
         auto *profile = list->parentItem()->findChild<Kestrio::VisitorProfileViewModel *>();
