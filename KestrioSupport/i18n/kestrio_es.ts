@@ -2060,10 +2060,8 @@ Generic cancel button</extracomment>
     </message>
     <message id="composer.attach.uploadRejectedAccount">
         <source>The server didn’t accept this account for file uploads. You’re still signed in — please report this to your technical team.</source>
-        <oldsource>The server didn’t accept this account for file uploads. You’re still signed in — please report this to
-</oldsource>
         <extracomment>Upload endpoint rejected the agent token (401) although the session is valid</extracomment>
-        <translation type="unfinished">El servidor no aceptó esta cuenta para subir archivos. Sigues con la sesión iniciada: informa de esto a tu equipo técnico.</translation>
+        <translation>El servidor no aceptó esta cuenta para subir archivos. Sigues con la sesión iniciada: informa de esto a tu equipo técnico.</translation>
     </message>
 </context>
 </TS>

@@ -2060,10 +2060,8 @@ Generic cancel button</extracomment>
     </message>
     <message id="composer.attach.uploadRejectedAccount">
         <source>The server didn’t accept this account for file uploads. You’re still signed in — please report this to your technical team.</source>
-        <oldsource>The server didn’t accept this account for file uploads. You’re still signed in — please report this to
-</oldsource>
         <extracomment>Upload endpoint rejected the agent token (401) although the session is valid</extracomment>
-        <translation type="unfinished">Le serveur n’a pas accepté ce compte pour l’envoi de fichiers. Vous restez connecté — signalez-le à votre équipe technique.</translation>
+        <translation>Le serveur n’a pas accepté ce compte pour l’envoi de fichiers. Vous restez connecté — signalez-le à votre équipe technique.</translation>
     </message>
 </context>
 </TS>

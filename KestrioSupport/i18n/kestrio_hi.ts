@@ -2060,10 +2060,8 @@ Generic cancel button</extracomment>
     </message>
     <message id="composer.attach.uploadRejectedAccount">
         <source>The server didn’t accept this account for file uploads. You’re still signed in — please report this to your technical team.</source>
-        <oldsource>The server didn’t accept this account for file uploads. You’re still signed in — please report this to
-</oldsource>
         <extracomment>Upload endpoint rejected the agent token (401) although the session is valid</extracomment>
-        <translation type="unfinished">सर्वर ने फ़ाइल अपलोड के लिए इस खाते को स्वीकार नहीं किया। आप अब भी साइन इन हैं — कृपया इसकी सूचना अपनी तकनीकी टीम को दें।</translation>
+        <translation>सर्वर ने फ़ाइल अपलोड के लिए इस खाते को स्वीकार नहीं किया। आप अब भी साइन इन हैं — कृपया इसकी सूचना अपनी तकनीकी टीम को दें।</translation>
     </message>
 </context>
 </TS>

@@ -2058,10 +2058,8 @@ Generic cancel button</extracomment>
     </message>
     <message id="composer.attach.uploadRejectedAccount">
         <source>The server didn’t accept this account for file uploads. You’re still signed in — please report this to your technical team.</source>
-        <oldsource>The server didn’t accept this account for file uploads. You’re still signed in — please report this to
-</oldsource>
         <extracomment>Upload endpoint rejected the agent token (401) although the session is valid</extracomment>
-        <translation type="unfinished">서버가 이 계정의 파일 업로드를 받지 않았습니다. 로그인은 유지됩니다. 기술팀에 알려 주세요.</translation>
+        <translation>서버가 이 계정의 파일 업로드를 받지 않았습니다. 로그인은 유지됩니다. 기술팀에 알려 주세요.</translation>
     </message>
 </context>
 </TS>

@@ -2058,10 +2058,8 @@ Generic cancel button</extracomment>
     </message>
     <message id="composer.attach.uploadRejectedAccount">
         <source>The server didn’t accept this account for file uploads. You’re still signed in — please report this to your technical team.</source>
-        <oldsource>The server didn’t accept this account for file uploads. You’re still signed in — please report this to
-</oldsource>
         <extracomment>Upload endpoint rejected the agent token (401) although the session is valid</extracomment>
-        <translation type="unfinished">Pelayan tidak menerima akaun ini untuk muat naik fail. Anda masih log masuk — sila laporkan kepada pasukan teknikal anda.</translation>
+        <translation>Pelayan tidak menerima akaun ini untuk muat naik fail. Anda masih log masuk — sila laporkan kepada pasukan teknikal anda.</translation>
     </message>
 </context>
 </TS>

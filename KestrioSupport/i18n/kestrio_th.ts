@@ -2058,10 +2058,8 @@ Generic cancel button</extracomment>
     </message>
     <message id="composer.attach.uploadRejectedAccount">
         <source>The server didn’t accept this account for file uploads. You’re still signed in — please report this to your technical team.</source>
-        <oldsource>The server didn’t accept this account for file uploads. You’re still signed in — please report this to
-</oldsource>
         <extracomment>Upload endpoint rejected the agent token (401) although the session is valid</extracomment>
-        <translation type="unfinished">เซิร์ฟเวอร์ไม่ยอมรับบัญชีนี้ในการอัปโหลดไฟล์ คุณยังลงชื่อเข้าใช้อยู่ — โปรดแจ้งทีมเทคนิคของคุณ</translation>
+        <translation>เซิร์ฟเวอร์ไม่ยอมรับบัญชีนี้ในการอัปโหลดไฟล์ คุณยังลงชื่อเข้าใช้อยู่ — โปรดแจ้งทีมเทคนิคของคุณ</translation>
     </message>
 </context>
 </TS>

@@ -2060,10 +2060,8 @@ Generic cancel button</extracomment>
     </message>
     <message id="composer.attach.uploadRejectedAccount">
         <source>The server didn’t accept this account for file uploads. You’re still signed in — please report this to your technical team.</source>
-        <oldsource>The server didn’t accept this account for file uploads. You’re still signed in — please report this to
-</oldsource>
         <extracomment>Upload endpoint rejected the agent token (401) although the session is valid</extracomment>
-        <translation type="unfinished">سرور نے فائل اپ لوڈ کے لیے یہ اکاؤنٹ قبول نہیں کیا۔ آپ اب بھی سائن اِن ہیں — براہ کرم اپنی تکنیکی ٹیم کو اطلاع دیں۔</translation>
+        <translation>سرور نے فائل اپ لوڈ کے لیے یہ اکاؤنٹ قبول نہیں کیا۔ آپ اب بھی سائن اِن ہیں — براہ کرم اپنی تکنیکی ٹیم کو اطلاع دیں۔</translation>
     </message>
 </context>
 </TS>

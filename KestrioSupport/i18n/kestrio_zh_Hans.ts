@@ -2058,10 +2058,8 @@ Generic cancel button</extracomment>
     </message>
     <message id="composer.attach.uploadRejectedAccount">
         <source>The server didn’t accept this account for file uploads. You’re still signed in — please report this to your technical team.</source>
-        <oldsource>The server didn’t accept this account for file uploads. You’re still signed in — please report this to
-</oldsource>
         <extracomment>Upload endpoint rejected the agent token (401) although the session is valid</extracomment>
-        <translation type="unfinished">服务器不接受此账号上传文件。你仍处于登录状态——请将此问题报告给技术团队。</translation>
+        <translation>服务器不接受此账号上传文件。你仍处于登录状态——请将此问题报告给技术团队。</translation>
     </message>
 </context>
 </TS>

@@ -2058,10 +2058,8 @@ Generic cancel button</extracomment>
     </message>
     <message id="composer.attach.uploadRejectedAccount">
         <source>The server didn’t accept this account for file uploads. You’re still signed in — please report this to your technical team.</source>
-        <oldsource>The server didn’t accept this account for file uploads. You’re still signed in — please report this to
-</oldsource>
         <extracomment>Upload endpoint rejected the agent token (401) although the session is valid</extracomment>
-        <translation type="unfinished">伺服器不接受此帳號上傳檔案。你仍保持登入——請將此問題回報給技術團隊。</translation>
+        <translation>伺服器不接受此帳號上傳檔案。你仍保持登入——請將此問題回報給技術團隊。</translation>
     </message>
 </context>
 </TS>
