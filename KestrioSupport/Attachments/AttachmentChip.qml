@@ -38,7 +38,10 @@ Column {
             AttachmentPreview {
                 anchors.fill: parent
                 visible: chip.hasPreview
+                // The linter of Qt 6.4 has no type for a QImage property.
+                // qmllint disable
                 image: chip.preview
+                // qmllint enable
             }
 
             Column {

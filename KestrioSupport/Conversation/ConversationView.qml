@@ -138,12 +138,15 @@ Pane {
             Layout.fillWidth: true
             composer: conversation.composer
             showsAttachmentTray: conversation.attachments.count > 0
+            // Components the composer loads; the linter of Qt 6.4 cannot see the root id there.
+            // qmllint disable unqualified
             attachButton: AttachmentSourceMenu {
                 tray: conversation.attachments
             }
             attachmentTray: AttachmentTrayView {
                 tray: conversation.attachments
             }
+            // qmllint enable unqualified
         }
     }
     DeleteMessageConfirmation {

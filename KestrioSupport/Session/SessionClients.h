@@ -16,8 +16,7 @@ namespace Kestrio {
 struct SessionClients {
     explicit SessionClients(const Quorvel::APIClient &authenticated)
         : client(authenticated), workspace(authenticated), api(authenticated), messageDelete(authenticated),
-          ratingCard(authenticated), saved(authenticated), moderation(authenticated),
-          notifications(authenticated)
+          ratingCard(authenticated), saved(authenticated), moderation(authenticated), notifications(authenticated)
     {
     }
 
