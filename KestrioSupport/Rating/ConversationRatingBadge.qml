@@ -20,8 +20,6 @@ ToolButton {
         spacing: 3
 
         Label {
-            id: star
-
             anchors.verticalCenter: parent.verticalCenter
             text: badge.rating.badgeStar
             color: badge.ink

@@ -15,6 +15,8 @@ Row {
     Accessible.role: Accessible.StaticText
     Accessible.name: label
 
+    // The delegate is a component of its own; qmllint 6.4 cannot see this file's ids from it.
+    // qmllint disable unqualified
     Repeater {
         model: 5
 
@@ -27,4 +29,5 @@ Row {
             Accessible.ignored: true
         }
     }
+    // qmllint enable unqualified
 }
