@@ -57,7 +57,9 @@ public:
             addShowcase(entry.toObject());
         if (withLongHistory)
             addLongHistory();
-        const int bulk = SeedConversations::conversationsPerWorkspace - m_count;
+        // The rating cases take the place of the bulk's last conversations, which come last anyway.
+        const int bulk
+            = SeedConversations::conversationsPerWorkspace - m_count - (withLongHistory ? ratingCaseCount : 0);
         for (int index = 0; index < bulk; ++index)
             addBulk(index);
         // After the bulk, so its generated conversations stay as they were.
@@ -598,6 +600,8 @@ private:
 
     //! Resolved conversations, weeks old, whose ratings show what the rating badge and sheet make of
     //! every status and of odd or missing values.
+    static constexpr int ratingCaseCount = 11;
+
     void addRatingCases()
     {
         const auto text = [](const char *value) { return QString::fromUtf8(value); };
@@ -652,6 +656,7 @@ private:
                         {text("source"), text("VISITOR_SELF")},
                         {text("respondedAt"), true}},
         };
+        Q_ASSERT(cases.size() == ratingCaseCount);
         int serial = 0;
         for (QJsonObject rating : cases) {
             const double lastActivity = 60.0 * 24 * 21 + 90.0 * serial++;
