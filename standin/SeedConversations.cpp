@@ -57,9 +57,14 @@ public:
             addShowcase(entry.toObject());
         if (withLongHistory)
             addLongHistory();
-        const int bulk = SeedConversations::conversationsPerWorkspace - m_count;
+        // The rating cases take the place of the bulk's last conversations, which come last anyway.
+        const int bulk
+            = SeedConversations::conversationsPerWorkspace - m_count - (withLongHistory ? ratingCaseCount : 0);
         for (int index = 0; index < bulk; ++index)
             addBulk(index);
+        // After the bulk, so its generated conversations stay as they were.
+        if (withLongHistory)
+            addRatingCases();
     }
 
 private:
@@ -591,6 +596,97 @@ private:
         const bool visitorSpokeLast = messages.last().value(u"senderType").toString() == u"CONTACT";
         conversation.unreadCount = visitorSpokeLast && conversation.status != u"RESOLVED" ? 1 + pick(4) : 0;
         finish(std::move(conversation));
+    }
+
+    //! Resolved conversations, weeks old, whose ratings show what the rating badge and sheet make of
+    //! every status and of odd or missing values.
+    static constexpr int ratingCaseCount = 11;
+
+    void addRatingCases()
+    {
+        const auto text = [](const char *value) { return QString::fromUtf8(value); };
+        const auto cases = {
+            QJsonObject{{text("status"), text("RATED")},
+                        {text("score"), 4},
+                        {text("comment"), text("  Sorted out my refund in minutes, thank you!\n")},
+                        {text("ratedParty"), text("AGENT")},
+                        {text("ratedAgentName"), text("$agent")},
+                        {text("source"), text("AGENT_CARD")},
+                        {text("requestedAt"), true},
+                        {text("respondedAt"), true}},
+            QJsonObject{
+                {text("status"), text("REQUESTED")}, {text("source"), text("AUTO_CARD")}, {text("requestedAt"), true}},
+            QJsonObject{{text("status"), text("DISMISSED")},
+                        {text("source"), text("AGENT_CARD")},
+                        {text("requestedAt"), true},
+                        {text("respondedAt"), true}},
+            QJsonObject{
+                {text("status"), text("EXPIRED")}, {text("source"), text("AUTO_CARD")}, {text("requestedAt"), true}},
+            QJsonObject{{text("status"), text("RATED")},
+                        {text("ratedParty"), text("AI")},
+                        {text("source"), text("AUTO_CARD")},
+                        {text("requestedAt"), true},
+                        {text("respondedAt"), true}},
+            QJsonObject{{text("status"), text("RATED")},
+                        {text("score"), 0},
+                        {text("ratedParty"), text("NONE")},
+                        {text("source"), text("VISITOR_SELF")},
+                        {text("respondedAt"), true}},
+            QJsonObject{{text("status"), text("RATED")},
+                        {text("score"), 7},
+                        {text("comment"), text(" \n ")},
+                        {text("ratedParty"), text("AGENT")},
+                        {text("source"), text("AGENT_CARD")},
+                        {text("requestedAt"), true},
+                        {text("respondedAt"), true}},
+            QJsonObject{{text("status"), text("ESCALATED")},
+                        {text("score"), 2},
+                        {text("comment"), text("Not shown for this status")},
+                        {text("requestedAt"), true}},
+            QJsonObject{{text("status"), text("RATED")},
+                        {text("score"), 3},
+                        {text("ratedParty"), text("BOT")},
+                        {text("source"), text("EMAIL_SURVEY")},
+                        {text("requestedAt"), true},
+                        {text("respondedAt"), true}},
+            QJsonObject{{text("status"), text("RATED")}, {text("score"), 5}, {text("ratedAgentName"), text("  Sam  ")}},
+            QJsonObject{{text("status"), text("RATED")},
+                        {text("score"), 4},
+                        {text("ratedParty"), text("AGENT")},
+                        {text("source"), text("VISITOR_SELF")},
+                        {text("respondedAt"), true}},
+        };
+        Q_ASSERT(cases.size() == ratingCaseCount);
+        int serial = 0;
+        for (QJsonObject rating : cases) {
+            const double lastActivity = 60.0 * 24 * 21 + 90.0 * serial++;
+            Conversation conversation;
+            conversation.id = nextConversationId();
+            conversation.status = QStringLiteral("RESOLVED");
+            conversation.priority = QStringLiteral("NORMAL");
+            if (!m_assignable.isEmpty())
+                conversation.assignedAgentId = m_assignable.first().id;
+            conversation.visitor = visitorProfile(300 + serial, lastActivity);
+            conversation.createdAt = minutesAgo(lastActivity + 30);
+            const Agent *agent = agentFor(conversation);
+            if (rating.value(u"ratedAgentName").toString() == u"$agent")
+                rating.insert(QStringLiteral("ratedAgentName"), agent ? agent->name : QStringLiteral("Support"));
+            if (rating.value(u"requestedAt") == QJsonValue(true))
+                rating.insert(QStringLiteral("requestedAt"), isoText(minutesAgo(lastActivity + 10)));
+            if (rating.value(u"respondedAt") == QJsonValue(true))
+                rating.insert(QStringLiteral("respondedAt"), isoText(minutesAgo(lastActivity)));
+            conversation.rating = rating;
+            const std::optional<QString> agentId = agent ? std::optional(agent->id) : std::nullopt;
+            conversation.messages.append(
+                message(QStringLiteral("CONTACT"), conversation.visitor.value(u"id").toString(),
+                        QStringLiteral("Hi, could you check where my refund is?"), minutesAgo(lastActivity + 25)));
+            conversation.messages.append(message(QStringLiteral("AGENT"), agentId,
+                                                 QStringLiteral("It was sent this morning; it shows within two days."),
+                                                 minutesAgo(lastActivity + 20)));
+            conversation.messages.append(systemMessage(
+                QJsonObject{{QStringLiteral("kind"), QStringLiteral("visitor_ended")}}, minutesAgo(lastActivity)));
+            finish(std::move(conversation));
+        }
     }
 
     template<typename At, typename Advance>

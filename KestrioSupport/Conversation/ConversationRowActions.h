@@ -41,6 +41,9 @@ public:
     Q_INVOKABLE void requestDelete(const QString &messageId);
     //! The confirmation closed without deleting.
     Q_INVOKABLE void cancelDeletion() { setPendingDeletion(std::nullopt); }
+    //! The file name of a shown message's attachment, for the image sheet's title; empty when the
+    //! message or the attachment is not shown.
+    Q_INVOKABLE QString attachmentName(const QString &messageId, int attachmentIndex) const;
     //! The confirmed deletion, once; the confirmation closes with it.
     [[nodiscard]] std::optional<PendingMessageDeletion> takePendingDeletion();
 

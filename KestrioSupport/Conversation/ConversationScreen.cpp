@@ -36,7 +36,8 @@ ConversationScreen::ConversationScreen(ConversationViewModel *model, QObject *pa
       m_menu(new ConversationMenu(*m_model, *m_actions, this)),
       m_header(new ConversationHeader(
           *m_model, *m_actions, [] { return QDateTime::currentDateTimeUtc(); }, this)),
-      m_attachments(new AttachmentTray(this))
+      m_attachments(new AttachmentTray(this)), m_rating(new ConversationRatingViewModel(this)),
+      m_rename(new RenameConversationViewModel(*m_model, this))
 {
     m_model->setParent(this);
     connect(m_attachments, &AttachmentTray::readinessChanged, m_composer, [this] {
@@ -51,9 +52,13 @@ ConversationScreen::ConversationScreen(ConversationViewModel *model, QObject *pa
             m_realtime->recordReceipts(messages);
     });
     connect(m_model, &ConversationViewModel::detailChanged, this, [this] {
+        const std::optional<Quorvel::ConversationDetail> &detail = m_model->detail();
+        m_rating->setRating(detail ? detail->rating : std::nullopt);
         emit displayTitleChanged();
         reportStatusChange();
     });
+    connect(this, &ConversationScreen::displayTitleChanged, m_rating,
+            [this] { m_rating->setContactName(displayTitle()); });
     connect(m_model, &ConversationViewModel::errorMessageChanged, this, &ConversationScreen::loadFailureTextChanged);
     connect(m_model, &ConversationViewModel::messagesChanged, this, [this] { m_messages.apply(m_model->messages()); });
     connect(m_rowActions, &ConversationRowActions::flagToggleRequested, this, &ConversationScreen::toggleFlag);
@@ -84,6 +89,7 @@ void ConversationScreen::setSession(AppSession *session)
     m_attachments->setUploadTarget(session, m_conversationId);
     m_composer->setSession(session);
     m_menu->setSession(session, m_conversationId);
+    m_rename->setSession(session, m_conversationId);
     updateCurrentUser();
     if (m_session) {
         m_currentUserConnection
@@ -130,6 +136,7 @@ void ConversationScreen::setConversationId(const QString &conversationId)
     m_conversationId = conversationId;
     m_composer->setConversationId(conversationId);
     m_menu->setSession(m_session, conversationId);
+    m_rename->setSession(m_session, conversationId);
     m_header->setRealtime(m_realtime, conversationId);
     m_attachments->setUploadTarget(m_session, conversationId);
     emit conversationIdChanged();

@@ -11,10 +11,12 @@
 #include "Conversation/ConversationReadRelay.h"
 #include "Conversation/ConversationRowActions.h"
 #include "Conversation/ConversationViewModel.h"
+#include "Conversation/RenameConversationViewModel.h"
 #include "Conversation/SentReplyCleanup.h"
 #include "Messages/MessageListModel.h"
 #include "QuorvelKit/Inbox/InboxAPI.h"
 #include "QuorvelKit/Models/ConversationDetail.h"
+#include "Rating/ConversationRatingViewModel.h"
 #include "Realtime/RealtimeStore.h"
 #include "Session/AppSession.h"
 
@@ -36,7 +38,7 @@ class ConversationTitleStore;
 
 //! The conversation screen's own work, for the view that shows one conversation: owns its parts
 //! (the view model, the actions, the composer, the flags, the moderation, the row actions, the menu,
-//! the header and the attachment tray); on appearing loads the conversation
+//! the header, the attachment tray, the rating and the rename sheet); on appearing loads the conversation
 //! with its flags, marks it read, tells the host and loads the team once; follows live events and catch-ups while
 //! shown; reports status changes to the host; keeps the push coordinator told which conversation is on screen. The host
 //! sets the session, the realtime store and the conversation before the first appearance. Main thread only.
@@ -60,6 +62,9 @@ class ConversationScreen : public QObject {
     Q_PROPERTY(Kestrio::ConversationHeader *header READ header CONSTANT)
     //! The attachments of the reply being written.
     Q_PROPERTY(Kestrio::AttachmentTray *attachments READ attachments CONSTANT)
+    //! The loaded rating, for the toolbar's badge and the rating sheet.
+    Q_PROPERTY(Kestrio::ConversationRatingViewModel *rating READ rating CONSTANT)
+    Q_PROPERTY(Kestrio::RenameConversationViewModel *rename READ rename CONSTANT)
     //! The view model's messages as rows, with the read marks the realtime store knows.
     Q_PROPERTY(QAbstractItemModel *messages READ messages CONSTANT)
     //! The conversation's visitor is typing now.
@@ -94,6 +99,8 @@ public:
     [[nodiscard]] ConversationMenu *menu() const { return m_menu; }
     [[nodiscard]] ConversationHeader *header() const { return m_header; }
     [[nodiscard]] AttachmentTray *attachments() const { return m_attachments; }
+    [[nodiscard]] ConversationRatingViewModel *rating() const { return m_rating; }
+    [[nodiscard]] RenameConversationViewModel *rename() const { return m_rename; }
     [[nodiscard]] QAbstractItemModel *messages() { return &m_messages; }
     [[nodiscard]] bool isVisitorTyping() const;
 
@@ -205,6 +212,8 @@ private:
     ConversationMenu *m_menu;
     ConversationHeader *m_header;
     AttachmentTray *m_attachments;
+    ConversationRatingViewModel *m_rating;
+    RenameConversationViewModel *m_rename;
     QPointer<ConversationReadRelay> m_reads;
     MessageListModel m_messages;
     SentReplyCleanup m_afterSend{m_attachments};

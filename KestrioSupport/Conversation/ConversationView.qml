@@ -6,13 +6,15 @@ import Kestrio.Composer
 import Kestrio.Controls
 import Kestrio.Conversation
 import Kestrio.Messages
+import Kestrio.Rating
 import Kestrio.Realtime
 import Kestrio.Session
 
 // The screen of one open conversation, in the inbox's detail column: its title on top, then the
 // notice bar, the messages (or the progress and the load failure), and the composer at the foot.
-// It owns its screen model; the host makes one screen per conversation and hears of reads (through
-// its relay), status changes and requests to open another conversation.
+// It owns its screen model and the sheets it presents (rating, rename, a flag's note, an image); the
+// host makes one screen per conversation and hears of reads (through its relay), status changes,
+// requests to open another conversation and to show the visitor's details.
 Pane {
     id: view
 
@@ -27,6 +29,7 @@ Pane {
 
     signal statusChanged(string conversationId, string status)
     signal openConversationRequested(string conversationId)
+    signal visitorDetailsRequested(string conversationId)
 
     objectName: "conversationScreen"
     padding: 0
@@ -46,6 +49,19 @@ Pane {
         reads: view.reads
         onStatusChanged: (id, status) => view.statusChanged(id, status)
         onOpenConversationRequested: id => view.openConversationRequested(id)
+        onVisitorDetailsRequested: view.visitorDetailsRequested(view.conversationId)
+        onRenameRequested: renameSheet.open()
+    }
+    Connections {
+        function onNoteEditRequested(messageId: string) {
+            noteSheet.present(messageId, conversation.flags.flagNote(messageId));
+        }
+
+        function onImageOpenRequested(messageId: string, attachmentIndex: int) {
+            imageSheet.present(messageId, attachmentIndex, conversation.rowActions.attachmentName(messageId, attachmentIndex));
+        }
+
+        target: conversation.rowActions
     }
 
     ColumnLayout {
@@ -61,8 +77,16 @@ Pane {
                 id: header
 
                 anchors.centerIn: parent
-                width: Math.min(implicitWidth, parent.width - 2 * (actionsMenu.width + 16))
+                width: Math.min(implicitWidth, parent.width - 2 * (actionsMenu.width + (ratingBadge.visible ? ratingBadge.width : 0) + 16))
                 screen: conversation
+            }
+            ConversationRatingBadge {
+                id: ratingBadge
+
+                anchors.right: actionsMenu.left
+                anchors.verticalCenter: parent.verticalCenter
+                rating: conversation.rating
+                onClicked: ratingSheet.open()
             }
             ConversationActionsMenu {
                 id: actionsMenu
@@ -162,5 +186,21 @@ Pane {
         message: view.model.alertMessage
         buttonLabel: view.model.alertButtonLabel
         onDismissed: view.model.dismissAlert()
+    }
+    ConversationRatingSheet {
+        id: ratingSheet
+
+        rating: conversation.rating
+    }
+    RenameConversationSheet {
+        id: renameSheet
+
+        rename: conversation.rename
+    }
+    ConversationNoteSheet {
+        id: noteSheet
+    }
+    ConversationImageSheet {
+        id: imageSheet
     }
 }

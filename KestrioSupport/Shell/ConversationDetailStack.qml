@@ -12,6 +12,7 @@ StackView {
     required property ConversationReadRelay reads
 
     signal statusChanged(string conversationId, string status)
+    signal visitorDetailsRequested(string conversationId)
 
     // Opens a conversation over the one shown; going back returns to it.
     function openOver(conversationId: string) {
@@ -26,6 +27,7 @@ StackView {
         reads: stack.reads
         onStatusChanged: (id, status) => stack.statusChanged(id, status)
         onOpenConversationRequested: id => stack.openOver(id)
+        onVisitorDetailsRequested: id => stack.visitorDetailsRequested(id)
     }
 
     // The pushed screens are components of their own; qmllint 6.4 cannot see this file's ids from them.
@@ -58,6 +60,7 @@ StackView {
                 reads: stack.reads
                 onStatusChanged: (id, status) => stack.statusChanged(id, status)
                 onOpenConversationRequested: id => stack.openOver(id)
+                onVisitorDetailsRequested: id => stack.visitorDetailsRequested(id)
             }
         }
     }

@@ -81,6 +81,7 @@ Loader {
                         selectedConversationId: inboxView.screen.selectedConversationId
                         reads: conversationReads
                         onStatusChanged: (id, status) => inboxView.screen.inbox.setStatusOverrideText(id, status)
+                        onVisitorDetailsRequested: id => visitorProfile.present(id, AppSession)
 
                         Connections {
                             target: detailPath

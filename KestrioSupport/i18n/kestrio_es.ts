@@ -2063,5 +2063,210 @@ Generic cancel button</extracomment>
         <extracomment>Upload endpoint rejected the agent token (401) although the session is valid</extracomment>
         <translation>El servidor no aceptó esta cuenta para subir archivos. Sigues con la sesión iniciada: informa de esto a tu equipo técnico.</translation>
     </message>
+    <message id="Rating">
+        <source>Rating</source>
+        <extracomment>Title of the sheet with a conversation&apos;s satisfaction rating</extracomment>
+        <translation>Valoración</translation>
+    </message>
+    <message id="conversation.rename.title">
+        <source>Rename conversation</source>
+        <extracomment>Title of the rename conversation sheet</extracomment>
+        <translation>Cambiar nombre de la conversación</translation>
+    </message>
+    <message id="common.save">
+        <source>Save</source>
+        <extracomment>Generic save button</extracomment>
+        <translation>Guardar</translation>
+    </message>
+    <message id="conversation.rename.fieldHeader">
+        <source>Title</source>
+        <extracomment>Header above the conversation title field</extracomment>
+        <translation>Título</translation>
+    </message>
+    <message id="conversation.rename.hint">
+        <source>Your whole team sees this title. Leave it empty to show the visitor&apos;s name again.</source>
+        <extracomment>Footer explaining the conversation title</extracomment>
+        <translation>Todo tu equipo ve este título. Déjalo vacío para volver a mostrar el nombre del visitante.</translation>
+    </message>
+    <message id="conversation.rename.clear">
+        <source>Clear title</source>
+        <extracomment>Button that removes the custom conversation title</extracomment>
+        <translation>Borrar título</translation>
+    </message>
+    <message id="Close">
+        <source>Close</source>
+        <extracomment>Button that closes a sheet without changing anything</extracomment>
+        <translation>Cerrar</translation>
+    </message>
+    <message id="rating.badge.a11yUnknown">
+        <source>Rating status %1.</source>
+        <extracomment>VoiceOver label for an unknown rating status. %1 = raw status from the server</extracomment>
+        <translation>Estado de la valoración: %1.</translation>
+    </message>
+    <message id="rating.badge.a11yRequested">
+        <source>Rating card sent, waiting for the visitor.</source>
+        <extracomment>Screen-reader label of the rating badge</extracomment>
+        <translation>Tarjeta de valoración enviada; esperando al visitante.</translation>
+    </message>
+    <message id="rating.badge.a11yRatedScore">
+        <source>Rated %1 out of 5. Show rating details.</source>
+        <extracomment>Screen-reader label of the rating badge. %1 = score 1-5</extracomment>
+        <translation>Valoración: %1 de 5. Mostrar detalles de la valoración.</translation>
+    </message>
+    <message id="rating.badge.a11yRated">
+        <source>Rated. Show rating details.</source>
+        <extracomment>Screen-reader label of the rating badge when the score is unknown</extracomment>
+        <translation>Valorada. Mostrar detalles de la valoración.</translation>
+    </message>
+    <message id="rating.badge.a11yEndedWithoutRating">
+        <source>Visitor ended the conversation without rating.</source>
+        <extracomment>Screen-reader label of the rating badge</extracomment>
+        <translation>El visitante terminó la conversación sin valorarla.</translation>
+    </message>
+    <message id="rating.badge.a11yDismissed">
+        <source>Visitor chose to keep chatting without rating.</source>
+        <extracomment>Screen-reader label of the rating badge</extracomment>
+        <translation>El visitante prefirió seguir chateando sin valorar.</translation>
+    </message>
+    <message id="rating.badge.a11yExpired">
+        <source>Rating card expired.</source>
+        <extracomment>Screen-reader label of the rating badge</extracomment>
+        <translation>La tarjeta de valoración caducó.</translation>
+    </message>
+    <message id="Not rated">
+        <source>Not rated</source>
+        <extracomment>Rating status line title when the visitor gave no rating</extracomment>
+        <translation>Sin valorar</translation>
+    </message>
+    <message id="Rating status: %1">
+        <source>Rating status: %1</source>
+        <extracomment>Rating status the app does not know. %1 = raw status from the server</extracomment>
+        <translation>Estado de la valoración: %1</translation>
+    </message>
+    <message id="Rating card sent">
+        <source>Rating card sent</source>
+        <extracomment>Rating status line title: the card was sent and is awaited</extracomment>
+        <translation>Tarjeta de valoración enviada</translation>
+    </message>
+    <message id="Waiting for the visitor to respond.">
+        <source>Waiting for the visitor to respond.</source>
+        <extracomment>Detail under &quot;Rating card sent&quot;</extracomment>
+        <translation>Esperando la respuesta del visitante.</translation>
+    </message>
+    <message id="The visitor ended the conversation without rating it.">
+        <source>The visitor ended the conversation without rating it.</source>
+        <extracomment>Detail under &quot;Not rated&quot; when the visitor ended the chat</extracomment>
+        <translation>El visitante terminó la conversación sin valorarla.</translation>
+    </message>
+    <message id="The visitor chose to keep chatting instead of rating.">
+        <source>The visitor chose to keep chatting instead of rating.</source>
+        <extracomment>Detail under &quot;Not rated&quot; when the visitor dismissed the card</extracomment>
+        <translation>El visitante prefirió seguir chateando en lugar de valorar.</translation>
+    </message>
+    <message id="Rating card expired">
+        <source>Rating card expired</source>
+        <extracomment>Rating status line title</extracomment>
+        <translation>Tarjeta de valoración caducada</translation>
+    </message>
+    <message id="The visitor didn’t respond before the card expired.">
+        <source>The visitor didn’t respond before the card expired.</source>
+        <extracomment>Detail under &quot;Rating card expired&quot;</extracomment>
+        <translation>El visitante no respondió antes de que caducara la tarjeta.</translation>
+    </message>
+    <message id="%1 out of 5">
+        <source>%1 out of 5</source>
+        <extracomment>The visitor&apos;s score under the stars. %1 = score</extracomment>
+        <translation>%1 de 5</translation>
+    </message>
+    <message id="%1 out of 5 stars">
+        <source>%1 out of 5 stars</source>
+        <extracomment>Screen-reader label of the star row. %1 = score</extracomment>
+        <translation>%1 de 5 estrellas</translation>
+    </message>
+    <message id="Rated, but the score couldn’t be read.">
+        <source>Rated, but the score couldn’t be read.</source>
+        <extracomment>Shown instead of the stars when the score is missing</extracomment>
+        <translation>Valorada, pero no se pudo leer la puntuación.</translation>
+    </message>
+    <message id="rating.sheet.ratedAgentFallback">
+        <source>An agent</source>
+        <extracomment>Rated party: an agent whose name is unknown</extracomment>
+        <translation>Un agente</translation>
+    </message>
+    <message id="message.sender.ai">
+        <source>AI Assistant</source>
+        <extracomment>Sender label on AI messages</extracomment>
+        <translation>Asistente de IA</translation>
+    </message>
+    <message id="rating.sheet.ratedNoOne">
+        <source>No one (no agent handled it)</source>
+        <extracomment>Rated party: nobody handled the conversation</extracomment>
+        <translation>Nadie (ningún agente la atendió)</translation>
+    </message>
+    <message id="rating.sheet.sourceVisitor">
+        <source>Visitor ended the chat</source>
+        <extracomment>Rating source: the visitor ended the chat and rated</extracomment>
+        <translation>El visitante terminó el chat</translation>
+    </message>
+    <message id="rating.sheet.sourceAgentCard">
+        <source>Rating card sent by an agent</source>
+        <extracomment>Rating source</extracomment>
+        <translation>Tarjeta de valoración enviada por un agente</translation>
+    </message>
+    <message id="rating.sheet.sourceAutoCard">
+        <source>Automatic rating card</source>
+        <extracomment>Rating source</extracomment>
+        <translation>Tarjeta de valoración automática</translation>
+    </message>
+    <message id="Comment">
+        <source>Comment</source>
+        <extracomment>Label above the visitor&apos;s rating comment</extracomment>
+        <translation>Comentario</translation>
+    </message>
+    <message id="No comment left">
+        <source>No comment left</source>
+        <extracomment>The visitor left no comment with the rating</extracomment>
+        <translation>Sin comentario</translation>
+    </message>
+    <message id="Rated">
+        <source>Rated</source>
+        <extracomment>Row title: who was rated (an agent, the AI, nobody)</extracomment>
+        <translation>Valorado</translation>
+    </message>
+    <message id="Source">
+        <source>Source</source>
+        <extracomment>Row title: how the rating was asked for</extracomment>
+        <translation>Origen</translation>
+    </message>
+    <message id="Requested">
+        <source>Requested</source>
+        <extracomment>Row title: when the rating was asked for</extracomment>
+        <translation>Solicitada</translation>
+    </message>
+    <message id="Responded">
+        <source>Responded</source>
+        <extracomment>Row title: when the visitor answered</extracomment>
+        <translation>Respondida</translation>
+    </message>
+    <message id="Times are shown in your local time zone.">
+        <source>Times are shown in your local time zone.</source>
+        <extracomment>Footer under the rating times</extracomment>
+        <translation>Las horas se muestran en tu zona horaria local.</translation>
+    </message>
+    <message id="conversation.rename.tooLong">
+        <source>Titles can be up to %1 characters.</source>
+        <extracomment>%1 = maximum title length</extracomment>
+        <translation>Los títulos pueden tener hasta %1 caracteres.</translation>
+    </message>
+    <message id="conversation.rename.updated">
+        <source>Title updated.</source>
+        <extracomment>Toast after renaming</extracomment>
+        <translation>Título actualizado.</translation>
+    </message>
+    <message id="conversation.rename.cleared">
+        <source>Title cleared. Showing the visitor&apos;s name.</source>
+        <extracomment>Toast after clearing the custom title</extracomment>
+        <translation>Título borrado. Se muestra el nombre del visitante.</translation>
+    </message>
 </context>
 </TS>

@@ -2063,5 +2063,210 @@ Generic cancel button</extracomment>
         <extracomment>Upload endpoint rejected the agent token (401) although the session is valid</extracomment>
         <translation>Le serveur n’a pas accepté ce compte pour l’envoi de fichiers. Vous restez connecté — signalez-le à votre équipe technique.</translation>
     </message>
+    <message id="Rating">
+        <source>Rating</source>
+        <extracomment>Title of the sheet with a conversation&apos;s satisfaction rating</extracomment>
+        <translation>Évaluation</translation>
+    </message>
+    <message id="conversation.rename.title">
+        <source>Rename conversation</source>
+        <extracomment>Title of the rename conversation sheet</extracomment>
+        <translation>Renommer la conversation</translation>
+    </message>
+    <message id="common.save">
+        <source>Save</source>
+        <extracomment>Generic save button</extracomment>
+        <translation>Enregistrer</translation>
+    </message>
+    <message id="conversation.rename.fieldHeader">
+        <source>Title</source>
+        <extracomment>Header above the conversation title field</extracomment>
+        <translation>Titre</translation>
+    </message>
+    <message id="conversation.rename.hint">
+        <source>Your whole team sees this title. Leave it empty to show the visitor&apos;s name again.</source>
+        <extracomment>Footer explaining the conversation title</extracomment>
+        <translation>Toute votre équipe voit ce titre. Laissez-le vide pour réafficher le nom du visiteur.</translation>
+    </message>
+    <message id="conversation.rename.clear">
+        <source>Clear title</source>
+        <extracomment>Button that removes the custom conversation title</extracomment>
+        <translation>Effacer le titre</translation>
+    </message>
+    <message id="Close">
+        <source>Close</source>
+        <extracomment>Button that closes a sheet without changing anything</extracomment>
+        <translation>Fermer</translation>
+    </message>
+    <message id="rating.badge.a11yUnknown">
+        <source>Rating status %1.</source>
+        <extracomment>VoiceOver label for an unknown rating status. %1 = raw status from the server</extracomment>
+        <translation>Statut de l’évaluation : %1.</translation>
+    </message>
+    <message id="rating.badge.a11yRequested">
+        <source>Rating card sent, waiting for the visitor.</source>
+        <extracomment>Screen-reader label of the rating badge</extracomment>
+        <translation>Carte d’évaluation envoyée, en attente du visiteur.</translation>
+    </message>
+    <message id="rating.badge.a11yRatedScore">
+        <source>Rated %1 out of 5. Show rating details.</source>
+        <extracomment>Screen-reader label of the rating badge. %1 = score 1-5</extracomment>
+        <translation>Note : %1 sur 5. Afficher le détail de l’évaluation.</translation>
+    </message>
+    <message id="rating.badge.a11yRated">
+        <source>Rated. Show rating details.</source>
+        <extracomment>Screen-reader label of the rating badge when the score is unknown</extracomment>
+        <translation>Évaluée. Afficher le détail de l’évaluation.</translation>
+    </message>
+    <message id="rating.badge.a11yEndedWithoutRating">
+        <source>Visitor ended the conversation without rating.</source>
+        <extracomment>Screen-reader label of the rating badge</extracomment>
+        <translation>Le visiteur a mis fin à la conversation sans l’évaluer.</translation>
+    </message>
+    <message id="rating.badge.a11yDismissed">
+        <source>Visitor chose to keep chatting without rating.</source>
+        <extracomment>Screen-reader label of the rating badge</extracomment>
+        <translation>Le visiteur a préféré continuer à discuter sans évaluer.</translation>
+    </message>
+    <message id="rating.badge.a11yExpired">
+        <source>Rating card expired.</source>
+        <extracomment>Screen-reader label of the rating badge</extracomment>
+        <translation>La carte d’évaluation a expiré.</translation>
+    </message>
+    <message id="Not rated">
+        <source>Not rated</source>
+        <extracomment>Rating status line title when the visitor gave no rating</extracomment>
+        <translation>Non évaluée</translation>
+    </message>
+    <message id="Rating status: %1">
+        <source>Rating status: %1</source>
+        <extracomment>Rating status the app does not know. %1 = raw status from the server</extracomment>
+        <translation>Statut de l’évaluation : %1</translation>
+    </message>
+    <message id="Rating card sent">
+        <source>Rating card sent</source>
+        <extracomment>Rating status line title: the card was sent and is awaited</extracomment>
+        <translation>Carte d’évaluation envoyée</translation>
+    </message>
+    <message id="Waiting for the visitor to respond.">
+        <source>Waiting for the visitor to respond.</source>
+        <extracomment>Detail under &quot;Rating card sent&quot;</extracomment>
+        <translation>En attente de la réponse du visiteur.</translation>
+    </message>
+    <message id="The visitor ended the conversation without rating it.">
+        <source>The visitor ended the conversation without rating it.</source>
+        <extracomment>Detail under &quot;Not rated&quot; when the visitor ended the chat</extracomment>
+        <translation>Le visiteur a mis fin à la conversation sans l’évaluer.</translation>
+    </message>
+    <message id="The visitor chose to keep chatting instead of rating.">
+        <source>The visitor chose to keep chatting instead of rating.</source>
+        <extracomment>Detail under &quot;Not rated&quot; when the visitor dismissed the card</extracomment>
+        <translation>Le visiteur a préféré continuer à discuter plutôt qu’évaluer.</translation>
+    </message>
+    <message id="Rating card expired">
+        <source>Rating card expired</source>
+        <extracomment>Rating status line title</extracomment>
+        <translation>Carte d’évaluation expirée</translation>
+    </message>
+    <message id="The visitor didn’t respond before the card expired.">
+        <source>The visitor didn’t respond before the card expired.</source>
+        <extracomment>Detail under &quot;Rating card expired&quot;</extracomment>
+        <translation>Le visiteur n’a pas répondu avant l’expiration de la carte.</translation>
+    </message>
+    <message id="%1 out of 5">
+        <source>%1 out of 5</source>
+        <extracomment>The visitor&apos;s score under the stars. %1 = score</extracomment>
+        <translation>%1 sur 5</translation>
+    </message>
+    <message id="%1 out of 5 stars">
+        <source>%1 out of 5 stars</source>
+        <extracomment>Screen-reader label of the star row. %1 = score</extracomment>
+        <translation>%1 étoiles sur 5</translation>
+    </message>
+    <message id="Rated, but the score couldn’t be read.">
+        <source>Rated, but the score couldn’t be read.</source>
+        <extracomment>Shown instead of the stars when the score is missing</extracomment>
+        <translation>Évaluée, mais la note n’a pas pu être lue.</translation>
+    </message>
+    <message id="rating.sheet.ratedAgentFallback">
+        <source>An agent</source>
+        <extracomment>Rated party: an agent whose name is unknown</extracomment>
+        <translation>Un agent</translation>
+    </message>
+    <message id="message.sender.ai">
+        <source>AI Assistant</source>
+        <extracomment>Sender label on AI messages</extracomment>
+        <translation>Assistant IA</translation>
+    </message>
+    <message id="rating.sheet.ratedNoOne">
+        <source>No one (no agent handled it)</source>
+        <extracomment>Rated party: nobody handled the conversation</extracomment>
+        <translation>Personne (aucun agent ne l’a prise en charge)</translation>
+    </message>
+    <message id="rating.sheet.sourceVisitor">
+        <source>Visitor ended the chat</source>
+        <extracomment>Rating source: the visitor ended the chat and rated</extracomment>
+        <translation>Le visiteur a terminé la discussion</translation>
+    </message>
+    <message id="rating.sheet.sourceAgentCard">
+        <source>Rating card sent by an agent</source>
+        <extracomment>Rating source</extracomment>
+        <translation>Carte d’évaluation envoyée par un agent</translation>
+    </message>
+    <message id="rating.sheet.sourceAutoCard">
+        <source>Automatic rating card</source>
+        <extracomment>Rating source</extracomment>
+        <translation>Carte d’évaluation automatique</translation>
+    </message>
+    <message id="Comment">
+        <source>Comment</source>
+        <extracomment>Label above the visitor&apos;s rating comment</extracomment>
+        <translation>Commentaire</translation>
+    </message>
+    <message id="No comment left">
+        <source>No comment left</source>
+        <extracomment>The visitor left no comment with the rating</extracomment>
+        <translation>Aucun commentaire</translation>
+    </message>
+    <message id="Rated">
+        <source>Rated</source>
+        <extracomment>Row title: who was rated (an agent, the AI, nobody)</extracomment>
+        <translation>Évalué</translation>
+    </message>
+    <message id="Source">
+        <source>Source</source>
+        <extracomment>Row title: how the rating was asked for</extracomment>
+        <translation>Source</translation>
+    </message>
+    <message id="Requested">
+        <source>Requested</source>
+        <extracomment>Row title: when the rating was asked for</extracomment>
+        <translation>Demandée</translation>
+    </message>
+    <message id="Responded">
+        <source>Responded</source>
+        <extracomment>Row title: when the visitor answered</extracomment>
+        <translation>Répondue</translation>
+    </message>
+    <message id="Times are shown in your local time zone.">
+        <source>Times are shown in your local time zone.</source>
+        <extracomment>Footer under the rating times</extracomment>
+        <translation>Les heures sont affichées dans votre fuseau horaire.</translation>
+    </message>
+    <message id="conversation.rename.tooLong">
+        <source>Titles can be up to %1 characters.</source>
+        <extracomment>%1 = maximum title length</extracomment>
+        <translation>Les titres peuvent compter jusqu’à %1 caractères.</translation>
+    </message>
+    <message id="conversation.rename.updated">
+        <source>Title updated.</source>
+        <extracomment>Toast after renaming</extracomment>
+        <translation>Titre mis à jour.</translation>
+    </message>
+    <message id="conversation.rename.cleared">
+        <source>Title cleared. Showing the visitor&apos;s name.</source>
+        <extracomment>Toast after clearing the custom title</extracomment>
+        <translation>Titre effacé. Le nom du visiteur s’affiche.</translation>
+    </message>
 </context>
 </TS>

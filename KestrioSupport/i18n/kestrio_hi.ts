@@ -2063,5 +2063,210 @@ Generic cancel button</extracomment>
         <extracomment>Upload endpoint rejected the agent token (401) although the session is valid</extracomment>
         <translation>सर्वर ने फ़ाइल अपलोड के लिए इस खाते को स्वीकार नहीं किया। आप अब भी साइन इन हैं — कृपया इसकी सूचना अपनी तकनीकी टीम को दें।</translation>
     </message>
+    <message id="Rating">
+        <source>Rating</source>
+        <extracomment>Title of the sheet with a conversation&apos;s satisfaction rating</extracomment>
+        <translation>रेटिंग</translation>
+    </message>
+    <message id="conversation.rename.title">
+        <source>Rename conversation</source>
+        <extracomment>Title of the rename conversation sheet</extracomment>
+        <translation>बातचीत का नाम बदलें</translation>
+    </message>
+    <message id="common.save">
+        <source>Save</source>
+        <extracomment>Generic save button</extracomment>
+        <translation>सेव करें</translation>
+    </message>
+    <message id="conversation.rename.fieldHeader">
+        <source>Title</source>
+        <extracomment>Header above the conversation title field</extracomment>
+        <translation>शीर्षक</translation>
+    </message>
+    <message id="conversation.rename.hint">
+        <source>Your whole team sees this title. Leave it empty to show the visitor&apos;s name again.</source>
+        <extracomment>Footer explaining the conversation title</extracomment>
+        <translation>आपकी पूरी टीम यह शीर्षक देखती है। विज़िटर का नाम फिर से दिखाने के लिए इसे खाली छोड़ें।</translation>
+    </message>
+    <message id="conversation.rename.clear">
+        <source>Clear title</source>
+        <extracomment>Button that removes the custom conversation title</extracomment>
+        <translation>शीर्षक हटाएँ</translation>
+    </message>
+    <message id="Close">
+        <source>Close</source>
+        <extracomment>Button that closes a sheet without changing anything</extracomment>
+        <translation>बंद करें</translation>
+    </message>
+    <message id="rating.badge.a11yUnknown">
+        <source>Rating status %1.</source>
+        <extracomment>VoiceOver label for an unknown rating status. %1 = raw status from the server</extracomment>
+        <translation>रेटिंग की स्थिति %1।</translation>
+    </message>
+    <message id="rating.badge.a11yRequested">
+        <source>Rating card sent, waiting for the visitor.</source>
+        <extracomment>Screen-reader label of the rating badge</extracomment>
+        <translation>रेटिंग कार्ड भेजा गया, विज़िटर का इंतज़ार है।</translation>
+    </message>
+    <message id="rating.badge.a11yRatedScore">
+        <source>Rated %1 out of 5. Show rating details.</source>
+        <extracomment>Screen-reader label of the rating badge. %1 = score 1-5</extracomment>
+        <translation>5 में से %1 रेटिंग मिली। रेटिंग का विवरण दिखाएँ।</translation>
+    </message>
+    <message id="rating.badge.a11yRated">
+        <source>Rated. Show rating details.</source>
+        <extracomment>Screen-reader label of the rating badge when the score is unknown</extracomment>
+        <translation>रेटिंग मिली। रेटिंग का विवरण दिखाएँ।</translation>
+    </message>
+    <message id="rating.badge.a11yEndedWithoutRating">
+        <source>Visitor ended the conversation without rating.</source>
+        <extracomment>Screen-reader label of the rating badge</extracomment>
+        <translation>विज़िटर ने रेटिंग दिए बिना बातचीत खत्म कर दी।</translation>
+    </message>
+    <message id="rating.badge.a11yDismissed">
+        <source>Visitor chose to keep chatting without rating.</source>
+        <extracomment>Screen-reader label of the rating badge</extracomment>
+        <translation>विज़िटर ने रेटिंग दिए बिना चैट जारी रखना चुना।</translation>
+    </message>
+    <message id="rating.badge.a11yExpired">
+        <source>Rating card expired.</source>
+        <extracomment>Screen-reader label of the rating badge</extracomment>
+        <translation>रेटिंग कार्ड की समय-सीमा खत्म हो गई।</translation>
+    </message>
+    <message id="Not rated">
+        <source>Not rated</source>
+        <extracomment>Rating status line title when the visitor gave no rating</extracomment>
+        <translation>रेटिंग नहीं मिली</translation>
+    </message>
+    <message id="Rating status: %1">
+        <source>Rating status: %1</source>
+        <extracomment>Rating status the app does not know. %1 = raw status from the server</extracomment>
+        <translation>रेटिंग की स्थिति: %1</translation>
+    </message>
+    <message id="Rating card sent">
+        <source>Rating card sent</source>
+        <extracomment>Rating status line title: the card was sent and is awaited</extracomment>
+        <translation>रेटिंग कार्ड भेजा गया</translation>
+    </message>
+    <message id="Waiting for the visitor to respond.">
+        <source>Waiting for the visitor to respond.</source>
+        <extracomment>Detail under &quot;Rating card sent&quot;</extracomment>
+        <translation>विज़िटर के जवाब का इंतज़ार है।</translation>
+    </message>
+    <message id="The visitor ended the conversation without rating it.">
+        <source>The visitor ended the conversation without rating it.</source>
+        <extracomment>Detail under &quot;Not rated&quot; when the visitor ended the chat</extracomment>
+        <translation>विज़िटर ने रेटिंग दिए बिना बातचीत खत्म कर दी।</translation>
+    </message>
+    <message id="The visitor chose to keep chatting instead of rating.">
+        <source>The visitor chose to keep chatting instead of rating.</source>
+        <extracomment>Detail under &quot;Not rated&quot; when the visitor dismissed the card</extracomment>
+        <translation>विज़िटर ने रेटिंग देने के बजाय चैट जारी रखना चुना।</translation>
+    </message>
+    <message id="Rating card expired">
+        <source>Rating card expired</source>
+        <extracomment>Rating status line title</extracomment>
+        <translation>रेटिंग कार्ड की समय-सीमा खत्म</translation>
+    </message>
+    <message id="The visitor didn’t respond before the card expired.">
+        <source>The visitor didn’t respond before the card expired.</source>
+        <extracomment>Detail under &quot;Rating card expired&quot;</extracomment>
+        <translation>कार्ड की समय-सीमा खत्म होने से पहले विज़िटर ने जवाब नहीं दिया।</translation>
+    </message>
+    <message id="%1 out of 5">
+        <source>%1 out of 5</source>
+        <extracomment>The visitor&apos;s score under the stars. %1 = score</extracomment>
+        <translation>5 में से %1</translation>
+    </message>
+    <message id="%1 out of 5 stars">
+        <source>%1 out of 5 stars</source>
+        <extracomment>Screen-reader label of the star row. %1 = score</extracomment>
+        <translation>5 में से %1 स्टार</translation>
+    </message>
+    <message id="Rated, but the score couldn’t be read.">
+        <source>Rated, but the score couldn’t be read.</source>
+        <extracomment>Shown instead of the stars when the score is missing</extracomment>
+        <translation>रेटिंग मिली, पर स्कोर पढ़ा नहीं जा सका।</translation>
+    </message>
+    <message id="rating.sheet.ratedAgentFallback">
+        <source>An agent</source>
+        <extracomment>Rated party: an agent whose name is unknown</extracomment>
+        <translation>एक एजेंट</translation>
+    </message>
+    <message id="message.sender.ai">
+        <source>AI Assistant</source>
+        <extracomment>Sender label on AI messages</extracomment>
+        <translation>AI सहायक</translation>
+    </message>
+    <message id="rating.sheet.ratedNoOne">
+        <source>No one (no agent handled it)</source>
+        <extracomment>Rated party: nobody handled the conversation</extracomment>
+        <translation>कोई नहीं (किसी एजेंट ने नहीं संभाला)</translation>
+    </message>
+    <message id="rating.sheet.sourceVisitor">
+        <source>Visitor ended the chat</source>
+        <extracomment>Rating source: the visitor ended the chat and rated</extracomment>
+        <translation>विज़िटर ने चैट खत्म की</translation>
+    </message>
+    <message id="rating.sheet.sourceAgentCard">
+        <source>Rating card sent by an agent</source>
+        <extracomment>Rating source</extracomment>
+        <translation>एजेंट का भेजा रेटिंग कार्ड</translation>
+    </message>
+    <message id="rating.sheet.sourceAutoCard">
+        <source>Automatic rating card</source>
+        <extracomment>Rating source</extracomment>
+        <translation>स्वचालित रेटिंग कार्ड</translation>
+    </message>
+    <message id="Comment">
+        <source>Comment</source>
+        <extracomment>Label above the visitor&apos;s rating comment</extracomment>
+        <translation>टिप्पणी</translation>
+    </message>
+    <message id="No comment left">
+        <source>No comment left</source>
+        <extracomment>The visitor left no comment with the rating</extracomment>
+        <translation>कोई टिप्पणी नहीं छोड़ी</translation>
+    </message>
+    <message id="Rated">
+        <source>Rated</source>
+        <extracomment>Row title: who was rated (an agent, the AI, nobody)</extracomment>
+        <translation>किसे रेटिंग मिली</translation>
+    </message>
+    <message id="Source">
+        <source>Source</source>
+        <extracomment>Row title: how the rating was asked for</extracomment>
+        <translation>स्रोत</translation>
+    </message>
+    <message id="Requested">
+        <source>Requested</source>
+        <extracomment>Row title: when the rating was asked for</extracomment>
+        <translation>अनुरोध किया</translation>
+    </message>
+    <message id="Responded">
+        <source>Responded</source>
+        <extracomment>Row title: when the visitor answered</extracomment>
+        <translation>जवाब दिया</translation>
+    </message>
+    <message id="Times are shown in your local time zone.">
+        <source>Times are shown in your local time zone.</source>
+        <extracomment>Footer under the rating times</extracomment>
+        <translation>समय आपके स्थानीय टाइम ज़ोन में दिखाया गया है।</translation>
+    </message>
+    <message id="conversation.rename.tooLong">
+        <source>Titles can be up to %1 characters.</source>
+        <extracomment>%1 = maximum title length</extracomment>
+        <translation>शीर्षक में अधिकतम %1 वर्ण हो सकते हैं।</translation>
+    </message>
+    <message id="conversation.rename.updated">
+        <source>Title updated.</source>
+        <extracomment>Toast after renaming</extracomment>
+        <translation>शीर्षक अपडेट हो गया।</translation>
+    </message>
+    <message id="conversation.rename.cleared">
+        <source>Title cleared. Showing the visitor&apos;s name.</source>
+        <extracomment>Toast after clearing the custom title</extracomment>
+        <translation>शीर्षक हटा दिया गया। विज़िटर का नाम दिख रहा है।</translation>
+    </message>
 </context>
 </TS>

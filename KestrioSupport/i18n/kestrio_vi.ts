@@ -2061,5 +2061,210 @@ Generic cancel button</extracomment>
         <extracomment>Upload endpoint rejected the agent token (401) although the session is valid</extracomment>
         <translation>Máy chủ không chấp nhận tài khoản này để tải tệp lên. Bạn vẫn đang đăng nhập — hãy báo cho đội kỹ thuật.</translation>
     </message>
+    <message id="Rating">
+        <source>Rating</source>
+        <extracomment>Title of the sheet with a conversation&apos;s satisfaction rating</extracomment>
+        <translation>Đánh giá</translation>
+    </message>
+    <message id="conversation.rename.title">
+        <source>Rename conversation</source>
+        <extracomment>Title of the rename conversation sheet</extracomment>
+        <translation>Đổi tên cuộc trò chuyện</translation>
+    </message>
+    <message id="common.save">
+        <source>Save</source>
+        <extracomment>Generic save button</extracomment>
+        <translation>Lưu</translation>
+    </message>
+    <message id="conversation.rename.fieldHeader">
+        <source>Title</source>
+        <extracomment>Header above the conversation title field</extracomment>
+        <translation>Tiêu đề</translation>
+    </message>
+    <message id="conversation.rename.hint">
+        <source>Your whole team sees this title. Leave it empty to show the visitor&apos;s name again.</source>
+        <extracomment>Footer explaining the conversation title</extracomment>
+        <translation>Cả nhóm của bạn đều thấy tiêu đề này. Để trống để hiển thị lại tên khách.</translation>
+    </message>
+    <message id="conversation.rename.clear">
+        <source>Clear title</source>
+        <extracomment>Button that removes the custom conversation title</extracomment>
+        <translation>Xóa tiêu đề</translation>
+    </message>
+    <message id="Close">
+        <source>Close</source>
+        <extracomment>Button that closes a sheet without changing anything</extracomment>
+        <translation>Đóng</translation>
+    </message>
+    <message id="rating.badge.a11yUnknown">
+        <source>Rating status %1.</source>
+        <extracomment>VoiceOver label for an unknown rating status. %1 = raw status from the server</extracomment>
+        <translation>Trạng thái đánh giá %1.</translation>
+    </message>
+    <message id="rating.badge.a11yRequested">
+        <source>Rating card sent, waiting for the visitor.</source>
+        <extracomment>Screen-reader label of the rating badge</extracomment>
+        <translation>Đã gửi thẻ đánh giá, đang chờ khách.</translation>
+    </message>
+    <message id="rating.badge.a11yRatedScore">
+        <source>Rated %1 out of 5. Show rating details.</source>
+        <extracomment>Screen-reader label of the rating badge. %1 = score 1-5</extracomment>
+        <translation>Đã đánh giá %1 trên 5. Xem chi tiết đánh giá.</translation>
+    </message>
+    <message id="rating.badge.a11yRated">
+        <source>Rated. Show rating details.</source>
+        <extracomment>Screen-reader label of the rating badge when the score is unknown</extracomment>
+        <translation>Đã đánh giá. Xem chi tiết đánh giá.</translation>
+    </message>
+    <message id="rating.badge.a11yEndedWithoutRating">
+        <source>Visitor ended the conversation without rating.</source>
+        <extracomment>Screen-reader label of the rating badge</extracomment>
+        <translation>Khách đã kết thúc cuộc trò chuyện mà không đánh giá.</translation>
+    </message>
+    <message id="rating.badge.a11yDismissed">
+        <source>Visitor chose to keep chatting without rating.</source>
+        <extracomment>Screen-reader label of the rating badge</extracomment>
+        <translation>Khách chọn tiếp tục trò chuyện mà không đánh giá.</translation>
+    </message>
+    <message id="rating.badge.a11yExpired">
+        <source>Rating card expired.</source>
+        <extracomment>Screen-reader label of the rating badge</extracomment>
+        <translation>Thẻ đánh giá đã hết hạn.</translation>
+    </message>
+    <message id="Not rated">
+        <source>Not rated</source>
+        <extracomment>Rating status line title when the visitor gave no rating</extracomment>
+        <translation>Chưa đánh giá</translation>
+    </message>
+    <message id="Rating status: %1">
+        <source>Rating status: %1</source>
+        <extracomment>Rating status the app does not know. %1 = raw status from the server</extracomment>
+        <translation>Trạng thái đánh giá: %1</translation>
+    </message>
+    <message id="Rating card sent">
+        <source>Rating card sent</source>
+        <extracomment>Rating status line title: the card was sent and is awaited</extracomment>
+        <translation>Đã gửi thẻ đánh giá</translation>
+    </message>
+    <message id="Waiting for the visitor to respond.">
+        <source>Waiting for the visitor to respond.</source>
+        <extracomment>Detail under &quot;Rating card sent&quot;</extracomment>
+        <translation>Đang chờ khách phản hồi.</translation>
+    </message>
+    <message id="The visitor ended the conversation without rating it.">
+        <source>The visitor ended the conversation without rating it.</source>
+        <extracomment>Detail under &quot;Not rated&quot; when the visitor ended the chat</extracomment>
+        <translation>Khách đã kết thúc cuộc trò chuyện mà không đánh giá.</translation>
+    </message>
+    <message id="The visitor chose to keep chatting instead of rating.">
+        <source>The visitor chose to keep chatting instead of rating.</source>
+        <extracomment>Detail under &quot;Not rated&quot; when the visitor dismissed the card</extracomment>
+        <translation>Khách chọn tiếp tục trò chuyện thay vì đánh giá.</translation>
+    </message>
+    <message id="Rating card expired">
+        <source>Rating card expired</source>
+        <extracomment>Rating status line title</extracomment>
+        <translation>Thẻ đánh giá đã hết hạn</translation>
+    </message>
+    <message id="The visitor didn’t respond before the card expired.">
+        <source>The visitor didn’t respond before the card expired.</source>
+        <extracomment>Detail under &quot;Rating card expired&quot;</extracomment>
+        <translation>Khách không phản hồi trước khi thẻ hết hạn.</translation>
+    </message>
+    <message id="%1 out of 5">
+        <source>%1 out of 5</source>
+        <extracomment>The visitor&apos;s score under the stars. %1 = score</extracomment>
+        <translation>%1 trên 5</translation>
+    </message>
+    <message id="%1 out of 5 stars">
+        <source>%1 out of 5 stars</source>
+        <extracomment>Screen-reader label of the star row. %1 = score</extracomment>
+        <translation>%1 trên 5 sao</translation>
+    </message>
+    <message id="Rated, but the score couldn’t be read.">
+        <source>Rated, but the score couldn’t be read.</source>
+        <extracomment>Shown instead of the stars when the score is missing</extracomment>
+        <translation>Đã đánh giá nhưng không đọc được điểm.</translation>
+    </message>
+    <message id="rating.sheet.ratedAgentFallback">
+        <source>An agent</source>
+        <extracomment>Rated party: an agent whose name is unknown</extracomment>
+        <translation>Một nhân viên</translation>
+    </message>
+    <message id="message.sender.ai">
+        <source>AI Assistant</source>
+        <extracomment>Sender label on AI messages</extracomment>
+        <translation>Trợ lý AI</translation>
+    </message>
+    <message id="rating.sheet.ratedNoOne">
+        <source>No one (no agent handled it)</source>
+        <extracomment>Rated party: nobody handled the conversation</extracomment>
+        <translation>Không ai (không có nhân viên xử lý)</translation>
+    </message>
+    <message id="rating.sheet.sourceVisitor">
+        <source>Visitor ended the chat</source>
+        <extracomment>Rating source: the visitor ended the chat and rated</extracomment>
+        <translation>Khách đã kết thúc trò chuyện</translation>
+    </message>
+    <message id="rating.sheet.sourceAgentCard">
+        <source>Rating card sent by an agent</source>
+        <extracomment>Rating source</extracomment>
+        <translation>Thẻ đánh giá do nhân viên gửi</translation>
+    </message>
+    <message id="rating.sheet.sourceAutoCard">
+        <source>Automatic rating card</source>
+        <extracomment>Rating source</extracomment>
+        <translation>Thẻ đánh giá tự động</translation>
+    </message>
+    <message id="Comment">
+        <source>Comment</source>
+        <extracomment>Label above the visitor&apos;s rating comment</extracomment>
+        <translation>Nhận xét</translation>
+    </message>
+    <message id="No comment left">
+        <source>No comment left</source>
+        <extracomment>The visitor left no comment with the rating</extracomment>
+        <translation>Không có nhận xét</translation>
+    </message>
+    <message id="Rated">
+        <source>Rated</source>
+        <extracomment>Row title: who was rated (an agent, the AI, nobody)</extracomment>
+        <translation>Được đánh giá</translation>
+    </message>
+    <message id="Source">
+        <source>Source</source>
+        <extracomment>Row title: how the rating was asked for</extracomment>
+        <translation>Nguồn</translation>
+    </message>
+    <message id="Requested">
+        <source>Requested</source>
+        <extracomment>Row title: when the rating was asked for</extracomment>
+        <translation>Đã yêu cầu</translation>
+    </message>
+    <message id="Responded">
+        <source>Responded</source>
+        <extracomment>Row title: when the visitor answered</extracomment>
+        <translation>Đã phản hồi</translation>
+    </message>
+    <message id="Times are shown in your local time zone.">
+        <source>Times are shown in your local time zone.</source>
+        <extracomment>Footer under the rating times</extracomment>
+        <translation>Thời gian hiển thị theo múi giờ địa phương của bạn.</translation>
+    </message>
+    <message id="conversation.rename.tooLong">
+        <source>Titles can be up to %1 characters.</source>
+        <extracomment>%1 = maximum title length</extracomment>
+        <translation>Tiêu đề tối đa %1 ký tự.</translation>
+    </message>
+    <message id="conversation.rename.updated">
+        <source>Title updated.</source>
+        <extracomment>Toast after renaming</extracomment>
+        <translation>Đã cập nhật tiêu đề.</translation>
+    </message>
+    <message id="conversation.rename.cleared">
+        <source>Title cleared. Showing the visitor&apos;s name.</source>
+        <extracomment>Toast after clearing the custom title</extracomment>
+        <translation>Đã xóa tiêu đề. Hiển thị tên khách.</translation>
+    </message>
 </context>
 </TS>
