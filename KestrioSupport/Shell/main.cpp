@@ -87,5 +87,8 @@ int main(int argc, char **argv)
             }
         }
     });
-    return QGuiApplication::exec();
+    const int status = QGuiApplication::exec();
+    // The switcher lives on this stack; nothing may reach it through the shared pointer afterwards.
+    Kestrio::AppLanguageSwitch::setShared(nullptr);
+    return status;
 }

@@ -158,7 +158,7 @@ QString UploadAPI::storageRejectionMessage(int status, const QByteArray &body)
 {
     QStringDecoder decoder(QStringDecoder::Utf8);
     const QString text = QString(decoder.decode(body)).trimmed();
-    const QString head = u"存储服务拒绝了这次上传（HTTP "_s + QString::number(status) + u"）"_s;
+    QString head = u"存储服务拒绝了这次上传（HTTP "_s + QString::number(status) + u"）"_s;
     if (decoder.hasError() || text.isEmpty())
         return head;
     return head + u"："_s + firstCharacters(text, storageMessageLength);

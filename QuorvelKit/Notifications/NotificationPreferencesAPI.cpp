@@ -37,7 +37,7 @@ QCoro::Task<NotificationPreferences> NotificationPreferencesAPI::fetch(std::stop
         m_client.sendDecoding<PreferencesEnvelope>(preferencesEndpoint(u"GET"_s, std::nullopt), std::move(stop)));
 }
 
-QCoro::Task<NotificationPreferences> NotificationPreferencesAPI::update(NotificationPreferencesPatch patch,
+QCoro::Task<NotificationPreferences> NotificationPreferencesAPI::update(const NotificationPreferencesPatch &patch,
                                                                         std::stop_token stop) const
 {
     const QByteArray body = QJsonDocument(patch.toJson()).toJson(QJsonDocument::Compact);

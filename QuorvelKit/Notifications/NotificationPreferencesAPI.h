@@ -18,7 +18,7 @@ public:
 
     [[nodiscard]] QCoro::Task<NotificationPreferences> fetch(std::stop_token stop = {}) const;
     //! Sends only the patch's keys; gives the server's full preferences after the change.
-    [[nodiscard]] QCoro::Task<NotificationPreferences> update(NotificationPreferencesPatch patch,
+    [[nodiscard]] QCoro::Task<NotificationPreferences> update(const NotificationPreferencesPatch &patch,
                                                               std::stop_token stop = {}) const;
 
 private:

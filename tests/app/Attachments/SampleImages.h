@@ -48,7 +48,7 @@ inline QByteArray heic(const QImage &source)
     int stride = 0;
     uint8_t *pixels = heif_image_get_plane(picture, heif_channel_interleaved, &stride);
     for (int y = 0; y < image.height(); ++y)
-        memcpy(pixels + y * stride, image.constScanLine(y), size_t(image.width()) * 3);
+        memcpy(pixels + static_cast<ptrdiff_t>(y) * stride, image.constScanLine(y), size_t(image.width()) * 3);
     heif_context_encode_image(context, picture, encoder, nullptr, nullptr);
     QByteArray bytes;
     heif_writer writer{1, [](heif_context *, const void *data, size_t size, void *target) {

@@ -28,7 +28,7 @@ private:
     //! A file of that name holding the bytes, or `size` bytes of a sparse file when given.
     QString write(const QString &name, const QByteArray &bytes, qint64 size = -1)
     {
-        const QString path = m_folder.filePath(name);
+        QString path = m_folder.filePath(name);
         QFile file(path);
         if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
             return {};

@@ -136,7 +136,7 @@ private slots:
                   return message.senderType.rawValue() == u"CONTACT"_s && !message.isInternal;
               });
         QVERIFY(visitorMessage != model().messages().cend());
-        const Message reported = *visitorMessage;
+        const Message &reported = *visitorMessage;
         waitForTask(moderation.reportMessage(reported.id, Quorvel::MessageReportReason::harassment,
                                              session().clients().moderation, session()));
         QCOMPARE(model().noticeText(), u"Report received. Our team will review it."_s);
