@@ -1998,5 +1998,71 @@ Generic cancel button</extracomment>
         <source>This device will stop receiving notifications for this account.</source>
         <translation>Cet appareil ne recevra plus les notifications de ce compte.</translation>
     </message>
+    <message id="attachments.tray.remove">
+        <source>Remove %1</source>
+        <extracomment>Spoken name of the button that takes an attachment out of the reply. %1 = file name</extracomment>
+        <translation>Retirer %1</translation>
+    </message>
+    <message id="common.loading">
+        <source>Loading…</source>
+        <extracomment>Generic loading placeholder</extracomment>
+        <translation>Chargement…</translation>
+    </message>
+    <message id="attachments.tray.ready">
+        <source>✓ Ready</source>
+        <extracomment>Status line of an attachment that is uploaded and will go with the reply</extracomment>
+        <translation>✓ Prêt</translation>
+    </message>
+    <message id="attachments.tray.retry">
+        <source>Retry</source>
+        <extracomment>Button under an attachment whose upload failed</extracomment>
+        <translation>Réessayer</translation>
+    </message>
+    <message id="attachments.tray.retryA11y">
+        <source>Upload failed: %1. Retry</source>
+        <extracomment>Spoken name of the Retry button of a failed attachment. %1 = why it failed</extracomment>
+        <translation>Échec de l’envoi : %1. Réessayer</translation>
+    </message>
+    <message id="composer.attach.menu">
+        <source>Add attachment</source>
+        <extracomment>Spoken name of the paperclip menu in the composer</extracomment>
+        <translation>Ajouter une pièce jointe</translation>
+    </message>
+    <message id="composer.attach.photoLibrary">
+        <source>Photo Library</source>
+        <extracomment>Attachment source menu item: pick pictures</extracomment>
+        <translation>Photothèque</translation>
+    </message>
+    <message id="composer.attach.file">
+        <source>Choose File</source>
+        <extracomment>Attachment source menu item: pick any file</extracomment>
+        <translation>Choisir un fichier</translation>
+    </message>
+    <message id="composer.attach.photoUnreadable">
+        <source>Couldn’t read this image from your photo library.</source>
+        <extracomment>Selected photo could not be loaded</extracomment>
+        <translation>Impossible de lire cette image de votre photothèque.</translation>
+    </message>
+    <message id="composer.attach.photoUnsupported">
+        <source>That file doesn’t look like an image the server accepts.</source>
+        <extracomment>Selected photo is in an unsupported format</extracomment>
+        <translation>Ce fichier ne semble pas être une image acceptée par le serveur.</translation>
+    </message>
+    <message id="composer.attach.partiallyAddedImages">
+        <source>Only the first %1 of %2 images were added — a message can carry at most %3 files.</source>
+        <extracomment>First %1 = images added, second %2 = images selected, third %3 = per-message maximum</extracomment>
+        <translation>Seules les %1 premières images sur %2 ont été ajoutées — un message peut contenir au plus %3 fichiers.</translation>
+    </message>
+    <message id="composer.attach.cameraFailed">
+        <source>Couldn’t use that photo or video. Please try again.</source>
+        <extracomment>Captured photo/video could not be processed</extracomment>
+        <translation>Impossible d’utiliser cette photo ou cette vidéo. Veuillez réessayer.</translation>
+    </message>
+    <message id="composer.attach.uploadRejectedAccount">
+        <source>The server didn’t accept this account for file uploads. You’re still signed in — please report this to
+</source>
+        <extracomment>Upload endpoint rejected the agent token (401) although the session is valid</extracomment>
+        <translation>Le serveur n’a pas accepté ce compte pour l’envoi de fichiers. Vous restez connecté — signalez-le à votre équipe technique.</translation>
+    </message>
 </context>
 </TS>

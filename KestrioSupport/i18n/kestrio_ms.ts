@@ -1996,5 +1996,71 @@ Generic cancel button</extracomment>
         <source>This device will stop receiving notifications for this account.</source>
         <translation>Peranti ini tidak akan menerima pemberitahuan untuk akaun ini lagi.</translation>
     </message>
+    <message id="attachments.tray.remove">
+        <source>Remove %1</source>
+        <extracomment>Spoken name of the button that takes an attachment out of the reply. %1 = file name</extracomment>
+        <translation>Alih keluar %1</translation>
+    </message>
+    <message id="common.loading">
+        <source>Loading…</source>
+        <extracomment>Generic loading placeholder</extracomment>
+        <translation>Memuatkan…</translation>
+    </message>
+    <message id="attachments.tray.ready">
+        <source>✓ Ready</source>
+        <extracomment>Status line of an attachment that is uploaded and will go with the reply</extracomment>
+        <translation>✓ Sedia</translation>
+    </message>
+    <message id="attachments.tray.retry">
+        <source>Retry</source>
+        <extracomment>Button under an attachment whose upload failed</extracomment>
+        <translation>Cuba lagi</translation>
+    </message>
+    <message id="attachments.tray.retryA11y">
+        <source>Upload failed: %1. Retry</source>
+        <extracomment>Spoken name of the Retry button of a failed attachment. %1 = why it failed</extracomment>
+        <translation>Muat naik gagal: %1. Cuba lagi</translation>
+    </message>
+    <message id="composer.attach.menu">
+        <source>Add attachment</source>
+        <extracomment>Spoken name of the paperclip menu in the composer</extracomment>
+        <translation>Tambah lampiran</translation>
+    </message>
+    <message id="composer.attach.photoLibrary">
+        <source>Photo Library</source>
+        <extracomment>Attachment source menu item: pick pictures</extracomment>
+        <translation>Pustaka Foto</translation>
+    </message>
+    <message id="composer.attach.file">
+        <source>Choose File</source>
+        <extracomment>Attachment source menu item: pick any file</extracomment>
+        <translation>Pilih Fail</translation>
+    </message>
+    <message id="composer.attach.photoUnreadable">
+        <source>Couldn’t read this image from your photo library.</source>
+        <extracomment>Selected photo could not be loaded</extracomment>
+        <translation>Tidak dapat membaca imej ini daripada pustaka foto anda.</translation>
+    </message>
+    <message id="composer.attach.photoUnsupported">
+        <source>That file doesn’t look like an image the server accepts.</source>
+        <extracomment>Selected photo is in an unsupported format</extracomment>
+        <translation>Fail itu tidak kelihatan seperti imej yang diterima pelayan.</translation>
+    </message>
+    <message id="composer.attach.partiallyAddedImages">
+        <source>Only the first %1 of %2 images were added — a message can carry at most %3 files.</source>
+        <extracomment>First %1 = images added, second %2 = images selected, third %3 = per-message maximum</extracomment>
+        <translation>Hanya %1 daripada %2 imej pertama telah ditambah — satu mesej boleh membawa paling banyak %3 fail.</translation>
+    </message>
+    <message id="composer.attach.cameraFailed">
+        <source>Couldn’t use that photo or video. Please try again.</source>
+        <extracomment>Captured photo/video could not be processed</extracomment>
+        <translation>Tidak dapat menggunakan foto atau video itu. Sila cuba lagi.</translation>
+    </message>
+    <message id="composer.attach.uploadRejectedAccount">
+        <source>The server didn’t accept this account for file uploads. You’re still signed in — please report this to
+</source>
+        <extracomment>Upload endpoint rejected the agent token (401) although the session is valid</extracomment>
+        <translation>Pelayan tidak menerima akaun ini untuk muat naik fail. Anda masih log masuk — sila laporkan kepada pasukan teknikal anda.</translation>
+    </message>
 </context>
 </TS>

@@ -1996,5 +1996,71 @@ Generic cancel button</extracomment>
         <source>This device will stop receiving notifications for this account.</source>
         <translation>อุปกรณ์นี้จะไม่ได้รับการแจ้งเตือนของบัญชีนี้อีก</translation>
     </message>
+    <message id="attachments.tray.remove">
+        <source>Remove %1</source>
+        <extracomment>Spoken name of the button that takes an attachment out of the reply. %1 = file name</extracomment>
+        <translation>นำ %1 ออก</translation>
+    </message>
+    <message id="common.loading">
+        <source>Loading…</source>
+        <extracomment>Generic loading placeholder</extracomment>
+        <translation>กำลังโหลด…</translation>
+    </message>
+    <message id="attachments.tray.ready">
+        <source>✓ Ready</source>
+        <extracomment>Status line of an attachment that is uploaded and will go with the reply</extracomment>
+        <translation>✓ พร้อม</translation>
+    </message>
+    <message id="attachments.tray.retry">
+        <source>Retry</source>
+        <extracomment>Button under an attachment whose upload failed</extracomment>
+        <translation>ลองอีกครั้ง</translation>
+    </message>
+    <message id="attachments.tray.retryA11y">
+        <source>Upload failed: %1. Retry</source>
+        <extracomment>Spoken name of the Retry button of a failed attachment. %1 = why it failed</extracomment>
+        <translation>อัปโหลดไม่สำเร็จ: %1 ลองอีกครั้ง</translation>
+    </message>
+    <message id="composer.attach.menu">
+        <source>Add attachment</source>
+        <extracomment>Spoken name of the paperclip menu in the composer</extracomment>
+        <translation>เพิ่มไฟล์แนบ</translation>
+    </message>
+    <message id="composer.attach.photoLibrary">
+        <source>Photo Library</source>
+        <extracomment>Attachment source menu item: pick pictures</extracomment>
+        <translation>คลังรูปภาพ</translation>
+    </message>
+    <message id="composer.attach.file">
+        <source>Choose File</source>
+        <extracomment>Attachment source menu item: pick any file</extracomment>
+        <translation>เลือกไฟล์</translation>
+    </message>
+    <message id="composer.attach.photoUnreadable">
+        <source>Couldn’t read this image from your photo library.</source>
+        <extracomment>Selected photo could not be loaded</extracomment>
+        <translation>อ่านรูปนี้จากคลังรูปภาพไม่ได้</translation>
+    </message>
+    <message id="composer.attach.photoUnsupported">
+        <source>That file doesn’t look like an image the server accepts.</source>
+        <extracomment>Selected photo is in an unsupported format</extracomment>
+        <translation>ไฟล์นี้ดูไม่ใช่รูปภาพที่เซิร์ฟเวอร์รับ</translation>
+    </message>
+    <message id="composer.attach.partiallyAddedImages">
+        <source>Only the first %1 of %2 images were added — a message can carry at most %3 files.</source>
+        <extracomment>First %1 = images added, second %2 = images selected, third %3 = per-message maximum</extracomment>
+        <translation>เพิ่มได้เพียง %1 รูปแรกจาก %2 รูป — ข้อความหนึ่งแนบไฟล์ได้สูงสุด %3 ไฟล์</translation>
+    </message>
+    <message id="composer.attach.cameraFailed">
+        <source>Couldn’t use that photo or video. Please try again.</source>
+        <extracomment>Captured photo/video could not be processed</extracomment>
+        <translation>ใช้รูปหรือวิดีโอนี้ไม่ได้ โปรดลองอีกครั้ง</translation>
+    </message>
+    <message id="composer.attach.uploadRejectedAccount">
+        <source>The server didn’t accept this account for file uploads. You’re still signed in — please report this to
+</source>
+        <extracomment>Upload endpoint rejected the agent token (401) although the session is valid</extracomment>
+        <translation>เซิร์ฟเวอร์ไม่ยอมรับบัญชีนี้ในการอัปโหลดไฟล์ คุณยังลงชื่อเข้าใช้อยู่ — โปรดแจ้งทีมเทคนิคของคุณ</translation>
+    </message>
 </context>
 </TS>

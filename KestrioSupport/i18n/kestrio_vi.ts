@@ -1996,5 +1996,71 @@ Generic cancel button</extracomment>
         <source>This device will stop receiving notifications for this account.</source>
         <translation>Thiết bị này sẽ ngừng nhận thông báo của tài khoản này.</translation>
     </message>
+    <message id="attachments.tray.remove">
+        <source>Remove %1</source>
+        <extracomment>Spoken name of the button that takes an attachment out of the reply. %1 = file name</extracomment>
+        <translation>Gỡ %1</translation>
+    </message>
+    <message id="common.loading">
+        <source>Loading…</source>
+        <extracomment>Generic loading placeholder</extracomment>
+        <translation>Đang tải…</translation>
+    </message>
+    <message id="attachments.tray.ready">
+        <source>✓ Ready</source>
+        <extracomment>Status line of an attachment that is uploaded and will go with the reply</extracomment>
+        <translation>✓ Sẵn sàng</translation>
+    </message>
+    <message id="attachments.tray.retry">
+        <source>Retry</source>
+        <extracomment>Button under an attachment whose upload failed</extracomment>
+        <translation>Thử lại</translation>
+    </message>
+    <message id="attachments.tray.retryA11y">
+        <source>Upload failed: %1. Retry</source>
+        <extracomment>Spoken name of the Retry button of a failed attachment. %1 = why it failed</extracomment>
+        <translation>Tải lên thất bại: %1. Thử lại</translation>
+    </message>
+    <message id="composer.attach.menu">
+        <source>Add attachment</source>
+        <extracomment>Spoken name of the paperclip menu in the composer</extracomment>
+        <translation>Thêm tệp đính kèm</translation>
+    </message>
+    <message id="composer.attach.photoLibrary">
+        <source>Photo Library</source>
+        <extracomment>Attachment source menu item: pick pictures</extracomment>
+        <translation>Thư viện ảnh</translation>
+    </message>
+    <message id="composer.attach.file">
+        <source>Choose File</source>
+        <extracomment>Attachment source menu item: pick any file</extracomment>
+        <translation>Chọn tệp</translation>
+    </message>
+    <message id="composer.attach.photoUnreadable">
+        <source>Couldn’t read this image from your photo library.</source>
+        <extracomment>Selected photo could not be loaded</extracomment>
+        <translation>Không đọc được ảnh này từ thư viện ảnh.</translation>
+    </message>
+    <message id="composer.attach.photoUnsupported">
+        <source>That file doesn’t look like an image the server accepts.</source>
+        <extracomment>Selected photo is in an unsupported format</extracomment>
+        <translation>Tệp này có vẻ không phải ảnh mà máy chủ chấp nhận.</translation>
+    </message>
+    <message id="composer.attach.partiallyAddedImages">
+        <source>Only the first %1 of %2 images were added — a message can carry at most %3 files.</source>
+        <extracomment>First %1 = images added, second %2 = images selected, third %3 = per-message maximum</extracomment>
+        <translation>Chỉ thêm được %1 trong số %2 ảnh đầu tiên — mỗi tin nhắn chỉ chứa tối đa %3 tệp.</translation>
+    </message>
+    <message id="composer.attach.cameraFailed">
+        <source>Couldn’t use that photo or video. Please try again.</source>
+        <extracomment>Captured photo/video could not be processed</extracomment>
+        <translation>Không dùng được ảnh hoặc video này. Vui lòng thử lại.</translation>
+    </message>
+    <message id="composer.attach.uploadRejectedAccount">
+        <source>The server didn’t accept this account for file uploads. You’re still signed in — please report this to
+</source>
+        <extracomment>Upload endpoint rejected the agent token (401) although the session is valid</extracomment>
+        <translation>Máy chủ không chấp nhận tài khoản này để tải tệp lên. Bạn vẫn đang đăng nhập — hãy báo cho đội kỹ thuật.</translation>
+    </message>
 </context>
 </TS>

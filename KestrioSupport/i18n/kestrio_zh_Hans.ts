@@ -1996,5 +1996,71 @@ Generic cancel button</extracomment>
         <source>This device will stop receiving notifications for this account.</source>
         <translation>此设备将不再接收此账户的通知。</translation>
     </message>
+    <message id="attachments.tray.remove">
+        <source>Remove %1</source>
+        <extracomment>Spoken name of the button that takes an attachment out of the reply. %1 = file name</extracomment>
+        <translation>移除 %1</translation>
+    </message>
+    <message id="common.loading">
+        <source>Loading…</source>
+        <extracomment>Generic loading placeholder</extracomment>
+        <translation>正在加载…</translation>
+    </message>
+    <message id="attachments.tray.ready">
+        <source>✓ Ready</source>
+        <extracomment>Status line of an attachment that is uploaded and will go with the reply</extracomment>
+        <translation>✓ 就绪</translation>
+    </message>
+    <message id="attachments.tray.retry">
+        <source>Retry</source>
+        <extracomment>Button under an attachment whose upload failed</extracomment>
+        <translation>重试</translation>
+    </message>
+    <message id="attachments.tray.retryA11y">
+        <source>Upload failed: %1. Retry</source>
+        <extracomment>Spoken name of the Retry button of a failed attachment. %1 = why it failed</extracomment>
+        <translation>上传失败：%1。重试</translation>
+    </message>
+    <message id="composer.attach.menu">
+        <source>Add attachment</source>
+        <extracomment>Spoken name of the paperclip menu in the composer</extracomment>
+        <translation>添加附件</translation>
+    </message>
+    <message id="composer.attach.photoLibrary">
+        <source>Photo Library</source>
+        <extracomment>Attachment source menu item: pick pictures</extracomment>
+        <translation>图库</translation>
+    </message>
+    <message id="composer.attach.file">
+        <source>Choose File</source>
+        <extracomment>Attachment source menu item: pick any file</extracomment>
+        <translation>选择文件</translation>
+    </message>
+    <message id="composer.attach.photoUnreadable">
+        <source>Couldn’t read this image from your photo library.</source>
+        <extracomment>Selected photo could not be loaded</extracomment>
+        <translation>无法读取图库中的这张图片。</translation>
+    </message>
+    <message id="composer.attach.photoUnsupported">
+        <source>That file doesn’t look like an image the server accepts.</source>
+        <extracomment>Selected photo is in an unsupported format</extracomment>
+        <translation>该文件不像是服务器接受的图片。</translation>
+    </message>
+    <message id="composer.attach.partiallyAddedImages">
+        <source>Only the first %1 of %2 images were added — a message can carry at most %3 files.</source>
+        <extracomment>First %1 = images added, second %2 = images selected, third %3 = per-message maximum</extracomment>
+        <translation>只添加了所选 %2 张图片中的前 %1 张——每条消息最多可带 %3 个文件。</translation>
+    </message>
+    <message id="composer.attach.cameraFailed">
+        <source>Couldn’t use that photo or video. Please try again.</source>
+        <extracomment>Captured photo/video could not be processed</extracomment>
+        <translation>无法使用该照片或视频，请重试。</translation>
+    </message>
+    <message id="composer.attach.uploadRejectedAccount">
+        <source>The server didn’t accept this account for file uploads. You’re still signed in — please report this to
+</source>
+        <extracomment>Upload endpoint rejected the agent token (401) although the session is valid</extracomment>
+        <translation>服务器不接受此账号上传文件。你仍处于登录状态——请将此问题报告给技术团队。</translation>
+    </message>
 </context>
 </TS>
