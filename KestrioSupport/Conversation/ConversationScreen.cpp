@@ -44,6 +44,8 @@ ConversationScreen::ConversationScreen(ConversationViewModel *model, QObject *pa
                                            m_attachments->hasUnreadyItems());
     });
     connect(m_attachments, &AttachmentTray::noticeRaised, m_model, &ConversationViewModel::raiseNotice);
+    connect(m_composer, &ComposerModel::noticeRaised, m_model, &ConversationViewModel::raiseNotice);
+    connect(m_model, &ConversationViewModel::messageDeleted, m_composer, &ComposerModel::messageDeleted);
     connect(m_composer, &ComposerModel::sendRequested, this, &ConversationScreen::sendReply);
     // Every list the server sends carries read marks; a catch-up may have emptied the store's.
     connect(m_model, &ConversationViewModel::messagesLoaded, this, [this](const QList<Quorvel::Message> &messages) {
@@ -353,8 +355,8 @@ void ConversationScreen::reload()
 void ConversationScreen::sendReply()
 {
     startWithSession([this](AppSession &session) {
-        return m_actions->sendReply(m_conversationId, m_attachments->readyAttachments(), session.clients().api,
-                                    session, &m_afterSend);
+        return m_actions->sendReply(m_conversationId, m_attachments->readyAttachments(), session.clients().api, session,
+                                    &m_afterSend);
     });
 }
 
