@@ -2064,5 +2064,60 @@ Generic cancel button</extracomment>
         <extracomment>Upload endpoint rejected the agent token (401) although the session is valid</extracomment>
         <translation>सर्वर ने फ़ाइल अपलोड के लिए इस खाते को स्वीकार नहीं किया। आप अब भी साइन इन हैं — कृपया इसकी सूचना अपनी तकनीकी टीम को दें।</translation>
     </message>
+    <message id="composer.quickReplies.loading">
+        <source>Loading quick replies…</source>
+        <extracomment>Shown while quick replies are loading</extracomment>
+        <translation>त्वरित जवाब लोड हो रहे हैं…</translation>
+    </message>
+    <message id="composer.quickReplies.emptyTitle">
+        <source>No quick replies yet</source>
+        <extracomment>Empty state title: the workspace has no quick replies</extracomment>
+        <translation>अभी कोई त्वरित जवाब नहीं</translation>
+    </message>
+    <message id="composer.quickReplies.emptyMessage">
+        <source>Ask your workspace admin to add quick replies.</source>
+        <extracomment>Empty state message for quick replies. Do not mention the web dashboard.</extracomment>
+        <translation>अपने वर्कस्पेस एडमिन से त्वरित जवाब जोड़ने को कहें।</translation>
+    </message>
+    <message id="composer.quickReplies.loadFailed">
+        <source>Couldn’t load quick replies.</source>
+        <extracomment>Quick replies failed to load</extracomment>
+        <translation>त्वरित जवाब लोड नहीं हो सके।</translation>
+    </message>
+    <message id="composer.quickReplies.inlineHeader">
+        <source>Quick replies — click to insert</source>
+        <extracomment>Header above inline quick reply suggestions while typing /shortcut</extracomment>
+        <translation>त्वरित जवाब — जोड़ने के लिए क्लिक करें</translation>
+    </message>
+    <message id="composer.quickReplies.title">
+        <source>Quick replies</source>
+        <extracomment>Title of the quick replies picker sheet</extracomment>
+        <translation>त्वरित जवाब</translation>
+    </message>
+    <message id="composer.quickReplies.searchPrompt">
+        <source>Search shortcut, title or text</source>
+        <extracomment>Search field placeholder in the quick replies picker</extracomment>
+        <translation>शॉर्टकट, शीर्षक या टेक्स्ट खोजें</translation>
+    </message>
+    <message id="composer.internalNote.toggleHint">
+        <source>When on, what you send is only visible to your team.</source>
+        <extracomment>Hint of the internal note switch in the composer</extracomment>
+        <translation>चालू होने पर, आप जो भेजते हैं वह केवल आपकी टीम को दिखता है।</translation>
+    </message>
+    <message id="composer.quickReplies.button">
+        <source>Quick replies</source>
+        <extracomment>Composer button that opens the quick replies (canned responses) picker</extracomment>
+        <translation>त्वरित जवाब</translation>
+    </message>
+    <message id="composer.reply.quoteDroppedInternal">
+        <source>Internal notes can only be quoted in another internal note, so the quote was removed.</source>
+        <extracomment>Notice: switching from internal note to a public reply removed the quote of an internal note</extracomment>
+        <translation>आंतरिक नोट केवल दूसरे आंतरिक नोट में उद्धृत किए जा सकते हैं, इसलिए उद्धरण हटा दिया गया।</translation>
+    </message>
+    <message id="composer.reply.quotedGone">
+        <source>The message you were replying to is no longer here, so the reply won’t quote it.</source>
+        <extracomment>Notice: the quoted message was deleted before sending</extracomment>
+        <translation>जिस संदेश का आप जवाब दे रहे थे वह अब यहाँ नहीं है, इसलिए जवाब उसे उद्धृत नहीं करेगा।</translation>
+    </message>
 </context>
 </TS>

@@ -2062,5 +2062,60 @@ Generic cancel button</extracomment>
         <extracomment>Upload endpoint rejected the agent token (401) although the session is valid</extracomment>
         <translation>サーバーはこのアカウントからのファイルアップロードを受け付けませんでした。サインインは維持されています。技術チームに報告してください。</translation>
     </message>
+    <message id="composer.quickReplies.loading">
+        <source>Loading quick replies…</source>
+        <extracomment>Shown while quick replies are loading</extracomment>
+        <translation>クイック返信を読み込み中…</translation>
+    </message>
+    <message id="composer.quickReplies.emptyTitle">
+        <source>No quick replies yet</source>
+        <extracomment>Empty state title: the workspace has no quick replies</extracomment>
+        <translation>クイック返信はまだありません</translation>
+    </message>
+    <message id="composer.quickReplies.emptyMessage">
+        <source>Ask your workspace admin to add quick replies.</source>
+        <extracomment>Empty state message for quick replies. Do not mention the web dashboard.</extracomment>
+        <translation>ワークスペースの管理者にクイック返信の追加を依頼してください。</translation>
+    </message>
+    <message id="composer.quickReplies.loadFailed">
+        <source>Couldn’t load quick replies.</source>
+        <extracomment>Quick replies failed to load</extracomment>
+        <translation>クイック返信を読み込めませんでした。</translation>
+    </message>
+    <message id="composer.quickReplies.inlineHeader">
+        <source>Quick replies — click to insert</source>
+        <extracomment>Header above inline quick reply suggestions while typing /shortcut</extracomment>
+        <translation>クイック返信 — クリックで挿入</translation>
+    </message>
+    <message id="composer.quickReplies.title">
+        <source>Quick replies</source>
+        <extracomment>Title of the quick replies picker sheet</extracomment>
+        <translation>クイック返信</translation>
+    </message>
+    <message id="composer.quickReplies.searchPrompt">
+        <source>Search shortcut, title or text</source>
+        <extracomment>Search field placeholder in the quick replies picker</extracomment>
+        <translation>ショートカット・タイトル・本文を検索</translation>
+    </message>
+    <message id="composer.internalNote.toggleHint">
+        <source>When on, what you send is only visible to your team.</source>
+        <extracomment>Hint of the internal note switch in the composer</extracomment>
+        <translation>オンにすると、送信内容はチームにのみ表示されます。</translation>
+    </message>
+    <message id="composer.quickReplies.button">
+        <source>Quick replies</source>
+        <extracomment>Composer button that opens the quick replies (canned responses) picker</extracomment>
+        <translation>クイック返信</translation>
+    </message>
+    <message id="composer.reply.quoteDroppedInternal">
+        <source>Internal notes can only be quoted in another internal note, so the quote was removed.</source>
+        <extracomment>Notice: switching from internal note to a public reply removed the quote of an internal note</extracomment>
+        <translation>内部メモは別の内部メモでしか引用できないため、引用を削除しました。</translation>
+    </message>
+    <message id="composer.reply.quotedGone">
+        <source>The message you were replying to is no longer here, so the reply won’t quote it.</source>
+        <extracomment>Notice: the quoted message was deleted before sending</extracomment>
+        <translation>返信先のメッセージはもう存在しないため、返信には引用されません。</translation>
+    </message>
 </context>
 </TS>

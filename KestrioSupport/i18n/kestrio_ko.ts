@@ -2062,5 +2062,60 @@ Generic cancel button</extracomment>
         <extracomment>Upload endpoint rejected the agent token (401) although the session is valid</extracomment>
         <translation>서버가 이 계정의 파일 업로드를 받지 않았습니다. 로그인은 유지됩니다. 기술팀에 알려 주세요.</translation>
     </message>
+    <message id="composer.quickReplies.loading">
+        <source>Loading quick replies…</source>
+        <extracomment>Shown while quick replies are loading</extracomment>
+        <translation>빠른 답장 불러오는 중…</translation>
+    </message>
+    <message id="composer.quickReplies.emptyTitle">
+        <source>No quick replies yet</source>
+        <extracomment>Empty state title: the workspace has no quick replies</extracomment>
+        <translation>아직 빠른 답장이 없습니다</translation>
+    </message>
+    <message id="composer.quickReplies.emptyMessage">
+        <source>Ask your workspace admin to add quick replies.</source>
+        <extracomment>Empty state message for quick replies. Do not mention the web dashboard.</extracomment>
+        <translation>워크스페이스 관리자에게 빠른 답장 추가를 요청하세요.</translation>
+    </message>
+    <message id="composer.quickReplies.loadFailed">
+        <source>Couldn’t load quick replies.</source>
+        <extracomment>Quick replies failed to load</extracomment>
+        <translation>빠른 답장을 불러오지 못했습니다.</translation>
+    </message>
+    <message id="composer.quickReplies.inlineHeader">
+        <source>Quick replies — click to insert</source>
+        <extracomment>Header above inline quick reply suggestions while typing /shortcut</extracomment>
+        <translation>빠른 답장 — 클릭하여 삽입</translation>
+    </message>
+    <message id="composer.quickReplies.title">
+        <source>Quick replies</source>
+        <extracomment>Title of the quick replies picker sheet</extracomment>
+        <translation>빠른 답장</translation>
+    </message>
+    <message id="composer.quickReplies.searchPrompt">
+        <source>Search shortcut, title or text</source>
+        <extracomment>Search field placeholder in the quick replies picker</extracomment>
+        <translation>단축어, 제목 또는 내용 검색</translation>
+    </message>
+    <message id="composer.internalNote.toggleHint">
+        <source>When on, what you send is only visible to your team.</source>
+        <extracomment>Hint of the internal note switch in the composer</extracomment>
+        <translation>켜면 보내는 내용이 팀에게만 표시됩니다.</translation>
+    </message>
+    <message id="composer.quickReplies.button">
+        <source>Quick replies</source>
+        <extracomment>Composer button that opens the quick replies (canned responses) picker</extracomment>
+        <translation>빠른 답장</translation>
+    </message>
+    <message id="composer.reply.quoteDroppedInternal">
+        <source>Internal notes can only be quoted in another internal note, so the quote was removed.</source>
+        <extracomment>Notice: switching from internal note to a public reply removed the quote of an internal note</extracomment>
+        <translation>내부 메모는 다른 내부 메모에서만 인용할 수 있어 인용을 삭제했습니다.</translation>
+    </message>
+    <message id="composer.reply.quotedGone">
+        <source>The message you were replying to is no longer here, so the reply won’t quote it.</source>
+        <extracomment>Notice: the quoted message was deleted before sending</extracomment>
+        <translation>답장하려던 메시지가 더 이상 없으므로 답장에 인용되지 않습니다.</translation>
+    </message>
 </context>
 </TS>

@@ -2062,5 +2062,60 @@ Generic cancel button</extracomment>
         <extracomment>Upload endpoint rejected the agent token (401) although the session is valid</extracomment>
         <translation>เซิร์ฟเวอร์ไม่ยอมรับบัญชีนี้ในการอัปโหลดไฟล์ คุณยังลงชื่อเข้าใช้อยู่ — โปรดแจ้งทีมเทคนิคของคุณ</translation>
     </message>
+    <message id="composer.quickReplies.loading">
+        <source>Loading quick replies…</source>
+        <extracomment>Shown while quick replies are loading</extracomment>
+        <translation>กำลังโหลดการตอบกลับด่วน…</translation>
+    </message>
+    <message id="composer.quickReplies.emptyTitle">
+        <source>No quick replies yet</source>
+        <extracomment>Empty state title: the workspace has no quick replies</extracomment>
+        <translation>ยังไม่มีการตอบกลับด่วน</translation>
+    </message>
+    <message id="composer.quickReplies.emptyMessage">
+        <source>Ask your workspace admin to add quick replies.</source>
+        <extracomment>Empty state message for quick replies. Do not mention the web dashboard.</extracomment>
+        <translation>ขอให้ผู้ดูแลพื้นที่ทำงานเพิ่มการตอบกลับด่วน</translation>
+    </message>
+    <message id="composer.quickReplies.loadFailed">
+        <source>Couldn’t load quick replies.</source>
+        <extracomment>Quick replies failed to load</extracomment>
+        <translation>โหลดการตอบกลับด่วนไม่ได้</translation>
+    </message>
+    <message id="composer.quickReplies.inlineHeader">
+        <source>Quick replies — click to insert</source>
+        <extracomment>Header above inline quick reply suggestions while typing /shortcut</extracomment>
+        <translation>ตอบกลับด่วน — คลิกเพื่อแทรก</translation>
+    </message>
+    <message id="composer.quickReplies.title">
+        <source>Quick replies</source>
+        <extracomment>Title of the quick replies picker sheet</extracomment>
+        <translation>ตอบกลับด่วน</translation>
+    </message>
+    <message id="composer.quickReplies.searchPrompt">
+        <source>Search shortcut, title or text</source>
+        <extracomment>Search field placeholder in the quick replies picker</extracomment>
+        <translation>ค้นหาทางลัด ชื่อ หรือข้อความ</translation>
+    </message>
+    <message id="composer.internalNote.toggleHint">
+        <source>When on, what you send is only visible to your team.</source>
+        <extracomment>Hint of the internal note switch in the composer</extracomment>
+        <translation>เมื่อเปิด สิ่งที่คุณส่งจะเห็นได้เฉพาะทีมของคุณ</translation>
+    </message>
+    <message id="composer.quickReplies.button">
+        <source>Quick replies</source>
+        <extracomment>Composer button that opens the quick replies (canned responses) picker</extracomment>
+        <translation>ตอบกลับด่วน</translation>
+    </message>
+    <message id="composer.reply.quoteDroppedInternal">
+        <source>Internal notes can only be quoted in another internal note, so the quote was removed.</source>
+        <extracomment>Notice: switching from internal note to a public reply removed the quote of an internal note</extracomment>
+        <translation>โน้ตภายในอ้างอิงได้เฉพาะในโน้ตภายในอีกรายการเท่านั้น จึงนำการอ้างอิงออกแล้ว</translation>
+    </message>
+    <message id="composer.reply.quotedGone">
+        <source>The message you were replying to is no longer here, so the reply won’t quote it.</source>
+        <extracomment>Notice: the quoted message was deleted before sending</extracomment>
+        <translation>ข้อความที่คุณกำลังตอบไม่มีอยู่แล้ว การตอบกลับจึงจะไม่อ้างอิงข้อความนั้น</translation>
+    </message>
 </context>
 </TS>

@@ -2064,5 +2064,60 @@ Generic cancel button</extracomment>
         <extracomment>Upload endpoint rejected the agent token (401) although the session is valid</extracomment>
         <translation>سرور نے فائل اپ لوڈ کے لیے یہ اکاؤنٹ قبول نہیں کیا۔ آپ اب بھی سائن اِن ہیں — براہ کرم اپنی تکنیکی ٹیم کو اطلاع دیں۔</translation>
     </message>
+    <message id="composer.quickReplies.loading">
+        <source>Loading quick replies…</source>
+        <extracomment>Shown while quick replies are loading</extracomment>
+        <translation>فوری جوابات لوڈ ہو رہے ہیں…</translation>
+    </message>
+    <message id="composer.quickReplies.emptyTitle">
+        <source>No quick replies yet</source>
+        <extracomment>Empty state title: the workspace has no quick replies</extracomment>
+        <translation>ابھی کوئی فوری جواب نہیں</translation>
+    </message>
+    <message id="composer.quickReplies.emptyMessage">
+        <source>Ask your workspace admin to add quick replies.</source>
+        <extracomment>Empty state message for quick replies. Do not mention the web dashboard.</extracomment>
+        <translation>اپنے ورک اسپیس ایڈمن سے فوری جوابات شامل کرنے کو کہیں۔</translation>
+    </message>
+    <message id="composer.quickReplies.loadFailed">
+        <source>Couldn’t load quick replies.</source>
+        <extracomment>Quick replies failed to load</extracomment>
+        <translation>فوری جوابات لوڈ نہیں ہو سکے۔</translation>
+    </message>
+    <message id="composer.quickReplies.inlineHeader">
+        <source>Quick replies — click to insert</source>
+        <extracomment>Header above inline quick reply suggestions while typing /shortcut</extracomment>
+        <translation>فوری جوابات — شامل کرنے کے لیے کلک کریں</translation>
+    </message>
+    <message id="composer.quickReplies.title">
+        <source>Quick replies</source>
+        <extracomment>Title of the quick replies picker sheet</extracomment>
+        <translation>فوری جوابات</translation>
+    </message>
+    <message id="composer.quickReplies.searchPrompt">
+        <source>Search shortcut, title or text</source>
+        <extracomment>Search field placeholder in the quick replies picker</extracomment>
+        <translation>شارٹ کٹ، عنوان یا متن تلاش کریں</translation>
+    </message>
+    <message id="composer.internalNote.toggleHint">
+        <source>When on, what you send is only visible to your team.</source>
+        <extracomment>Hint of the internal note switch in the composer</extracomment>
+        <translation>آن ہونے پر، آپ جو بھیجتے ہیں وہ صرف آپ کی ٹیم کو نظر آتا ہے۔</translation>
+    </message>
+    <message id="composer.quickReplies.button">
+        <source>Quick replies</source>
+        <extracomment>Composer button that opens the quick replies (canned responses) picker</extracomment>
+        <translation>فوری جوابات</translation>
+    </message>
+    <message id="composer.reply.quoteDroppedInternal">
+        <source>Internal notes can only be quoted in another internal note, so the quote was removed.</source>
+        <extracomment>Notice: switching from internal note to a public reply removed the quote of an internal note</extracomment>
+        <translation>اندرونی نوٹ صرف کسی دوسرے اندرونی نوٹ میں اقتباس کیے جا سکتے ہیں، اس لیے اقتباس ہٹا دیا گیا۔</translation>
+    </message>
+    <message id="composer.reply.quotedGone">
+        <source>The message you were replying to is no longer here, so the reply won’t quote it.</source>
+        <extracomment>Notice: the quoted message was deleted before sending</extracomment>
+        <translation>جس پیغام کا آپ جواب دے رہے تھے وہ اب یہاں نہیں ہے، اس لیے جواب اس کا اقتباس نہیں کرے گا۔</translation>
+    </message>
 </context>
 </TS>
