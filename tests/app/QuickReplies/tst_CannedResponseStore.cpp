@@ -100,10 +100,13 @@ private slots:
             m_transport->enqueue(answer(200, R"({"data": []})"));
         else if (outcome == u"error")
             m_transport->enqueue(answer(500, serverError));
+        QList<Phase> seen;
+        connect(&store, &CannedResponseStore::phaseChanged, this, [&] { seen.append(store.phaseKind()); });
         QCoro::Task<> loading = store.load(*m_api, listShown);
         if (outcome == u"cancel")
             m_api->invalidateCache();
-        QCOMPARE(phasesDuring(store, std::move(loading)), phases);
+        waitForTask(std::move(loading));
+        QCOMPARE(seen, phases);
         QCOMPARE(store.items().size(), items);
         if (store.phaseKind() == Phase::Failed) {
             QCOMPARE(store.failureMessage(),

@@ -157,15 +157,15 @@ private slots:
         QQuickItem *chip = nullptr;
         QVERIFY(QTest::qWaitFor([&] { return (chip = findIn(view, u"quickRepliesButton"_s)); }, patience));
         click(window, chip);
-        QQuickItem *bye = nullptr;
-        QVERIFY(QTest::qWaitFor([&] { return (bye = findIn(window->contentItem(), u"cannedResponse_cr-bye"_s)); },
+        QQuickItem *policy = nullptr;
+        QVERIFY(QTest::qWaitFor([&] { return (policy = findIn(window->contentItem(), u"cannedResponse_cr-policy"_s)); },
                                 patience));
         QObject *picker = window->findChild<QObject *>(u"cannedResponsePicker"_s);
         QVERIFY(picker);
         QTRY_VERIFY(picker->property("opened").toBool());
         QVERIFY(AppTest::saveScreenshot(*window, u"quick-replies-picker.png"_s));
-        click(window, bye);
-        QCOMPARE(screen->composer()->draft(), u"Have a lovely day!"_s);
+        click(window, policy);
+        QCOMPARE(screen->composer()->draft(), u"You can return any item within 30 days for a full refund."_s);
         QTRY_VERIFY(!picker->property("visible").toBool());
         // Within the freshness period, nothing was asked again.
         QCOMPARE(m_standIn.server().requests().count(listPath), 1);
@@ -200,9 +200,9 @@ private slots:
         QCOMPARE(store.phaseKind(), CannedResponseStore::Phase::Idle);
         QVERIFY(store.items().isEmpty());
 
-        waitForTask(store.reloadNow(false));
+        waitForTask(store.reloadNow(true));
         QCOMPARE(store.phaseKind(), CannedResponseStore::Phase::Loaded);
-        QVERIFY(store.items().size() > 2);
+        QVERIFY(store.response(u"cr-ref"_s).has_value());
         QVERIFY2(!seen.contains(u"lr-order"_s), qPrintable(seen.join(u' ')));
     }
 };
