@@ -110,6 +110,9 @@ FormSheet {
                 picker.refresh();
         }
 
+        // The header and the delegate are components of their own; the linter of Qt 6.4 cannot see
+        // the ids outside them.
+        // qmllint disable unqualified
         header: Label {
             objectName: "cannedResponsePickerNoMatch"
             width: ListView.view.width
@@ -147,5 +150,6 @@ FormSheet {
                 contentLines: 3
             }
         }
+        // qmllint enable unqualified
     }
 }

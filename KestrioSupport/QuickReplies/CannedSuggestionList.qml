@@ -67,6 +67,8 @@ Rectangle {
                 policy: list.contentHeight > list.height ? ScrollBar.AlwaysOn : ScrollBar.AsNeeded
             }
 
+            // The delegate is a component of its own; the linter of Qt 6.4 cannot see the ids outside it.
+            // qmllint disable unqualified
             delegate: ItemDelegate {
                 id: suggestion
 
@@ -103,6 +105,7 @@ Rectangle {
                     color: palette.mid
                 }
             }
+            // qmllint enable unqualified
         }
     }
 }

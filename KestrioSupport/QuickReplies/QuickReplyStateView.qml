@@ -1,7 +1,6 @@
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
-import Kestrio.Controls
 import Kestrio.QuickReplies
 
 // What a quick-reply list shows instead of its rows: loading, the failure with Retry, the empty
