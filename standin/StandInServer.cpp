@@ -2,6 +2,7 @@
 
 #include "AgentSessions.h"
 #include "AuthRoutes.h"
+#include "CannedResponseRoutes.h"
 #include "ConversationActionRoutes.h"
 #include "ConversationStore.h"
 #include "DiscoveryRoutes.h"
@@ -163,6 +164,8 @@ void StandInServer::addRoutes()
     m_moderation->addTo(*m_http);
     m_notificationPreferences = std::make_unique<NotificationPreferenceRoutes>(*m_sessions);
     m_notificationPreferences->addTo(*m_http);
+    m_cannedResponses = std::make_unique<CannedResponseRoutes>(*m_sessions);
+    m_cannedResponses->addTo(*m_http);
     m_uploads = std::make_unique<UploadRoutes>(*m_sessions);
     if (!m_uploads->start(*m_http, m_certificates->serverCertificate, m_certificates->serverKey))
         qWarning("The stand-in's storage cannot listen on 127.0.0.1");

@@ -18,6 +18,7 @@ namespace StandIn {
 
 class AgentSessions;
 class AuthRoutes;
+class CannedResponseRoutes;
 class ConversationActionRoutes;
 class ConversationStore;
 class DiscoveryRoutes;
@@ -84,6 +85,7 @@ public:
     [[nodiscard]] NotificationPreferenceRoutes &notificationPreferences() { return *m_notificationPreferences; }
     //! Reply attachments: tickets, confirmations and the storage on its own port.
     [[nodiscard]] UploadRoutes &uploads() { return *m_uploads; }
+    [[nodiscard]] const CannedResponseRoutes &cannedResponses() const { return *m_cannedResponses; }
 
 signals:
     void webSocketConnected();
@@ -114,6 +116,7 @@ private:
     std::unique_ptr<ModerationRoutes> m_moderation;
     std::unique_ptr<NotificationPreferenceRoutes> m_notificationPreferences;
     std::unique_ptr<UploadRoutes> m_uploads;
+    std::unique_ptr<CannedResponseRoutes> m_cannedResponses;
     FaultInjector m_faults;
     quint16 m_port = 0;
 };

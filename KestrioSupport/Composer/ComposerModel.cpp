@@ -7,13 +7,22 @@
 #include "QuorvelKit/Composer/ComposerBottomSpacing.h"
 #include "QuorvelKit/Composer/ComposerHeightBudget.h"
 #include "QuorvelKit/Composer/ReplySendRule.h"
+#include "QuorvelKit/Models/ReplyQuote.h"
 #include "Session/AppSession.h"
 
+#include <QTimer>
+
+#include <chrono>
 #include <utility>
 
 namespace Kestrio {
 
 namespace {
+
+using namespace std::chrono_literals;
+
+//! Long enough for the menu that picked a quote to have closed and given the focus back.
+constexpr auto quoteFocusDelay = 350ms;
 
 Quorvel::ComposerHeightBudget::LineLimits lineLimitsFor(bool tight)
 {
@@ -52,14 +61,34 @@ void ComposerModel::setInternalNote(bool isInternalNote)
     m_isInternalNote = isInternalNote;
     emit isInternalNoteChanged();
     autosave();
+    if (m_replyTarget && !Quorvel::ReplyQuote::canQuote(*m_replyTarget, m_isInternalNote)) {
+        setReplyTarget(std::nullopt);
+        //: Notice: switching from internal note to a public reply removed the quote of an internal note
+        //% "Internal notes can only be quoted in another internal note, so the quote was removed."
+        emit noticeRaised(qtTrId("composer.reply.quoteDroppedInternal"));
+    }
 }
 
 void ComposerModel::setReplyTarget(const std::optional<Quorvel::Message> &message)
 {
     if (message == m_replyTarget)
         return;
+    const QString before = replyTargetId();
     m_replyTarget = message;
     emit replyTargetChanged();
+    // A delay, not a debounce: two quotes picked quickly focus twice.
+    if (message && message->id != before)
+        QTimer::singleShot(quoteFocusDelay, this, &ComposerModel::focusRequested);
+}
+
+void ComposerModel::messageDeleted(const QString &messageId)
+{
+    if (!m_replyTarget || m_replyTarget->id != messageId)
+        return;
+    setReplyTarget(std::nullopt);
+    //: Notice: the quoted message was deleted before sending
+    //% "The message you were replying to is no longer here, so the reply won’t quote it."
+    emit noticeRaised(qtTrId("composer.reply.quotedGone"));
 }
 
 ReplyPreview ComposerModel::replyPreview() const
@@ -149,6 +178,7 @@ std::optional<StoredDraft> ComposerModel::storedDraft() const
 
 void ComposerModel::removeSentText(const QString &sent)
 {
+    emit replySent();
     const std::optional<QString> rest = StoredDraft::afterSend(m_draft, sent);
     if (!rest || *rest == m_draft)
         return;

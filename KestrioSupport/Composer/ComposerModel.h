@@ -51,6 +51,7 @@ public:
 
     //! The session whose active account owns the drafts; before `start`.
     void setSession(AppSession *session) { m_session = session; }
+    [[nodiscard]] AppSession *session() const { return m_session; }
     [[nodiscard]] const QString &conversationId() const { return m_conversationId; }
     //! Before `start`.
     void setConversationId(const QString &id) { m_conversationId = id; }
@@ -62,10 +63,16 @@ public:
     [[nodiscard]] const QString &draft() const { return m_draft; }
     void setDraft(const QString &draft);
     [[nodiscard]] bool isInternalNote() const { return m_isInternalNote; }
+    //! A switch to a public reply drops a quoted internal note, with a notice.
     void setInternalNote(bool isInternalNote);
     [[nodiscard]] const std::optional<Quorvel::Message> &replyTarget() const { return m_replyTarget; }
     [[nodiscard]] QString replyTargetId() const { return m_replyTarget ? m_replyTarget->id : QString(); }
+    //! A newly quoted message brings the focus back to the text a moment later, once the menu that
+    //! picked it has gone.
     void setReplyTarget(const std::optional<Quorvel::Message> &message);
+    //! The message is known to be deleted: a quote of it is dropped, with a notice. A message that
+    //! merely left the loaded pages is still there, and stays quoted.
+    void messageDeleted(const QString &messageId);
     [[nodiscard]] ReplyPreview replyPreview() const;
     //! The reply bar's cancel button: the reply goes out without the quote.
     Q_INVOKABLE void cancelReply() { setReplyTarget(std::nullopt); }
@@ -90,8 +97,9 @@ public:
 
     //! Where the draft is stored, for a send that must clean it up after the composer is gone.
     [[nodiscard]] std::optional<StoredDraft> storedDraft() const;
-    //! Takes the text that went out off the start of the draft; text typed after it stays, and
-    //! nothing goes when the sent text itself was edited meanwhile.
+    //! The reply went out: reports `replySent`, then takes the text that went out off the start of
+    //! the draft; text typed after it stays, and nothing goes when the sent text itself was edited
+    //! meanwhile.
     void removeSentText(const QString &sent);
 
     //! Return, Enter, Ctrl+Return and the menu's Send Reply: sends when a reply can be sent, and
@@ -114,6 +122,10 @@ signals:
     //! The first `length` characters of the draft went out. Emitted before the draft changes: the
     //! text field removes exactly them, so its caret and a composition in progress stay.
     void sentTextRemoved(int length);
+    //! A reply went out; emitted once per successful send, before its text leaves the draft.
+    void replySent();
+    //! A text for the conversation's notice bar.
+    void noticeRaised(const QString &text);
 
 private:
     void updateCanSend(bool before);

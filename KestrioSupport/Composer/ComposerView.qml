@@ -3,9 +3,11 @@ import QtQuick.Controls
 import QtQuick.Layouts
 import Kestrio.Composer
 import Kestrio.Controls
+import Kestrio.QuickReplies
 
 // The reply composer at the foot of a conversation, over the conversation's composer model, which
-// holds the draft, the mode and the sending state; the text field writes its edits there.
+// holds the draft, the mode and the sending state; the text field writes its edits there. Above it
+// stack the quoted message, the quick-reply suggestions, the attachments and the chips.
 Item {
     id: root
 
@@ -48,35 +50,79 @@ Item {
         font: textField.font
     }
 
-    Loader {
-        id: replyBar
+    ComposerAccessories {
+        id: accessories
 
-        x: 12
-        y: 8
-        width: root.width - 24
-        active: root.composer.replyTargetId !== ""
-
-        // The bar is a component of its own; the linter of Qt 6.4 cannot see the root id there.
-        // qmllint disable unqualified
-        sourceComponent: ReplyPreviewBar {
-            preview: root.composer.replyPreview
-            onCancelRequested: root.composer.cancelReply()
-        }
-        // qmllint enable unqualified
+        composer: root.composer
     }
 
-    Loader {
-        id: trayView
+    // Above the box, each row only while it has something to show: the quoted message, the quick
+    // replies for the "/" shortcut being typed, the attachments and the chips.
+    ColumnLayout {
+        id: stack
 
-        anchors.left: parent.left
-        anchors.right: parent.right
-        anchors.top: parent.top
-        anchors.leftMargin: 12
-        anchors.rightMargin: 12
-        // Below the reply bar while a message is quoted.
-        anchors.topMargin: (root.composer.isHeightTight ? 4 : 12) + (replyBar.item ? replyBar.height + 8 : 0)
-        active: root.showsAttachmentTray
-        sourceComponent: root.attachmentTray
+        x: 12
+        y: root.composer.isHeightTight ? 4 : 8
+        width: root.width - 24
+        spacing: 6
+
+        Loader {
+            id: replyBar
+
+            Layout.fillWidth: true
+            active: root.composer.replyTargetId !== ""
+            visible: active
+
+            // The bar is a component of its own; the linter of Qt 6.4 cannot see the root id there.
+            // qmllint disable unqualified
+            sourceComponent: ReplyPreviewBar {
+                preview: root.composer.replyPreview
+                onCancelRequested: root.composer.cancelReply()
+            }
+            // qmllint enable unqualified
+        }
+
+        Loader {
+            Layout.fillWidth: true
+            active: accessories.showsSuggestions
+            visible: active
+
+            // qmllint disable unqualified
+            sourceComponent: CannedSuggestionList {
+                results: accessories.suggestions
+                onPicked: responseId => accessories.insertSuggestion(responseId)
+                onRetryRequested: accessories.retryQuickReplies()
+            }
+            // qmllint enable unqualified
+        }
+
+        Loader {
+            id: trayView
+
+            Layout.fillWidth: true
+            active: root.showsAttachmentTray
+            visible: active
+            sourceComponent: root.attachmentTray
+        }
+
+        ComposerChipRow {
+            Layout.fillWidth: true
+            Layout.leftMargin: 4
+            Layout.rightMargin: 4
+            visible: accessories.showsChipRow(root.composer.isHeightTight, textField.activeFocus, root.composer.draft, root.composer.isInternalNote)
+            composer: root.composer
+            onQuickRepliesRequested: picker.open()
+        }
+    }
+
+    CannedResponsePicker {
+        id: picker
+
+        store: accessories.quickReplies
+        onPicked: responseId => {
+            accessories.insertPicked(responseId);
+            picker.close();
+        }
     }
 
     Rectangle {
@@ -84,8 +130,8 @@ Item {
 
         objectName: "composerBox"
         anchors.fill: parent
-        // Below the reply bar and the attachment tray while they show.
-        anchors.topMargin: (root.composer.isHeightTight ? 4 : 12) + (replyBar.item ? replyBar.height + 8 : 0) + (trayView.active ? trayView.height + 6 : 0)
+        // Below the rows above it while any shows.
+        anchors.topMargin: stack.implicitHeight > 0 ? stack.y + stack.implicitHeight + 6 : (root.composer.isHeightTight ? 4 : 12)
         anchors.leftMargin: 12
         anchors.rightMargin: 12
         anchors.bottomMargin: (root.composer.isHeightTight ? 6 : 10) - root.composer.bottomOverlap
@@ -114,21 +160,10 @@ Item {
                 sourceComponent: root.attachButton
             }
 
-            Switch {
-                objectName: "internalNoteToggle"
-                Layout.row: root.composer.isHeightTight ? 0 : 1
-                Layout.column: 1
-                checked: root.composer.isInternalNote
-                //: Composer chip that switches between a public reply and an internal note
-                //% "Internal note"
-                text: qsTrId("composer.internalNote.toggle")
-                onToggled: root.composer.isInternalNote = checked
-            }
-
             ScrollView {
                 Layout.row: 0
-                Layout.column: root.composer.isHeightTight ? 2 : 0
-                Layout.columnSpan: root.composer.isHeightTight ? 2 : 5
+                Layout.column: root.composer.isHeightTight ? 1 : 0
+                Layout.columnSpan: root.composer.isHeightTight ? 3 : 5
                 Layout.fillWidth: true
                 Layout.leftMargin: root.composer.isHeightTight ? 0 : -8
                 Layout.rightMargin: root.composer.isHeightTight ? 0 : -8

@@ -45,6 +45,8 @@ ConversationScreen::ConversationScreen(ConversationViewModel *model, QObject *pa
                                            m_attachments->hasUnreadyItems());
     });
     connect(m_attachments, &AttachmentTray::noticeRaised, m_model, &ConversationViewModel::raiseNotice);
+    connect(m_composer, &ComposerModel::noticeRaised, m_model, &ConversationViewModel::raiseNotice);
+    connect(m_model, &ConversationViewModel::messageDeleted, m_composer, &ComposerModel::messageDeleted);
     connect(m_composer, &ComposerModel::sendRequested, this, &ConversationScreen::sendReply);
     // Every list the server sends carries read marks; a catch-up may have emptied the store's.
     connect(m_model, &ConversationViewModel::messagesLoaded, this, [this](const QList<Quorvel::Message> &messages) {

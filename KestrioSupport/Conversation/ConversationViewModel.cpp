@@ -150,6 +150,8 @@ void ConversationViewModel::endDeleting(const QString &messageId, bool deleted)
     if (deleted)
         m_live.remove(messageId, m_detail ? m_detail->messages : QList<Message>());
     applyMessages();
+    if (deleted)
+        emit messageDeleted(messageId);
 }
 
 QCoro::Task<> ConversationViewModel::refresh(QString conversationId, InboxAPI api, AppSession &session)
@@ -294,6 +296,8 @@ ConversationLiveUpdate ConversationViewModel::applyLiveUpdate(const RealtimeEven
         return {Kind::appended, created->message};
     }
     if (const auto *deleted = event.as<RealtimeEvent::MessageDeleted>()) {
+        // Known deleted, whether or not it is among the loaded messages.
+        emit messageDeleted(deleted->id);
         if (!m_live.remove(deleted->id, historyMessages()))
             return {};
         applyMessages();

@@ -171,6 +171,8 @@ signals:
     void errorMessageChanged();
     void alertChanged();
     void noticeChanged();
+    //! The message is known to be deleted (the agent's deletion went through, or a live event said so).
+    void messageDeleted(const QString &messageId);
     void paginationChanged();
     //! A list of messages came from the server (a reload, an older page, a gap fill); its read
     //! marks are to be taken in again.

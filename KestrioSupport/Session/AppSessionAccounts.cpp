@@ -175,6 +175,7 @@ void AppSession::activateAccount(const AgentAccount &account)
 
 QCoro::Task<> AppSession::resetWorkspaceServices()
 {
+    m_clients.cannedResponses.invalidateCache();
     // By index: a service may leave while another one stops.
     for (qsizetype index = 0; index < m_services.size(); ++index)
         co_await m_services.at(index)->deactivate();

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "QuorvelKit/Accounts/WorkspaceAPI.h"
+#include "QuorvelKit/Composer/CannedResponseCache.h"
+#include "QuorvelKit/Composer/CannedResponsesAPI.h"
 #include "QuorvelKit/Inbox/InboxAPI.h"
 #include "QuorvelKit/Inbox/MessageDeleteAPI.h"
 #include "QuorvelKit/Inbox/RatingCardAPI.h"
@@ -9,6 +11,10 @@
 #include "QuorvelKit/SavedMessages/SavedMessagesAPI.h"
 #include "QuorvelKit/Visitor/VisitorModerationAPI.h"
 
+#include <QDateTime>
+
+#include <memory>
+
 namespace Kestrio {
 
 //! The session's API clients, one per resource, all built over the one authenticated client that acts
@@ -16,7 +22,10 @@ namespace Kestrio {
 struct SessionClients {
     explicit SessionClients(const Quorvel::APIClient &authenticated)
         : client(authenticated), workspace(authenticated), api(authenticated), messageDelete(authenticated),
-          ratingCard(authenticated), saved(authenticated), moderation(authenticated), notifications(authenticated)
+          ratingCard(authenticated), saved(authenticated), moderation(authenticated), notifications(authenticated),
+          cannedResponses(authenticated, std::make_shared<Quorvel::CannedResponseCache>([] {
+                              return QDateTime::currentDateTimeUtc();
+                          }))
     {
     }
 
@@ -31,6 +40,8 @@ struct SessionClients {
     Quorvel::VisitorModerationAPI moderation;
     //! The agent's push-notification preferences.
     Quorvel::NotificationPreferencesAPI notifications;
+    //! The quick replies, over one cache for every screen; emptied whenever the account changes.
+    Quorvel::CannedResponsesAPI cannedResponses;
 };
 
 } // namespace Kestrio

@@ -132,8 +132,8 @@ private slots:
                  u"↩ Replying to Customer"_s);
         QCOMPARE(shown->findChild<QQuickItem *>(u"replyPreviewText"_s)->property("text").toString(),
                  u"Where is my parcel?"_s);
-        // The field moves down to make room rather than being covered.
-        QVERIFY(box->mapToScene({}).y() >= bar->mapToScene({}).y() + bar->height());
+        // The field moves down to make room rather than being covered, once the rows above it are laid out.
+        QTRY_VERIFY(box->mapToScene({}).y() >= bar->mapToScene({}).y() + bar->height());
         QVERIFY(box->mapToScene({}).y() <= boxTop);
         const Kestrio::Theme &theme = Kestrio::Theme::shared();
         bool accentFound = false;

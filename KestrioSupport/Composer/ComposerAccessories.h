@@ -1,0 +1,74 @@
+#pragma once
+
+#include "Composer/ComposerModel.h"
+#include "QuickReplies/CannedResponseResults.h"
+#include "QuickReplies/CannedResponseStore.h"
+
+#include "QuorvelKit/Composer/CannedResponseUsage.h"
+#include "QuorvelKit/Composer/CannedResponsesAPI.h"
+
+#include <QCoroTask>
+#include <QObject>
+#include <QPointer>
+#include <QStringList>
+#include <QtQml/qqmlregistration.h>
+
+namespace Kestrio {
+
+//! What the composer stacks above its text box for quick replies: the list shared by the inline
+//! suggestions and the picker, the suggestions for the "/" shortcut being typed, the insertion of
+//! a picked reply into the draft, and the report of the replies a sent message carried.
+class ComposerAccessories : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    //! Set once, by the composer view.
+    Q_PROPERTY(Kestrio::ComposerModel *composer READ composer WRITE setComposer NOTIFY composerChanged)
+    Q_PROPERTY(Kestrio::CannedResponseStore *quickReplies READ quickReplies CONSTANT)
+    //! The best eight matches of the shortcut being typed.
+    Q_PROPERTY(Kestrio::CannedResponseResults *suggestions READ suggestions CONSTANT)
+    //! A "/" shortcut, even an empty one, ends the draft.
+    Q_PROPERTY(bool showsSuggestions READ showsSuggestions NOTIFY showsSuggestionsChanged)
+
+public:
+    static constexpr int suggestionLimit = 8;
+
+    explicit ComposerAccessories(QObject *parent = nullptr);
+
+    //! Whether the row of chips shows: never short of height; else while the text has the focus,
+    //! the draft holds anything (a space too) or the reply is an internal note.
+    Q_INVOKABLE [[nodiscard]] static bool showsChipRow(bool isHeightTight, bool isInputFocused, const QString &draft,
+                                                       bool isInternalNote);
+
+    [[nodiscard]] ComposerModel *composer() const { return m_composer; }
+    void setComposer(ComposerModel *composer);
+    [[nodiscard]] CannedResponseStore *quickReplies() { return &m_store; }
+    [[nodiscard]] CannedResponseResults *suggestions() { return &m_suggestions; }
+    [[nodiscard]] bool showsSuggestions() const { return m_showsSuggestions; }
+    [[nodiscard]] const Quorvel::CannedResponseUsage &usage() const { return m_usage; }
+
+    //! An inline suggestion replaces the shortcut being typed.
+    Q_INVOKABLE void insertSuggestion(const QString &responseId);
+    //! A reply picked in the sheet goes in place of a shortcut, else after the text.
+    Q_INVOKABLE void insertPicked(const QString &responseId);
+    //! The suggestions' Retry: asks the server again.
+    Q_INVOKABLE void retryQuickReplies();
+
+signals:
+    void composerChanged();
+    void showsSuggestionsChanged();
+
+private:
+    void draftChanged();
+    void sendingChanged();
+    void replySent();
+    //! Each id in turn; a failed report is dropped and the next one follows.
+    [[nodiscard]] static QCoro::Task<> reportUse(Quorvel::CannedResponsesAPI api, QStringList ids);
+
+    QPointer<ComposerModel> m_composer;
+    CannedResponseStore m_store;
+    CannedResponseResults m_suggestions;
+    Quorvel::CannedResponseUsage m_usage;
+    bool m_showsSuggestions = false;
+};
+
+} // namespace Kestrio

@@ -1,0 +1,211 @@
+#include "FindItem.h"
+#include "MainWindowLoader.h"
+#include "QmlWarningGuard.h"
+#include "Screenshot.h"
+#include "SessionFixture.h"
+#include "StandInFixture.h"
+#include "StandInSeed.h"
+#include "TestRegistry.h"
+#include "WaitForTask.h"
+
+#include "CannedResponseRoutes.h"
+#include "FaultInjector.h"
+#include "RequestLog.h"
+
+#include "Controls/ReturnKeyClicks.h"
+#include "Conversation/ConversationScreen.h"
+#include "QuickReplies/CannedResponseStore.h"
+#include "QuorvelKit/Networking/URLSessionTransport.h"
+#include "Realtime/RealtimeStore.h"
+#include "Realtime/SystemLifecycle.h"
+#include "Shell/QuickStyle.h"
+
+#include <QNetworkAccessManager>
+#include <QQmlApplicationEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QStandardPaths>
+#include <QTest>
+
+using namespace Qt::Literals::StringLiterals;
+using namespace Kestrio::Testing::StandInSeed;
+using Kestrio::CannedResponseStore;
+using Kestrio::ConversationScreen;
+using Kestrio::RealtimeStore;
+using Kestrio::Testing::waitForTask;
+
+namespace {
+
+const auto showcase = u"c-harbor-0001"_s;
+const auto listPath = u"/api/v1/canned-responses"_s;
+
+QStringList idsOf(const QList<Quorvel::CannedResponse> &responses)
+{
+    QStringList ids;
+    for (const Quorvel::CannedResponse &response : responses)
+        ids.append(response.id);
+    return ids;
+}
+
+} // namespace
+
+//! Quick replies as the agent uses them, against the stand-in: "/ref" in the composer offers the
+//! ranked suggestions, a click puts one in, the reply goes out and its use is reported once; the
+//! picker lists them all. And a workspace switch during a fetch never shows the old list.
+class TstQuickRepliesEndToEnd : public QObject {
+    Q_OBJECT
+
+private:
+    AppTest::EnglishTexts m_texts;
+    Kestrio::Testing::StandInFixture m_standIn;
+    QNetworkAccessManager m_network;
+    std::unique_ptr<AppTest::SessionFixture> m_fixture;
+
+    static QQuickItem *findIn(QQuickItem *item, const QString &name)
+    {
+        return AppTest::findItem(item, name, AppTest::Shown::only);
+    }
+
+    static void click(QQuickWindow *window, QQuickItem *item)
+    {
+        QTest::mouseClick(window, Qt::LeftButton, {},
+                          item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint());
+    }
+
+    void signIn(const QString &slug)
+    {
+        waitForTask(m_fixture->session->signIn(u"mira@harbor.test"_s, password, slug, std::nullopt,
+                                               Quorvel::ServerProfile::fallbackCustom(m_standIn.baseUrl())));
+        QVERIFY(m_fixture->settle());
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(m_texts.isInstalled());
+        QStandardPaths::setTestModeEnabled(true);
+        Kestrio::chooseQuickStyle();
+        Kestrio::ReturnKeyClicks::install(*QCoreApplication::instance());
+        QVERIFY(m_standIn.start());
+    }
+
+    void init()
+    {
+        m_fixture
+            = std::make_unique<AppTest::SessionFixture>(std::make_shared<Quorvel::URLSessionTransport>(m_network));
+        waitForTask(m_fixture->session->restore());
+    }
+
+    void cleanup()
+    {
+        m_standIn.server().faults().clear();
+        waitForTask(m_fixture->session->signOutAll());
+        m_fixture.reset();
+    }
+
+    void typePickSendAndReport()
+    {
+        Kestrio::SystemLifecycle systemLifecycle;
+        RealtimeStore realtime(RealtimeStore::dependenciesFor(*m_fixture->session, systemLifecycle));
+        RealtimeStore::setQmlInstance(&realtime);
+        signIn(u"harbor"_s);
+
+        QQmlApplicationEngine engine;
+        Kestrio::Testing::QmlWarningGuard guard(engine);
+        QQuickWindow *window = Kestrio::Testing::loadMainWindow(engine);
+        QVERIFY2(window, qPrintable(guard.warnings().join(u'\n')));
+
+        QQuickItem *row = nullptr;
+        QVERIFY(QTest::qWaitFor([&] { return (row = findIn(window->contentItem(), u"conversationRow-"_s + showcase)); },
+                                patience));
+        click(window, row);
+        QQuickItem *view = nullptr;
+        QVERIFY(
+            QTest::qWaitFor([&] { return (view = findIn(window->contentItem(), u"conversationScreen"_s)); }, patience));
+        auto *screen = qvariant_cast<ConversationScreen *>(view->property("screen"));
+        QVERIFY(screen && QTest::qWaitFor([&] { return screen->model()->hasDetail(); }, patience));
+        QVERIFY(m_fixture->settle());
+
+        QQuickItem *field = findIn(view, u"replyTextField"_s);
+        QVERIFY(field);
+        click(window, field);
+        QTRY_VERIFY(field->hasActiveFocus());
+        for (const QChar character : u"Hi /ref"_s)
+            QTest::keyClick(window, character.toLatin1());
+        QQuickItem *suggestions = nullptr;
+        QVERIFY(QTest::qWaitFor([&] { return (suggestions = findIn(view, u"cannedSuggestionList"_s)); }, patience));
+        QQuickItem *first = nullptr;
+        QVERIFY(QTest::qWaitFor([&] { return (first = findIn(suggestions, u"cannedSuggestion_cr-ref"_s)); }, patience));
+        for (const QString &id : {u"cr-refund"_s, u"cr-xrefs"_s, u"cr-policy"_s})
+            QVERIFY2(findIn(suggestions, u"cannedSuggestion_"_s + id), qPrintable(id));
+        QVERIFY(AppTest::saveScreenshot(*window, u"quick-replies-suggestions.png"_s));
+
+        click(window, first);
+        QCOMPARE(screen->composer()->draft(), u"Hi Could you send me your order reference number?"_s);
+        QTRY_VERIFY(!findIn(view, u"cannedSuggestionList"_s));
+
+        // Ctrl+Return sends; the reply's quick reply is reported once it went out.
+        field->forceActiveFocus();
+        QTest::keyClick(window, Qt::Key_Return, Qt::ControlModifier);
+        const QString uses = listPath + u"/cr-ref/use"_s;
+        QVERIFY(QTest::qWaitFor([&] { return m_standIn.server().requests().count(uses) == 1; }, patience));
+        QVERIFY(m_fixture->settle());
+        QCOMPARE(m_standIn.server().requests().count(uses), 1);
+        QCOMPARE(m_standIn.server().requests().count(listPath), 1);
+
+        // The picker lists every reply; a pick goes after the text and closes it.
+        QQuickItem *chip = nullptr;
+        QVERIFY(QTest::qWaitFor([&] { return (chip = findIn(view, u"quickRepliesButton"_s)); }, patience));
+        click(window, chip);
+        QQuickItem *policy = nullptr;
+        QVERIFY(QTest::qWaitFor([&] { return (policy = findIn(window->contentItem(), u"cannedResponse_cr-policy"_s)); },
+                                patience));
+        QObject *picker = window->findChild<QObject *>(u"cannedResponsePicker"_s);
+        QVERIFY(picker);
+        QTRY_VERIFY(picker->property("opened").toBool());
+        QVERIFY(AppTest::saveScreenshot(*window, u"quick-replies-picker.png"_s));
+        click(window, policy);
+        QCOMPARE(screen->composer()->draft(), u"You can return any item within 30 days for a full refund."_s);
+        QTRY_VERIFY(!picker->property("visible").toBool());
+        // Within the freshness period, nothing was asked again.
+        QCOMPARE(m_standIn.server().requests().count(listPath), 1);
+        QVERIFY2(guard.warnings().isEmpty(), qPrintable(guard.warnings().join(u'\n')));
+        RealtimeStore::setQmlInstance(nullptr);
+    }
+
+    void aSwitchDuringAFetchNeverShowsTheOldList()
+    {
+        signIn(u"harbor"_s);
+        signIn(u"lumen"_s);
+        QString harbor;
+        for (const Quorvel::AgentAccount &account : m_fixture->session->accounts()) {
+            if (account.workspaceSlug == u"harbor")
+                harbor = account.id;
+        }
+        // Lumen's list is slow to come; the agent switches to Harbor meanwhile.
+        m_standIn.server().faults().add({.method = u"GET"_s,
+                                         .path = listPath,
+                                         .times = 1,
+                                         .status = 200,
+                                         .body = R"({"data": [{"id": "lr-order", "content": "Lumen"}]})",
+                                         .delayMilliseconds = 3000});
+        AppTest::SessionFixture &fixture = *m_fixture;
+        CannedResponseStore store([&fixture] { return fixture.session.get(); });
+        QStringList seen;
+        connect(&store, &CannedResponseStore::itemsChanged, this, [&] { seen += idsOf(store.items()); });
+        QCoro::Task<> loading = store.reloadNow(false);
+        QVERIFY(QTest::qWaitFor([&] { return m_standIn.server().requests().count(listPath) == 1; }, patience));
+        waitForTask(m_fixture->session->switchWorkspace(harbor));
+        waitForTask(std::move(loading));
+        QCOMPARE(store.phaseKind(), CannedResponseStore::Phase::Idle);
+        QVERIFY(store.items().isEmpty());
+
+        waitForTask(store.reloadNow(true));
+        QCOMPARE(store.phaseKind(), CannedResponseStore::Phase::Loaded);
+        QVERIFY(store.response(u"cr-ref"_s).has_value());
+        QVERIFY2(!seen.contains(u"lr-order"_s), qPrintable(seen.join(u' ')));
+    }
+};
+
+static const Kestrio::Testing::Registration<TstQuickRepliesEndToEnd> registration{"QuickRepliesEndToEnd"};
+#include "tst_QuickRepliesEndToEnd.moc"
