@@ -150,8 +150,6 @@ Item {
                     Layout.fillWidth: true
                     visible: dialog.kind === WorkspaceListController.RenameDomain
                     text: presentations.controller.renameText
-                    //: Title of the field with a connected domain's name
-                    //% "Name"
                     placeholderText: qsTrId("auth.server.connect.nameLabel")
                     Accessible.name: placeholderText
                     onTextEdited: presentations.controller.renameText = text

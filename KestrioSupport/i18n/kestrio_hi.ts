@@ -297,6 +297,7 @@
     </message>
     <message id="auth.workspaces.header">
         <source>Workspaces</source>
+        <extracomment>Header of the signed-in workspaces in Settings</extracomment>
         <translation>वर्कस्पेस</translation>
     </message>
     <message id="auth.server.workspaceOnServer">
@@ -2063,6 +2064,88 @@ Generic cancel button</extracomment>
 </source>
         <extracomment>Upload endpoint rejected the agent token (401) although the session is valid</extracomment>
         <translation>सर्वर ने फ़ाइल अपलोड के लिए इस खाते को स्वीकार नहीं किया। आप अब भी साइन इन हैं — कृपया इसकी सूचना अपनी तकनीकी टीम को दें।</translation>
+    </message>
+    <message id="auth.workspaces.add">
+        <source>Add Workspace</source>
+        <extracomment>Title of the sheet that signs in to one more workspace, and the Settings button that opens it</extracomment>
+        <translation>वर्कस्पेस जोड़ें</translation>
+    </message>
+    <message id="auth.workspaces.addMessage">
+        <source>Sign in to another workspace. You’ll stay signed in to the ones you already have.</source>
+        <extracomment>Under the fields of the sheet that signs in to one more workspace</extracomment>
+        <translation>किसी दूसरे वर्कस्पेस में साइन इन करें। आप पहले वाले वर्कस्पेस में साइन इन रहेंगे।</translation>
+    </message>
+    <message id="auth.workspaces.currentBadge">
+        <source>Current</source>
+        <extracomment>Screen-reader name of the check mark on the workspace in use</extracomment>
+        <translation>वर्तमान</translation>
+    </message>
+    <message id="auth.workspaces.signOutOne.button">
+        <source>Sign Out</source>
+        <extracomment>Signs out of one workspace (asks first)</extracomment>
+        <translation>साइन आउट करें</translation>
+    </message>
+    <message id="auth.server.remove">
+        <source>Remove</source>
+        <extracomment>Removes a connected domain (asks first)</extracomment>
+        <translation>हटाएँ</translation>
+    </message>
+    <message id="auth.server.rename">
+        <source>Rename</source>
+        <extracomment>Renames a connected domain
+----------
+Title of the prompt that renames a connected domain</extracomment>
+        <translation>नाम बदलें</translation>
+    </message>
+    <message id="auth.workspaces.signInAgain">
+        <source>Sign In Again</source>
+        <translation>फिर से साइन इन करें</translation>
+    </message>
+    <message id="auth.server.rename.save">
+        <source>Save</source>
+        <extracomment>Saves the new name of a connected domain</extracomment>
+        <translation>सहेजें</translation>
+    </message>
+    <message id="auth.workspaces.footer">
+        <source>Click a workspace to switch. You stay signed in to all of them, and each one keeps sending notifications to this device.</source>
+        <extracomment>Footer of the signed-in workspaces in Settings</extracomment>
+        <translation>बदलने के लिए किसी वर्कस्पेस पर क्लिक करें। आप सभी में साइन इन रहते हैं, और हर एक इस डिवाइस पर सूचनाएँ भेजता रहता है।</translation>
+    </message>
+    <message id="auth.server.list.header">
+        <source>Connected Domains</source>
+        <extracomment>Header of the domains connected on this device, in Settings</extracomment>
+        <translation>कनेक्ट किए गए डोमेन</translation>
+    </message>
+    <message id="auth.server.list.footer">
+        <source>Domains you’ve connected on this device. Click one to rename it, or right-click it to remove it.</source>
+        <extracomment>Footer of the connected domains in Settings; use your language&apos;s words for click and right-click</extracomment>
+        <translation>इस डिवाइस पर आपके कनेक्ट किए गए डोमेन। नाम बदलने के लिए क्लिक करें, या हटाने के लिए राइट-क्लिक करें।</translation>
+    </message>
+    <message id="auth.workspaces.switchFailed">
+        <source>Couldn’t switch workspaces. Please try again.</source>
+        <extracomment>Alert after a switch to another workspace failed</extracomment>
+        <translation>वर्कस्पेस नहीं बदल सके। कृपया फिर से कोशिश करें।</translation>
+    </message>
+    <message id="auth.workspaces.signOutOne.message">
+        <source>This device will stop receiving notifications from this workspace. Your other workspaces stay signed in.</source>
+        <extracomment>Message of the confirmation before signing out of one workspace</extracomment>
+        <translation>इस डिवाइस पर इस वर्कस्पेस की सूचनाएँ आनी बंद हो जाएँगी। आपके बाकी वर्कस्पेस साइन इन रहेंगे।</translation>
+    </message>
+    <message id="auth.server.rename.message">
+        <source>The name is only shown on this device.</source>
+        <extracomment>Message of the prompt that renames a connected domain</extracomment>
+        <translation>यह नाम सिर्फ़ इसी डिवाइस पर दिखता है।</translation>
+    </message>
+    <message id="auth.server.remove.message">
+        <source>You can connect it again at any time.</source>
+        <extracomment>Message of the confirmation before removing a connected domain</extracomment>
+        <translation>आप इसे कभी भी फिर से कनेक्ट कर सकते हैं।</translation>
+    </message>
+    <message id="auth.server.inUse.message">
+        <source>You’re still signed in to a workspace on this domain. Sign out of it in the list above first, then remove
+</source>
+        <extracomment>Why a connected domain cannot be removed yet</extracomment>
+        <translation>आप अभी भी इस डोमेन के किसी वर्कस्पेस में साइन इन हैं। पहले ऊपर की सूची में उससे साइन आउट करें, फिर डोमेन हटाएँ।</translation>
     </message>
 </context>
 </TS>

@@ -60,7 +60,8 @@ private slots:
                            u"tags[0]|1|1|x"_s,
                            u"vip|0|vip|Yes"_s};
         QTest::newRow("a slash in nested JSON is escaped")
-            << QByteArray(R"({"a": {"b": {"url": "https://x.test/p"}}})")
+            << QByteArray(R"({"a": {"b": {"url": "https:/)"
+                          R"(/x.test/p"}}})")
             << QStringList{u"a|0|a|-"_s, uR"(a.b|1|b|{"url":"https:\/\/x.test\/p"})"_s};
         QTest::newRow("numbers") << QByteArray(
             R"({"a": 42.0, "b": -0.0, "c": 999999999999999, "d": 1e15, "e": 1.5, "f": -7})")

@@ -102,7 +102,7 @@ private slots:
         if (dialog == Dialog::Expired) {
             QCOMPARE(m_controller->dialogAccount(), std::optional(lumen));
             QCOMPARE(m_controller->dialogTitle(),
-                     u"Your sign-in to Lumen Books has expired. Sign in to it again to switch back."_s);
+                     u"Your sign-in to Lumen Books (Kestrio) has expired. Sign in to it again to switch back."_s);
         }
     }
 

@@ -1,3 +1,4 @@
+#include "EnglishTexts.h"
 #include "ModelTester.h"
 #include "ScriptedWorkspaceSession.h"
 #include "TestRegistry.h"
@@ -28,7 +29,11 @@ ServerProfile server(const QString &url, const QString &name)
 class TstWorkspaceRows : public QObject {
     Q_OBJECT
 
+    AppTest::EnglishTexts m_texts;
+
 private slots:
+    void initTestCase() { QVERIFY(m_texts.isInstalled()); }
+
     void theDetailLineNamesTheEmailOnlyWhenItDiffers_data()
     {
         QTest::addColumn<QString>("email");
@@ -57,18 +62,18 @@ private slots:
 
     void identifiersTellServersApart_data()
     {
-        QTest::addColumn<ServerProfile>("server");
+        QTest::addColumn<bool>("custom");
         QTest::addColumn<QString>("identifier");
-        QTest::newRow("product") << ServerProfile::product() << u"workspaceRow-harbor"_s;
-        QTest::newRow("custom") << server(u"https://help.west.example/api"_s, u"West"_s)
-                                << u"workspaceRow-help.west.example-harbor"_s;
+        QTest::newRow("product") << false << u"workspaceRow-harbor"_s;
+        QTest::newRow("custom") << true << u"workspaceRow-help.west.example-harbor"_s;
     }
 
     void identifiersTellServersApart()
     {
-        QFETCH(ServerProfile, server);
+        QFETCH(bool, custom);
         QFETCH(QString, identifier);
-        QCOMPARE(WorkspaceRows::rowIdentifier(account(u"a"_s, u"harbor"_s, u"m@h.test"_s, server)), identifier);
+        const ServerProfile on = custom ? server(u"https://help.west.example"_s, u"West"_s) : ServerProfile::product();
+        QCOMPARE(WorkspaceRows::rowIdentifier(account(u"a"_s, u"harbor"_s, u"m@h.test"_s, on)), identifier);
     }
 
     // Badges appear once the accounts span two servers; an account alone on a domain still names it

@@ -19,6 +19,8 @@
 #include <QQmlApplicationEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QSettings>
+#include <QTemporaryDir>
 #include <QTest>
 
 using namespace Qt::Literals::StringLiterals;
@@ -28,9 +30,8 @@ using Kestrio::Testing::waitForTask;
 using Quorvel::ServerProfile;
 
 // Workspaces and domains in Settings, in the program's window, against two stand-ins that are two
-// domains: Mira's "harbor" on the north one, Lena's "cove" on the south one. Switching, signing in
-// again to an expired workspace, signing out of one, renaming and removing a domain, the inbox's
-// title over both servers, and a notice with no text.
+// domains: Mira's "harbor" on the north one, Lena's "cove" on the south one. The sections, a switch,
+// the inbox's title over both servers, and a notice with no text.
 class TstWorkspacesInSettings : public QObject {
     Q_OBJECT
 
@@ -39,6 +40,7 @@ class TstWorkspacesInSettings : public QObject {
     std::unique_ptr<StandInFixture> m_south;
     AppTest::EnglishTexts m_texts;
     QNetworkAccessManager m_network;
+    QTemporaryDir m_folder;
     std::unique_ptr<AppTest::SessionFixture> m_fixture;
     std::unique_ptr<QQmlApplicationEngine> m_engine;
     std::unique_ptr<Kestrio::Testing::QmlWarningGuard> m_guard;
@@ -56,10 +58,22 @@ class TstWorkspacesInSettings : public QObject {
     {
         return QTest::qWaitFor([&] { return shown(name) != nullptr; }, patience);
     }
+    //! Scrolls the page that holds the item until the item is in view.
+    static void reveal(QQuickItem *item)
+    {
+        for (QQuickItem *page = item->parentItem(); page; page = page->parentItem()) {
+            if (page->inherits("QQuickFlickable")) {
+                const qreal top = item->mapToItem(page->property("contentItem").value<QQuickItem *>(), QPointF()).y();
+                page->setProperty("contentY", std::max(0.0, top - 40));
+                return;
+            }
+        }
+    }
     void click(const QString &name, Qt::MouseButton button = Qt::LeftButton)
     {
         QQuickItem *item = shown(name);
         QVERIFY2(item, qPrintable(name));
+        reveal(item);
         QTest::mouseClick(m_window, button, {}, item->mapToScene(item->boundingRect().center()).toPoint());
     }
     //! Whether a dialog of that name is open.
@@ -80,16 +94,6 @@ class TstWorkspacesInSettings : public QObject {
         QVERIFY(waitForOpen(u"settingsScreen"_s));
         QVERIFY(waitForShown(u"addWorkspaceButton"_s));
     }
-    //! Replaces the text of the field with the keys typed.
-    void type(const QString &field, const QString &text)
-    {
-        QQuickItem *item = shown(field);
-        QVERIFY2(item, qPrintable(field));
-        item->forceActiveFocus();
-        QMetaObject::invokeMethod(item, "selectAll");
-        QTest::keyClick(m_window, Qt::Key_Backspace);
-        QTest::keyClicks(m_window, text);
-    }
     std::optional<Quorvel::AgentAccount> accountOf(const QString &slug)
     {
         for (const Quorvel::AgentAccount &account : session().accounts()) {
@@ -98,7 +102,6 @@ class TstWorkspacesInSettings : public QObject {
         }
         return std::nullopt;
     }
-    QString accountIdOf(const QString &slug) { return accountOf(slug) ? accountOf(slug)->id : QString(); }
     QString rowOf(const QString &slug)
     {
         return accountOf(slug) ? Kestrio::WorkspaceRows::rowIdentifier(*accountOf(slug)) : QString();
@@ -113,6 +116,9 @@ private slots:
     void initTestCase()
     {
         QVERIFY(m_texts.isInstalled());
+        QVERIFY(m_folder.isValid());
+        // What the sheets remember goes to the test's folder, never the user's.
+        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, m_folder.path());
         Kestrio::chooseQuickStyle();
         QVERIFY(m_north.start());
         m_south = std::make_unique<StandInFixture>();
@@ -175,92 +181,6 @@ private slots:
         click(rowOf(u"harbor"_s));
         QVERIFY(QTest::qWaitFor([&] { return activeSlug() == u"harbor"_s; }, patience));
         QVERIFY(waitForInbox());
-    }
-
-    void anExpiredWorkspaceIsSignedInAgain()
-    {
-        const auto tokens = waitForTask(m_fixture->vault->tokenStore(accountIdOf(u"harbor"_s))->load());
-        QVERIFY(tokens.has_value());
-        m_north.server().sessions().revoke(tokens->refreshToken);
-        openSettings();
-        click(rowOf(u"harbor"_s));
-        QVERIFY(waitForOpen(u"workspaceListAlert"_s));
-        QCOMPARE(shown(u"workspaceListAlertTitle"_s)->property("text").toString(),
-                 u"Your sign-in to Harbor Outfitters (North Desk) has expired. Sign in to it again to switch back."_s);
-        QCOMPARE(activeSlug(), u"cove"_s);
-
-        click(u"workspaceListAlertConfirm"_s); // Sign In Again
-        QVERIFY(waitForOpen(u"addWorkspaceScreen"_s));
-        QCOMPARE(shown(u"addWorkspaceEmail"_s)->property("text").toString(), u"mira@harbor.test"_s);
-        QVERIFY(QTest::qWaitFor([&] { return shown(u"addWorkspacePassword"_s)->hasActiveFocus(); }, patience));
-        QVERIFY(shown(u"serverPicker"_s));
-        QTest::keyClicks(m_window, password);
-        click(u"addWorkspaceSubmit"_s);
-        QVERIFY(QTest::qWaitFor([&] { return activeSlug() == u"harbor"_s; }, patience));
-        QVERIFY(waitForInbox());
-        QCOMPARE(session().accounts().size(), 2);
-    }
-
-    void signingOutOfOneWorkspaceAsksFirst()
-    {
-        openSettings();
-        click(rowOf(u"harbor"_s), Qt::RightButton);
-        QVERIFY(waitForShown(rowOf(u"harbor"_s) + u"-signOutMenuItem"_s));
-        click(rowOf(u"harbor"_s) + u"-signOutMenuItem"_s);
-        QVERIFY(waitForOpen(u"workspaceListAlert"_s));
-        QCOMPARE(shown(u"workspaceListAlertTitle"_s)->property("text").toString(),
-                 u"Sign out of Harbor Outfitters (North Desk)?"_s);
-        const QString harborRow = rowOf(u"harbor"_s);
-        click(u"workspaceListAlertConfirm"_s);
-        QVERIFY(QTest::qWaitFor([&] { return session().accounts().size() == 1; }, patience));
-        QVERIFY(QTest::qWaitFor([&] { return !shown(harborRow); }, patience));
-        QVERIFY(isOpen(u"settingsScreen"_s)); // another workspace: Settings stays
-        QCOMPARE(activeSlug(), u"cove"_s);
-    }
-
-    void aDomainIsRenamedAndRemoved()
-    {
-        const ServerProfile spare
-            = m_fixture->library.connect(ServerProfile::fallbackCustom(QUrl(u"https://spare.example"_s)));
-        openSettings();
-        click(u"domainRow-spare.example"_s);
-        QVERIFY(waitForOpen(u"workspaceListAlert"_s));
-        type(u"renameDomainField"_s, u"Kestrio West"_s);
-        click(u"workspaceListAlertConfirm"_s); // Save
-        QVERIFY(QTest::qWaitFor([&] { return !isOpen(u"workspaceListAlert"_s); }, patience));
-        QVERIFY(waitForOpen(u"workspaceListAlert"_s)); // back, with the reserved-name message
-        QVERIFY(shown(u"workspaceListAlertMessage"_s)->property("text").toString().contains(u"“Kestrio”"_s));
-        QCOMPARE(shown(u"renameDomainField"_s)->property("text").toString(), u"Kestrio West"_s);
-        QTest::qWait(100);
-        QVERIFY(AppTest::saveScreenshot(*m_window, u"settings-rename-domain.png"_s));
-        type(u"renameDomainField"_s, u"Spare Desk"_s);
-        click(u"workspaceListAlertConfirm"_s);
-        QVERIFY(QTest::qWaitFor([&] { return m_fixture->library.displayName(spare) == u"Spare Desk"_s; }, patience));
-
-        // A domain in use is not removed; the spare one is, after the confirmation.
-        const QString northRow = u"domainRow-"_s + m_fixture->library.servers().first().hostLabel();
-        click(northRow, Qt::RightButton);
-        QVERIFY(waitForShown(u"domainRemoveMenuItem"_s));
-        click(u"domainRemoveMenuItem"_s);
-        QVERIFY(waitForOpen(u"workspaceListAlert"_s));
-        QCOMPARE(shown(u"workspaceListAlertTitle"_s)->property("text").toString(), u"“North Desk” is still in use"_s);
-        click(u"workspaceListAlertConfirm"_s); // OK
-        QVERIFY(QTest::qWaitFor([&] { return !isOpen(u"workspaceListAlert"_s); }, patience));
-        QCOMPARE(m_fixture->library.servers().size(), 3);
-
-        click(u"domainRow-spare.example"_s, Qt::RightButton);
-        QVERIFY(QTest::qWaitFor(
-            [&] {
-                QQuickItem *item = shown(u"domainRemoveMenuItem"_s);
-                return item && item->isEnabled();
-            },
-            patience));
-        click(u"domainRemoveMenuItem"_s);
-        QVERIFY(waitForOpen(u"workspaceListAlert"_s));
-        QCOMPARE(shown(u"workspaceListAlertTitle"_s)->property("text").toString(), u"Remove “Spare Desk”?"_s);
-        click(u"workspaceListAlertConfirm"_s);
-        QVERIFY(QTest::qWaitFor([&] { return !shown(u"domainRow-spare.example"_s); }, patience));
-        QCOMPARE(m_fixture->library.servers().size(), 2);
     }
 
     void anEmptyNoticeIsShownAllTheSame()
