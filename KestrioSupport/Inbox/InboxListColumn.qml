@@ -3,6 +3,7 @@ import QtQuick.Controls
 import QtQuick.Layouts
 import Kestrio.Controls
 import Kestrio.Inbox
+import Kestrio.Session
 
 // The inbox's list column: title and toolbar, search field, filter bar, the notice of a failed
 // load, then the first-page spinner, the conversations or the empty state.
@@ -51,13 +52,40 @@ ColumnLayout {
         Layout.topMargin: 8
         spacing: 4
 
-        Label {
+        // With accounts on several servers, the line under the title says which one this is.
+        ColumnLayout {
+            objectName: "inboxServerTitle"
             Layout.fillWidth: true
-            objectName: "inboxTitle"
-            //% "Inbox"
-            text: qsTrId("Inbox")
-            font.pixelSize: 15 * TextScale.factor
-            font.bold: true
+            spacing: 1
+            Accessible.role: Accessible.StaticText
+            Accessible.name: serverTitle.detail === "" ? title.text : title.text + ", " + serverTitle.detail
+
+            InboxServerTitle {
+                id: serverTitle
+
+                session: AppSession
+            }
+            Label {
+                id: title
+
+                Layout.fillWidth: true
+                objectName: "inboxTitle"
+                //% "Inbox"
+                text: qsTrId("Inbox")
+                font.pixelSize: 15 * TextScale.factor
+                font.bold: true
+            }
+            Label {
+                objectName: "inboxServerTitleDetail"
+                Layout.fillWidth: true
+                visible: serverTitle.detail !== ""
+                text: serverTitle.detail
+                textFormat: Text.PlainText
+                elide: Text.ElideRight
+                maximumLineCount: 1
+                font.pixelSize: 11 * TextScale.factor
+                color: palette.placeholderText
+            }
         }
         ToolButton {
             id: filterMenuButton

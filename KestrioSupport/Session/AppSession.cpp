@@ -141,18 +141,28 @@ APIClient AppSession::clientFor(const QString &accountId) const
 
 bool AppSession::spansMultipleServers() const
 {
-    if (m_accounts.isEmpty())
+    return spansMultipleServers(m_accounts);
+}
+
+bool AppSession::spansMultipleServers(const QList<AgentAccount> &accounts)
+{
+    if (accounts.isEmpty())
         return false;
-    const QString first = m_accounts.first().server.id();
-    return std::any_of(m_accounts.cbegin(), m_accounts.cend(),
+    const QString first = accounts.first().server.id();
+    return std::any_of(accounts.cbegin(), accounts.cend(),
                        [&first](const AgentAccount &account) { return account.server.id() != first; });
 }
 
 QString AppSession::workspaceLabel(const AgentAccount &account) const
 {
-    if (spansMultipleServers() || !account.server.isKestrio())
-        return ServerTexts::workspaceOnServerText(account.workspaceDisplayName(),
-                                                  m_servers->displayName(account.server));
+    return workspaceLabel(account, m_accounts, *m_servers);
+}
+
+QString AppSession::workspaceLabel(const AgentAccount &account, const QList<AgentAccount> &accounts,
+                                   const ServerLibrary &servers)
+{
+    if (spansMultipleServers(accounts) || !account.server.isKestrio())
+        return ServerTexts::workspaceOnServerText(account.workspaceDisplayName(), servers.displayName(account.server));
     return account.workspaceDisplayName();
 }
 

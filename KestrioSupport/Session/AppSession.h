@@ -84,6 +84,8 @@ class AppSession : public QObject {
     //! Empty when there is none; the notice alert clears it.
     Q_PROPERTY(
         QString workspaceNotice READ workspaceNoticeText WRITE clearWorkspaceNotice NOTIFY workspaceNoticeChanged)
+    //! Whether a notice waits, an empty one included.
+    Q_PROPERTY(bool hasWorkspaceNotice READ hasWorkspaceNotice NOTIFY workspaceNoticeChanged)
 
 public:
     using Clock = std::function<QDateTime()>;
@@ -132,8 +134,11 @@ public:
     [[nodiscard]] QString switchingAccountIdText() const { return m_switchingAccountId.value_or(QString()); }
     [[nodiscard]] const std::optional<QString> &workspaceNotice() const { return m_workspaceNotice; }
     [[nodiscard]] QString workspaceNoticeText() const { return m_workspaceNotice.value_or(QString()); }
+    [[nodiscard]] bool hasWorkspaceNotice() const { return m_workspaceNotice.has_value(); }
     //! The notice alert's dismissal: any written value clears the notice.
     void clearWorkspaceNotice(const QString & = {});
+    //! Publishes a notice for the alert over the inbox; an empty text is a notice all the same.
+    void setWorkspaceNotice(const std::optional<QString> &notice);
     [[nodiscard]] const Quorvel::AgentCapabilities &capabilities() const { return m_capabilities; }
     //! Whether an account change is running or waiting.
     [[nodiscard]] bool isTransitioning() const { return m_pendingTransitions > 0; }
@@ -149,11 +154,20 @@ public:
     //! A client that acts for this account whether or not it is active.
     [[nodiscard]] Quorvel::APIClient clientFor(const QString &accountId) const;
 
+    //! The connected domains the accounts' servers are named from.
+    [[nodiscard]] ServerLibrary &servers() const { return *m_servers; }
+    //! The workspaces remembered on each server.
+    [[nodiscard]] WorkspaceMemory &memory() const { return *m_memory; }
+
     //! True when the signed-in accounts are on more than one server.
     [[nodiscard]] bool spansMultipleServers() const;
+    [[nodiscard]] static bool spansMultipleServers(const QList<Quorvel::AgentAccount> &accounts);
     //! The account's workspace, with its domain in parentheses when the accounts span several
     //! servers or the account is not on the product's own server.
     [[nodiscard]] QString workspaceLabel(const Quorvel::AgentAccount &account) const;
+    [[nodiscard]] static QString workspaceLabel(const Quorvel::AgentAccount &account,
+                                                const QList<Quorvel::AgentAccount> &accounts,
+                                                const ServerLibrary &servers);
 
     //! Reads the stored accounts, once per session; later and concurrent calls wait for that run.
     [[nodiscard]] QCoro::Task<> restore();
@@ -293,7 +307,6 @@ private:
     void setCurrentUser(const std::optional<Quorvel::AgentUser> &user);
     void setCapabilities(const Quorvel::AgentCapabilities &capabilities);
     void setSwitchingAccountId(const std::optional<QString> &id);
-    void setWorkspaceNotice(const std::optional<QString> &notice);
 
     // Published state.
     bool m_isRestoring = true;

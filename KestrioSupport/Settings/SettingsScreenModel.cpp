@@ -46,11 +46,6 @@ QString SettingsScreenModel::email() const
     return hasAccount() ? m_session->account()->email : QString();
 }
 
-QString SettingsScreenModel::workspace() const
-{
-    return m_session ? m_session->activeWorkspaceName() : QString();
-}
-
 QString SettingsScreenModel::signOutMessage() const
 {
     if (m_session && m_session->accounts().size() >= 2) {

@@ -22,8 +22,6 @@ class SettingsScreenModel : public QObject {
     Q_PROPERTY(bool hasAccount READ hasAccount NOTIFY accountChanged)
     Q_PROPERTY(QString name READ name NOTIFY accountChanged)
     Q_PROPERTY(QString email READ email NOTIFY accountChanged)
-    //! The active workspace's name.
-    Q_PROPERTY(QString workspace READ workspace NOTIFY accountChanged)
     //! What the sign-out confirmation says, by how many workspaces it leaves.
     Q_PROPERTY(QString signOutMessage READ signOutMessage NOTIFY accountChanged)
     Q_PROPERTY(bool isSigningOut READ isSigningOut NOTIFY isSigningOutChanged)
@@ -36,7 +34,6 @@ public:
     [[nodiscard]] bool hasAccount() const;
     [[nodiscard]] QString name() const;
     [[nodiscard]] QString email() const;
-    [[nodiscard]] QString workspace() const;
     [[nodiscard]] QString signOutMessage() const;
     [[nodiscard]] bool isSigningOut() const { return m_isSigningOut; }
 

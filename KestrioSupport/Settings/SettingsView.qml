@@ -4,9 +4,11 @@ import QtQuick.Layouts
 import Kestrio.Controls
 import Kestrio.Session
 import Kestrio.Settings
+import Kestrio.Workspaces
 
-// The top of Settings: who is signed in, the pages (notifications, appearance, language, about),
-// support, the account-management note and Sign Out, which asks first.
+// The top of Settings: who is signed in, the signed-in workspaces and the connected domains, the
+// pages (notifications, appearance, language, about), support, the account-management note and
+// Sign Out, which asks first.
 SettingsPage {
     id: page
 
@@ -15,11 +17,13 @@ SettingsPage {
 
     // A page to show over this one.
     signal pageRequested(Component page)
-    // Signing out ended: the sheet closes.
+    // Signing out ended, or another workspace became active: the sheet closes.
     signal closeRequested
 
     //% "Settings"
     title: qsTrId("Settings")
+    // Set, not computed: the workspace dialogs are a second child of the page.
+    contentHeight: rows.implicitHeight
 
     SettingsScreenModel {
         id: screen
@@ -27,7 +31,15 @@ SettingsPage {
         session: page.session
         onSignedOut: page.closeRequested()
     }
+    WorkspaceListController {
+        id: workspaces
+
+        session: page.session
+        onSwitched: page.closeRequested()
+    }
     ColumnLayout {
+        id: rows
+
         width: page.availableWidth - 32
         x: 16
         spacing: 18
@@ -49,12 +61,9 @@ SettingsPage {
                 label: qsTrId("Email")
                 value: screen.email
             }
-            SettingsValueRow {
-                objectName: "currentWorkspaceRow"
+            CurrentWorkspaceRow {
                 visible: screen.hasAccount
-                //% "Current workspace"
-                label: qsTrId("auth.currentWorkspace.label")
-                value: screen.workspace
+                controller: workspaces
             }
             Label {
                 Layout.fillWidth: true
@@ -65,6 +74,31 @@ SettingsPage {
                 font.pixelSize: 12 * TextScale.factor
                 //% "Account details will appear after your next sign-in."
                 text: qsTrId("Account details will appear after your next sign-in.")
+            }
+        }
+        SettingsSection {
+            //: Header of the signed-in workspaces in Settings
+            //% "Workspaces"
+            header: qsTrId("auth.workspaces.header")
+            //: Footer of the signed-in workspaces in Settings
+            //% "Click a workspace to switch. You stay signed in to all of them, and each one keeps sending notifications to this device."
+            footer: qsTrId("auth.workspaces.footer")
+
+            WorkspaceList {
+                controller: workspaces
+            }
+        }
+        SettingsSection {
+            visible: workspaces.hasDomains
+            //: Header of the domains connected on this device, in Settings
+            //% "Connected Domains"
+            header: qsTrId("auth.server.list.header")
+            //: Footer of the connected domains in Settings; use your language's words for click and right-click
+            //% "Domains you’ve connected on this device. Click one to rename it, or right-click it to remove it."
+            footer: qsTrId("auth.server.list.footer")
+
+            DomainList {
+                controller: workspaces
             }
         }
         SettingsSection {
@@ -181,6 +215,9 @@ SettingsPage {
         }
     }
     // qmllint enable unqualified
+    WorkspaceListPresentations {
+        controller: workspaces
+    }
     PresentedDialog {
         id: confirmSignOut
 

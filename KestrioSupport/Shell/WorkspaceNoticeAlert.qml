@@ -14,7 +14,8 @@ PresentedDialog {
     modal: true
     //% "Workspaces"
     title: qsTrId("auth.workspaces.header")
-    visible: AppSession.workspaceNotice !== ""
+    // An empty notice is a notice all the same.
+    visible: AppSession.hasWorkspaceNotice
     standardButtons: Dialog.Ok
     onClosed: AppSession.workspaceNotice = ""
 

@@ -169,6 +169,14 @@ bool LoginViewModel::takeEmailPrefill()
     return true;
 }
 
+void LoginViewModel::prepare(const QString &email, const QVariant &server)
+{
+    if (m_email.isEmpty())
+        setEmail(email);
+    if (server.canConvert<ServerProfile>())
+        m_flow->setServer(server.value<ServerProfile>());
+}
+
 QCoro::Task<> LoginViewModel::runSignIn()
 {
     const QPointer<LoginViewModel> self(this);
@@ -190,6 +198,11 @@ void LoginViewModel::finish(const LoginWorkspaceFlow::Outcome &outcome)
 {
     setErrorMessage(outcome.kind == LoginWorkspaceFlow::Outcome::Kind::message ? outcome.message : QString());
     setSubmitting(false);
+    // Only a real sign-in counts: a cancelled or dropped attempt leaves the form as it is.
+    if (outcome.kind == LoginWorkspaceFlow::Outcome::Kind::signedIn) {
+        setPassword({});
+        emit signedIn();
+    }
 }
 
 void LoginViewModel::setSubmitting(bool submitting)

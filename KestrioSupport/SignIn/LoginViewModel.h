@@ -84,6 +84,9 @@ public:
     Q_INVOKABLE void pickerClosed(const QString &pickerId);
     //! Fills an empty e-mail field with the address a sign-out left; true when it did.
     Q_INVOKABLE bool takeEmailPrefill();
+    //! A form opened for one more workspace: an empty e-mail field gets `email`, and the attempt
+    //! goes to `server` (a ServerProfile).
+    Q_INVOKABLE void prepare(const QString &email, const QVariant &server);
 
     //! The picker's rows for a request: the slug line only when it differs from the name, the
     //! last-used tag on every slug equal to the remembered one in any letter case.
@@ -101,6 +104,8 @@ signals:
     void offersPasswordSetupChanged();
     void pickerChanged();
     void serverChanged();
+    //! An attempt signed in; the password field is empty again.
+    void signedIn();
 
 private:
     [[nodiscard]] QCoro::Task<> runSignIn();

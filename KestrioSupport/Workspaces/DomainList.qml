@@ -1,0 +1,111 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Kestrio.Controls
+import Kestrio.Workspaces
+
+// The connected domains, one row each: a click renames it; "Rename" and "Remove" are also on a
+// swipe and on the right-click menu.
+ColumnLayout {
+    id: list
+
+    required property WorkspaceListController controller
+
+    Layout.fillWidth: true
+    spacing: 0
+
+    Repeater {
+        model: list.controller.domains
+
+        delegate: SwipeDelegate {
+            id: row
+
+            required property string serverId
+            required property string name
+            required property string hostLabel
+
+            objectName: "domainRow-" + row.hostLabel
+            Layout.fillWidth: true
+            leftPadding: 16
+            rightPadding: 16
+            Accessible.name: row.name + ", " + row.hostLabel
+            onClicked: list.controller.beginRename(row.serverId)
+            onPressAndHold: menu.popup()
+
+            contentItem: RowLayout {
+                spacing: 12
+
+                ColumnLayout {
+                    Layout.fillWidth: true
+                    spacing: 2
+
+                    Label {
+                        Layout.fillWidth: true
+                        text: row.name
+                        textFormat: Text.PlainText
+                        elide: Text.ElideRight
+                    }
+                    Label {
+                        Layout.fillWidth: true
+                        text: row.hostLabel
+                        textFormat: Text.PlainText
+                        elide: Text.ElideRight
+                        font.pixelSize: 12 * TextScale.factor
+                        color: palette.placeholderText
+                    }
+                }
+                Label {
+                    text: "✎"
+                    color: palette.placeholderText
+                    Accessible.ignored: true
+                }
+            }
+            swipe.right: Row {
+                anchors.right: parent.right
+                height: parent.height
+
+                Button {
+                    height: parent.height
+                    //: Removes a connected domain (asks first)
+                    //% "Remove"
+                    text: qsTrId("auth.server.remove")
+                    palette.button: Theme.errorInk
+                    palette.buttonText: Theme.onAccent
+                    onClicked: {
+                        row.swipe.close();
+                        list.controller.requestRemove(row.serverId);
+                    }
+                }
+                Button {
+                    height: parent.height
+                    //: Renames a connected domain
+                    //% "Rename"
+                    text: qsTrId("auth.server.rename")
+                    onClicked: {
+                        row.swipe.close();
+                        list.controller.beginRename(row.serverId);
+                    }
+                }
+            }
+
+            TapHandler {
+                acceptedButtons: Qt.RightButton
+                onTapped: menu.popup()
+            }
+            Menu {
+                id: menu
+
+                MenuItem {
+                    objectName: "domainRenameMenuItem"
+                    text: "✎  " + qsTrId("auth.server.rename")
+                    onTriggered: list.controller.beginRename(row.serverId)
+                }
+                MenuItem {
+                    objectName: "domainRemoveMenuItem"
+                    text: "🗑  " + qsTrId("auth.server.remove")
+                    onTriggered: list.controller.requestRemove(row.serverId)
+                }
+            }
+        }
+    }
+}
