@@ -298,6 +298,7 @@
     </message>
     <message id="auth.workspaces.header">
         <source>Workspaces</source>
+        <extracomment>Header of the signed-in workspaces in Settings</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message id="auth.server.workspaceOnServer">
@@ -2271,6 +2272,143 @@ Generic cancel button</extracomment>
     <message id="conversation.rename.cleared">
         <source>Title cleared. Showing the visitor&apos;s name.</source>
         <extracomment>Toast after clearing the custom title</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="auth.workspaces.add">
+        <source>Add Workspace</source>
+        <extracomment>Title of the sheet that signs in to one more workspace, and the Settings button that opens it</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="auth.workspaces.addMessage">
+        <source>Sign in to another workspace. You’ll stay signed in to the ones you already have.</source>
+        <extracomment>Under the fields of the sheet that signs in to one more workspace</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="auth.workspaces.currentBadge">
+        <source>Current</source>
+        <extracomment>Screen-reader name of the check mark on the workspace in use</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="auth.workspaces.signOutOne.button">
+        <source>Sign Out</source>
+        <extracomment>Signs out of one workspace (asks first)</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="auth.server.remove">
+        <source>Remove</source>
+        <extracomment>Removes a connected domain (asks first)</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="auth.server.rename">
+        <source>Rename</source>
+        <extracomment>Renames a connected domain
+----------
+Title of the prompt that renames a connected domain</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="auth.workspaces.signInAgain">
+        <source>Sign In Again</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="auth.server.rename.save">
+        <source>Save</source>
+        <extracomment>Saves the new name of a connected domain</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="composer.quickReplies.loading">
+        <source>Loading quick replies…</source>
+        <extracomment>Shown while quick replies are loading</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="composer.quickReplies.emptyTitle">
+        <source>No quick replies yet</source>
+        <extracomment>Empty state title: the workspace has no quick replies</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="composer.quickReplies.emptyMessage">
+        <source>Ask your workspace admin to add quick replies.</source>
+        <extracomment>Empty state message for quick replies. Do not mention the web dashboard.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="composer.quickReplies.loadFailed">
+        <source>Couldn’t load quick replies.</source>
+        <extracomment>Quick replies failed to load</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="composer.quickReplies.inlineHeader">
+        <source>Quick replies — click to insert</source>
+        <extracomment>Header above inline quick reply suggestions while typing /shortcut</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="composer.quickReplies.title">
+        <source>Quick replies</source>
+        <extracomment>Title of the quick replies picker sheet</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="composer.quickReplies.searchPrompt">
+        <source>Search shortcut, title or text</source>
+        <extracomment>Search field placeholder in the quick replies picker</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="composer.internalNote.toggleHint">
+        <source>When on, what you send is only visible to your team.</source>
+        <extracomment>Hint of the internal note switch in the composer</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="composer.quickReplies.button">
+        <source>Quick replies</source>
+        <extracomment>Composer button that opens the quick replies (canned responses) picker</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="auth.workspaces.footer">
+        <source>Click a workspace to switch. You stay signed in to all of them, and each one keeps sending notifications to this device.</source>
+        <extracomment>Footer of the signed-in workspaces in Settings</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="auth.server.list.header">
+        <source>Connected Domains</source>
+        <extracomment>Header of the domains connected on this device, in Settings</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="auth.server.list.footer">
+        <source>Domains you’ve connected on this device. Click one to rename it, or right-click it to remove it.</source>
+        <extracomment>Footer of the connected domains in Settings; use your language&apos;s words for click and right-click</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="auth.workspaces.switchFailed">
+        <source>Couldn’t switch workspaces. Please try again.</source>
+        <extracomment>Alert after a switch to another workspace failed</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="auth.workspaces.signOutOne.message">
+        <source>This device will stop receiving notifications from this workspace. Your other workspaces stay signed in.</source>
+        <extracomment>Message of the confirmation before signing out of one workspace</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="auth.server.rename.message">
+        <source>The name is only shown on this device.</source>
+        <extracomment>Message of the prompt that renames a connected domain</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="auth.server.remove.message">
+        <source>You can connect it again at any time.</source>
+        <extracomment>Message of the confirmation before removing a connected domain</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="auth.server.inUse.message">
+        <source>You’re still signed in to a workspace on this domain. Sign out of it in the list above first, then remove
+</source>
+        <extracomment>Why a connected domain cannot be removed yet</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="composer.reply.quoteDroppedInternal">
+        <source>Internal notes can only be quoted in another internal note, so the quote was removed.</source>
+        <extracomment>Notice: switching from internal note to a public reply removed the quote of an internal note</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="composer.reply.quotedGone">
+        <source>The message you were replying to is no longer here, so the reply won’t quote it.</source>
+        <extracomment>Notice: the quoted message was deleted before sending</extracomment>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -297,6 +297,7 @@
     </message>
     <message id="auth.workspaces.header">
         <source>Workspaces</source>
+        <extracomment>Header of the signed-in workspaces in Settings</extracomment>
         <translation>वर्कस्पेस</translation>
     </message>
     <message id="auth.server.workspaceOnServer">
@@ -2267,6 +2268,143 @@ Generic cancel button</extracomment>
         <source>Title cleared. Showing the visitor&apos;s name.</source>
         <extracomment>Toast after clearing the custom title</extracomment>
         <translation>शीर्षक हटा दिया गया। विज़िटर का नाम दिख रहा है।</translation>
+    </message>
+    <message id="auth.workspaces.add">
+        <source>Add Workspace</source>
+        <extracomment>Title of the sheet that signs in to one more workspace, and the Settings button that opens it</extracomment>
+        <translation>वर्कस्पेस जोड़ें</translation>
+    </message>
+    <message id="auth.workspaces.addMessage">
+        <source>Sign in to another workspace. You’ll stay signed in to the ones you already have.</source>
+        <extracomment>Under the fields of the sheet that signs in to one more workspace</extracomment>
+        <translation>किसी दूसरे वर्कस्पेस में साइन इन करें। आप पहले वाले वर्कस्पेस में साइन इन रहेंगे।</translation>
+    </message>
+    <message id="auth.workspaces.currentBadge">
+        <source>Current</source>
+        <extracomment>Screen-reader name of the check mark on the workspace in use</extracomment>
+        <translation>वर्तमान</translation>
+    </message>
+    <message id="auth.workspaces.signOutOne.button">
+        <source>Sign Out</source>
+        <extracomment>Signs out of one workspace (asks first)</extracomment>
+        <translation>साइन आउट करें</translation>
+    </message>
+    <message id="auth.server.remove">
+        <source>Remove</source>
+        <extracomment>Removes a connected domain (asks first)</extracomment>
+        <translation>हटाएँ</translation>
+    </message>
+    <message id="auth.server.rename">
+        <source>Rename</source>
+        <extracomment>Renames a connected domain
+----------
+Title of the prompt that renames a connected domain</extracomment>
+        <translation>नाम बदलें</translation>
+    </message>
+    <message id="auth.workspaces.signInAgain">
+        <source>Sign In Again</source>
+        <translation>फिर से साइन इन करें</translation>
+    </message>
+    <message id="auth.server.rename.save">
+        <source>Save</source>
+        <extracomment>Saves the new name of a connected domain</extracomment>
+        <translation>सहेजें</translation>
+    </message>
+    <message id="composer.quickReplies.loading">
+        <source>Loading quick replies…</source>
+        <extracomment>Shown while quick replies are loading</extracomment>
+        <translation>त्वरित जवाब लोड हो रहे हैं…</translation>
+    </message>
+    <message id="composer.quickReplies.emptyTitle">
+        <source>No quick replies yet</source>
+        <extracomment>Empty state title: the workspace has no quick replies</extracomment>
+        <translation>अभी कोई त्वरित जवाब नहीं</translation>
+    </message>
+    <message id="composer.quickReplies.emptyMessage">
+        <source>Ask your workspace admin to add quick replies.</source>
+        <extracomment>Empty state message for quick replies. Do not mention the web dashboard.</extracomment>
+        <translation>अपने वर्कस्पेस एडमिन से त्वरित जवाब जोड़ने को कहें।</translation>
+    </message>
+    <message id="composer.quickReplies.loadFailed">
+        <source>Couldn’t load quick replies.</source>
+        <extracomment>Quick replies failed to load</extracomment>
+        <translation>त्वरित जवाब लोड नहीं हो सके।</translation>
+    </message>
+    <message id="composer.quickReplies.inlineHeader">
+        <source>Quick replies — click to insert</source>
+        <extracomment>Header above inline quick reply suggestions while typing /shortcut</extracomment>
+        <translation>त्वरित जवाब — जोड़ने के लिए क्लिक करें</translation>
+    </message>
+    <message id="composer.quickReplies.title">
+        <source>Quick replies</source>
+        <extracomment>Title of the quick replies picker sheet</extracomment>
+        <translation>त्वरित जवाब</translation>
+    </message>
+    <message id="composer.quickReplies.searchPrompt">
+        <source>Search shortcut, title or text</source>
+        <extracomment>Search field placeholder in the quick replies picker</extracomment>
+        <translation>शॉर्टकट, शीर्षक या टेक्स्ट खोजें</translation>
+    </message>
+    <message id="composer.internalNote.toggleHint">
+        <source>When on, what you send is only visible to your team.</source>
+        <extracomment>Hint of the internal note switch in the composer</extracomment>
+        <translation>चालू होने पर, आप जो भेजते हैं वह केवल आपकी टीम को दिखता है।</translation>
+    </message>
+    <message id="composer.quickReplies.button">
+        <source>Quick replies</source>
+        <extracomment>Composer button that opens the quick replies (canned responses) picker</extracomment>
+        <translation>त्वरित जवाब</translation>
+    </message>
+    <message id="auth.workspaces.footer">
+        <source>Click a workspace to switch. You stay signed in to all of them, and each one keeps sending notifications to this device.</source>
+        <extracomment>Footer of the signed-in workspaces in Settings</extracomment>
+        <translation>बदलने के लिए किसी वर्कस्पेस पर क्लिक करें। आप सभी में साइन इन रहते हैं, और हर एक इस डिवाइस पर सूचनाएँ भेजता रहता है।</translation>
+    </message>
+    <message id="auth.server.list.header">
+        <source>Connected Domains</source>
+        <extracomment>Header of the domains connected on this device, in Settings</extracomment>
+        <translation>कनेक्ट किए गए डोमेन</translation>
+    </message>
+    <message id="auth.server.list.footer">
+        <source>Domains you’ve connected on this device. Click one to rename it, or right-click it to remove it.</source>
+        <extracomment>Footer of the connected domains in Settings; use your language&apos;s words for click and right-click</extracomment>
+        <translation>इस डिवाइस पर आपके कनेक्ट किए गए डोमेन। नाम बदलने के लिए क्लिक करें, या हटाने के लिए राइट-क्लिक करें।</translation>
+    </message>
+    <message id="auth.workspaces.switchFailed">
+        <source>Couldn’t switch workspaces. Please try again.</source>
+        <extracomment>Alert after a switch to another workspace failed</extracomment>
+        <translation>वर्कस्पेस नहीं बदल सके। कृपया फिर से कोशिश करें।</translation>
+    </message>
+    <message id="auth.workspaces.signOutOne.message">
+        <source>This device will stop receiving notifications from this workspace. Your other workspaces stay signed in.</source>
+        <extracomment>Message of the confirmation before signing out of one workspace</extracomment>
+        <translation>इस डिवाइस पर इस वर्कस्पेस की सूचनाएँ आनी बंद हो जाएँगी। आपके बाकी वर्कस्पेस साइन इन रहेंगे।</translation>
+    </message>
+    <message id="auth.server.rename.message">
+        <source>The name is only shown on this device.</source>
+        <extracomment>Message of the prompt that renames a connected domain</extracomment>
+        <translation>यह नाम सिर्फ़ इसी डिवाइस पर दिखता है।</translation>
+    </message>
+    <message id="auth.server.remove.message">
+        <source>You can connect it again at any time.</source>
+        <extracomment>Message of the confirmation before removing a connected domain</extracomment>
+        <translation>आप इसे कभी भी फिर से कनेक्ट कर सकते हैं।</translation>
+    </message>
+    <message id="auth.server.inUse.message">
+        <source>You’re still signed in to a workspace on this domain. Sign out of it in the list above first, then remove
+</source>
+        <extracomment>Why a connected domain cannot be removed yet</extracomment>
+        <translation>आप अभी भी इस डोमेन के किसी वर्कस्पेस में साइन इन हैं। पहले ऊपर की सूची में उससे साइन आउट करें, फिर डोमेन हटाएँ।</translation>
+    </message>
+    <message id="composer.reply.quoteDroppedInternal">
+        <source>Internal notes can only be quoted in another internal note, so the quote was removed.</source>
+        <extracomment>Notice: switching from internal note to a public reply removed the quote of an internal note</extracomment>
+        <translation>आंतरिक नोट केवल दूसरे आंतरिक नोट में उद्धृत किए जा सकते हैं, इसलिए उद्धरण हटा दिया गया।</translation>
+    </message>
+    <message id="composer.reply.quotedGone">
+        <source>The message you were replying to is no longer here, so the reply won’t quote it.</source>
+        <extracomment>Notice: the quoted message was deleted before sending</extracomment>
+        <translation>जिस संदेश का आप जवाब दे रहे थे वह अब यहाँ नहीं है, इसलिए जवाब उसे उद्धृत नहीं करेगा।</translation>
     </message>
 </context>
 </TS>

@@ -297,6 +297,7 @@
     </message>
     <message id="auth.workspaces.header">
         <source>Workspaces</source>
+        <extracomment>Header of the signed-in workspaces in Settings</extracomment>
         <translation>워크스페이스</translation>
     </message>
     <message id="auth.server.workspaceOnServer">
@@ -2265,6 +2266,143 @@ Generic cancel button</extracomment>
         <source>Title cleared. Showing the visitor&apos;s name.</source>
         <extracomment>Toast after clearing the custom title</extracomment>
         <translation>제목을 지웠습니다. 방문자 이름이 표시됩니다.</translation>
+    </message>
+    <message id="auth.workspaces.add">
+        <source>Add Workspace</source>
+        <extracomment>Title of the sheet that signs in to one more workspace, and the Settings button that opens it</extracomment>
+        <translation>워크스페이스 추가</translation>
+    </message>
+    <message id="auth.workspaces.addMessage">
+        <source>Sign in to another workspace. You’ll stay signed in to the ones you already have.</source>
+        <extracomment>Under the fields of the sheet that signs in to one more workspace</extracomment>
+        <translation>다른 워크스페이스에 로그인합니다. 이미 로그인한 워크스페이스는 그대로 유지됩니다.</translation>
+    </message>
+    <message id="auth.workspaces.currentBadge">
+        <source>Current</source>
+        <extracomment>Screen-reader name of the check mark on the workspace in use</extracomment>
+        <translation>현재</translation>
+    </message>
+    <message id="auth.workspaces.signOutOne.button">
+        <source>Sign Out</source>
+        <extracomment>Signs out of one workspace (asks first)</extracomment>
+        <translation>로그아웃</translation>
+    </message>
+    <message id="auth.server.remove">
+        <source>Remove</source>
+        <extracomment>Removes a connected domain (asks first)</extracomment>
+        <translation>제거</translation>
+    </message>
+    <message id="auth.server.rename">
+        <source>Rename</source>
+        <extracomment>Renames a connected domain
+----------
+Title of the prompt that renames a connected domain</extracomment>
+        <translation>이름 변경</translation>
+    </message>
+    <message id="auth.workspaces.signInAgain">
+        <source>Sign In Again</source>
+        <translation>다시 로그인</translation>
+    </message>
+    <message id="auth.server.rename.save">
+        <source>Save</source>
+        <extracomment>Saves the new name of a connected domain</extracomment>
+        <translation>저장</translation>
+    </message>
+    <message id="composer.quickReplies.loading">
+        <source>Loading quick replies…</source>
+        <extracomment>Shown while quick replies are loading</extracomment>
+        <translation>빠른 답장 불러오는 중…</translation>
+    </message>
+    <message id="composer.quickReplies.emptyTitle">
+        <source>No quick replies yet</source>
+        <extracomment>Empty state title: the workspace has no quick replies</extracomment>
+        <translation>아직 빠른 답장이 없습니다</translation>
+    </message>
+    <message id="composer.quickReplies.emptyMessage">
+        <source>Ask your workspace admin to add quick replies.</source>
+        <extracomment>Empty state message for quick replies. Do not mention the web dashboard.</extracomment>
+        <translation>워크스페이스 관리자에게 빠른 답장 추가를 요청하세요.</translation>
+    </message>
+    <message id="composer.quickReplies.loadFailed">
+        <source>Couldn’t load quick replies.</source>
+        <extracomment>Quick replies failed to load</extracomment>
+        <translation>빠른 답장을 불러오지 못했습니다.</translation>
+    </message>
+    <message id="composer.quickReplies.inlineHeader">
+        <source>Quick replies — click to insert</source>
+        <extracomment>Header above inline quick reply suggestions while typing /shortcut</extracomment>
+        <translation>빠른 답장 — 클릭하여 삽입</translation>
+    </message>
+    <message id="composer.quickReplies.title">
+        <source>Quick replies</source>
+        <extracomment>Title of the quick replies picker sheet</extracomment>
+        <translation>빠른 답장</translation>
+    </message>
+    <message id="composer.quickReplies.searchPrompt">
+        <source>Search shortcut, title or text</source>
+        <extracomment>Search field placeholder in the quick replies picker</extracomment>
+        <translation>단축어, 제목 또는 내용 검색</translation>
+    </message>
+    <message id="composer.internalNote.toggleHint">
+        <source>When on, what you send is only visible to your team.</source>
+        <extracomment>Hint of the internal note switch in the composer</extracomment>
+        <translation>켜면 보내는 내용이 팀에게만 표시됩니다.</translation>
+    </message>
+    <message id="composer.quickReplies.button">
+        <source>Quick replies</source>
+        <extracomment>Composer button that opens the quick replies (canned responses) picker</extracomment>
+        <translation>빠른 답장</translation>
+    </message>
+    <message id="auth.workspaces.footer">
+        <source>Click a workspace to switch. You stay signed in to all of them, and each one keeps sending notifications to this device.</source>
+        <extracomment>Footer of the signed-in workspaces in Settings</extracomment>
+        <translation>워크스페이스를 클릭하면 전환됩니다. 모든 워크스페이스에 로그인된 상태가 유지되며, 각 워크스페이스가 이 기기로 알림을 계속 보냅니다.</translation>
+    </message>
+    <message id="auth.server.list.header">
+        <source>Connected Domains</source>
+        <extracomment>Header of the domains connected on this device, in Settings</extracomment>
+        <translation>연결된 도메인</translation>
+    </message>
+    <message id="auth.server.list.footer">
+        <source>Domains you’ve connected on this device. Click one to rename it, or right-click it to remove it.</source>
+        <extracomment>Footer of the connected domains in Settings; use your language&apos;s words for click and right-click</extracomment>
+        <translation>이 기기에서 연결한 도메인입니다. 클릭하면 이름을 바꾸고, 오른쪽 클릭하면 제거할 수 있습니다.</translation>
+    </message>
+    <message id="auth.workspaces.switchFailed">
+        <source>Couldn’t switch workspaces. Please try again.</source>
+        <extracomment>Alert after a switch to another workspace failed</extracomment>
+        <translation>워크스페이스를 전환하지 못했습니다. 다시 시도하세요.</translation>
+    </message>
+    <message id="auth.workspaces.signOutOne.message">
+        <source>This device will stop receiving notifications from this workspace. Your other workspaces stay signed in.</source>
+        <extracomment>Message of the confirmation before signing out of one workspace</extracomment>
+        <translation>이 기기에서 이 워크스페이스의 알림을 더 이상 받지 않습니다. 다른 워크스페이스는 로그인 상태로 유지됩니다.</translation>
+    </message>
+    <message id="auth.server.rename.message">
+        <source>The name is only shown on this device.</source>
+        <extracomment>Message of the prompt that renames a connected domain</extracomment>
+        <translation>이 이름은 이 기기에서만 표시됩니다.</translation>
+    </message>
+    <message id="auth.server.remove.message">
+        <source>You can connect it again at any time.</source>
+        <extracomment>Message of the confirmation before removing a connected domain</extracomment>
+        <translation>언제든지 다시 연결할 수 있습니다.</translation>
+    </message>
+    <message id="auth.server.inUse.message">
+        <source>You’re still signed in to a workspace on this domain. Sign out of it in the list above first, then remove
+</source>
+        <extracomment>Why a connected domain cannot be removed yet</extracomment>
+        <translation>이 도메인의 워크스페이스에 아직 로그인되어 있습니다. 먼저 위 목록에서 로그아웃한 다음 도메인을 제거하세요.</translation>
+    </message>
+    <message id="composer.reply.quoteDroppedInternal">
+        <source>Internal notes can only be quoted in another internal note, so the quote was removed.</source>
+        <extracomment>Notice: switching from internal note to a public reply removed the quote of an internal note</extracomment>
+        <translation>내부 메모는 다른 내부 메모에서만 인용할 수 있어 인용을 삭제했습니다.</translation>
+    </message>
+    <message id="composer.reply.quotedGone">
+        <source>The message you were replying to is no longer here, so the reply won’t quote it.</source>
+        <extracomment>Notice: the quoted message was deleted before sending</extracomment>
+        <translation>답장하려던 메시지가 더 이상 없으므로 답장에 인용되지 않습니다.</translation>
     </message>
 </context>
 </TS>

@@ -297,6 +297,7 @@
     </message>
     <message id="auth.workspaces.header">
         <source>Workspaces</source>
+        <extracomment>Header of the signed-in workspaces in Settings</extracomment>
         <translation>ورک اسپیسز</translation>
     </message>
     <message id="auth.server.workspaceOnServer">
@@ -2267,6 +2268,143 @@ Generic cancel button</extracomment>
         <source>Title cleared. Showing the visitor&apos;s name.</source>
         <extracomment>Toast after clearing the custom title</extracomment>
         <translation>عنوان ہٹا دیا گیا۔ وزیٹر کا نام دکھایا جا رہا ہے۔</translation>
+    </message>
+    <message id="auth.workspaces.add">
+        <source>Add Workspace</source>
+        <extracomment>Title of the sheet that signs in to one more workspace, and the Settings button that opens it</extracomment>
+        <translation>ورک اسپیس شامل کریں</translation>
+    </message>
+    <message id="auth.workspaces.addMessage">
+        <source>Sign in to another workspace. You’ll stay signed in to the ones you already have.</source>
+        <extracomment>Under the fields of the sheet that signs in to one more workspace</extracomment>
+        <translation>کسی دوسری ورک اسپیس میں سائن ان کریں۔ آپ پہلے والی ورک اسپیسز میں سائن ان رہیں گے۔</translation>
+    </message>
+    <message id="auth.workspaces.currentBadge">
+        <source>Current</source>
+        <extracomment>Screen-reader name of the check mark on the workspace in use</extracomment>
+        <translation>موجودہ</translation>
+    </message>
+    <message id="auth.workspaces.signOutOne.button">
+        <source>Sign Out</source>
+        <extracomment>Signs out of one workspace (asks first)</extracomment>
+        <translation>سائن آؤٹ کریں</translation>
+    </message>
+    <message id="auth.server.remove">
+        <source>Remove</source>
+        <extracomment>Removes a connected domain (asks first)</extracomment>
+        <translation>ہٹائیں</translation>
+    </message>
+    <message id="auth.server.rename">
+        <source>Rename</source>
+        <extracomment>Renames a connected domain
+----------
+Title of the prompt that renames a connected domain</extracomment>
+        <translation>نام تبدیل کریں</translation>
+    </message>
+    <message id="auth.workspaces.signInAgain">
+        <source>Sign In Again</source>
+        <translation>دوبارہ سائن ان کریں</translation>
+    </message>
+    <message id="auth.server.rename.save">
+        <source>Save</source>
+        <extracomment>Saves the new name of a connected domain</extracomment>
+        <translation>محفوظ کریں</translation>
+    </message>
+    <message id="composer.quickReplies.loading">
+        <source>Loading quick replies…</source>
+        <extracomment>Shown while quick replies are loading</extracomment>
+        <translation>فوری جوابات لوڈ ہو رہے ہیں…</translation>
+    </message>
+    <message id="composer.quickReplies.emptyTitle">
+        <source>No quick replies yet</source>
+        <extracomment>Empty state title: the workspace has no quick replies</extracomment>
+        <translation>ابھی کوئی فوری جواب نہیں</translation>
+    </message>
+    <message id="composer.quickReplies.emptyMessage">
+        <source>Ask your workspace admin to add quick replies.</source>
+        <extracomment>Empty state message for quick replies. Do not mention the web dashboard.</extracomment>
+        <translation>اپنے ورک اسپیس ایڈمن سے فوری جوابات شامل کرنے کو کہیں۔</translation>
+    </message>
+    <message id="composer.quickReplies.loadFailed">
+        <source>Couldn’t load quick replies.</source>
+        <extracomment>Quick replies failed to load</extracomment>
+        <translation>فوری جوابات لوڈ نہیں ہو سکے۔</translation>
+    </message>
+    <message id="composer.quickReplies.inlineHeader">
+        <source>Quick replies — click to insert</source>
+        <extracomment>Header above inline quick reply suggestions while typing /shortcut</extracomment>
+        <translation>فوری جوابات — شامل کرنے کے لیے کلک کریں</translation>
+    </message>
+    <message id="composer.quickReplies.title">
+        <source>Quick replies</source>
+        <extracomment>Title of the quick replies picker sheet</extracomment>
+        <translation>فوری جوابات</translation>
+    </message>
+    <message id="composer.quickReplies.searchPrompt">
+        <source>Search shortcut, title or text</source>
+        <extracomment>Search field placeholder in the quick replies picker</extracomment>
+        <translation>شارٹ کٹ، عنوان یا متن تلاش کریں</translation>
+    </message>
+    <message id="composer.internalNote.toggleHint">
+        <source>When on, what you send is only visible to your team.</source>
+        <extracomment>Hint of the internal note switch in the composer</extracomment>
+        <translation>آن ہونے پر، آپ جو بھیجتے ہیں وہ صرف آپ کی ٹیم کو نظر آتا ہے۔</translation>
+    </message>
+    <message id="composer.quickReplies.button">
+        <source>Quick replies</source>
+        <extracomment>Composer button that opens the quick replies (canned responses) picker</extracomment>
+        <translation>فوری جوابات</translation>
+    </message>
+    <message id="auth.workspaces.footer">
+        <source>Click a workspace to switch. You stay signed in to all of them, and each one keeps sending notifications to this device.</source>
+        <extracomment>Footer of the signed-in workspaces in Settings</extracomment>
+        <translation>بدلنے کے لیے کسی ورک اسپیس پر کلک کریں۔ آپ سب میں سائن ان رہتے ہیں، اور ہر ایک اس ڈیوائس پر اطلاعات بھیجتا رہتا ہے۔</translation>
+    </message>
+    <message id="auth.server.list.header">
+        <source>Connected Domains</source>
+        <extracomment>Header of the domains connected on this device, in Settings</extracomment>
+        <translation>منسلک ڈومینز</translation>
+    </message>
+    <message id="auth.server.list.footer">
+        <source>Domains you’ve connected on this device. Click one to rename it, or right-click it to remove it.</source>
+        <extracomment>Footer of the connected domains in Settings; use your language&apos;s words for click and right-click</extracomment>
+        <translation>اس ڈیوائس پر آپ کے منسلک کردہ ڈومینز۔ نام بدلنے کے لیے کلک کریں، یا ہٹانے کے لیے رائٹ کلک کریں۔</translation>
+    </message>
+    <message id="auth.workspaces.switchFailed">
+        <source>Couldn’t switch workspaces. Please try again.</source>
+        <extracomment>Alert after a switch to another workspace failed</extracomment>
+        <translation>ورک اسپیس تبدیل نہیں ہو سکی۔ براہ کرم دوبارہ کوشش کریں۔</translation>
+    </message>
+    <message id="auth.workspaces.signOutOne.message">
+        <source>This device will stop receiving notifications from this workspace. Your other workspaces stay signed in.</source>
+        <extracomment>Message of the confirmation before signing out of one workspace</extracomment>
+        <translation>اس ڈیوائس پر اس ورک اسپیس کی اطلاعات آنا بند ہو جائیں گی۔ آپ کی باقی ورک اسپیسز سائن ان رہیں گی۔</translation>
+    </message>
+    <message id="auth.server.rename.message">
+        <source>The name is only shown on this device.</source>
+        <extracomment>Message of the prompt that renames a connected domain</extracomment>
+        <translation>یہ نام صرف اسی ڈیوائس پر دکھتا ہے۔</translation>
+    </message>
+    <message id="auth.server.remove.message">
+        <source>You can connect it again at any time.</source>
+        <extracomment>Message of the confirmation before removing a connected domain</extracomment>
+        <translation>آپ اسے کسی بھی وقت دوبارہ جوڑ سکتے ہیں۔</translation>
+    </message>
+    <message id="auth.server.inUse.message">
+        <source>You’re still signed in to a workspace on this domain. Sign out of it in the list above first, then remove
+</source>
+        <extracomment>Why a connected domain cannot be removed yet</extracomment>
+        <translation>آپ اب بھی اس ڈومین کی کسی ورک اسپیس میں سائن ان ہیں۔ پہلے اوپر کی فہرست میں اس سے سائن آؤٹ کریں، پھر ڈومین ہٹائیں۔</translation>
+    </message>
+    <message id="composer.reply.quoteDroppedInternal">
+        <source>Internal notes can only be quoted in another internal note, so the quote was removed.</source>
+        <extracomment>Notice: switching from internal note to a public reply removed the quote of an internal note</extracomment>
+        <translation>اندرونی نوٹ صرف کسی دوسرے اندرونی نوٹ میں اقتباس کیے جا سکتے ہیں، اس لیے اقتباس ہٹا دیا گیا۔</translation>
+    </message>
+    <message id="composer.reply.quotedGone">
+        <source>The message you were replying to is no longer here, so the reply won’t quote it.</source>
+        <extracomment>Notice: the quoted message was deleted before sending</extracomment>
+        <translation>جس پیغام کا آپ جواب دے رہے تھے وہ اب یہاں نہیں ہے، اس لیے جواب اس کا اقتباس نہیں کرے گا۔</translation>
     </message>
 </context>
 </TS>
