@@ -11,6 +11,8 @@ Control {
     id: row
 
     required property WorkspaceListController controller
+    //% "Current workspace"
+    readonly property string title: qsTrId("auth.currentWorkspace.label")
 
     objectName: "currentWorkspaceRow"
     Layout.fillWidth: true
@@ -19,16 +21,13 @@ Control {
     topPadding: 10
     bottomPadding: 10
     Accessible.role: Accessible.StaticText
-    Accessible.name: label.text + ", " + row.controller.currentName
+    Accessible.name: row.title + ", " + row.controller.currentName
 
     contentItem: RowLayout {
         spacing: 12
 
         Label {
-            id: label
-
-            //% "Current workspace"
-            text: qsTrId("auth.currentWorkspace.label")
+            text: row.title
         }
         ColumnLayout {
             Layout.fillWidth: true

@@ -17,6 +17,8 @@ ColumnLayout {
     Repeater {
         model: list.controller.domains
 
+        // The linter of Qt 6.4 cannot see the root id inside a delegate.
+        // qmllint disable unqualified
         delegate: SwipeDelegate {
             id: row
 

@@ -19,6 +19,8 @@ ColumnLayout {
     Repeater {
         model: list.controller.workspaces
 
+        // The linter of Qt 6.4 cannot see the root id inside a delegate.
+        // qmllint disable unqualified
         delegate: SwipeDelegate {
             id: row
 
