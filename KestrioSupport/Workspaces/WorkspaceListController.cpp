@@ -175,7 +175,7 @@ QString WorkspaceListController::dialogMessage() const
     case Dialog::DomainInUse:
         //: Why a connected domain cannot be removed yet
         //% "You’re still signed in to a workspace on this domain. Sign out of it in the list above first, then remove
-        //the domain."
+        // the domain."
         return qtTrId("auth.server.inUse.message");
     case Dialog::None:
     case Dialog::Expired:
