@@ -136,7 +136,8 @@ private slots:
                   return message.senderType.rawValue() == u"CONTACT"_s && !message.isInternal;
               });
         QVERIFY(visitorMessage != model().messages().cend());
-        const Message &reported = *visitorMessage;
+        // A copy: deleting the message replaces the list it comes from.
+        const Message reported = *visitorMessage; // NOLINT(performance-unnecessary-copy-initialization)
         waitForTask(moderation.reportMessage(reported.id, Quorvel::MessageReportReason::harassment,
                                              session().clients().moderation, session()));
         QCOMPARE(model().noticeText(), u"Report received. Our team will review it."_s);
