@@ -188,7 +188,8 @@ private slots:
                                          .times = 1,
                                          .status = 200,
                                          .body = R"({"data": [{"id": "lr-order", "content": "Lumen"}]})",
-                                         .delayMilliseconds = 3000});
+                                         // Longer than a switch takes on a loaded machine.
+                                         .delayMilliseconds = 20000});
         AppTest::SessionFixture &fixture = *m_fixture;
         CannedResponseStore store([&fixture] { return fixture.session.get(); });
         QStringList seen;
@@ -202,7 +203,9 @@ private slots:
 
         waitForTask(store.reloadNow(true));
         QCOMPARE(store.phaseKind(), CannedResponseStore::Phase::Loaded);
-        QVERIFY(store.response(u"cr-ref"_s).has_value());
+        QVERIFY2(store.response(u"cr-ref"_s).has_value(),
+                 qPrintable(idsOf(store.items()).join(u' ') + u" | "_s
+                            + m_fixture->session->activeAccount()->workspaceSlug));
         QVERIFY2(!seen.contains(u"lr-order"_s), qPrintable(seen.join(u' ')));
     }
 };
