@@ -193,7 +193,7 @@ QCoro::Task<> NotificationSettingsViewModel::save(Patch patch)
     const Quorvel::NotificationPreferencesAPI api = m_session->clients().notifications;
     m_sending = true;
     setSaving(true);
-    auto saved = co_await Quorvel::settle(self, api.update(std::move(patch)));
+    auto saved = co_await Quorvel::settle(self, api.update(patch));
     if (!saved)
         co_return;
     m_sending = false;
