@@ -16,6 +16,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <functional>
+#include <utility>
 #include <vector>
 
 using namespace Quorvel;
@@ -56,7 +57,7 @@ QList<CannedResponse> library()
 
 QCoro::Task<QList<CannedResponse>> handOver(QList<CannedResponse> responses)
 {
-    co_return responses;
+    co_return std::move(responses);
 }
 
 struct Figures {

@@ -61,10 +61,18 @@ bool UploadRoutes::start(QHttpServer &api, const QSslCertificate &certificate, c
                     answer->write(refusal->second, QByteArrayLiteral("text/plain"),
                                   static_cast<QHttpServerResponder::StatusCode>(refusal->first));
             };
-            if (m_storageDelay == 0)
+            if (m_storageDelay == 0) {
                 respond();
-            else
-                QTimer::singleShot(m_storageDelay, m_storage.get(), respond);
+            } else {
+                // A timer of the storage's own, so that it goes with the storage.
+                auto *timer = new QTimer(m_storage.get());
+                timer->setSingleShot(true);
+                QObject::connect(timer, &QTimer::timeout, timer, [respond, timer] {
+                    respond();
+                    timer->deleteLater();
+                });
+                timer->start(m_storageDelay);
+            }
         });
     m_storage->route(QStringLiteral("/files/<arg>/<arg>"), Method::Get,
                      [this](const QString &fileId, const QString &, const QHttpServerRequest &) {

@@ -14,6 +14,7 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <utility>
 
 using Quorvel::AgentAccount;
 using Quorvel::SavedServer;
@@ -101,7 +102,7 @@ QString WorkspaceListController::currentName() const
     if (!m_session)
         return {};
     if (const auto active = m_session->activeAccount()) {
-        const QString name = active->workspaceName.value_or(QString()).trimmed();
+        QString name = active->workspaceName.value_or(QString()).trimmed();
         if (!name.isEmpty())
             return name;
     }
@@ -265,7 +266,7 @@ void WorkspaceListController::signInAgain()
     m_addServer = target.server;
     emit addTargetChanged();
     showDialog(Dialog::None);
-    QTimer::singleShot(followUpDelay, this, [this] { setAddingWorkspace(true); });
+    QTimer::singleShot(followUpDelay, this, &WorkspaceListController::openAddWorkspaceLater);
 }
 
 void WorkspaceListController::presentAddWorkspace()
@@ -293,6 +294,12 @@ void WorkspaceListController::beginRename(const QString &serverId)
     showDialog(Dialog::RenameDomain, std::nullopt, server);
 }
 
+void WorkspaceListController::reopenRenameLater()
+{
+    if (const std::optional<SavedServer> server = std::exchange(m_renameToReopen, std::nullopt))
+        showDialog(Dialog::RenameDomain, std::nullopt, *server);
+}
+
 void WorkspaceListController::saveRename()
 {
     if (m_dialog != Dialog::RenameDomain || !m_session)
@@ -301,8 +308,8 @@ void WorkspaceListController::saveRename()
     showDialog(Dialog::None);
     if (Quorvel::looksLikeProductServer(m_renameText.trimmed())) {
         m_renameRejected = true;
-        QTimer::singleShot(followUpDelay, this,
-                           [this, server] { showDialog(Dialog::RenameDomain, std::nullopt, server); });
+        m_renameToReopen = server;
+        QTimer::singleShot(followUpDelay, this, &WorkspaceListController::reopenRenameLater);
         return;
     }
     m_renameRejected = false;
