@@ -91,7 +91,7 @@ int main(int argc, char **argv)
     // The composer's results over a store filled from a cache that already holds the list.
     auto cache = std::make_shared<CannedResponseCache>([] { return QDateTime::currentDateTimeUtc(); });
     [[maybe_unused]] const QCoro::Task<QList<CannedResponse>> filling
-        = cache->load(false, [&responses](std::stop_token) { return handOver(responses); });
+        = cache->load(false, [&responses](const std::stop_token &) { return handOver(responses); });
     // The cache answers at once: the client is never asked.
     const CannedResponsesAPI api(APIClient(nullptr, nullptr, std::nullopt, nullptr), cache);
     Kestrio::CannedResponseStore store;

@@ -24,11 +24,24 @@ namespace Kestrio {
 
 WorkspaceListController::WorkspaceListController(QObject *parent) : QObject(parent)
 {
+    m_followUpTimer.setSingleShot(true);
+    m_followUpTimer.setInterval(followUpDelay);
+    connect(&m_followUpTimer, &QTimer::timeout, this, [this] {
+        if (const std::function<void()> step = std::exchange(m_followUp, nullptr))
+            step();
+    });
 }
 
-WorkspaceListController::WorkspaceListController(WorkspaceSession &session, QObject *parent) : QObject(parent)
+WorkspaceListController::WorkspaceListController(WorkspaceSession &session, QObject *parent)
+    : WorkspaceListController(parent)
 {
     attach(&session);
+}
+
+void WorkspaceListController::followUp(std::function<void()> step)
+{
+    m_followUp = std::move(step);
+    m_followUpTimer.start();
 }
 
 WorkspaceListController::~WorkspaceListController() = default;
@@ -266,7 +279,7 @@ void WorkspaceListController::signInAgain()
     m_addServer = target.server;
     emit addTargetChanged();
     showDialog(Dialog::None);
-    QTimer::singleShot(followUpDelay, this, &WorkspaceListController::openAddWorkspaceLater);
+    followUp([this] { setAddingWorkspace(true); });
 }
 
 void WorkspaceListController::presentAddWorkspace()
@@ -294,12 +307,6 @@ void WorkspaceListController::beginRename(const QString &serverId)
     showDialog(Dialog::RenameDomain, std::nullopt, server);
 }
 
-void WorkspaceListController::reopenRenameLater()
-{
-    if (const std::optional<SavedServer> server = std::exchange(m_renameToReopen, std::nullopt))
-        showDialog(Dialog::RenameDomain, std::nullopt, *server);
-}
-
 void WorkspaceListController::saveRename()
 {
     if (m_dialog != Dialog::RenameDomain || !m_session)
@@ -308,8 +315,7 @@ void WorkspaceListController::saveRename()
     showDialog(Dialog::None);
     if (Quorvel::looksLikeProductServer(m_renameText.trimmed())) {
         m_renameRejected = true;
-        m_renameToReopen = server;
-        QTimer::singleShot(followUpDelay, this, &WorkspaceListController::reopenRenameLater);
+        followUp([this, server] { showDialog(Dialog::RenameDomain, std::nullopt, server); });
         return;
     }
     m_renameRejected = false;

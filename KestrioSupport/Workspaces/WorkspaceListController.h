@@ -11,10 +11,12 @@
 #include <QObject>
 #include <QPointer>
 #include <QString>
+#include <QTimer>
 #include <QVariant>
 #include <QtQml/qqmlregistration.h>
 
 #include <chrono>
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -149,10 +151,9 @@ private:
     [[nodiscard]] std::optional<Quorvel::AgentAccount> account(const QString &accountId) const;
     [[nodiscard]] std::optional<Quorvel::SavedServer> savedServer(const QString &serverId) const;
     [[nodiscard]] QString workspaceLabel(const Quorvel::AgentAccount &account) const;
-    //! The add sheet, a moment after the alert that leads to it has gone.
-    void openAddWorkspaceLater() { setAddingWorkspace(true); }
-    //! The rename prompt again, a moment after a refused name closed it.
-    void reopenRenameLater();
+    //! Runs the step once the dialog that leads to it has gone (`followUpDelay` later); a newer
+    //! step replaces one still waiting.
+    void followUp(std::function<void()> step);
     void showDialog(Dialog dialog, std::optional<Quorvel::AgentAccount> account = std::nullopt,
                     std::optional<Quorvel::SavedServer> server = std::nullopt);
     void setSigningOutId(const std::optional<QString> &id);
@@ -175,8 +176,8 @@ private:
     int m_dialogSerial = 0;
     std::optional<Quorvel::AgentAccount> m_dialogAccount;
     std::optional<Quorvel::SavedServer> m_dialogServer;
-    //! The domain whose rename prompt comes back after a refused name.
-    std::optional<Quorvel::SavedServer> m_renameToReopen;
+    QTimer m_followUpTimer;
+    std::function<void()> m_followUp;
     QString m_renameText;
     bool m_renameRejected = false;
 };

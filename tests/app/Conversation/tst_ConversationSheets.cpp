@@ -306,7 +306,9 @@ private slots:
         QVERIFY(conversation);
         const ShownItem view = showLoaded(conversation->id);
         QVERIFY(view);
-        ConversationScreen &screen = *screenOf(view.get());
+        ConversationScreen *shown = screenOf(view.get());
+        QVERIFY(shown);
+        ConversationScreen &screen = *shown;
 
         QObject *images = view->findChild<QObject *>(u"conversationImageSheet"_s);
         emit screen.rowActions()->imageOpenRequested(imageMessage, 0);

@@ -31,7 +31,7 @@ public:
         emit changed();
     }
     //! The next switch fails with this.
-    void fail(std::exception_ptr failure) { m_failures.enqueue(std::move(failure)); }
+    void fail(const std::exception_ptr &failure) { m_failures.enqueue(failure); }
 
     [[nodiscard]] const QList<Call> &calls() const { return m_calls; }
 

@@ -189,6 +189,7 @@ private slots:
         QCOMPARE(api.cachedList(), expected);
 
         // Copies share the cache; invalidating one empties it for all.
+        // NOLINTNEXTLINE(performance-unnecessary-copy-initialization): the copy is the point
         const CannedResponsesAPI copy = api;
         copy.invalidateCache();
         QCOMPARE(api.cachedList(), std::nullopt);
