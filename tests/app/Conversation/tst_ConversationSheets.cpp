@@ -303,7 +303,8 @@ private slots:
             if (conversation)
                 break;
         }
-        QVERIFY(conversation);
+        if (!conversation)
+            QFAIL("The seed has no short conversation with an image");
         const ShownItem view = showLoaded(conversation->id);
         QVERIFY(view);
         ConversationScreen *shown = screenOf(view.get());
