@@ -68,6 +68,8 @@ FormSheet {
         spacing: 6
 
         Label {
+            id: fieldHeader
+
             //: Header above the conversation title field
             //% "Title"
             text: qsTrId("conversation.rename.fieldHeader")
@@ -82,10 +84,14 @@ FormSheet {
             enabled: !sheet.rename.isSaving
             text: sheet.rename.text
             placeholderText: sheet.rename.visitorName
+            Accessible.name: fieldHeader.text
+            Accessible.description: fieldHint.text
             onTextEdited: sheet.rename.text = text
             onAccepted: sheet.rename.save()
         }
         Label {
+            id: fieldHint
+
             Layout.fillWidth: true
             //: Footer explaining the conversation title
             //% "Your whole team sees this title. Leave it empty to show the visitor's name again."

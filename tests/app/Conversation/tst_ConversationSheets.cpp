@@ -256,6 +256,7 @@ private slots:
         QVERIFY(field);
         QTRY_VERIFY(field->hasActiveFocus());
         QCOMPARE(field->property("placeholderText").toString(), visitorName);
+        QCOMPARE(AppTest::accessibleName(field), u"Title"_s);
         QVERIFY(!find(u"renameConversationSaveButton"_s)->isEnabled());
         QVERIFY(!find(u"renameConversationClearButton"_s));
         for (const char key : QByteArrayLiteral("Billing issue"))
