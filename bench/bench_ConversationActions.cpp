@@ -18,6 +18,7 @@
 #include <QJsonDocument>
 #include <QQmlApplicationEngine>
 #include <QQuickWindow>
+#include <QSet>
 
 #include <algorithm>
 #include <cstdio>
@@ -142,10 +143,12 @@ int main(int argc, char *argv[])
     qint64 slowest = 0;
     qint64 total = 0;
     QElapsedTimer timer;
+    QSet<QString> hidden;
     for (int step = 0; step < deletions; ++step) {
         frames.expectFrame();
         timer.start();
-        (void)model->beginDeleting(u"msg_%1"_s.arg(messageCount - 1 - step, 5, 10, QChar(u'0')));
+        hidden.insert(u"msg_%1"_s.arg(messageCount - 1 - step, 5, 10, QChar(u'0')));
+        model->setHiddenMessageIds(hidden);
         window->update();
         frames.wait();
         const qint64 elapsed = timer.nsecsElapsed();

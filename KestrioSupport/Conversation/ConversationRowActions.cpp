@@ -63,15 +63,20 @@ QCoro::Task<> ConversationRowActions::confirmDeletion(PendingMessageDeletion del
 QCoro::Task<> ConversationRowActions::deleteMessage(Message message, Quorvel::MessageDeleteAPI api, AppSession &session)
 {
     const QString id = message.id;
-    if (!m_model.beginDeleting(id))
+    if (m_deletingMessageIds.contains(id))
         co_return;
+    // Hidden at once; it shows again when the server refuses.
+    m_deletingMessageIds.insert(id);
+    m_model.setHiddenMessageIds(m_deletingMessageIds);
     const QPointer<ConversationRowActions> self(this);
     std::optional<Quorvel::Settled<Quorvel::MessageDeleteResult>> deleted
         = co_await Quorvel::settle(self, api.deleteMessage(id));
     if (!deleted)
         co_return;
+    m_deletingMessageIds.remove(id);
     if (deleted->succeeded()) {
-        m_model.endDeleting(id, true);
+        m_model.removeDeletedMessage(id);
+        m_model.setHiddenMessageIds(m_deletingMessageIds);
         //: Toast after deleting a message
         //% "Message deleted."
         m_model.raiseNotice(qtTrId("message.delete.done"));
@@ -81,13 +86,14 @@ QCoro::Task<> ConversationRowActions::deleteMessage(Message message, Quorvel::Me
     const std::optional<Quorvel::QuorvelError> error = Quorvel::errorAs<Quorvel::QuorvelError>(failure);
     if (error && error->is<Quorvel::QuorvelError::NotFound>()) {
         // Gone already: what the agent wanted, and nothing about the sign-in.
-        m_model.endDeleting(id, true);
+        m_model.removeDeletedMessage(id);
+        m_model.setHiddenMessageIds(m_deletingMessageIds);
         //: Toast: the message had already been deleted (404)
         //% "That message was already deleted."
         m_model.raiseNotice(qtTrId("message.delete.alreadyDeleted"));
         co_return;
     }
-    m_model.endDeleting(id, false);
+    m_model.setHiddenMessageIds(m_deletingMessageIds);
     // A cancellation shows nothing more than the message back in its place.
     m_model.alertFailure(failure, session);
 }

@@ -6,6 +6,7 @@
 
 #include <QCoroTask>
 #include <QObject>
+#include <QSet>
 #include <QString>
 #include <QtQml/qqmlregistration.h>
 
@@ -70,6 +71,8 @@ private:
 
     ConversationViewModel &m_model;
     std::optional<PendingMessageDeletion> m_pendingDeletion;
+    //! Messages whose deletion is in flight, hidden from the list until the answer.
+    QSet<QString> m_deletingMessageIds;
 };
 
 } // namespace Kestrio

@@ -135,23 +135,17 @@ void ConversationViewModel::overrideContactBlocked(bool blocked)
     emit detailChanged();
 }
 
-bool ConversationViewModel::beginDeleting(const QString &messageId)
+void ConversationViewModel::setHiddenMessageIds(const QSet<QString> &messageIds)
 {
-    if (m_deletingMessageIds.contains(messageId))
-        return false;
-    m_deletingMessageIds.insert(messageId);
+    m_hiddenMessageIds = messageIds;
     applyMessages();
-    return true;
 }
 
-void ConversationViewModel::endDeleting(const QString &messageId, bool deleted)
+void ConversationViewModel::removeDeletedMessage(const QString &messageId)
 {
-    m_deletingMessageIds.remove(messageId);
-    if (deleted)
-        m_live.remove(messageId, m_detail ? m_detail->messages : QList<Message>());
+    m_live.remove(messageId, m_detail ? m_detail->messages : QList<Message>());
     applyMessages();
-    if (deleted)
-        emit messageDeleted(messageId);
+    emit messageDeleted(messageId);
 }
 
 QCoro::Task<> ConversationViewModel::refresh(QString conversationId, InboxAPI api, AppSession &session)
@@ -221,9 +215,8 @@ QList<Message> ConversationViewModel::historyMessages() const
 void ConversationViewModel::applyMessages()
 {
     QList<Message> messages = m_live.apply(historyMessages());
-    if (!m_deletingMessageIds.isEmpty()) {
-        messages.removeIf([this](const Message &message) { return m_deletingMessageIds.contains(message.id); });
-    }
+    if (!m_hiddenMessageIds.isEmpty())
+        messages.removeIf([this](const Message &message) { return m_hiddenMessageIds.contains(message.id); });
     setMessages(std::move(messages));
 }
 

@@ -144,12 +144,10 @@ public:
     void overrideAssignee(const std::optional<QString> &agentId);
     void overrideAIHandling(bool aiHandling);
     void overrideContactBlocked(bool blocked);
-    //! Hides the message while its deletion is in flight; false, changing nothing, when one is
-    //! in flight already.
-    bool beginDeleting(const QString &messageId);
-    //! The deletion's answer: the message shows again, or (`deleted`) stays gone for good.
-    void endDeleting(const QString &messageId, bool deleted);
-    [[nodiscard]] const QSet<QString> &deletingMessageIds() const { return m_deletingMessageIds; }
+    //! Messages not to show (those whose deletion is in flight); the others show again.
+    void setHiddenMessageIds(const QSet<QString> &messageIds);
+    //! The message is deleted for good: it leaves the list, and `messageDeleted` tells so.
+    void removeDeletedMessage(const QString &messageId);
 
     // Live updates.
 
@@ -208,7 +206,7 @@ private:
     std::optional<bool> m_aiHandlingOverride;
     std::optional<bool> m_contactBlockedOverride;
     //! Messages whose deletion is in flight: hidden until the answer.
-    QSet<QString> m_deletingMessageIds;
+    QSet<QString> m_hiddenMessageIds;
     Quorvel::LiveMessageMerge m_live;
     Quorvel::MessagePaginationState m_pagination;
     QList<Quorvel::Message> m_messages;

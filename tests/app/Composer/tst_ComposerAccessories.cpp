@@ -233,11 +233,12 @@ private slots:
         ComposerModel &composer = *screen.composer();
         Kestrio::ConversationViewModel &model = *screen.model();
         composer.setReplyTarget(message(u"m-1"_s, false));
-        QVERIFY(model.beginDeleting(u"m-1"_s));
-        model.endDeleting(u"m-1"_s, false);
+        model.setHiddenMessageIds({u"m-1"_s});
+        model.setHiddenMessageIds({});
         QCOMPARE(composer.replyTargetId(), u"m-1"_s);
-        QVERIFY(model.beginDeleting(u"m-1"_s));
-        model.endDeleting(u"m-1"_s, true);
+        model.setHiddenMessageIds({u"m-1"_s});
+        model.removeDeletedMessage(u"m-1"_s);
+        model.setHiddenMessageIds({});
         QCOMPARE(composer.replyTargetId(), QString());
         QCOMPARE(model.notice(),
                  std::optional(u"The message you were replying to is no longer here, so the reply won’t quote it."_s));
