@@ -5,7 +5,7 @@ import Kestrio.Inbox
 
 // One inbox row: presence, title and visitor, time, preview, unread count and the badge line.
 // Swiped right it offers Pin, swiped left Resolve; a right click asks for the same actions.
-SwipeDelegate {
+RowSwipeDelegate {
     id: row
 
     required property int index
@@ -44,23 +44,13 @@ SwipeDelegate {
     readonly property string resolveText: qsTrId("Resolve")
     //% "AI"
     readonly property string aiText: qsTrId("AI")
-    // The swipe delegate takes its children's presses whatever the button, so a right click reaches
-    // the row as a click too: the button of the last press tells the two apart.
-    property bool pressedWithRightButton: false
-
     // A left click: the row is to be opened.
     signal openRequested
     signal pinToggled
     signal resolveRequested
-    signal contextMenuRequested
 
     objectName: "conversationRow-" + conversationId
-    onClicked: {
-        const right = pressedWithRightButton;
-        pressedWithRightButton = false;
-        if (!right)
-            openRequested();
-    }
+    onActivated: openRequested()
     // The list is one Tab stop and moves its selection with the arrows; a row never takes focus.
     focusPolicy: Qt.NoFocus
     padding: 0
@@ -112,21 +102,5 @@ SwipeDelegate {
     // qmllint enable unqualified
     contentItem: ConversationRowContent {
         row: row
-    }
-
-    TapHandler {
-        acceptedButtons: Qt.RightButton
-        onPressedChanged: {
-            if (pressed)
-                row.pressedWithRightButton = true;
-        }
-        onTapped: row.contextMenuRequested()
-    }
-    TapHandler {
-        acceptedButtons: Qt.LeftButton
-        onPressedChanged: {
-            if (pressed)
-                row.pressedWithRightButton = false;
-        }
     }
 }

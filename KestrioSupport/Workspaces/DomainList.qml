@@ -19,7 +19,7 @@ ColumnLayout {
 
         // The linter of Qt 6.4 cannot see the root id inside a delegate.
         // qmllint disable unqualified
-        delegate: SwipeDelegate {
+        delegate: RowSwipeDelegate {
             id: row
 
             required property string serverId
@@ -31,8 +31,10 @@ ColumnLayout {
             leftPadding: 16
             rightPadding: 16
             Accessible.name: row.name + ", " + row.hostLabel
-            onClicked: list.controller.beginRename(row.serverId)
-            onPressAndHold: menu.popup()
+            onActivated: list.controller.beginRename(row.serverId)
+            // The menu opens where the row was clicked.
+            onContextMenuRequested: (x, y) => menu.popup(row, x, y)
+            onPressAndHold: menu.popup(row, row.leftPadding, row.height / 2)
 
             contentItem: RowLayout {
                 spacing: 12
@@ -90,10 +92,6 @@ ColumnLayout {
                 }
             }
 
-            TapHandler {
-                acceptedButtons: Qt.RightButton
-                onTapped: menu.popup()
-            }
             Menu {
                 id: menu
 

@@ -21,7 +21,7 @@ ColumnLayout {
 
         // The linter of Qt 6.4 cannot see the root id inside a delegate.
         // qmllint disable unqualified
-        delegate: SwipeDelegate {
+        delegate: RowSwipeDelegate {
             id: row
 
             required property string accountId
@@ -32,9 +32,10 @@ ColumnLayout {
             required property bool isCurrent
             required property bool isBusy
 
-            function openMenu() {
+            // At the point pressed, or at the row's start when held.
+            function openMenu(x: real, y: real) {
                 if (list.controller.canSignOutOne)
-                    menu.popup();
+                    menu.popup(row, x, y);
             }
 
             objectName: row.identifier
@@ -46,8 +47,9 @@ ColumnLayout {
             //: Screen-reader name of the check mark on the workspace in use
             //% "Current"
             Accessible.name: row.name + ", " + row.detail + (row.isCurrent ? ", " + qsTrId("auth.workspaces.currentBadge") : "")
-            onClicked: list.controller.select(row.accountId)
-            onPressAndHold: row.openMenu()
+            onActivated: list.controller.select(row.accountId)
+            onContextMenuRequested: (x, y) => row.openMenu(x, y)
+            onPressAndHold: row.openMenu(row.leftPadding, row.height / 2)
 
             contentItem: RowLayout {
                 spacing: 12
@@ -113,10 +115,6 @@ ColumnLayout {
                 }
             }
 
-            TapHandler {
-                acceptedButtons: Qt.RightButton
-                onTapped: row.openMenu()
-            }
             Menu {
                 id: menu
 

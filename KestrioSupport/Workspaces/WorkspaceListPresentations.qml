@@ -16,6 +16,8 @@ Item {
     Loader {
         active: presentations.controller.isAddingWorkspace
         sourceComponent: addWorkspace
+        // Once the sheet has taken its address and domain, so that it knows where the cursor goes.
+        onLoaded: (item as AddWorkspaceView).open()
     }
     Loader {
         id: alertLoader
@@ -37,7 +39,6 @@ Item {
         id: addWorkspace
 
         AddWorkspaceView {
-            visible: true
             initialEmail: presentations.controller.addPrefillEmail
             initialServer: presentations.controller.addServer
             onAdded: presentations.controller.workspaceAdded()
@@ -55,6 +56,8 @@ Item {
             readonly property bool asks: kind !== WorkspaceListController.DomainInUse && kind !== WorkspaceListController.Failed
 
             objectName: "workspaceListAlert"
+            // Made by a loader: centred in the window, not in the loader.
+            parent: Overlay.overlay
             anchors.centerIn: Overlay.overlay
             // A width of its own: one computed from the title, text and buttons loops in Qt Quick Controls.
             width: Math.min(420, Overlay.overlay ? Overlay.overlay.width - 48 : 420)

@@ -197,8 +197,7 @@ private slots:
         // The log holds the earlier tests' requests too: wait for this one's own.
         const qsizetype before = m_standIn.server().requests().count(listPath);
         QCoro::Task<> loading = store.reloadNow(false);
-        QVERIFY(QTest::qWaitFor([&] { return m_standIn.server().requests().count(listPath) == before + 1; },
-                                patience));
+        QVERIFY(QTest::qWaitFor([&] { return m_standIn.server().requests().count(listPath) == before + 1; }, patience));
         waitForTask(m_fixture->session->switchWorkspace(harbor));
         waitForTask(std::move(loading));
         QCOMPARE(store.phaseKind(), CannedResponseStore::Phase::Idle);

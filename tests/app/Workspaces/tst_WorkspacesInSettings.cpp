@@ -9,6 +9,7 @@
 #include "WaitForTask.h"
 
 #include "AgentSessions.h"
+#include "FaultInjector.h"
 #include "QuorvelKit/Networking/URLSessionTransport.h"
 #include "Session/ServerLibrary.h"
 #include "Shell/QuickStyle.h"
@@ -73,7 +74,11 @@ class TstWorkspacesInSettings : public QObject {
     {
         QQuickItem *item = shown(name);
         QVERIFY2(item, qPrintable(name));
-        reveal(item);
+        // An item of a menu takes clicks once the menu has opened.
+        if (auto *menu = item->property("menu").value<QObject *>())
+            QVERIFY(QTest::qWaitFor([menu] { return menu->property("opened").toBool(); }, patience));
+        else
+            reveal(item);
         QTest::mouseClick(m_window, button, {}, item->mapToScene(item->boundingRect().center()).toPoint());
     }
     //! Whether a dialog of that name is open.
@@ -107,6 +112,29 @@ class TstWorkspacesInSettings : public QObject {
         return accountOf(slug) ? Kestrio::WorkspaceRows::rowIdentifier(*accountOf(slug)) : QString();
     }
     QString activeSlug() { return session().activeAccount() ? session().activeAccount()->workspaceSlug : QString(); }
+    //! Types into a field as the keyboard does, after clearing it.
+    void type(const QString &name, const QString &text)
+    {
+        QQuickItem *field = shown(name);
+        QVERIFY2(field, qPrintable(name));
+        QMetaObject::invokeMethod(field, "clear");
+        field->forceActiveFocus();
+        for (const QChar character : text)
+            QTest::keyClick(m_window, character.toLatin1());
+    }
+    QString textOf(const QString &name)
+    {
+        QQuickItem *item = shown(name);
+        return item ? item->property("text").toString() : u"<none>"_s;
+    }
+    QString domainRowOf(const ServerProfile &profile)
+    {
+        for (const Quorvel::SavedServer &server : m_fixture->library.servers()) {
+            if (server.id() == profile.id())
+                return u"domainRow-"_s + server.hostLabel();
+        }
+        return {};
+    }
     bool waitForInbox()
     {
         return QTest::qWaitFor([&] { return !isOpen(u"settingsScreen"_s) && shown(u"inboxRoot"_s); }, patience);
@@ -134,6 +162,12 @@ private slots:
         m_southProfile = m_fixture->library.connect(ServerProfile::fallbackCustom(m_south->baseUrl()));
         QVERIFY(m_fixture->library.rename(m_northProfile.id(), u"North Desk"_s));
         QVERIFY(m_fixture->library.rename(m_southProfile.id(), u"South Desk"_s));
+        // The add-workspace sheet offers the program's own domains, as the session's are there.
+        Kestrio::ServerLibrary &shared = Kestrio::ServerLibrary::shared();
+        shared.connect(m_northProfile);
+        shared.connect(m_southProfile);
+        QVERIFY(shared.rename(m_northProfile.id(), u"North Desk"_s));
+        QVERIFY(shared.rename(m_southProfile.id(), u"South Desk"_s));
         // Harbor's access token runs out at once, so a switch back to it asks its server.
         m_north.server().sessions().setAccessTokenLifetime(10);
         m_fixture->signInToHarbor(m_north.baseUrl());
@@ -157,6 +191,8 @@ private slots:
         m_guard.reset();
         m_window = nullptr;
         m_fixture.reset();
+        Kestrio::ServerLibrary::shared().remove(m_northProfile.id());
+        Kestrio::ServerLibrary::shared().remove(m_southProfile.id());
     }
 
     void showsTheWorkspacesOfBothDomains()
@@ -181,6 +217,139 @@ private slots:
         click(rowOf(u"harbor"_s));
         QVERIFY(QTest::qWaitFor([&] { return activeSlug() == u"harbor"_s; }, patience));
         QVERIFY(waitForInbox());
+    }
+
+    // One more workspace through the sheet: the picker's Cancel leaves the sheet and Settings
+    // open; choosing a workspace signs it in and closes both.
+    void addingAWorkspaceClosesSettings()
+    {
+        openSettings();
+        click(u"addWorkspaceButton"_s);
+        QVERIFY(waitForOpen(u"addWorkspaceScreen"_s));
+        QCOMPARE(textOf(u"addWorkspaceEmail"_s), u"lena@cove.test"_s);
+        auto *picker = shown(u"serverPicker"_s)->property("picker").value<Kestrio::ServerPickerViewModel *>();
+        if (!picker)
+            QFAIL("no server picker");
+        picker->select(m_northProfile.id());
+        type(u"addWorkspaceEmail"_s, u"mira@harbor.test"_s);
+        type(u"addWorkspacePassword"_s, password);
+        QTest::keyClick(m_window, Qt::Key_Return);
+        QVERIFY(waitForShown(u"workspaceChoice-lumen"_s));
+        QVERIFY(AppTest::saveScreenshot(*m_window, u"add-workspace-picker.png"_s));
+        click(u"workspacePickerCancel"_s);
+        QVERIFY(QTest::qWaitFor([&] { return !shown(u"workspacePicker"_s); }, patience));
+        QTest::qWait(400);
+        QVERIFY(isOpen(u"addWorkspaceScreen"_s));
+        QVERIFY(isOpen(u"settingsScreen"_s));
+
+        click(u"addWorkspaceSubmit"_s);
+        QVERIFY(waitForShown(u"workspaceChoice-lumen"_s));
+        click(u"workspaceChoice-lumen"_s);
+        QVERIFY(QTest::qWaitFor([&] { return activeSlug() == u"lumen"_s; }, patience));
+        QVERIFY(waitForInbox());
+        QVERIFY(!isOpen(u"addWorkspaceScreen"_s));
+        QCOMPARE(session().accounts().size(), 3);
+    }
+
+    // Harbor's refresh is refused: the switch ends in the expired alert, whose "Sign In Again"
+    // opens the sheet on Harbor's domain with its address, the cursor in Password.
+    void anExpiredWorkspaceIsSignedInAgain()
+    {
+        m_north.server().faults().add({.method = u"POST"_s,
+                                       .path = u"/api/oauth/token"_s,
+                                       .times = 5,
+                                       .status = 401,
+                                       .body = R"({"error": "invalid_grant"})"});
+        openSettings();
+        click(rowOf(u"harbor"_s));
+        QVERIFY(waitForOpen(u"workspaceListAlert"_s));
+        QCOMPARE(textOf(u"workspaceListAlertTitle"_s),
+                 u"Your sign-in to Harbor Outfitters (North Desk) has expired. Sign in to it again to switch back."_s);
+        QCOMPARE(activeSlug(), u"cove"_s);
+        QVERIFY(!accountOf(u"harbor"_s));
+        QVERIFY(AppTest::saveScreenshot(*m_window, u"workspace-expired.png"_s));
+        m_north.server().faults().clear();
+
+        click(u"workspaceListAlertConfirm"_s);
+        QVERIFY(waitForOpen(u"addWorkspaceScreen"_s));
+        QCOMPARE(textOf(u"addWorkspaceEmail"_s), u"mira@harbor.test"_s);
+        auto *picker = shown(u"serverPicker"_s)->property("picker").value<Kestrio::ServerPickerViewModel *>();
+        if (!picker)
+            QFAIL("no server picker");
+        QCOMPARE(picker->selectionTitle().section(u" · "_s, 0, 0), u"North Desk"_s);
+        QTRY_VERIFY(shown(u"addWorkspacePassword"_s)->hasActiveFocus());
+        QVERIFY(isOpen(u"settingsScreen"_s));
+
+        for (const QChar character : password)
+            QTest::keyClick(m_window, character.toLatin1());
+        QTest::keyClick(m_window, Qt::Key_Return);
+        QVERIFY(waitForShown(u"workspaceChoice-harbor"_s));
+        click(u"workspaceChoice-harbor"_s);
+        QVERIFY(QTest::qWaitFor([&] { return activeSlug() == u"harbor"_s; }, patience));
+        QVERIFY(waitForInbox());
+    }
+
+    // Signing out of the workspace that is not active asks first and keeps Settings open; the
+    // one left has no sign-out of its own.
+    void signingOutOfAnotherWorkspaceKeepsSettingsOpen()
+    {
+        openSettings();
+        const QString harborRow = rowOf(u"harbor"_s);
+        click(harborRow, Qt::RightButton);
+        QVERIFY(waitForShown(harborRow + u"-signOutMenuItem"_s));
+        click(harborRow + u"-signOutMenuItem"_s);
+        QVERIFY(waitForOpen(u"workspaceListAlert"_s));
+        QVERIFY(AppTest::saveScreenshot(*m_window, u"workspace-sign-out-one.png"_s));
+        click(u"workspaceListAlertConfirm"_s);
+        QVERIFY(QTest::qWaitFor([&] { return !accountOf(u"harbor"_s); }, patience));
+        QTest::qWait(400);
+        QVERIFY(isOpen(u"settingsScreen"_s));
+        QCOMPARE(activeSlug(), u"cove"_s);
+        QVERIFY(!shown(harborRow));
+        const QString coveRow = rowOf(u"cove"_s);
+        QVERIFY(shown(coveRow));
+        QVERIFY(!shown(coveRow + u"-signOut"_s));
+    }
+
+    // A domain's click renames it: the product's name brings the prompt back with the reason,
+    // another name is saved. Remove says a domain in use stays; an unused one goes after asking.
+    void renamingAndRemovingDomains()
+    {
+        const Quorvel::ServerProfile spare
+            = m_fixture->library.connect(ServerProfile::fallbackCustom(QUrl(u"https://spare.example:9443"_s)));
+        openSettings();
+        const QString northRow = domainRowOf(m_northProfile);
+        click(northRow);
+        QVERIFY(waitForOpen(u"workspaceListAlert"_s));
+        type(u"renameDomainField"_s, u"Kestrio West"_s);
+        click(u"workspaceListAlertConfirm"_s);
+        QVERIFY(QTest::qWaitFor([&] { return !isOpen(u"workspaceListAlert"_s); }, patience));
+        QVERIFY(waitForOpen(u"workspaceListAlert"_s));
+        QVERIFY(waitForShown(u"workspaceListAlertMessage"_s));
+        QCOMPARE(textOf(u"workspaceListAlertMessage"_s), qtTrId("auth.server.error.reservedName"));
+        QCOMPARE(textOf(u"renameDomainField"_s), u"Kestrio West"_s);
+        QVERIFY(AppTest::saveScreenshot(*m_window, u"domain-rename-refused.png"_s));
+        type(u"renameDomainField"_s, u"  North Office "_s);
+        click(u"workspaceListAlertConfirm"_s);
+        QVERIFY(QTest::qWaitFor([&] { return m_fixture->library.displayName(m_northProfile) == u"North Office"_s; },
+                                patience));
+
+        click(northRow, Qt::RightButton);
+        QVERIFY(waitForShown(u"domainRemoveMenuItem"_s));
+        click(u"domainRemoveMenuItem"_s);
+        QVERIFY(waitForOpen(u"workspaceListAlert"_s));
+        QCOMPARE(textOf(u"workspaceListAlertTitle"_s), u"“North Office” is still in use"_s);
+        click(u"workspaceListAlertConfirm"_s);
+        QVERIFY(QTest::qWaitFor([&] { return !isOpen(u"workspaceListAlert"_s); }, patience));
+
+        const QString spareRow = domainRowOf(spare);
+        click(spareRow, Qt::RightButton);
+        QVERIFY(waitForShown(u"domainRemoveMenuItem"_s));
+        click(u"domainRemoveMenuItem"_s);
+        QVERIFY(waitForOpen(u"workspaceListAlert"_s));
+        click(u"workspaceListAlertConfirm"_s);
+        QVERIFY(QTest::qWaitFor([&] { return !shown(spareRow); }, patience));
+        QCOMPARE(m_fixture->library.servers().size(), 2);
     }
 
     void anEmptyNoticeIsShownAllTheSame()
