@@ -456,10 +456,17 @@ void AttachmentTray::addFiles(const QList<QUrl> &files)
     }
     if (!rejections.isEmpty())
         emit noticeRaised(PickedFile::rejectionNotice(rejections));
-    if (accepted.isEmpty())
+    addPending(std::move(accepted));
+}
+
+void AttachmentTray::addPending(QList<PendingSource> sources)
+{
+    const std::optional<Quorvel::UploadAPI> client = uploadClient();
+    if (!client || sources.isEmpty())
         return;
-    Quorvel::detach(this,
-                    [this, accepted, client = *client] { return addSources(accepted, targetConversation(), client); });
+    Quorvel::detach(this, [this, sources = std::move(sources), client = *client] {
+        return addSources(sources, targetConversation(), client);
+    });
 }
 
 void AttachmentTray::retryItem(const QString &id)

@@ -113,6 +113,8 @@ public:
     //! through `noticeRaised`).
     Q_INVOKABLE void addPhotoFiles(const QList<QUrl> &files);
     Q_INVOKABLE void addFiles(const QList<QUrl> &files);
+    //! Sources made elsewhere (a paste), for the view's conversation; nothing without a target.
+    void addPending(QList<PendingSource> sources);
     Q_INVOKABLE void retryItem(const QString &id);
     Q_INVOKABLE void removeItem(const QString &id);
 

@@ -21,6 +21,10 @@ struct PendingSource {
 
     QString name;
     std::function<QCoro::Task<Prepared>()> prepare;
+
+    //! A `prepare` that runs `work` on the thread pool: its payload, or the AttachmentSourceError
+    //! it throws, which is thrown again here.
+    [[nodiscard]] static std::function<QCoro::Task<Prepared>()> offThread(std::function<ImagePayload()> work);
 };
 
 } // namespace Kestrio

@@ -4,11 +4,9 @@
 #include "Controls/ComposerStrings.h"
 #include "QuorvelKit/Attachments/UploadPolicy.h"
 
-#include <QCoroFuture>
 #include <QFile>
 #include <QFileInfo>
 #include <QMimeDatabase>
-#include <QtConcurrent>
 
 #include <variant>
 
@@ -16,40 +14,6 @@ using namespace Qt::Literals::StringLiterals;
 namespace UploadPolicy = Quorvel::UploadPolicy;
 
 namespace Kestrio::PickedFile {
-
-namespace {
-
-//! The text for a verdict other than Ok; none for Ok.
-std::optional<QString> refusal(const UploadPolicy::Check &verdict, const QString &name)
-{
-    if (const auto *tooLarge = std::get_if<UploadPolicy::TooLarge>(&verdict))
-        return ComposerStrings::attachTooLarge(name, tooLarge->sizeBytes, tooLarge->maxBytes);
-    if (std::holds_alternative<UploadPolicy::Empty>(verdict))
-        return ComposerStrings::attachEmpty(name);
-    if (std::holds_alternative<UploadPolicy::UnsupportedType>(verdict))
-        return ComposerStrings::attachUnsupported(name);
-    return std::nullopt;
-}
-
-//! `prepare` run where a thrown error cannot cross: its payload, or the text it failed with.
-std::variant<ImagePayload, QString> prepareCaught(const QString &path, const QString &name, const QString &contentType)
-{
-    try {
-        return prepare(path, name, contentType);
-    } catch (const AttachmentSourceError &error) {
-        return error.message();
-    }
-}
-
-QCoro::Task<PendingSource::Prepared> prepareOffThread(QString path, QString name, QString contentType)
-{
-    std::variant<ImagePayload, QString> outcome = co_await QtConcurrent::run(prepareCaught, path, name, contentType);
-    if (const auto *message = std::get_if<QString>(&outcome))
-        throw AttachmentSourceError(*message);
-    co_return PendingSource::Prepared{.payload = std::get<ImagePayload>(std::move(outcome)), .preview = {}};
-}
-
-} // namespace
 
 std::optional<QByteArray> readAtMost(const QString &path, qint64 limit)
 {
@@ -83,8 +47,19 @@ std::variant<PendingSource, QString> inspect(const QString &path)
     }
     return PendingSource{
         .name = name,
-        .prepare = [path, name, type = *contentType] { return prepareOffThread(path, name, type); },
+        .prepare = PendingSource::offThread([path, name, type = *contentType] { return prepare(path, name, type); }),
     };
+}
+
+std::optional<QString> refusal(const UploadPolicy::Check &verdict, const QString &name)
+{
+    if (const auto *tooLarge = std::get_if<UploadPolicy::TooLarge>(&verdict))
+        return ComposerStrings::attachTooLarge(name, tooLarge->sizeBytes, tooLarge->maxBytes);
+    if (std::holds_alternative<UploadPolicy::Empty>(verdict))
+        return ComposerStrings::attachEmpty(name);
+    if (std::holds_alternative<UploadPolicy::UnsupportedType>(verdict))
+        return ComposerStrings::attachUnsupported(name);
+    return std::nullopt;
 }
 
 ImagePayload prepare(const QString &path, const QString &name, const QString &contentType)

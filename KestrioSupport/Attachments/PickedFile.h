@@ -2,6 +2,7 @@
 
 #include "Attachments/ImagePayload.h"
 #include "Attachments/PendingSource.h"
+#include "QuorvelKit/Attachments/UploadPolicy.h"
 
 #include <QByteArray>
 #include <QString>
@@ -25,6 +26,8 @@ namespace PickedFile {
 //! refused type, an empty or too large file, or something that is no regular file.
 [[nodiscard]] std::variant<PendingSource, QString> inspect(const QString &path);
 
+//! The text for the policy's verdict on a file of that name; none when it may go.
+[[nodiscard]] std::optional<QString> refusal(const Quorvel::UploadPolicy::Check &verdict, const QString &name);
 //! Reads the file and checks it again with what was read; a HEIC picture becomes a JPEG under the
 //! file's own name. Throws AttachmentSourceError. Slow: off the GUI thread.
 [[nodiscard]] ImagePayload prepare(const QString &path, const QString &name, const QString &contentType);

@@ -1,8 +1,11 @@
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
+import Kestrio.Attachments
 import Kestrio.Composer
 import Kestrio.Controls
+import Kestrio.Emoji
+import Kestrio.Paste
 import Kestrio.QuickReplies
 
 // The reply composer at the foot of a conversation, over the conversation's composer model, which
@@ -19,6 +22,8 @@ Item {
     property Component attachButton
     property Component attachmentTray
     property bool showsAttachmentTray: false
+    // Where images pasted into the text go.
+    property AttachmentTray tray: null
 
     function insertNewline() {
         const start = textField.selectionStart;
@@ -48,6 +53,20 @@ Item {
         id: metrics
 
         font: textField.font
+    }
+
+    ComposerPasteHook {
+        id: pasteHook
+
+        field: textField
+        tray: root.tray
+    }
+
+    ComposerFieldMenu {
+        id: fieldMenu
+
+        field: textField
+        hook: pasteHook
     }
 
     ComposerAccessories {
@@ -160,10 +179,16 @@ Item {
                 sourceComponent: root.attachButton
             }
 
+            EmojiButton {
+                Layout.row: root.composer.isHeightTight ? 0 : 1
+                Layout.column: 1
+                onPicked: emoji => root.composer.draft = root.composer.draft + emoji
+            }
+
             ScrollView {
                 Layout.row: 0
-                Layout.column: root.composer.isHeightTight ? 1 : 0
-                Layout.columnSpan: root.composer.isHeightTight ? 3 : 5
+                Layout.column: root.composer.isHeightTight ? 2 : 0
+                Layout.columnSpan: root.composer.isHeightTight ? 2 : 5
                 Layout.fillWidth: true
                 Layout.leftMargin: root.composer.isHeightTight ? 0 : -8
                 Layout.rightMargin: root.composer.isHeightTight ? 0 : -8
@@ -194,6 +219,11 @@ Item {
                     // Return sends and Shift or Alt with it breaks the line; a composition in
                     // progress keeps its keys.
                     Keys.onPressed: event => {
+                        if (event.key === Qt.Key_Menu) {
+                            event.accepted = true;
+                            fieldMenu.popup(textField, textField.cursorRectangle.x, textField.cursorRectangle.y + textField.cursorRectangle.height);
+                            return;
+                        }
                         if (event.key !== Qt.Key_Return && event.key !== Qt.Key_Enter)
                             return;
                         if (textField.inputMethodComposing)
@@ -203,6 +233,13 @@ Item {
                             root.insertNewline();
                         else
                             root.composer.handleReturn();
+                    }
+
+                    TapHandler {
+                        id: rightClick
+
+                        acceptedButtons: Qt.RightButton
+                        onTapped: fieldMenu.popup(textField, rightClick.point.position.x, rightClick.point.position.y)
                     }
                 }
             }

@@ -2406,5 +2406,77 @@ Title of the prompt that renames a connected domain</extracomment>
         <extracomment>Notice: the quoted message was deleted before sending</extracomment>
         <translation>जिस संदेश का आप जवाब दे रहे थे वह अब यहाँ नहीं है, इसलिए जवाब उसे उद्धृत नहीं करेगा।</translation>
     </message>
+    <message id="composer.menu.cut">
+        <source>Cut</source>
+        <extracomment>Composer text field menu: cut the selected text</extracomment>
+        <translation>काटें</translation>
+    </message>
+    <message id="composer.menu.copy">
+        <source>Copy</source>
+        <extracomment>Composer text field menu: copy the selected text</extracomment>
+        <translation>कॉपी करें</translation>
+    </message>
+    <message id="composer.menu.paste">
+        <source>Paste</source>
+        <extracomment>Composer text field menu: paste text, or attach pasted images</extracomment>
+        <translation>चिपकाएँ</translation>
+    </message>
+    <message id="composer.menu.selectAll">
+        <source>Select All</source>
+        <extracomment>Composer text field menu: select the whole text</extracomment>
+        <translation>सब चुनें</translation>
+    </message>
+    <message id="Insert emoji">
+        <source>Insert emoji</source>
+        <translation>इमोजी डालें</translation>
+    </message>
+    <message id="Search emoji">
+        <source>Search emoji</source>
+        <translation>इमोजी खोजें</translation>
+    </message>
+    <message id="Clear search">
+        <source>Clear search</source>
+        <translation>खोज साफ़ करें</translation>
+    </message>
+    <message id="composer.attach.pasteUnreadable">
+        <source>Couldn’t read the pasted image. Try copying it again.</source>
+        <extracomment>An image pasted into the composer could not be read</extracomment>
+        <translation>चिपकाई गई छवि पढ़ी नहीं जा सकी। उसे फिर से कॉपी करें।</translation>
+    </message>
+    <message id="composer.attach.pastedImage">
+        <source>Pasted image</source>
+        <extracomment>Placeholder name of an image pasted into the composer, shown until it is ready</extracomment>
+        <translation>चिपकाई गई छवि</translation>
+    </message>
+    <message id="No emoji matches “%1”">
+        <source>No emoji matches “%1”</source>
+        <extracomment>Shown in the emoji picker when the search finds nothing. %1 = the search text as typed</extracomment>
+        <translation>“%1” से कोई इमोजी मेल नहीं खाता</translation>
+    </message>
+    <message id="emoji.category.smileys">
+        <source>Smileys</source>
+        <extracomment>Emoji picker category</extracomment>
+        <translation>स्माइली</translation>
+    </message>
+    <message id="emoji.category.gestures">
+        <source>Gestures</source>
+        <extracomment>Emoji picker category</extracomment>
+        <translation>इशारे</translation>
+    </message>
+    <message id="emoji.category.hearts">
+        <source>Hearts</source>
+        <extracomment>Emoji picker category</extracomment>
+        <translation>दिल</translation>
+    </message>
+    <message id="emoji.category.objects">
+        <source>Things</source>
+        <extracomment>Emoji picker category (objects)</extracomment>
+        <translation>चीज़ें</translation>
+    </message>
+    <message id="emoji.category.symbols">
+        <source>Symbols</source>
+        <extracomment>Emoji picker category</extracomment>
+        <translation>चिह्न</translation>
+    </message>
 </context>
 </TS>

@@ -2404,5 +2404,77 @@ Title of the prompt that renames a connected domain</extracomment>
         <extracomment>Notice: the quoted message was deleted before sending</extracomment>
         <translation>返信先のメッセージはもう存在しないため、返信には引用されません。</translation>
     </message>
+    <message id="composer.menu.cut">
+        <source>Cut</source>
+        <extracomment>Composer text field menu: cut the selected text</extracomment>
+        <translation>切り取り</translation>
+    </message>
+    <message id="composer.menu.copy">
+        <source>Copy</source>
+        <extracomment>Composer text field menu: copy the selected text</extracomment>
+        <translation>コピー</translation>
+    </message>
+    <message id="composer.menu.paste">
+        <source>Paste</source>
+        <extracomment>Composer text field menu: paste text, or attach pasted images</extracomment>
+        <translation>貼り付け</translation>
+    </message>
+    <message id="composer.menu.selectAll">
+        <source>Select All</source>
+        <extracomment>Composer text field menu: select the whole text</extracomment>
+        <translation>すべてを選択</translation>
+    </message>
+    <message id="Insert emoji">
+        <source>Insert emoji</source>
+        <translation>絵文字を挿入</translation>
+    </message>
+    <message id="Search emoji">
+        <source>Search emoji</source>
+        <translation>絵文字を検索</translation>
+    </message>
+    <message id="Clear search">
+        <source>Clear search</source>
+        <translation>検索をクリア</translation>
+    </message>
+    <message id="composer.attach.pasteUnreadable">
+        <source>Couldn’t read the pasted image. Try copying it again.</source>
+        <extracomment>An image pasted into the composer could not be read</extracomment>
+        <translation>貼り付けた画像を読み込めませんでした。もう一度コピーしてください。</translation>
+    </message>
+    <message id="composer.attach.pastedImage">
+        <source>Pasted image</source>
+        <extracomment>Placeholder name of an image pasted into the composer, shown until it is ready</extracomment>
+        <translation>貼り付けた画像</translation>
+    </message>
+    <message id="No emoji matches “%1”">
+        <source>No emoji matches “%1”</source>
+        <extracomment>Shown in the emoji picker when the search finds nothing. %1 = the search text as typed</extracomment>
+        <translation>「%1」に一致する絵文字はありません</translation>
+    </message>
+    <message id="emoji.category.smileys">
+        <source>Smileys</source>
+        <extracomment>Emoji picker category</extracomment>
+        <translation>スマイリー</translation>
+    </message>
+    <message id="emoji.category.gestures">
+        <source>Gestures</source>
+        <extracomment>Emoji picker category</extracomment>
+        <translation>ジェスチャー</translation>
+    </message>
+    <message id="emoji.category.hearts">
+        <source>Hearts</source>
+        <extracomment>Emoji picker category</extracomment>
+        <translation>ハート</translation>
+    </message>
+    <message id="emoji.category.objects">
+        <source>Things</source>
+        <extracomment>Emoji picker category (objects)</extracomment>
+        <translation>もの</translation>
+    </message>
+    <message id="emoji.category.symbols">
+        <source>Symbols</source>
+        <extracomment>Emoji picker category</extracomment>
+        <translation>記号</translation>
+    </message>
 </context>
 </TS>

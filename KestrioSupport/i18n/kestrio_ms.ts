@@ -2404,5 +2404,77 @@ Title of the prompt that renames a connected domain</extracomment>
         <extracomment>Notice: the quoted message was deleted before sending</extracomment>
         <translation>Mesej yang anda balas sudah tiada, jadi balasan tidak akan memetiknya.</translation>
     </message>
+    <message id="composer.menu.cut">
+        <source>Cut</source>
+        <extracomment>Composer text field menu: cut the selected text</extracomment>
+        <translation>Potong</translation>
+    </message>
+    <message id="composer.menu.copy">
+        <source>Copy</source>
+        <extracomment>Composer text field menu: copy the selected text</extracomment>
+        <translation>Salin</translation>
+    </message>
+    <message id="composer.menu.paste">
+        <source>Paste</source>
+        <extracomment>Composer text field menu: paste text, or attach pasted images</extracomment>
+        <translation>Tampal</translation>
+    </message>
+    <message id="composer.menu.selectAll">
+        <source>Select All</source>
+        <extracomment>Composer text field menu: select the whole text</extracomment>
+        <translation>Pilih Semua</translation>
+    </message>
+    <message id="Insert emoji">
+        <source>Insert emoji</source>
+        <translation>Masukkan emoji</translation>
+    </message>
+    <message id="Search emoji">
+        <source>Search emoji</source>
+        <translation>Cari emoji</translation>
+    </message>
+    <message id="Clear search">
+        <source>Clear search</source>
+        <translation>Kosongkan carian</translation>
+    </message>
+    <message id="composer.attach.pasteUnreadable">
+        <source>Couldn’t read the pasted image. Try copying it again.</source>
+        <extracomment>An image pasted into the composer could not be read</extracomment>
+        <translation>Imej yang ditampal tidak dapat dibaca. Cuba salin semula.</translation>
+    </message>
+    <message id="composer.attach.pastedImage">
+        <source>Pasted image</source>
+        <extracomment>Placeholder name of an image pasted into the composer, shown until it is ready</extracomment>
+        <translation>Imej ditampal</translation>
+    </message>
+    <message id="No emoji matches “%1”">
+        <source>No emoji matches “%1”</source>
+        <extracomment>Shown in the emoji picker when the search finds nothing. %1 = the search text as typed</extracomment>
+        <translation>Tiada emoji yang sepadan dengan “%1”</translation>
+    </message>
+    <message id="emoji.category.smileys">
+        <source>Smileys</source>
+        <extracomment>Emoji picker category</extracomment>
+        <translation>Senyuman</translation>
+    </message>
+    <message id="emoji.category.gestures">
+        <source>Gestures</source>
+        <extracomment>Emoji picker category</extracomment>
+        <translation>Isyarat</translation>
+    </message>
+    <message id="emoji.category.hearts">
+        <source>Hearts</source>
+        <extracomment>Emoji picker category</extracomment>
+        <translation>Hati</translation>
+    </message>
+    <message id="emoji.category.objects">
+        <source>Things</source>
+        <extracomment>Emoji picker category (objects)</extracomment>
+        <translation>Benda</translation>
+    </message>
+    <message id="emoji.category.symbols">
+        <source>Symbols</source>
+        <extracomment>Emoji picker category</extracomment>
+        <translation>Simbol</translation>
+    </message>
 </context>
 </TS>

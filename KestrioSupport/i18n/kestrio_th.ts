@@ -2404,5 +2404,77 @@ Title of the prompt that renames a connected domain</extracomment>
         <extracomment>Notice: the quoted message was deleted before sending</extracomment>
         <translation>ข้อความที่คุณกำลังตอบไม่มีอยู่แล้ว การตอบกลับจึงจะไม่อ้างอิงข้อความนั้น</translation>
     </message>
+    <message id="composer.menu.cut">
+        <source>Cut</source>
+        <extracomment>Composer text field menu: cut the selected text</extracomment>
+        <translation>ตัด</translation>
+    </message>
+    <message id="composer.menu.copy">
+        <source>Copy</source>
+        <extracomment>Composer text field menu: copy the selected text</extracomment>
+        <translation>คัดลอก</translation>
+    </message>
+    <message id="composer.menu.paste">
+        <source>Paste</source>
+        <extracomment>Composer text field menu: paste text, or attach pasted images</extracomment>
+        <translation>วาง</translation>
+    </message>
+    <message id="composer.menu.selectAll">
+        <source>Select All</source>
+        <extracomment>Composer text field menu: select the whole text</extracomment>
+        <translation>เลือกทั้งหมด</translation>
+    </message>
+    <message id="Insert emoji">
+        <source>Insert emoji</source>
+        <translation>แทรกอีโมจิ</translation>
+    </message>
+    <message id="Search emoji">
+        <source>Search emoji</source>
+        <translation>ค้นหาอีโมจิ</translation>
+    </message>
+    <message id="Clear search">
+        <source>Clear search</source>
+        <translation>ล้างการค้นหา</translation>
+    </message>
+    <message id="composer.attach.pasteUnreadable">
+        <source>Couldn’t read the pasted image. Try copying it again.</source>
+        <extracomment>An image pasted into the composer could not be read</extracomment>
+        <translation>อ่านรูปภาพที่วางไม่ได้ ลองคัดลอกอีกครั้ง</translation>
+    </message>
+    <message id="composer.attach.pastedImage">
+        <source>Pasted image</source>
+        <extracomment>Placeholder name of an image pasted into the composer, shown until it is ready</extracomment>
+        <translation>รูปภาพที่วาง</translation>
+    </message>
+    <message id="No emoji matches “%1”">
+        <source>No emoji matches “%1”</source>
+        <extracomment>Shown in the emoji picker when the search finds nothing. %1 = the search text as typed</extracomment>
+        <translation>ไม่มีอีโมจิที่ตรงกับ “%1”</translation>
+    </message>
+    <message id="emoji.category.smileys">
+        <source>Smileys</source>
+        <extracomment>Emoji picker category</extracomment>
+        <translation>หน้ายิ้ม</translation>
+    </message>
+    <message id="emoji.category.gestures">
+        <source>Gestures</source>
+        <extracomment>Emoji picker category</extracomment>
+        <translation>ท่าทาง</translation>
+    </message>
+    <message id="emoji.category.hearts">
+        <source>Hearts</source>
+        <extracomment>Emoji picker category</extracomment>
+        <translation>หัวใจ</translation>
+    </message>
+    <message id="emoji.category.objects">
+        <source>Things</source>
+        <extracomment>Emoji picker category (objects)</extracomment>
+        <translation>สิ่งของ</translation>
+    </message>
+    <message id="emoji.category.symbols">
+        <source>Symbols</source>
+        <extracomment>Emoji picker category</extracomment>
+        <translation>สัญลักษณ์</translation>
+    </message>
 </context>
 </TS>

@@ -2404,5 +2404,77 @@ Title of the prompt that renames a connected domain</extracomment>
         <extracomment>Notice: the quoted message was deleted before sending</extracomment>
         <translation>Tin nhắn bạn đang trả lời không còn nữa, nên câu trả lời sẽ không trích dẫn nó.</translation>
     </message>
+    <message id="composer.menu.cut">
+        <source>Cut</source>
+        <extracomment>Composer text field menu: cut the selected text</extracomment>
+        <translation>Cắt</translation>
+    </message>
+    <message id="composer.menu.copy">
+        <source>Copy</source>
+        <extracomment>Composer text field menu: copy the selected text</extracomment>
+        <translation>Sao chép</translation>
+    </message>
+    <message id="composer.menu.paste">
+        <source>Paste</source>
+        <extracomment>Composer text field menu: paste text, or attach pasted images</extracomment>
+        <translation>Dán</translation>
+    </message>
+    <message id="composer.menu.selectAll">
+        <source>Select All</source>
+        <extracomment>Composer text field menu: select the whole text</extracomment>
+        <translation>Chọn tất cả</translation>
+    </message>
+    <message id="Insert emoji">
+        <source>Insert emoji</source>
+        <translation>Chèn emoji</translation>
+    </message>
+    <message id="Search emoji">
+        <source>Search emoji</source>
+        <translation>Tìm emoji</translation>
+    </message>
+    <message id="Clear search">
+        <source>Clear search</source>
+        <translation>Xóa tìm kiếm</translation>
+    </message>
+    <message id="composer.attach.pasteUnreadable">
+        <source>Couldn’t read the pasted image. Try copying it again.</source>
+        <extracomment>An image pasted into the composer could not be read</extracomment>
+        <translation>Không đọc được hình ảnh đã dán. Hãy thử sao chép lại.</translation>
+    </message>
+    <message id="composer.attach.pastedImage">
+        <source>Pasted image</source>
+        <extracomment>Placeholder name of an image pasted into the composer, shown until it is ready</extracomment>
+        <translation>Hình ảnh đã dán</translation>
+    </message>
+    <message id="No emoji matches “%1”">
+        <source>No emoji matches “%1”</source>
+        <extracomment>Shown in the emoji picker when the search finds nothing. %1 = the search text as typed</extracomment>
+        <translation>Không có emoji nào khớp với “%1”</translation>
+    </message>
+    <message id="emoji.category.smileys">
+        <source>Smileys</source>
+        <extracomment>Emoji picker category</extracomment>
+        <translation>Mặt cười</translation>
+    </message>
+    <message id="emoji.category.gestures">
+        <source>Gestures</source>
+        <extracomment>Emoji picker category</extracomment>
+        <translation>Cử chỉ</translation>
+    </message>
+    <message id="emoji.category.hearts">
+        <source>Hearts</source>
+        <extracomment>Emoji picker category</extracomment>
+        <translation>Trái tim</translation>
+    </message>
+    <message id="emoji.category.objects">
+        <source>Things</source>
+        <extracomment>Emoji picker category (objects)</extracomment>
+        <translation>Đồ vật</translation>
+    </message>
+    <message id="emoji.category.symbols">
+        <source>Symbols</source>
+        <extracomment>Emoji picker category</extracomment>
+        <translation>Ký hiệu</translation>
+    </message>
 </context>
 </TS>

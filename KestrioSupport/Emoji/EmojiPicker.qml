@@ -1,0 +1,36 @@
+import QtQuick
+import QtQuick.Controls
+import Kestrio.Emoji
+
+// The emoji picker: a search field, a tab per category and a seven-column grid. A click on an emoji
+// reports it and closes the picker; each showing starts on the first tab with an empty search.
+Popup {
+    id: picker
+
+    // Made afresh for each showing, so that nothing is kept between them.
+    readonly property EmojiPickerModel model: content.item ? (content.item as EmojiPickerContent).model : null
+
+    signal picked(string emoji)
+
+    objectName: "emojiPicker"
+    width: 400
+    height: 400
+    padding: 0
+    // Kept inside the window wherever the button sits.
+    margins: 8
+
+    Loader {
+        id: content
+
+        anchors.fill: parent
+        active: picker.visible
+        focus: true
+
+        sourceComponent: EmojiPickerContent {
+            onPicked: emoji => {
+                picker.picked(emoji);
+                picker.close();
+            }
+        }
+    }
+}
