@@ -3,6 +3,7 @@
 // stretch the GUI thread went without turning its event loop (the target: under 16 ms, and under
 // 300 ms to each preview) and the process's peak memory. Run it from a Release build.
 
+#include "InstantUploadServer.h"
 #include "ProcessMemory.h"
 #include "ScriptedAccountClient.h"
 
@@ -10,14 +11,11 @@
 #include "QuorvelKit/Async/Detach.h"
 
 #include <QBuffer>
-#include <QCoroTimer>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QImage>
 #include <QImageWriter>
-#include <QJsonDocument>
-#include <QJsonObject>
 #include <QTemporaryDir>
 #include <QTimer>
 
@@ -29,35 +27,6 @@ using namespace std::chrono_literals;
 namespace {
 
 constexpr int photoCount = 10;
-
-//! Answers the ticket, the transfer and the confirmation at once, as a server on the same machine would.
-class InstantServer final : public Quorvel::HTTPTransport {
-public:
-    QCoro::Task<Quorvel::HTTPResponse> send(Quorvel::HTTPRequest request, std::stop_token) override
-    {
-        co_await QCoro::sleepFor(0ms);
-        const QString path = request.url.path();
-        if (path.endsWith(u"/api/v1/upload"))
-            co_return json(201,
-                           {{u"file_id"_s, u"f"_s},
-                            {u"public_url"_s, u"https://files.example.com/f"_s},
-                            {u"upload"_s, QJsonObject{{u"url"_s, u"https://storage.example.com/f"_s}}}});
-        if (path.endsWith(u"/confirm"))
-            co_return json(200,
-                           {{u"file_id"_s, u"f"_s},
-                            {u"public_url"_s, u"https://files.example.com/f"_s},
-                            {u"file_name"_s, u"photo.jpg"_s},
-                            {u"content_type"_s, u"image/jpeg"_s},
-                            {u"size_bytes"_s, 1}});
-        co_return Quorvel::HTTPResponse{.statusCode = 200, .headers = {}, .body = {}};
-    }
-
-private:
-    static Quorvel::HTTPResponse json(int status, const QJsonObject &body)
-    {
-        return {.statusCode = status, .headers = {}, .body = QJsonDocument(body).toJson(QJsonDocument::Compact)};
-    }
-};
 
 QByteArray twelveMegapixelJpeg()
 {
@@ -91,7 +60,7 @@ int main(int argc, char *argv[])
     }
     std::printf("%d photos of 4000 x 3000, %.1f MB each\n", photoCount, double(jpeg.size()) / 1e6);
 
-    const auto server = std::make_shared<InstantServer>();
+    const auto server = std::make_shared<InstantUploadServer>();
     const Quorvel::APIClient client = Kestrio::Testing::scriptedAccountClient(server, QDateTime::currentDateTimeUtc());
     Kestrio::AttachmentTray tray;
 

@@ -25,6 +25,16 @@ Item {
     // Where images pasted into the text go.
     property AttachmentTray tray: null
 
+    // The text field's menu, at this point of the field.
+    function openFieldMenu(x: real, y: real) {
+        const menu = fieldMenuComponent.createObject(root, {
+                "field": textField,
+                "hook": pasteHook
+            }) as ComposerFieldMenu;
+        menu.closed.connect(menu.destroy);
+        menu.popup(textField, x, y);
+    }
+
     function insertNewline() {
         const start = textField.selectionStart;
         textField.remove(start, textField.selectionEnd);
@@ -62,11 +72,12 @@ Item {
         tray: root.tray
     }
 
-    ComposerFieldMenu {
-        id: fieldMenu
+    // Made for each opening and destroyed when it closes, as the app's other menus are.
+    Component {
+        id: fieldMenuComponent
 
-        field: textField
-        hook: pasteHook
+        ComposerFieldMenu {
+        }
     }
 
     ComposerAccessories {
@@ -221,7 +232,7 @@ Item {
                     Keys.onPressed: event => {
                         if (event.key === Qt.Key_Menu) {
                             event.accepted = true;
-                            fieldMenu.popup(textField, textField.cursorRectangle.x, textField.cursorRectangle.y + textField.cursorRectangle.height);
+                            root.openFieldMenu(textField.cursorRectangle.x, textField.cursorRectangle.y + textField.cursorRectangle.height);
                             return;
                         }
                         if (event.key !== Qt.Key_Return && event.key !== Qt.Key_Enter)
@@ -239,7 +250,7 @@ Item {
                         id: rightClick
 
                         acceptedButtons: Qt.RightButton
-                        onTapped: fieldMenu.popup(textField, rightClick.point.position.x, rightClick.point.position.y)
+                        onTapped: root.openFieldMenu(rightClick.point.position.x, rightClick.point.position.y)
                     }
                 }
             }

@@ -19,6 +19,12 @@ Popup {
     // Kept inside the window wherever the button sits.
     margins: 8
 
+    background: Rectangle {
+        color: palette.window
+        radius: 10
+        border.color: palette.mid
+    }
+
     Loader {
         id: content
 

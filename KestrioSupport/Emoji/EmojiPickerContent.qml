@@ -9,11 +9,13 @@ Rectangle {
     id: content
 
     readonly property EmojiPickerModel model: pickerModel
+    // In colour where the font is installed; any other font's glyphs otherwise.
+    readonly property string emojiFont: "Noto Color Emoji"
 
     // An emoji was clicked.
     signal picked(string emoji)
 
-    color: palette.window
+    color: "transparent"
     Component.onCompleted: search.forceActiveFocus()
 
     EmojiPickerModel {
@@ -103,6 +105,7 @@ Rectangle {
                     implicitHeight: 34
                     opacity: active ? 1 : 0.45
                     text: tab.modelData.icon
+                    font.family: content.emojiFont
                     font.pixelSize: 20
                     Accessible.name: tab.modelData.label
                     onClicked: pickerModel.activeCategoryId = tab.modelData.id
@@ -161,6 +164,7 @@ Rectangle {
                 width: grid.cellWidth
                 height: grid.cellHeight
                 text: cell.modelData.emoji
+                font.family: content.emojiFont
                 font.pixelSize: 28
                 Accessible.name: cell.modelData.label
                 onClicked: content.picked(cell.modelData.emoji)

@@ -49,14 +49,15 @@ private slots:
         QTest::addColumn<QStringList>("formats");
         QTest::addColumn<bool>("withImageObject");
         QTest::addColumn<std::optional<QStringList>>("types");
-        QTest::newRow("PNG bytes") << QStringList{u"image/png"_s} << false << std::optional(QStringList{u"image/png"_s});
-        QTest::newRow("a browser's Copy Image") << QStringList{u"text/html"_s, u"image/jpeg"_s} << false
-                                                << std::optional(QStringList{u"image/jpeg"_s});
+        QTest::newRow("PNG bytes") << QStringList{u"image/png"_s} << false
+                                   << std::optional(QStringList{u"image/png"_s});
+        QTest::newRow("a browser's Copy Image")
+            << QStringList{u"text/html"_s, u"image/jpeg"_s} << false << std::optional(QStringList{u"image/jpeg"_s});
         QTest::newRow("Qt's image object") << QStringList{} << true << std::optional(QStringList{qtImage});
         QTest::newRow("image with text") << QStringList{u"image/png"_s, u"text/plain"_s} << false
                                          << std::optional<QStringList>();
-        QTest::newRow("image with a link") << QStringList{u"image/png"_s, u"text/uri-list"_s} << false
-                                           << std::optional<QStringList>();
+        QTest::newRow("image with a link")
+            << QStringList{u"image/png"_s, u"text/uri-list"_s} << false << std::optional<QStringList>();
         QTest::newRow("only text") << QStringList{u"text/plain"_s} << false << std::optional<QStringList>();
     }
     void takesOnlyAClipboardOfImages()
@@ -83,7 +84,8 @@ private slots:
     void preparesNamedPayloads()
     {
         const QByteArray png = SampleImages::encoded(SampleImages::picture(16, 12), "png");
-        const ImagePayload first = PastedImage::prepare({.type = u"image/png"_s, .data = png, .image = {}}, 1, pastedAt);
+        const ImagePayload first
+            = PastedImage::prepare({.type = u"image/png"_s, .data = png, .image = {}}, 1, pastedAt);
         QCOMPARE(first.fileName, u"pasted-20261214-093015-1.png"_s);
         QCOMPARE(first.mimeType, u"image/png"_s);
         QCOMPARE(first.data, png);
@@ -93,6 +95,9 @@ private slots:
             = PastedImage::prepare({.type = qtImage, .data = {}, .image = SampleImages::picture(16, 12)}, 2, pastedAt);
         QCOMPARE(object.fileName, u"pasted-20261214-093015-2.png"_s);
         QCOMPARE(object.mimeType, u"image/png"_s);
+
+        // Shown under this name until it is ready.
+        QCOMPARE(PastedImage::source({.type = u"image/png"_s, .data = png, .image = {}}, 1).name, u"Pasted image"_s);
 
         const QByteArray tiff = SampleImages::encoded(SampleImages::picture(16, 12), "tiff");
         QCOMPARE(PastedImage::prepare({.type = u"image/tiff"_s, .data = tiff, .image = {}}, 3, pastedAt).fileName,
