@@ -6,13 +6,13 @@
 #include "InstantUploadServer.h"
 #include "ProcessMemory.h"
 #include "ScriptedAccountClient.h"
+#include "StallMeter.h"
 
 #include "Attachments/AttachmentTray.h"
 #include "QuorvelKit/Async/Detach.h"
 
 #include <QBuffer>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QImage>
 #include <QImageWriter>
@@ -64,24 +64,15 @@ int main(int argc, char *argv[])
     const Quorvel::APIClient client = Kestrio::Testing::scriptedAccountClient(server, QDateTime::currentDateTimeUtc());
     Kestrio::AttachmentTray tray;
 
-    QElapsedTimer clock;
+    StallMeter meter;
     QList<qint64> previewAt(photoCount, -1);
-    qint64 longestStall = 0;
-    qint64 lastTick = 0;
-    QTimer ticker;
-    ticker.setInterval(1);
-    QObject::connect(&ticker, &QTimer::timeout, [&] {
-        longestStall = std::max(longestStall, clock.elapsed() - lastTick);
-        lastTick = clock.elapsed();
-    });
     QObject::connect(&tray, &QAbstractItemModel::dataChanged, [&](const QModelIndex &from, const QModelIndex &) {
         const int row = from.row();
         if (row < photoCount && previewAt[row] < 0 && !tray.items().at(row).preview.isNull())
-            previewAt[row] = clock.elapsed();
+            previewAt[row] = meter.elapsedMs();
     });
 
-    clock.start();
-    ticker.start();
+    meter.start();
     Quorvel::detach(&tray, [&] {
         QList<QString> paths;
         for (const QUrl &photo : photos)
@@ -102,7 +93,8 @@ int main(int argc, char *argv[])
                     static_cast<long long>(previewAt[index]), static_cast<long long>(previewAt[index] - previous));
         previous = previewAt[index];
     }
-    std::printf("longest GUI-thread stall: %lld ms (target: under 16 ms)\n", static_cast<long long>(longestStall));
+    std::printf("longest GUI-thread stall: %lld ms (target: under 16 ms)\n",
+                static_cast<long long>(meter.longestStallMs()));
     std::printf("peak memory (VmHWM): %.1f MB\n", double(ProcessMemory::status("VmHWM")) / 1024.0);
     return 0;
 }

@@ -6,6 +6,7 @@
 
 #include "InstantUploadServer.h"
 #include "ScriptedAccountClient.h"
+#include "StallMeter.h"
 
 #include "Attachments/AttachmentTray.h"
 #include "Paste/PastedImage.h"
@@ -13,7 +14,6 @@
 
 #include <QBuffer>
 #include <QClipboard>
-#include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QImage>
 #include <QMimeData>
@@ -59,15 +59,7 @@ int main(int argc, char *argv[])
     const Quorvel::APIClient client = Kestrio::Testing::scriptedAccountClient(server, QDateTime::currentDateTimeUtc());
     Kestrio::AttachmentTray tray;
 
-    QElapsedTimer clock;
-    qint64 longestStall = 0;
-    qint64 lastTick = 0;
-    QTimer ticker;
-    ticker.setInterval(1);
-    QObject::connect(&ticker, &QTimer::timeout, [&] {
-        longestStall = std::max(longestStall, clock.elapsed() - lastTick);
-        lastTick = clock.elapsed();
-    });
+    StallMeter meter;
 
     std::vector<double> readyAfter;
     for (int paste = 1; paste <= pasteCount; ++paste) {
@@ -75,9 +67,7 @@ int main(int argc, char *argv[])
         mime->setData(u"image/png"_s, png);
         QGuiApplication::clipboard()->setMimeData(mime);
 
-        clock.start();
-        lastTick = 0;
-        ticker.start();
+        meter.start();
         // What the paste filter does on Ctrl+V.
         std::optional<QList<Kestrio::PastedImage::Clip>> clips
             = Kestrio::PastedImage::take(*QGuiApplication::clipboard()->mimeData());
@@ -94,14 +84,15 @@ int main(int argc, char *argv[])
         });
         done.start(1);
         application.exec();
-        ticker.stop();
-        readyAfter.push_back(double(clock.nsecsElapsed()) / 1e6);
+        meter.stop();
+        readyAfter.push_back(meter.elapsedPreciseMs());
         if (tray.items().last().state != Kestrio::AttachmentTray::Ready)
             return 1;
     }
     std::sort(readyAfter.begin(), readyAfter.end());
     std::printf("pasted screenshot ready in the tray after %.1f ms (median of %d)\n", readyAfter.at(pasteCount / 2),
                 pasteCount);
-    std::printf("longest GUI-thread stall: %lld ms (target: under 16 ms)\n", static_cast<long long>(longestStall));
+    std::printf("longest GUI-thread stall: %lld ms (target: under 16 ms)\n",
+                static_cast<long long>(meter.longestStallMs()));
     return 0;
 }

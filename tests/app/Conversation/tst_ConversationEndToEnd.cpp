@@ -1,5 +1,6 @@
 #include "FindItem.h"
 #include "MainWindowLoader.h"
+#include "OpenConversation.h"
 #include "QmlWarningGuard.h"
 #include "SessionFixture.h"
 #include "StandInFixture.h"
@@ -98,15 +99,11 @@ private slots:
 
         // The inbox lists the conversation; selecting it opens it in the detail
         // column.
-        QQuickItem *row = nullptr;
-        QVERIFY(QTest::qWaitFor([&] { return (row = findIn(window->contentItem(), u"conversationRow-"_s + showcase)); },
-                                patience));
-        click(window, row);
-        QQuickItem *view = nullptr;
-        QVERIFY(
-            QTest::qWaitFor([&] { return (view = findIn(window->contentItem(), u"conversationScreen"_s)); }, patience));
-        auto *screen = qvariant_cast<ConversationScreen *>(view->property("screen"));
-        QVERIFY(screen);
+        const AppTest::OpenedConversation opened = AppTest::openConversation(*window, showcase);
+        QQuickItem *view = opened.view;
+        ConversationScreen *screen = opened.screen;
+        if (!screen)
+            QFAIL("the conversation did not open");
         QCOMPARE(screen->conversationId(), showcase);
         QVERIFY(QTest::qWaitFor([&] { return screen->model()->hasDetail() && screen->messages()->rowCount() > 0; },
                                 patience));

@@ -1,6 +1,7 @@
 #include "Attachments/SampleImages.h"
 #include "FindItem.h"
 #include "MainWindowLoader.h"
+#include "OpenConversation.h"
 #include "QmlWarningGuard.h"
 #include "Screenshot.h"
 #include "SessionFixture.h"
@@ -120,15 +121,11 @@ private slots:
         Kestrio::Testing::QmlWarningGuard guard(engine);
         QQuickWindow *window = Kestrio::Testing::loadMainWindow(engine);
         QVERIFY2(window, qPrintable(guard.warnings().join(u'\n')));
-        QQuickItem *row = nullptr;
-        QVERIFY(QTest::qWaitFor([&] { return (row = findIn(window->contentItem(), u"conversationRow-"_s + showcase)); },
-                                patience));
-        click(window, row);
-        QQuickItem *view = nullptr;
-        QVERIFY(
-            QTest::qWaitFor([&] { return (view = findIn(window->contentItem(), u"conversationScreen"_s)); }, patience));
-        auto *screen = qvariant_cast<ConversationScreen *>(view->property("screen"));
-        QVERIFY(screen && QTest::qWaitFor([&] { return screen->model()->hasDetail(); }, patience));
+        const AppTest::OpenedConversation opened = AppTest::openConversation(*window, showcase);
+        QQuickItem *view = opened.view;
+        ConversationScreen *screen = opened.screen;
+        if (!screen)
+            QFAIL("the conversation did not open");
         AttachmentTray *tray = screen->attachments();
         QQuickItem *field = findIn(view, u"replyTextField"_s);
         if (!tray || !field)
