@@ -9,6 +9,7 @@
 #include "Organize/ConversationPinStore.h"
 #include "Organize/ConversationTitleStore.h"
 #include "ProcessMemory.h"
+#include "QuorvelKit/Inbox/ConversationPinOrdering.h"
 #include "QuorvelKit/Inbox/InboxLiveMerge.h"
 #include "QuorvelKit/Models/ConversationListPage.h"
 #include "QuorvelKit/Networking/JSONReader.h"
@@ -24,6 +25,7 @@
 #include <QCoroTask>
 
 #include <cstdio>
+#include <utility>
 
 using namespace Qt::Literals::StringLiterals;
 using namespace std::chrono_literals;
@@ -112,9 +114,14 @@ int main(int argc, char *argv[])
     QList<QByteArray> nextPages;
     for (int first = 0; first < total; first += 30)
         nextPages.append(pageJson(first, std::min(30, total - first), 0, false));
+    // As the inbox keeps them: the server's rows, and the model's.
+    QList<ConversationSummary> serverRows;
     timer.restart();
-    for (const QByteArray &body : std::as_const(nextPages))
-        list.appendRows(decode(body).conversations);
+    for (const QByteArray &body : std::as_const(nextPages)) {
+        const QList<ConversationSummary> page = decode(body).conversations;
+        serverRows.append(page);
+        list.appendRows(page);
+    }
     std::printf("next page of 30 rows (decode, append):        %8.1f us per page, %lld rows\n",
                 microseconds(timer, nextPages.size()), static_cast<long long>(list.rowCount()));
     std::printf("10,000 rows hold:                              %8.1f MB above the empty model\n",
@@ -131,7 +138,8 @@ int main(int argc, char *argv[])
             QElapsedTimer merging;
             merging.start();
             const QList<ConversationSummary> fresh = decode(freshBody).orderedConversations();
-            list.replaceRows(Quorvel::InboxLiveMerge::merge(list.rows(), fresh, fresh.size()));
+            serverRows = Quorvel::InboxLiveMerge::merge(std::exchange(serverRows, {}), fresh, fresh.size());
+            list.replaceRows(Quorvel::ConversationPinOrdering::arrange(serverRows, {}).ordered());
             mergeMs = static_cast<double>(merging.nsecsElapsed()) / 1e6;
             refreshed.quit();
             return finished(true);

@@ -48,29 +48,42 @@ public:
     //! Makes the rows these, in this order: rows that stay are updated in place and the fewest of
     //! them moved (a row that changes places is one move, however far it goes), the others removed
     //! or inserted, each contiguous run of new rows as one insert. A repeated id is shown once, at
-    //! its first place.
-    void replaceRows(const QList<Row> &rows)
+    //! its first place. Only rows that are new or changed are copied in.
+    void replaceRows(QList<Row> rows)
     {
-        QList<Row> wanted;
+        // The rows that end both lists alike stay where they are: only the rows before them are
+        // matched up, so that a new first page over thousands of loaded rows costs what the page
+        // costs. A repeat of an id that is in that common end puts the whole list in play.
+        qsizetype common = commonEnd(rows);
         QHash<QString, qsizetype> wantedPlaces;
-        wanted.reserve(rows.size());
-        wantedPlaces.reserve(rows.size());
-        for (const Row &row : rows) {
-            if (!wantedPlaces.contains(row.id)) {
-                wantedPlaces.insert(row.id, wanted.size());
-                wanted.append(row);
+        bool repeats = false;
+        for (;;) {
+            wantedPlaces.clear();
+            repeats = false;
+            for (qsizetype index = 0; index < rows.size() - common; ++index) {
+                if (wantedPlaces.contains(rows.at(index).id))
+                    repeats = true;
+                else
+                    wantedPlaces.insert(rows.at(index).id, wantedPlaces.size());
             }
+            const auto repeated = [&wantedPlaces](const Row &row) { return wantedPlaces.contains(row.id); };
+            if (common == 0 || std::none_of(rows.cend() - common, rows.cend(), repeated))
+                break;
+            common = 0;
         }
-        removeRowsNotIn(wantedPlaces);
-        const std::vector<bool> staying = rowsKeepingTheirOrder(wantedPlaces, wanted.size());
+        // Without repeated ids the list is taken as it is, shared with the caller's.
+        QList<Row> wanted = repeats ? withoutRepeats(rows) : std::move(rows);
+        const qsizetype wantedHead = wanted.size() - common;
+        removeRowsNotIn(wantedPlaces, m_rows.size() - common);
+        const std::vector<bool> staying = rowsKeepingTheirOrder(wantedPlaces, wantedHead, m_rows.size() - common);
 
         // Walk the wanted order: each new run and each row that must move goes right after the row
         // wanted before it. Rows that keep their order never move, and end up in place around them.
-        for (qsizetype place = 0; place < wanted.size(); ++place) {
+        for (qsizetype place = 0; place < wantedHead; ++place) {
             const auto destination = [&] { return place == 0 ? 0 : indexOf(wanted.at(place - 1).id) + 1; };
             if (!m_ids.contains(wanted.at(place).id)) {
                 qsizetype end = place + 1;
-                while (end < wanted.size() && !m_ids.contains(wanted.at(end).id))
+                while (end < wantedHead && !m_ids.contains(wanted.at(end).id))
                     ++end;
                 const qsizetype at = destination();
                 this->beginInsertRows({}, static_cast<int>(at), static_cast<int>(at + end - place - 1));
@@ -144,17 +157,42 @@ protected:
     }
 
 private:
+    //! How many rows end both lists with the same ids in the same order.
+    [[nodiscard]] qsizetype commonEnd(const QList<Row> &rows) const
+    {
+        qsizetype common = 0;
+        while (common < rows.size() && common < m_rows.size()
+               && rows.at(rows.size() - 1 - common).id == m_rows.at(m_rows.size() - 1 - common).id)
+            ++common;
+        return common;
+    }
+
+    //! The rows with each id once, at its first place.
+    [[nodiscard]] static QList<Row> withoutRepeats(const QList<Row> &rows)
+    {
+        QList<Row> once;
+        QSet<QString> seen;
+        for (const Row &row : rows) {
+            if (!seen.contains(row.id)) {
+                seen.insert(row.id);
+                once.append(row);
+            }
+        }
+        return once;
+    }
+
     //! By wanted place, whether the row shown there stays where it is: the longest run of shown rows
     //! (every one of them wanted) that is already in the wanted order. The others are the fewest
     //! rows whose moving gives that order.
+    //! Only the first `shownCount` rows shown are matched up.
     [[nodiscard]] std::vector<bool> rowsKeepingTheirOrder(const QHash<QString, qsizetype> &wantedPlaces,
-                                                          qsizetype wantedCount) const
+                                                          qsizetype wantedCount, qsizetype shownCount) const
     {
         // Longest increasing run of wanted places, in the order shown (patience sorting).
         std::vector<qsizetype> places;
-        places.reserve(static_cast<std::size_t>(m_rows.size()));
-        for (const Row &row : m_rows)
-            places.push_back(wantedPlaces.value(row.id));
+        places.reserve(static_cast<std::size_t>(shownCount));
+        for (qsizetype index = 0; index < shownCount; ++index)
+            places.push_back(wantedPlaces.value(m_rows.at(index).id));
         std::vector<qsizetype> tails; // index into places of the smallest tail of each run length
         std::vector<qsizetype> previous(places.size(), -1);
         for (std::size_t index = 0; index < places.size(); ++index) {
@@ -176,10 +214,11 @@ private:
         return staying;
     }
 
-    void removeRowsNotIn(const QHash<QString, qsizetype> &kept)
+    //! Among the first `count` rows.
+    void removeRowsNotIn(const QHash<QString, qsizetype> &kept, qsizetype count)
     {
         // From the end, one contiguous run at a time, so that earlier positions stay valid.
-        qsizetype end = m_rows.size();
+        qsizetype end = count;
         while (end > 0) {
             if (kept.contains(m_rows.at(end - 1).id)) {
                 --end;

@@ -159,7 +159,10 @@ QCoro::Task<> InboxViewModel::loadNextPage(QString cursor)
     if (m_generation == generation) {
         if (fetched->succeeded()) {
             const ConversationListPage &page = fetched->value();
-            setServerRows(m_serverRows + page.conversations);
+            // Appended in the list's own storage: the rows loaded so far are not copied.
+            QList<ConversationSummary> rows = std::exchange(m_serverRows, {});
+            rows.append(page.conversations);
+            setServerRows(std::move(rows));
             m_nextCursor = page.nextCursor;
             m_hasReachedEnd = !page.nextCursor;
         } else {
@@ -221,17 +224,18 @@ void InboxViewModel::mergeFirstPage(const ConversationListPage &page, const Conv
     const QList<ConversationSummary> fresh = page.orderedConversations();
     // Laid over the rows in the server's order, where the last first page still holds its places:
     // the order shown puts rows of later pages among them.
-    const QList<ConversationSummary> merged = Quorvel::InboxLiveMerge::merge(m_serverRows, fresh, m_firstPageRowCount);
+    QList<ConversationSummary> merged
+        = Quorvel::InboxLiveMerge::merge(std::exchange(m_serverRows, {}), fresh, m_firstPageRowCount);
     m_firstPageRowCount = fresh.size();
-    setServerRows(merged);
+    setServerRows(std::move(merged));
     m_pins.applyServerPins(page.pinnedConversations, page.pinnedIds, stamp, false);
     m_titles.clearOverrides(InboxConversationList::idsOf(fresh));
     m_list.forgetLocalState(fresh);
 }
 
-void InboxViewModel::setServerRows(const QList<ConversationSummary> &rows)
+void InboxViewModel::setServerRows(QList<ConversationSummary> rows)
 {
-    m_serverRows = rows;
+    m_serverRows = std::move(rows);
     arrangePinnedFirst();
 }
 

@@ -123,7 +123,7 @@ private:
     void mergeFirstPage(const Quorvel::ConversationListPage &page, const ConversationPinStore::RequestStamp &stamp);
     void applyLoadError(const std::exception_ptr &error);
     //! The rows in the server's order; the list shows them arranged.
-    void setServerRows(const QList<Quorvel::ConversationSummary> &rows);
+    void setServerRows(QList<Quorvel::ConversationSummary> rows);
     //! Shows the rows pinned first, each part newest first, as the pin store knows the pins.
     void arrangePinnedFirst();
 

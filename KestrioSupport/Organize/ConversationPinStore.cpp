@@ -39,7 +39,8 @@ bool ConversationPinStore::isPinned(const QString &conversationId) const
 ConversationPinOrdering::Arranged ConversationPinStore::orderedFirstPage(const QList<ConversationSummary> &rows) const
 {
     QSet<QString> pinnedIds;
-    if (m_isSupported) {
+    // Nothing pinned: no key is made for each of thousands of rows.
+    if (m_isSupported && !m_pinnedKeys.isEmpty()) {
         for (const ConversationSummary &row : rows) {
             if (isPinned(row.id))
                 pinnedIds.insert(row.id);

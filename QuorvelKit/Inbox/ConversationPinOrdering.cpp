@@ -20,6 +20,20 @@ ConversationPinOrdering::Arranged ConversationPinOrdering::arrange(const QList<C
                                                                    const QSet<QString> &pinnedIds)
 {
     Arranged arranged;
+    // Most of the time nothing is pinned, no id repeats and the rows come newest first: the list is
+    // kept as it is, shared rather than copied row by row.
+    if (std::none_of(rows.cbegin(), rows.cend(),
+                     [&pinnedIds](const ConversationSummary &row) { return pinnedIds.contains(row.id); })
+        && std::is_sorted(rows.cbegin(), rows.cend(), isMoreRecent)) {
+        QSet<QString> ids;
+        ids.reserve(rows.size());
+        for (const ConversationSummary &row : rows)
+            ids.insert(row.id);
+        if (ids.size() == rows.size()) {
+            arranged.rest = rows;
+            return arranged;
+        }
+    }
     QSet<QString> seen;
     for (const ConversationSummary &row : rows) {
         if (seen.contains(row.id))

@@ -19,7 +19,7 @@ struct ConversationPinOrdering {
         bool operator==(const Arranged &) const = default;
 
         //! The pinned rows followed by the rest.
-        [[nodiscard]] QList<ConversationSummary> ordered() const { return pinned + rest; }
+        [[nodiscard]] QList<ConversationSummary> ordered() const { return pinned.isEmpty() ? rest : pinned + rest; }
     };
 
     //! Keeps the first row of every id, splits the rows by whether their id is pinned and orders

@@ -3,10 +3,11 @@
 #include <QSet>
 
 #include <algorithm>
+#include <iterator>
 
 namespace Quorvel {
 
-QList<ConversationSummary> InboxLiveMerge::merge(const QList<ConversationSummary> &loaded,
+QList<ConversationSummary> InboxLiveMerge::merge(QList<ConversationSummary> loaded,
                                                  const QList<ConversationSummary> &fresh, qsizetype pageSize)
 {
     if (pageSize >= loaded.size())
@@ -14,13 +15,13 @@ QList<ConversationSummary> InboxLiveMerge::merge(const QList<ConversationSummary
     QSet<QString> freshIds;
     for (const ConversationSummary &row : fresh)
         freshIds.insert(row.id);
-    QList<ConversationSummary> merged = fresh;
-    merged.reserve(fresh.size() + loaded.size() - pageSize);
-    for (qsizetype index = std::max<qsizetype>(pageSize, 0); index < loaded.size(); ++index) {
-        if (!freshIds.contains(loaded.at(index).id))
-            merged.append(loaded.at(index));
-    }
-    return merged;
+    // Taking rows off the front leaves room there, so that the fresh page goes in without moving
+    // the thousands of rows behind it.
+    loaded.remove(0, std::max<qsizetype>(pageSize, 0));
+    loaded.removeIf([&freshIds](const ConversationSummary &row) { return freshIds.contains(row.id); });
+    for (auto row = fresh.crbegin(); row != fresh.crend(); ++row)
+        loaded.prepend(*row);
+    return loaded;
 }
 
 } // namespace Quorvel

@@ -11,8 +11,9 @@ namespace Quorvel {
 struct InboxLiveMerge {
     //! The fresh page in place of the first `pageSize` loaded rows, then the loaded rows after them
     //! that the fresh page does not hold, in their order. Rows the fresh page dropped from the head
-    //! disappear; a tail row that moved to the top is shown once, at its new place.
-    [[nodiscard]] static QList<ConversationSummary> merge(const QList<ConversationSummary> &loaded,
+    //! disappear; a tail row that moved to the top is shown once, at its new place. Works in the
+    //! loaded list's own storage: pass it moved, so that its thousands of rows are not copied.
+    [[nodiscard]] static QList<ConversationSummary> merge(QList<ConversationSummary> loaded,
                                                           const QList<ConversationSummary> &fresh, qsizetype pageSize);
 };
 

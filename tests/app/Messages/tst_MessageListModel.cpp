@@ -100,6 +100,11 @@ private slots:
             << "e c x a" << QStringList{"remove 3-3", "remove 1-1", "move 1>3", "insert 3-3", "move 0>4"};
         QTest::newRow("repeated id shown once") << "a"
                                                 << "a b b" << QStringList{"insert 1-1"};
+        QTest::newRow("a new head over rows that end both alike")
+            << "a b c d e f"
+            << "x b a d e f" << QStringList{"remove 2-2", "insert 0-0", "move 1>3"};
+        QTest::newRow("a repeat of an id in the common end") << "a b c"
+                                                             << "c a b c" << QStringList{"move 2>0"};
         QTest::newRow("emptied") << "a b"
                                  << "" << QStringList{"remove 0-1"};
     }

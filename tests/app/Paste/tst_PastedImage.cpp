@@ -113,7 +113,7 @@ private slots:
 
         // A PNG goes as it is, so one past the limit is refused under its pasted name.
         QByteArray huge = SampleImages::encoded(SampleImages::picture(4, 4), "png");
-        huge.append(QByteArray(26 * 1024 * 1024, '\0'));
+        huge.append(QByteArray(qsizetype(26) * 1024 * 1024, '\0'));
         const QString tooLarge = failureOf({.type = u"image/png"_s, .data = huge, .image = {}}, 4);
         QVERIFY2(tooLarge.contains(u"pasted-20261214-093015-4.png"_s), qPrintable(tooLarge));
         QVERIFY2(tooLarge.contains(u"26.2 MB"_s), qPrintable(tooLarge));
