@@ -1,9 +1,15 @@
 #pragma once
 
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QObject>
 #include <QQmlApplicationEngine>
+#include <QQuickItem>
 #include <QQuickWindow>
+
+#include <algorithm>
+#include <utility>
+#include <vector>
 
 //! The window a benchmark's QML made, and waits for the frames it draws.
 class FrameWaiter {
@@ -30,6 +36,34 @@ public:
     {
         while (!m_swapped)
             QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+    }
+
+    //! Flings the view (a Flickable) frame by frame, by `pixelsPerFrame` (upwards when negative), until
+    //! it reaches that end; the time of each frame, from the move to the frame on screen, sorted.
+    [[nodiscard]] std::vector<qint64> fling(QQuickWindow &window, QQuickItem &view, qreal pixelsPerFrame)
+    {
+        const char *const end = pixelsPerFrame > 0 ? "atYEnd" : "atYBeginning";
+        std::vector<qint64> frameTimes;
+        QElapsedTimer frame;
+        while (!view.property(end).toBool()) {
+            expectFrame();
+            frame.start();
+            view.setProperty("contentY", view.property("contentY").toReal() + pixelsPerFrame);
+            window.update();
+            wait();
+            frameTimes.push_back(frame.nsecsElapsed());
+        }
+        std::sort(frameTimes.begin(), frameTimes.end());
+        return frameTimes;
+    }
+
+    //! The slowest and the 99th-percentile frame of sorted frame times, in milliseconds.
+    [[nodiscard]] static std::pair<double, double> slowestAndPercentile99(const std::vector<qint64> &sorted)
+    {
+        if (sorted.empty())
+            return {0, 0};
+        return {static_cast<double>(sorted.back()) / 1e6,
+                static_cast<double>(sorted.at(sorted.size() * 99 / 100)) / 1e6};
     }
 
 private:

@@ -4,8 +4,10 @@
 // engine are up before the conversation opens, as in the program. Prints the time from opening to the
 // first frame, the time per older page (model change to the frame on screen), the proportional set size
 // before opening and with all 2,000 messages loaded, and the cost of one minute tick of the time texts
-// with every message loaded. Run it from a Release build with QT_QPA_PLATFORM=offscreen. Targets: first
-// frame under 150 ms, a page under 30 ms, under 40 MB for 2,000 messages, a minute tick under 2 ms.
+// with every message loaded, and the slowest and 99th-percentile frame of a fling from the newest message
+// to the oldest, which draws the rows of every page. Run it from a Release build with
+// QT_QPA_PLATFORM=offscreen. Targets: first frame under 150 ms, a page under 30 ms, under 40 MB for
+// 2,000 messages, a minute tick under 2 ms, no frame of the fling over 16 ms.
 
 #include "Messages/MessageListModel.h"
 #include "Messages/MessageMinuteTick.h"
@@ -174,15 +176,25 @@ int main(int argc, char *argv[])
         totalTicks += elapsed;
     }
 
+    // From the newest message to the oldest: the rows of every page are drawn.
+    const qint64 after = ProcessMemory::proportionalSetKb();
+    std::vector<qint64> flingTimes;
+    if (auto *list = window->findChild<QQuickItem *>(u"messageList"_s))
+        flingTimes = frames.fling(*window, *list, -200);
+    const auto [slowestFrame, percentile99] = FrameWaiter::slowestAndPercentile99(flingTimes);
+
     std::printf("conversation open: %d messages, pages of %d\n", messageCount, pageSize);
     std::printf("  first frame:        %.1f ms\n", milliseconds(firstFrame));
     std::printf("  older page, mean:   %.2f ms over %d pages\n", milliseconds(total) / pages, pages);
     std::printf("  older page, worst:  %.2f ms\n", milliseconds(slowest));
-    const qint64 after = ProcessMemory::proportionalSetKb();
     std::printf("  proportional set:   %.1f MiB before opening, %.1f MiB with every message (+%.1f MiB)\n",
                 ProcessMemory::mebibytes(before), ProcessMemory::mebibytes(after),
                 ProcessMemory::mebibytes(after - before));
     std::printf("  minute tick, mean:  %.3f ms over %d ticks\n", milliseconds(totalTicks) / ticks, ticks);
     std::printf("  minute tick, worst: %.3f ms\n", milliseconds(slowestTick));
+    std::printf("  fling to the oldest message: %zu frames, slowest %.2f ms, 99th percentile %.2f ms\n",
+                flingTimes.size(), slowestFrame, percentile99);
+    std::printf("  proportional set:   %.1f MiB after the fling\n",
+                ProcessMemory::mebibytes(ProcessMemory::proportionalSetKb()));
     return 0;
 }

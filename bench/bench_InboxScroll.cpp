@@ -1,6 +1,7 @@
 // Benchmark of the inbox screen's list: 10,000 rows drawn by the inbox's own row delegate under the
-// offscreen platform, scrolled frame by frame. Prints the frames per second, the slowest frame, and
-// the program's resident memory and proportional set size with the 10,000 rows loaded. Run it from a
+// offscreen platform, flung frame by frame from the first row to the last, so that every row is drawn.
+// Prints the frames per second, the slowest frame and the 99th percentile of frame times, and the
+// program's resident memory and proportional set size with the 10,000 rows loaded. Run it from a
 // Release build with QT_QPA_PLATFORM=offscreen. Targets: no frame over 16 ms, under 100 MiB PSS.
 
 #include "Inbox/InboxConversationList.h"
@@ -19,6 +20,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <vector>
 
 using namespace Qt::Literals::StringLiterals;
 using Quorvel::ConversationSummary;
@@ -26,9 +28,8 @@ using Quorvel::ConversationSummary;
 namespace {
 
 constexpr int rowCount = 10'000;
-constexpr int frames = 2'000;
-// About a quick flick's speed at 60 frames a second.
-constexpr qreal pixelsPerFrame = 40;
+// A fast fling at 60 frames a second, short of the height of the view: no row is skipped.
+constexpr qreal pixelsPerFrame = 200;
 
 const QByteArray screen = R"(
 import QtQuick
@@ -101,23 +102,16 @@ int main(int argc, char *argv[])
     // The first frame builds the window and the first screenful of rows; scrolling starts after it.
     drawing.wait();
     QElapsedTimer total;
-    QElapsedTimer frame;
-    qint64 slowest = 0;
-    int drawn = 0;
     total.start();
-    for (; drawn < frames; ++drawn) {
-        drawing.expectFrame();
-        frame.start();
-        view->setProperty("contentY", view->property("contentY").toReal() + pixelsPerFrame);
-        window->update();
-        drawing.wait();
-        slowest = std::max(slowest, frame.nsecsElapsed());
-    }
+    const std::vector<qint64> frameTimes = drawing.fling(*window, *view, pixelsPerFrame);
     const double seconds = static_cast<double>(total.nsecsElapsed()) / 1e9;
+    const auto drawn = static_cast<int>(frameTimes.size());
+    const auto [slowest, percentile99] = FrameWaiter::slowestAndPercentile99(frameTimes);
 
-    std::printf("inbox scroll: %d rows, %d frames of %.0f px\n", rowCount, drawn, pixelsPerFrame);
+    std::printf("inbox scroll: %d rows, first to last in %d frames of %.0f px\n", rowCount, drawn, pixelsPerFrame);
     std::printf("  frames per second:  %.1f\n", drawn / seconds);
-    std::printf("  slowest frame:      %.2f ms\n", static_cast<double>(slowest) / 1e6);
+    std::printf("  slowest frame:      %.2f ms\n", slowest);
+    std::printf("  99th percentile:    %.2f ms\n", percentile99);
     std::printf("  resident memory:    %.1f MiB\n", ProcessMemory::mebibytes(ProcessMemory::status("VmRSS")));
     std::printf("  proportional set:   %.1f MiB\n", ProcessMemory::mebibytes(ProcessMemory::proportionalSetKb()));
     return 0;
