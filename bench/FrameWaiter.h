@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QEventLoop>
 #include <QObject>
 #include <QQmlApplicationEngine>
 #include <QQuickItem>
@@ -24,18 +25,22 @@ public:
 
     explicit FrameWaiter(QQuickWindow &window)
     {
-        QObject::connect(&window, &QQuickWindow::frameSwapped, &window, [this] { m_swapped = true; });
+        QObject::connect(&window, &QQuickWindow::frameSwapped, &window, [this] {
+            m_swapped = true;
+            m_loop.quit();
+        });
     }
     FrameWaiter(const FrameWaiter &) = delete;
     FrameWaiter &operator=(const FrameWaiter &) = delete;
 
     //! From now on, only a frame drawn after this counts.
     void expectFrame() { m_swapped = false; }
-    //! Runs the event loop until a frame counted has been drawn.
+    //! Runs an event loop until a frame counted has been drawn. A loop of its own, as the program's:
+    //! objects let go with deleteLater are deleted in it, which bare processEvents calls never do.
     void wait()
     {
-        while (!m_swapped)
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+        if (!m_swapped)
+            m_loop.exec();
     }
 
     //! Flings the view (a Flickable) frame by frame, by `pixelsPerFrame` (upwards when negative), until
@@ -68,4 +73,5 @@ public:
 
 private:
     bool m_swapped = false;
+    QEventLoop m_loop;
 };
