@@ -1,9 +1,11 @@
 // Decoding benchmark of the domain models: a 1 MB inbox page and a 2,000-message conversation
-// detail, generated here. Prints, for each body, QJsonDocument::fromJson alone, parse + decode into
-// the models, their throughput in MB/s and the ratio of the two (the target: decoding adds at most
-// 50% to parsing). For scale it also prints what parsing plus nothing but reading every string of
-// the document into a QString costs, the least any decoder over QJsonDocument pays. Run it from a
-// Release build.
+// detail, generated here. Each round times QJsonDocument::fromJson alone, then parse + decode into the
+// models, then parse + reading every string, one after the other on the same bytes, and every result
+// is used; rounds repeat for about two seconds. Prints, for each body, the best time of each with its
+// throughput, and the median of the rounds' decode-to-parse ratios (the target: at most 1.5), which
+// the machine's load moves far less than a ratio of separate runs. Parsing plus nothing but reading
+// every string into a QString is the least any decoder over QJsonDocument pays. Run it from a Release
+// build.
 
 #include "QuorvelKit/Models/ConversationDetail.h"
 #include "QuorvelKit/Models/ConversationListPage.h"
@@ -169,19 +171,19 @@ QByteArray conversationDetail(int messageCount)
     return QJsonDocument(QJsonObject{{u"conversation"_s, conversation}}).toJson(QJsonDocument::Compact);
 }
 
-// The best of several timed runs, in seconds: the least disturbed one.
-double bestSeconds(const std::function<void()> &work)
+// Seconds taken by the work.
+double secondsOf(const std::function<void()> &work)
 {
-    std::vector<double> runs;
-    QElapsedTimer total;
-    total.start();
-    while (runs.size() < 5 || (total.elapsed() < 2000 && runs.size() < 200)) {
-        QElapsedTimer timer;
-        timer.start();
-        work();
-        runs.push_back(static_cast<double>(timer.nsecsElapsed()) / 1e9);
-    }
-    return *std::min_element(runs.begin(), runs.end());
+    QElapsedTimer timer;
+    timer.start();
+    work();
+    return static_cast<double>(timer.nsecsElapsed()) / 1e9;
+}
+
+double median(std::vector<double> values)
+{
+    std::sort(values.begin(), values.end());
+    return values.at(values.size() / 2);
 }
 
 // Reads every string of a value into a QString, as any decoder into QString fields must.
@@ -205,28 +207,43 @@ qsizetype readEveryString(const QJsonValue &value)
 template<typename T>
 void measure(const char *name, const QByteArray &body)
 {
-    // Both sides keep their result alive until the run ends, so neither is optimised away.
-    const double parse = bestSeconds([&body] {
-        const QJsonDocument document = QJsonDocument::fromJson(body);
-        if (document.isNull())
+    // Every result is used, so that none of the work is optimised away.
+    const auto parse = [&body] {
+        if (QJsonDocument::fromJson(body).isNull())
             std::abort();
-    });
-    const double decode = bestSeconds([&body] {
+    };
+    const auto decode = [&body] {
         const T value = QuorvelJSON::decode<T>(body);
         if (!(value == value))
             std::abort();
-    });
-    const double strings = bestSeconds([&body] {
+    };
+    const auto strings = [&body] {
         if (readEveryString(QJsonDocument::fromJson(body).object()) == 0)
             std::abort();
-    });
+    };
+    std::vector<double> parses;
+    std::vector<double> decodes;
+    std::vector<double> stringReads;
+    std::vector<double> ratios;
+    QElapsedTimer total;
+    total.start();
+    while (ratios.size() < 5 || (total.elapsed() < 2000 && ratios.size() < 200)) {
+        parses.push_back(secondsOf(parse));
+        decodes.push_back(secondsOf(decode));
+        stringReads.push_back(secondsOf(strings));
+        ratios.push_back(decodes.back() / parses.back());
+    }
+    const double bestParse = *std::min_element(parses.begin(), parses.end());
+    const double bestDecode = *std::min_element(decodes.begin(), decodes.end());
+    const double bestStrings = *std::min_element(stringReads.begin(), stringReads.end());
+    const double ratio = median(ratios);
     const double megabytes = static_cast<double>(body.size()) / 1e6;
     std::printf("%-28s %8.3f MB   fromJson %8.2f ms %7.1f MB/s   parse+decode %8.2f ms %7.1f MB/s   ratio %.2f "
-                "(decode adds %.0f%%)\n",
-                name, megabytes, parse * 1e3, megabytes / parse, decode * 1e3, megabytes / decode, decode / parse,
-                (decode / parse - 1) * 100);
-    std::printf("%-28s %8s      fromJson + every string read as QString %8.2f ms, ratio %.2f\n", "", "", strings * 1e3,
-                strings / parse);
+                "(decode adds %.0f%%; median of %zu rounds)\n",
+                name, megabytes, bestParse * 1e3, megabytes / bestParse, bestDecode * 1e3, megabytes / bestDecode,
+                ratio, (ratio - 1) * 100, ratios.size());
+    std::printf("%-28s %8s      fromJson + every string read as QString %8.2f ms, ratio %.2f\n", "", "",
+                bestStrings * 1e3, bestStrings / bestParse);
 }
 
 } // namespace
@@ -236,7 +253,7 @@ int main(int argc, char **argv)
     QCoreApplication app(argc, argv);
     const QByteArray page = inboxPage(1000 * 1000);
     const QByteArray detail = conversationDetail(2000);
-    std::printf("Model decoding (best of repeated runs)\n");
+    std::printf("Model decoding (parse, decode and string reads alternating)\n");
     measure<ConversationListPage>("inbox page", page);
     measure<ConversationDetailResponse>("detail, 2000 messages", detail);
     return 0;
