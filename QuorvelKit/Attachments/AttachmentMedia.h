@@ -1,5 +1,7 @@
 #pragma once
 
+#include "QuorvelKit/Models/Attachment.h"
+
 #include <QString>
 
 #include <optional>
@@ -11,6 +13,22 @@ namespace AttachmentMedia {
 
 //! The text before the first ";", trimmed and lower-cased; empty when there is none.
 [[nodiscard]] QString normalizedMIMEType(const std::optional<QString> &mimeType);
+
+//! The largest video played inside a message (90 MiB) and voice message loaded inside one (25 MiB):
+//! the upload limits.
+inline constexpr qint64 inlineVideoMaxBytes = qint64(90) * 1024 * 1024;
+inline constexpr qint64 inlineAudioMaxBytes = qint64(25) * 1024 * 1024;
+
+//! A playing time as "m:ss" under an hour and "h:mm:ss" from one, whole seconds, neither padded in
+//! front; none for no value, a negative one or one that is not a finite number. 0 gives "0:00".
+[[nodiscard]] std::optional<QString> clock(std::optional<double> seconds);
+//! The duration when it is finite and above 0: what a player may show or keep.
+[[nodiscard]] std::optional<double> usableDuration(std::optional<double> seconds);
+
+//! A video the app plays inside the message.
+[[nodiscard]] bool isInlineVideo(const Attachment &attachment);
+//! A voice message the app loads inside the message.
+[[nodiscard]] bool isInlineAudio(const Attachment &attachment);
 
 } // namespace AttachmentMedia
 
