@@ -22,7 +22,7 @@ bool isUnsafe(char32_t scalar)
     return QChar::category(scalar) == QChar::Other_Control || scalar == 0x85 || scalar == 0x2028 || scalar == 0x2029;
 }
 
-QString withoutLeadingDots(QString name)
+QString withoutLeadingDots(const QString &name)
 {
     qsizetype dots = 0;
     while (dots < name.size() && name.at(dots) == u'.')

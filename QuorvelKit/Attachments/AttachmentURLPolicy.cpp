@@ -94,7 +94,7 @@ bool AttachmentURLPolicy::hasDotSegment(const QString &encodedPath)
 
 QString AttachmentURLPolicy::displayHost(const QUrl &url)
 {
-    const QString host = url.host(QUrl::FullyEncoded).toLower();
+    QString host = url.host(QUrl::FullyEncoded).toLower();
     if (host.isEmpty())
         return url.toString(QUrl::FullyEncoded);
     const bool http = url.scheme().toLower() == u"http";
