@@ -9,8 +9,8 @@ using Quorvel::EmojiEntry;
 namespace Kestrio {
 
 EmojiPickerModel::EmojiPickerModel(QObject *parent)
-    : QObject(parent)
-    , m_activeCategoryId(Quorvel::EmojiCatalog::categories().isEmpty() ? QString()
+    : QObject(parent),
+      m_activeCategoryId(Quorvel::EmojiCatalog::categories().isEmpty() ? QString()
                                                                        : Quorvel::EmojiCatalog::categories().first().id)
 {
 }
@@ -37,8 +37,8 @@ QVariantList EmojiPickerModel::categories() const
 {
     QVariantList list;
     for (const EmojiCategory &category : Quorvel::EmojiCatalog::categories()) {
-        list.append(QVariantMap{
-            {u"id"_s, category.id}, {u"icon"_s, category.icon}, {u"label"_s, localizedLabel(category)}});
+        list.append(
+            QVariantMap{{u"id"_s, category.id}, {u"icon"_s, category.icon}, {u"label"_s, localizedLabel(category)}});
     }
     return list;
 }

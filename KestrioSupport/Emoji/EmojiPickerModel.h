@@ -16,8 +16,7 @@ class EmojiPickerModel : public QObject {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(QString query READ query WRITE setQuery NOTIFY queryChanged)
-    Q_PROPERTY(QString activeCategoryId READ activeCategoryId WRITE setActiveCategoryId NOTIFY
-                   activeCategoryIdChanged)
+    Q_PROPERTY(QString activeCategoryId READ activeCategoryId WRITE setActiveCategoryId NOTIFY activeCategoryIdChanged)
     //! The query holds more than white space: the results replace the categories.
     Q_PROPERTY(bool isSearching READ isSearching NOTIFY queryChanged)
     //! {"id", "icon", "label"} per category, in catalog order.

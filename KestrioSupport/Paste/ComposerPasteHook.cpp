@@ -9,7 +9,9 @@
 
 namespace Kestrio {
 
-ComposerPasteHook::ComposerPasteHook(QObject *parent) : QObject(parent) {}
+ComposerPasteHook::ComposerPasteHook(QObject *parent) : QObject(parent)
+{
+}
 
 ComposerPasteHook::~ComposerPasteHook()
 {

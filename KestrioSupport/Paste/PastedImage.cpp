@@ -43,9 +43,9 @@ std::optional<QStringList> imageTypes(const QMimeData &clipboard)
 {
     // Images as Qt's object or as encoded bytes; a platform's clipboard may list only the latter.
     const QStringList formats = clipboard.formats();
-    const bool hasImages = clipboard.hasImage() || std::any_of(formats.cbegin(), formats.cend(), [](const QString &type) {
-                               return type.startsWith(u"image/"_s, Qt::CaseInsensitive);
-                           });
+    const bool hasImages = clipboard.hasImage()
+        || std::any_of(formats.cbegin(), formats.cend(),
+                       [](const QString &type) { return type.startsWith(u"image/"_s, Qt::CaseInsensitive); });
     if (!hasImages || clipboard.hasText() || clipboard.hasUrls())
         return std::nullopt;
     // The desktop's clipboard holds one item.
@@ -75,8 +75,8 @@ ImagePayload prepare(const Clip &clip, int sequence, const QDateTime &now)
     const std::optional<ImagePayload> payload = ImagePayload::make(bytes, sequence - 1, now);
     if (!payload)
         throw AttachmentSourceError(unreadableText());
-    const QString name = ComposerPastePolicy::pastedImageFileName(now, sequence,
-                                                                  UploadPolicy::pathExtension(payload->fileName));
+    const QString name
+        = ComposerPastePolicy::pastedImageFileName(now, sequence, UploadPolicy::pathExtension(payload->fileName));
     if (std::optional<QString> text
         = PickedFile::refusal(UploadPolicy::check(payload->mimeType, payload->data.size()), name))
         throw AttachmentSourceError(*std::move(text));
@@ -89,9 +89,8 @@ PendingSource source(Clip clip, int sequence)
     //% "Pasted image"
     return PendingSource{
         .name = qtTrId("composer.attach.pastedImage"),
-        .prepare = PendingSource::offThread([clip = std::move(clip), sequence] {
-            return prepare(clip, sequence, QDateTime::currentDateTime());
-        }),
+        .prepare = PendingSource::offThread(
+            [clip = std::move(clip), sequence] { return prepare(clip, sequence, QDateTime::currentDateTime()); }),
     };
 }
 
