@@ -163,7 +163,9 @@ QCoro::Task<> ConversationActions::updateStatus(Quorvel::ConversationStatus stat
         co_return;
     if (result->succeeded()) {
         // The server's status, which may not be the one asked for.
-        m_model.overrideStatus(result->value().status);
+        ConversationOverrides overrides = m_model.overrides();
+        overrides.status = result->value().status;
+        m_model.setOverrides(overrides);
         m_model.raiseNotice(statusChangedNotice(result->value().status));
     } else {
         handleActionFailure(result->failure(), session);
@@ -183,7 +185,9 @@ QCoro::Task<> ConversationActions::assign(std::optional<QString> agentId, QStrin
         co_return;
     if (result->succeeded()) {
         const std::optional<QString> &assignee = result->value().assignedAgentId;
-        m_model.overrideAssignee(assignee);
+        ConversationOverrides overrides = m_model.overrides();
+        overrides.assignee = assignee;
+        m_model.setOverrides(overrides);
         if (assignee) {
             //: Toast after assigning. %1 = teammate name
             //% "Assigned to %1."
@@ -209,7 +213,9 @@ QCoro::Task<> ConversationActions::resumeAI(QString conversationId, InboxAPI api
     if (!result)
         co_return;
     if (result->succeeded()) {
-        m_model.overrideAIHandling(result->value().aiHandling);
+        ConversationOverrides overrides = m_model.overrides();
+        overrides.aiHandling = result->value().aiHandling;
+        m_model.setOverrides(overrides);
         //: Toast after resuming AI handling
         //% "AI is handling this conversation again. New messages get an AI reply first."
         m_model.raiseNotice(qtTrId("conversation.notice.aiResumed"));

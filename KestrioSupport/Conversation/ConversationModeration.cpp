@@ -39,7 +39,7 @@ BlockMenuItem ConversationModeration::blockMenuItem() const
     const std::optional<Quorvel::ConversationDetail> &detail = m_model.detail();
     if (!detail)
         return BlockMenuItem::hidden;
-    return Quorvel::VisitorModerationPolicy::blockMenuItem(detail->contact.blocked, m_model.contactBlockedOverride());
+    return Quorvel::VisitorModerationPolicy::blockMenuItem(detail->contact.blocked, m_model.overrides().contactBlocked);
 }
 
 QString ConversationModeration::blockMenuItemName() const
@@ -102,7 +102,9 @@ QCoro::Task<> ConversationModeration::setVisitorBlocked(bool blocked, Quorvel::V
     if (answer->succeeded()) {
         // The server's state, which may not be the one asked for.
         const bool nowBlocked = answer->value().blocked;
-        m_model.overrideContactBlocked(nowBlocked);
+        ConversationOverrides overrides = m_model.overrides();
+        overrides.contactBlocked = nowBlocked;
+        m_model.setOverrides(overrides);
         if (nowBlocked) {
             //: Toast after blocking a visitor
             //% "Visitor blocked. They can’t send new messages to this workspace."

@@ -74,31 +74,6 @@ QString ConversationViewModel::takePendingScrollAnchor()
     return anchor.value_or(QString());
 }
 
-std::optional<Quorvel::ConversationStatus> ConversationViewModel::effectiveStatus() const
-{
-    if (m_statusOverride)
-        return m_statusOverride;
-    if (m_detail)
-        return m_detail->status;
-    return std::nullopt;
-}
-
-std::optional<QString> ConversationViewModel::effectiveAssignee() const
-{
-    if (m_assigneeOverride)
-        return *m_assigneeOverride;
-    if (m_detail)
-        return m_detail->assignedAgentId;
-    return std::nullopt;
-}
-
-bool ConversationViewModel::effectiveAIHandling() const
-{
-    if (m_aiHandlingOverride)
-        return *m_aiHandlingOverride;
-    return m_detail && m_detail->aiHandling;
-}
-
 QString ConversationViewModel::statusText() const
 {
     const std::optional<Quorvel::ConversationStatus> status = effectiveStatus();
@@ -111,27 +86,9 @@ QString ConversationViewModel::statusLabel() const
     return status ? DisplayTexts::conversationStatusLabel(*status) : QString();
 }
 
-void ConversationViewModel::overrideStatus(const Quorvel::ConversationStatus &status)
+void ConversationViewModel::setOverrides(const ConversationOverrides &overrides)
 {
-    m_statusOverride = status;
-    emit detailChanged();
-}
-
-void ConversationViewModel::overrideAssignee(const std::optional<QString> &agentId)
-{
-    m_assigneeOverride = agentId;
-    emit detailChanged();
-}
-
-void ConversationViewModel::overrideAIHandling(bool aiHandling)
-{
-    m_aiHandlingOverride = aiHandling;
-    emit detailChanged();
-}
-
-void ConversationViewModel::overrideContactBlocked(bool blocked)
-{
-    m_contactBlockedOverride = blocked;
+    m_overrides = overrides;
     emit detailChanged();
 }
 
@@ -174,10 +131,7 @@ QCoro::Task<> ConversationViewModel::reload(QString conversationId, InboxAPI api
         emit messagesLoaded(m_detail->messages);
         m_live.reconcile(m_detail->messages);
         applyMessages();
-        m_statusOverride.reset();
-        m_assigneeOverride.reset();
-        m_aiHandlingOverride.reset();
-        m_contactBlockedOverride.reset();
+        m_overrides = {};
         emit detailChanged();
         setErrorMessage(std::nullopt);
         setLoading(false);
@@ -312,31 +266,7 @@ ConversationLiveUpdate ConversationViewModel::applyLiveUpdate(const RealtimeEven
 
 bool ConversationViewModel::applyConversationUpdate(const Quorvel::ConversationUpdatedData &update)
 {
-    bool changed = false;
-    if (update.status) {
-        const std::optional<Quorvel::ConversationStatus> current = effectiveStatus();
-        if (!current || current->rawValue() != update.status->rawValue()) {
-            m_statusOverride = update.status;
-            changed = true;
-        }
-    }
-    if (update.assignedAgentId) {
-        const std::optional<QString> &named = *update.assignedAgentId;
-        const bool known = m_assigneeOverride || m_detail;
-        const std::optional<QString> current = effectiveAssignee();
-        const bool differs = named ? (!current || *current != *named) : current.has_value();
-        if (!known || differs) {
-            m_assigneeOverride = named;
-            changed = true;
-        }
-    }
-    if (update.aiHandling) {
-        const bool current = m_aiHandlingOverride.value_or(m_detail ? m_detail->aiHandling : true);
-        if (*update.aiHandling != current) {
-            m_aiHandlingOverride = update.aiHandling;
-            changed = true;
-        }
-    }
+    const bool changed = m_overrides.apply(update, m_detail);
     if (changed) {
         // The first load's answer replaces what the update set, and may predate it.
         if (!m_detail && m_isLoading)

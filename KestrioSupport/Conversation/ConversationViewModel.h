@@ -2,6 +2,7 @@
 
 #include "Conversation/ConversationAlert.h"
 #include "Conversation/ConversationLiveUpdate.h"
+#include "Conversation/ConversationOverrides.h"
 #include "Conversation/GapFillOutcome.h"
 #include "Conversation/RefreshClock.h"
 #include "QuorvelKit/Inbox/InboxAPI.h"
@@ -94,15 +95,13 @@ public:
     [[nodiscard]] const Quorvel::RefreshThrottle &detailRefreshThrottle() const { return m_throttle; }
 
     // What the server or live events said ahead of the next reload, and what is shown from them.
-    [[nodiscard]] const std::optional<Quorvel::ConversationStatus> &statusOverride() const { return m_statusOverride; }
-    //! Set to none means unassigned, which differs from not set.
-    [[nodiscard]] const std::optional<std::optional<QString>> &assigneeOverride() const { return m_assigneeOverride; }
-    [[nodiscard]] const std::optional<bool> &aiHandlingOverride() const { return m_aiHandlingOverride; }
-    //! The visitor's blocked state as the last block or unblock answered it.
-    [[nodiscard]] const std::optional<bool> &contactBlockedOverride() const { return m_contactBlockedOverride; }
-    [[nodiscard]] std::optional<Quorvel::ConversationStatus> effectiveStatus() const;
-    [[nodiscard]] std::optional<QString> effectiveAssignee() const;
-    [[nodiscard]] bool effectiveAIHandling() const;
+    [[nodiscard]] const ConversationOverrides &overrides() const { return m_overrides; }
+    [[nodiscard]] std::optional<Quorvel::ConversationStatus> effectiveStatus() const
+    {
+        return m_overrides.effectiveStatus(m_detail);
+    }
+    [[nodiscard]] std::optional<QString> effectiveAssignee() const { return m_overrides.effectiveAssignee(m_detail); }
+    [[nodiscard]] bool effectiveAIHandling() const { return m_overrides.effectiveAIHandling(m_detail); }
     [[nodiscard]] QString statusText() const;
     [[nodiscard]] QString statusLabel() const;
     [[nodiscard]] QString assignedAgentIdText() const { return effectiveAssignee().value_or(QString()); }
@@ -139,11 +138,7 @@ public:
     //! A failed request through the session's error routing, then as an alert; nothing when cancelled.
     void alertFailure(const std::exception_ptr &error, AppSession &session);
     //! What an action's answer said, shown until the next reload.
-    void overrideStatus(const Quorvel::ConversationStatus &status);
-    //! None means unassigned.
-    void overrideAssignee(const std::optional<QString> &agentId);
-    void overrideAIHandling(bool aiHandling);
-    void overrideContactBlocked(bool blocked);
+    void setOverrides(const ConversationOverrides &overrides);
     //! Messages not to show (those whose deletion is in flight); the others show again.
     void setHiddenMessageIds(const QSet<QString> &messageIds);
     //! The message is deleted for good: it leaves the list, and `messageDeleted` tells so.
@@ -201,10 +196,7 @@ private:
     std::optional<QString> m_errorMessage;
     std::optional<ConversationAlert> m_alert;
     std::optional<QString> m_notice;
-    std::optional<Quorvel::ConversationStatus> m_statusOverride;
-    std::optional<std::optional<QString>> m_assigneeOverride;
-    std::optional<bool> m_aiHandlingOverride;
-    std::optional<bool> m_contactBlockedOverride;
+    ConversationOverrides m_overrides;
     //! Messages whose deletion is in flight: hidden until the answer.
     QSet<QString> m_hiddenMessageIds;
     Quorvel::LiveMessageMerge m_live;

@@ -34,6 +34,7 @@ using namespace Qt::Literals::StringLiterals;
 using namespace std::chrono_literals;
 using Kestrio::ConversationAlert;
 using Kestrio::ConversationLiveUpdate;
+using Kestrio::ConversationOverrides;
 using Kestrio::ConversationViewModel;
 using Kestrio::GapFillOutcome;
 using Kestrio::Testing::waitForTask;
@@ -513,9 +514,9 @@ private slots:
         QVERIFY(model().hasAlert());
         m_transport->enqueue(window({.ids = {u"v1"_s}}));
         waitForTask(model().refresh(conversationId, api(), session()));
-        QCOMPARE(model().statusOverride(), std::nullopt);
-        QCOMPARE(model().assigneeOverride(), std::nullopt);
-        QCOMPARE(model().aiHandlingOverride(), std::nullopt);
+        QCOMPARE(model().overrides().status, std::nullopt);
+        QCOMPARE(model().overrides().assignee, std::nullopt);
+        QCOMPARE(model().overrides().aiHandling, std::nullopt);
         QCOMPARE(model().errorMessage(), std::nullopt);
         // The alert on screen is the agent's to dismiss.
         QVERIFY(model().hasAlert());
@@ -932,9 +933,9 @@ private slots:
     void updatesBeforeTheFirstLoad()
     {
         QVERIFY(!model().applyConversationUpdate({conversationId, std::nullopt, std::nullopt, true}));
-        QCOMPARE(model().aiHandlingOverride(), std::nullopt);
+        QCOMPARE(model().overrides().aiHandling, std::nullopt);
         QVERIFY(model().applyConversationUpdate({conversationId, std::nullopt, std::nullopt, false}));
-        QCOMPARE(model().aiHandlingOverride(), std::optional(false));
+        QCOMPARE(model().overrides().aiHandling, std::optional(false));
         QVERIFY(model().applyConversationUpdate({conversationId, std::nullopt, u"ag-4"_s, std::nullopt}));
         QCOMPARE(model().effectiveAssignee(), std::optional(u"ag-4"_s));
     }
@@ -1399,7 +1400,7 @@ private slots:
         // The next reload carries the server's own state.
         m_transport->enqueue(window({.ids = {u"v1"_s}, .blocked = loadedBlocked}));
         waitForTask(model().refresh(conversationId, api(), session()));
-        QCOMPARE(model().contactBlockedOverride(), std::nullopt);
+        QCOMPARE(model().overrides().contactBlocked, std::nullopt);
     }
 
     void blockItemFollowsWhatIsKnown()
@@ -1500,7 +1501,9 @@ private slots:
         QCOMPARE(members.at(2).toMap().value(u"label"_s).toString(), u"(unnamed)"_s);
         QVERIFY(menu().hasAssignee());
         // An override that unassigns wins over the loaded assignee.
-        model().overrideAssignee(std::nullopt);
+        ConversationOverrides unassigned = model().overrides();
+        unassigned.assignee = std::optional<QString>();
+        model().setOverrides(unassigned);
         QVERIFY(!menu().hasAssignee());
         QVERIFY(menu().canSendRatingCard());
     }

@@ -124,7 +124,7 @@ private slots:
         QCOMPARE(model().noticeText(), u"Visitor blocked. They can’t send new messages to this workspace."_s);
         QCOMPARE(m_standIn.server().requests().count(u"/api/v1/inbox/conversations/"_s + id), loads);
         waitForTask(model().refresh(id, api(), session()));
-        QCOMPARE(model().contactBlockedOverride(), std::nullopt);
+        QCOMPARE(model().overrides().contactBlocked, std::nullopt);
         QCOMPARE(moderation.blockMenuItemName(), u"unblock"_s);
 
         waitForTask(moderation.setVisitorBlocked(false, session().clients().moderation, session()));
@@ -228,7 +228,7 @@ private slots:
         waitForTask(model().refresh(id, api(), session()));
         QCOMPARE(model().statusText(), u"RESOLVED"_s);
         QCOMPARE(model().assignedAgentIdText(), QString());
-        QCOMPARE(model().statusOverride(), std::nullopt);
+        QCOMPARE(model().overrides().status, std::nullopt);
     }
 
     void pagesBackThroughALongHistory()
