@@ -24,10 +24,10 @@ set(KESTRIO_PCH_HEADERS
 
 function(_kestrio_compile_settings target)
     target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic -Werror)
-    # GCC's optimiser reports a std::optional<QString> it cannot follow as maybe uninitialized at -O3:
-    # a known false positive, kept as a warning so that a Release build is not stopped by it.
+    # GCC's optimiser reports a std::optional<QString> it cannot follow as maybe uninitialized: a
+    # known false positive, kept as a warning so that an optimised build is not stopped by it.
     if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
-        target_compile_options(${target} PRIVATE $<$<CONFIG:Release>:-Wno-error=maybe-uninitialized>)
+        target_compile_options(${target} PRIVATE $<$<CONFIG:Release,RelWithDebInfo>:-Wno-error=maybe-uninitialized>)
     endif()
     target_compile_definitions(${target} PRIVATE
         QT_NO_CAST_TO_ASCII QT_NO_URL_CAST_FROM_STRING QT_NO_NARROWING_CONVERSIONS_IN_CONNECT)

@@ -7,9 +7,6 @@ import Kestrio.Emoji
 Popup {
     id: picker
 
-    // Made afresh for each showing, so that nothing is kept between them.
-    readonly property EmojiPickerModel model: content.item ? (content.item as EmojiPickerContent).model : null
-
     signal picked(string emoji)
 
     objectName: "emojiPicker"

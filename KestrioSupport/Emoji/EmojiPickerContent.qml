@@ -8,7 +8,6 @@ import Kestrio.Emoji
 Rectangle {
     id: content
 
-    readonly property EmojiPickerModel model: pickerModel
     // In colour where the font is installed; any other font's glyphs otherwise.
     readonly property string emojiFont: "Noto Color Emoji"
 
