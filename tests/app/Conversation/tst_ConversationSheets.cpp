@@ -1,5 +1,6 @@
 #include "AccessibleName.h"
 #include "FindItem.h"
+#include "LiveHarborSession.h"
 #include "QmlWarningGuard.h"
 #include "Screenshot.h"
 #include "SessionFixture.h"
@@ -13,9 +14,6 @@
 
 #include "Conversation/ConversationScreen.h"
 #include "Organize/ConversationTitleStore.h"
-#include "QuorvelKit/Networking/URLSessionTransport.h"
-#include "Realtime/RealtimeStore.h"
-#include "Realtime/SystemLifecycle.h"
 #include "Shell/QuickStyle.h"
 
 #include <QJsonDocument>
@@ -29,7 +27,6 @@
 using namespace Qt::Literals::StringLiterals;
 using namespace Kestrio::Testing::StandInSeed;
 using Kestrio::ConversationScreen;
-using Kestrio::RealtimeStore;
 using Kestrio::Testing::waitForTask;
 using StoredConversation = StandIn::ConversationStore::Conversation;
 
@@ -57,9 +54,7 @@ class TstConversationSheets : public QObject {
     AppTest::EnglishTexts m_texts;
     Kestrio::Testing::StandInFixture m_standIn;
     QNetworkAccessManager m_network;
-    std::unique_ptr<AppTest::SessionFixture> m_fixture;
-    std::unique_ptr<Kestrio::SystemLifecycle> m_lifecycle;
-    std::unique_ptr<RealtimeStore> m_realtime;
+    std::unique_ptr<AppTest::LiveHarborSession> m_live;
     std::unique_ptr<QQmlApplicationEngine> m_engine;
     std::unique_ptr<Kestrio::Testing::QmlWarningGuard> m_guard;
     QQuickWindow *m_window = nullptr;
@@ -85,7 +80,7 @@ class TstConversationSheets : public QObject {
         item->setSize(m_window->contentItem()->size());
         ConversationScreen *screen = screenOf(item.get());
         if (!QTest::qWaitFor([&] { return screen->model()->hasDetail() && !screen->model()->isLoading(); }, patience)
-            || !m_fixture->settle())
+            || !m_live->fixture.settle())
             return {};
         return item;
     }
@@ -132,14 +127,8 @@ private slots:
         QVERIFY(m_texts.isInstalled());
         Kestrio::chooseQuickStyle();
         QVERIFY(m_standIn.start());
-        m_fixture
-            = std::make_unique<AppTest::SessionFixture>(std::make_shared<Quorvel::URLSessionTransport>(m_network));
-        m_lifecycle = std::make_unique<Kestrio::SystemLifecycle>();
-        m_realtime = std::make_unique<RealtimeStore>(RealtimeStore::dependenciesFor(*m_fixture->session, *m_lifecycle));
-        RealtimeStore::setQmlInstance(m_realtime.get());
-        waitForTask(m_fixture->session->restore());
-        m_fixture->signInToHarbor(m_standIn.baseUrl());
-        QVERIFY(m_fixture->settle());
+        m_live = std::make_unique<AppTest::LiveHarborSession>(m_network, m_standIn.baseUrl());
+        QVERIFY(m_live->fixture.settle());
 
         m_engine = std::make_unique<QQmlApplicationEngine>();
         m_guard = std::make_unique<Kestrio::Testing::QmlWarningGuard>(*m_engine);
@@ -152,17 +141,14 @@ private slots:
     void cleanupTestCase()
     {
         m_engine.reset();
-        if (m_fixture->session->isAuthenticated())
-            waitForTask(m_fixture->session->signOutAll());
-        RealtimeStore::setQmlInstance(nullptr);
-        m_realtime.reset();
-        m_fixture.reset();
-        m_lifecycle.reset();
+        if (m_live->fixture.session->isAuthenticated())
+            waitForTask(m_live->fixture.session->signOutAll());
+        m_live.reset();
     }
 
     void cleanup()
     {
-        QVERIFY(m_fixture->settle());
+        QVERIFY(m_live->fixture.settle());
         QVERIFY2(m_guard->warnings().isEmpty(), qPrintable(m_guard->warnings().join(u'\n')));
     }
 
@@ -281,7 +267,7 @@ private slots:
                  (QJsonObject{{u"title"_s, QJsonValue::Null}}));
         QCOMPARE(screen.displayTitle(), visitorName);
         QCOMPARE(find(u"noticeText"_s)->property("text").toString(), u"Title cleared. Showing the visitor's name."_s);
-        m_fixture->titles.clearOverrides({conversationId});
+        m_live->fixture.titles.clearOverrides({conversationId});
     }
 
     void theRowsOpenTheNoteAndImageSheets()

@@ -1,6 +1,7 @@
 #include "AccessibleName.h"
 #include "DarkPalette.h"
 #include "FindItem.h"
+#include "LiveHarborSession.h"
 #include "QmlWarningGuard.h"
 #include "Screenshot.h"
 #include "SessionFixture.h"
@@ -20,9 +21,6 @@
 #include "Conversation/ConversationScreen.h"
 #include "Conversation/ConversationViewModel.h"
 #include "QuorvelKit/Networking/ServerProfile.h"
-#include "QuorvelKit/Networking/URLSessionTransport.h"
-#include "Realtime/RealtimeStore.h"
-#include "Realtime/SystemLifecycle.h"
 #include "Shell/QuickStyle.h"
 
 #include "KestrioQmlModules.h"
@@ -41,7 +39,6 @@
 using namespace Qt::Literals::StringLiterals;
 using namespace Kestrio::Testing::StandInSeed;
 using Kestrio::ConversationScreen;
-using Kestrio::RealtimeStore;
 using Kestrio::Testing::waitForTask;
 
 namespace {
@@ -77,9 +74,7 @@ private:
     AppTest::EnglishTexts m_texts;
     Kestrio::Testing::StandInFixture m_standIn;
     QNetworkAccessManager m_network;
-    std::unique_ptr<AppTest::SessionFixture> m_fixture;
-    std::unique_ptr<Kestrio::SystemLifecycle> m_lifecycle;
-    std::unique_ptr<RealtimeStore> m_realtime;
+    std::unique_ptr<AppTest::LiveHarborSession> m_live;
     std::unique_ptr<QQmlApplicationEngine> m_engine;
     std::unique_ptr<Kestrio::Testing::QmlWarningGuard> m_guard;
     QQuickWindow *m_window = nullptr;
@@ -206,14 +201,8 @@ private slots:
         QVERIFY(m_texts.isInstalled());
         Kestrio::chooseQuickStyle();
         QVERIFY(m_standIn.start());
-        m_fixture
-            = std::make_unique<AppTest::SessionFixture>(std::make_shared<Quorvel::URLSessionTransport>(m_network));
-        m_lifecycle = std::make_unique<Kestrio::SystemLifecycle>();
-        m_realtime = std::make_unique<RealtimeStore>(RealtimeStore::dependenciesFor(*m_fixture->session, *m_lifecycle));
-        RealtimeStore::setQmlInstance(m_realtime.get());
-        waitForTask(m_fixture->session->restore());
-        m_fixture->signInToHarbor(m_standIn.baseUrl());
-        QVERIFY(m_fixture->settle());
+        m_live = std::make_unique<AppTest::LiveHarborSession>(m_network, m_standIn.baseUrl());
+        QVERIFY(m_live->fixture.settle());
 
         m_engine = std::make_unique<QQmlApplicationEngine>();
         m_guard = std::make_unique<Kestrio::Testing::QmlWarningGuard>(*m_engine);
@@ -226,18 +215,15 @@ private slots:
     void cleanupTestCase()
     {
         m_engine.reset();
-        if (m_fixture->session->isAuthenticated())
-            waitForTask(m_fixture->session->signOutAll());
-        RealtimeStore::setQmlInstance(nullptr);
-        m_realtime.reset();
-        m_fixture.reset();
-        m_lifecycle.reset();
+        if (m_live->fixture.session->isAuthenticated())
+            waitForTask(m_live->fixture.session->signOutAll());
+        m_live.reset();
     }
 
     void cleanup()
     {
         m_standIn.server().faults().clear();
-        QVERIFY(m_fixture->settle());
+        QVERIFY(m_live->fixture.settle());
         QVERIFY2(m_guard->warnings().isEmpty(), qPrintable(m_guard->warnings().join(u'\n')));
     }
 
@@ -262,7 +248,7 @@ private slots:
         QVERIFY(screen);
         QVERIFY(
             QTest::qWaitFor([&] { return screen->model()->hasDetail() && !screen->model()->isLoading(); }, patience));
-        QVERIFY(m_fixture->settle());
+        QVERIFY(m_live->fixture.settle());
         QCOMPARE(screen->displayTitle(), u"Broken tent pole — replacement"_s);
         QVERIFY(find(u"messageList"_s));
         QVERIFY(find(u"conversationTitle"_s));
@@ -316,7 +302,7 @@ private slots:
         ConversationScreen *screen = screenOf(view.get());
         QVERIFY(
             QTest::qWaitFor([&] { return screen->model()->hasDetail() && !screen->model()->isLoading(); }, patience));
-        QVERIFY(m_fixture->settle());
+        QVERIFY(m_live->fixture.settle());
         QVERIFY(find(u"conversationHeader"_s));
         QVERIFY(find(u"conversationSubtitleVariant0"_s) || find(u"conversationSubtitleVariant1"_s)
                 || find(u"conversationSubtitleVariant2"_s));
@@ -389,7 +375,7 @@ private slots:
         const ShownItem view = showLoaded(metaShowcase);
         QVERIFY(view);
         ConversationScreen &screen = *screenOf(view.get());
-        QVERIFY(m_fixture->settle());
+        QVERIFY(m_live->fixture.settle());
         const QString quoted = messageStarting(screen, u"One more thing"_s);
         QQuickItem *row = rowOf(screen, quoted);
         QVERIFY(row);
@@ -469,7 +455,7 @@ private slots:
         const ShownItem view = showLoaded(metaShowcase);
         QVERIFY(view);
         ConversationScreen &screen = *screenOf(view.get());
-        QVERIFY(m_fixture->settle());
+        QVERIFY(m_live->fixture.settle());
         QCOMPARE(flagFooterOf(screen, messageStarting(screen, u"Ticket 4711"_s)), u"Flagged"_s);
         QCOMPARE(flagFooterOf(screen, messageStarting(screen, u"One more thing"_s)), u"Check the valve recall list"_s);
 
@@ -481,12 +467,12 @@ private slots:
         QTRY_COMPARE(flagFooterOf(screen, parking), u"Flagged"_s);
 
         QSignalSpy noteEdits(screen.rowActions(), &Kestrio::ConversationRowActions::noteEditRequested);
-        QVERIFY(m_fixture->settle());
+        QVERIFY(m_live->fixture.settle());
         QVERIFY(triggerMenuItem(screen, parking, u"editFlagNoteMenuItem"_s));
         QCOMPARE(noteEdits.count(), 1);
         QCOMPARE(noteEdits.constFirst().constFirst().toString(), parking);
 
-        QVERIFY(m_fixture->settle());
+        QVERIFY(m_live->fixture.settle());
         QVERIFY(triggerMenuItem(screen, parking, u"removeFlagMenuItem"_s));
         QTRY_COMPARE(flagFooterOf(screen, parking), QString());
         QCOMPARE(m_standIn.server().requests().count(toggles), before + 2);

@@ -1,5 +1,6 @@
 #include "ConversationStore.h"
 #include "FindItem.h"
+#include "LiveHarborSession.h"
 #include "MainWindowLoader.h"
 #include "QmlWarningGuard.h"
 #include "SeedConversations.h"
@@ -9,9 +10,6 @@
 #include "TestRegistry.h"
 #include "WaitForTask.h"
 
-#include "QuorvelKit/Networking/URLSessionTransport.h"
-#include "Realtime/RealtimeStore.h"
-#include "Realtime/SystemLifecycle.h"
 #include "Shell/QuickStyle.h"
 #include "VisitorProfile/VisitorProfileViewModel.h"
 
@@ -19,7 +17,6 @@
 #include <QQmlApplicationEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
-#include <QScopeGuard>
 #include <QStandardPaths>
 #include <QTest>
 #include <functional>
@@ -47,13 +44,8 @@ private slots:
 
     void theHeaderOpensTheProfileAndAPickOpensAfterItClosed()
     {
-        AppTest::SessionFixture fixture(std::make_shared<Quorvel::URLSessionTransport>(m_network));
-        Kestrio::Testing::waitForTask(fixture.session->restore());
-        Kestrio::SystemLifecycle lifecycle;
-        Kestrio::RealtimeStore realtime(Kestrio::RealtimeStore::dependenciesFor(*fixture.session, lifecycle));
-        Kestrio::RealtimeStore::setQmlInstance(&realtime);
-        const auto forget = qScopeGuard([] { Kestrio::RealtimeStore::setQmlInstance(nullptr); });
-        fixture.signInToHarbor(m_standIn.baseUrl());
+        AppTest::LiveHarborSession live(m_network, m_standIn.baseUrl());
+        AppTest::SessionFixture &fixture = live.fixture;
         QVERIFY(fixture.settle());
         QStringList ids;
         for (const auto *conversation : m_standIn.server().conversations().conversations(harbor)) {
