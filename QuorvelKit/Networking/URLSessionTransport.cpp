@@ -1,12 +1,13 @@
 #include "QuorvelKit/Networking/URLSessionTransport.h"
 
+#include "QuorvelKit/Networking/InFlightReply.h"
 #include "QuorvelKit/Networking/QuorvelError.h"
+#include "QuorvelKit/Networking/WebRequest.h"
 
 #include <QCoroNetworkReply>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QNetworkRequest>
-#include <QTimer>
 
 #include <algorithm>
 #include <cstring>
@@ -17,37 +18,6 @@ using namespace Qt::Literals::StringLiterals;
 namespace Quorvel {
 
 namespace {
-
-struct DeleteLater {
-    void operator()(QObject *object) const { object->deleteLater(); }
-};
-
-//! Aborts a reply after a stretch without traffic in either direction, and remembers having done so,
-//! so that the abort is reported as a time-out rather than as a cancellation.
-class InactivityWatchdog final : public QObject {
-public:
-    InactivityWatchdog(QNetworkReply *reply, std::chrono::milliseconds limit) : QObject(reply)
-    {
-        m_timer.setSingleShot(true);
-        m_timer.setInterval(limit);
-        connect(&m_timer, &QTimer::timeout, this, [this, reply] {
-            m_fired = true;
-            reply->abort();
-        });
-        const auto restart = qOverload<>(&QTimer::start);
-        connect(reply, &QNetworkReply::metaDataChanged, &m_timer, restart);
-        connect(reply, &QNetworkReply::downloadProgress, &m_timer, restart);
-        connect(reply, &QNetworkReply::uploadProgress, &m_timer, restart);
-        connect(reply, &QNetworkReply::finished, &m_timer, &QTimer::stop);
-        m_timer.start();
-    }
-
-    [[nodiscard]] bool fired() const { return m_fired; }
-
-private:
-    QTimer m_timer;
-    bool m_fired = false;
-};
 
 //! A request body the network stack reads once and can never rewind. Qt sends a request again,
 //! body and all, when its connection closes before an answer, and only a body it cannot rewind
@@ -80,38 +50,6 @@ private:
     QByteArray m_bytes;
 };
 
-URLErrorCode urlErrorCode(QNetworkReply::NetworkError error)
-{
-    switch (error) {
-    case QNetworkReply::OperationCanceledError:
-        return URLErrorCode::cancelled;
-    case QNetworkReply::TimeoutError:
-        return URLErrorCode::timedOut;
-    case QNetworkReply::HostNotFoundError:
-        return URLErrorCode::cannotFindHost;
-    case QNetworkReply::ConnectionRefusedError:
-    case QNetworkReply::ProxyConnectionRefusedError:
-    case QNetworkReply::ProxyNotFoundError:
-        return URLErrorCode::cannotConnectToHost;
-    case QNetworkReply::RemoteHostClosedError:
-    case QNetworkReply::ContentReSendError:
-    case QNetworkReply::TemporaryNetworkFailureError:
-    case QNetworkReply::ProxyConnectionClosedError:
-        return URLErrorCode::networkConnectionLost;
-    case QNetworkReply::NetworkSessionFailedError:
-    case QNetworkReply::BackgroundRequestNotAllowedError:
-        return URLErrorCode::notConnectedToInternet;
-    case QNetworkReply::SslHandshakeFailedError:
-        return URLErrorCode::secureConnectionFailed;
-    case QNetworkReply::ProtocolUnknownError:
-        return URLErrorCode::unsupportedURL;
-    case QNetworkReply::ProtocolFailure:
-        return URLErrorCode::badServerResponse;
-    default:
-        return URLErrorCode::unknown;
-    }
-}
-
 // Qt marks HTTP error statuses as reply errors too (404 as ContentNotFoundError, 400 as
 // ProtocolInvalidOperationError, ...); those are answers. Errors of the connection and proxy layers
 // (below 200) and a broken protocol stream mean the answer did not arrive whole, even when its
@@ -135,12 +73,7 @@ HTTPHeaders responseHeaders(const QNetworkReply &reply)
 
 QNetworkRequest networkRequest(const HTTPRequest &request)
 {
-    QNetworkRequest result(request.url);
-    result.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
-    result.setAttribute(QNetworkRequest::CookieLoadControlAttribute, QNetworkRequest::Manual);
-    result.setAttribute(QNetworkRequest::CookieSaveControlAttribute, QNetworkRequest::Manual);
-    result.setAttribute(QNetworkRequest::CacheLoadControlAttribute, QNetworkRequest::AlwaysNetwork);
-    result.setAttribute(QNetworkRequest::CacheSaveControlAttribute, false);
+    QNetworkRequest result = webRequest(request.url, QNetworkRequest::ManualRedirectPolicy);
     for (auto it = request.headers.cbegin(); it != request.headers.cend(); ++it)
         result.setRawHeader(it.key().toUtf8(), it.value().toUtf8());
     return result;
@@ -148,23 +81,23 @@ QNetworkRequest networkRequest(const HTTPRequest &request)
 
 // A custom "HEAD" makes the manager wait for the body its Content-Length announces, which never
 // comes; only its own head() knows the answer ends with the headers.
-QNetworkReply *startReply(QNetworkAccessManager &session, const HTTPRequest &request)
+QNetworkReply *startReply(QNetworkAccessManager &session, const HTTPRequest &request, const QNetworkRequest &outgoing)
 {
     const QByteArray verb = request.method.toUtf8();
     if (verb == "HEAD")
-        return session.head(networkRequest(request));
+        return session.head(outgoing);
     // A request that changes something may have been carried out when its connection broke: sent
     // again, a reply would reach the visitor twice. Only reads may be resent by the stack; anything
     // else goes out on a one-shot body, an empty one (Content-Length 0) when it has none.
     if (verb != "GET" && verb != "OPTIONS") {
         auto body = std::make_unique<OneShotBody>(request.body.value_or(QByteArray()));
-        QNetworkReply *reply = session.sendCustomRequest(networkRequest(request), verb, body.get());
+        QNetworkReply *reply = session.sendCustomRequest(outgoing, verb, body.get());
         body.release()->setParent(reply);
         return reply;
     }
     if (request.body)
-        return session.sendCustomRequest(networkRequest(request), verb, *request.body);
-    return session.sendCustomRequest(networkRequest(request), verb, static_cast<QIODevice *>(nullptr));
+        return session.sendCustomRequest(outgoing, verb, *request.body);
+    return session.sendCustomRequest(outgoing, verb, static_cast<QIODevice *>(nullptr));
 }
 
 } // namespace
@@ -190,33 +123,16 @@ QCoro::Task<HTTPResponse> URLSessionTransport::perform(HTTPRequest request, Uplo
 {
     if (stop.stop_requested())
         throw QuorvelError::cancelled();
-    if (!request.url.isValid() || request.url.isRelative())
-        throw QuorvelError(QuorvelError::Transport{URLErrorCode::badURL, u"bad URL"_s});
-    // The manager also reads and writes local files (file:, qrc:); a URL that came from a server
-    // must never reach those.
-    if (request.url.scheme() != u"https" && request.url.scheme() != u"http")
-        throw QuorvelError(QuorvelError::Transport{URLErrorCode::unsupportedURL, u"unsupported URL"_s});
+    const QNetworkRequest outgoing = networkRequest(request);
     if (!m_session)
         throw QuorvelError(QuorvelError::Transport{URLErrorCode::unknown, u"the network session is gone"_s});
 
-    const std::unique_ptr<QNetworkReply, DeleteLater> reply(startReply(*m_session, request));
-    const auto *watchdog = new InactivityWatchdog(reply.get(), m_inactivityTimeout);
+    const InFlightReply reply(startReply(*m_session, request, outgoing), m_inactivityTimeout, stop);
     if (progress)
         QObject::connect(reply.get(), &QNetworkReply::uploadProgress, reply.get(), std::move(progress));
-    {
-        // Queued: the stop may be requested from any thread, and an abort made inside the request
-        // would resume the caller before request_stop() returns.
-        const std::stop_callback abortOnStop(
-            stop, [target = reply.get()] { QMetaObject::invokeMethod(target, "abort", Qt::QueuedConnection); });
-        co_await reply.get();
-    }
-
-    if (watchdog->fired())
-        throw QuorvelError(QuorvelError::Transport{URLErrorCode::timedOut, u"The request timed out."_s});
-    if (reply->error() == QNetworkReply::OperationCanceledError)
-        throw QuorvelError::cancelled();
+    co_await reply.get();
     if (!arrivedWhole(*reply))
-        throw QuorvelError(QuorvelError::Transport{urlErrorCode(reply->error()), reply->errorString()});
+        throw reply.failure();
 
     co_return HTTPResponse{
         .statusCode = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt(),
