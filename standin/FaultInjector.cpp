@@ -1,15 +1,13 @@
 #include "FaultInjector.h"
 
 #include "HttpJson.h"
+#include "MatchingRoute.h"
 
-#include <QAbstractHttpServer>
 #include <QHttpServer>
-#include <QHttpServerRouter>
-#include <QHttpServerRouterRule>
+#include <QHttpServerResponder>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QMetaEnum>
-#include <QPointer>
 #include <QTcpSocket>
 #include <QTimer>
 
@@ -26,31 +24,6 @@ QString methodText(const QHttpServerRequest &request)
     const char *key = QMetaEnum::fromType<QHttpServerRequest::Method>().valueToKey(static_cast<int>(request.method()));
     return QString::fromLatin1(key).toUpper();
 }
-
-//! Only to reach the server's way of making a responder for a socket, which is not public.
-class ResponderSource : public QAbstractHttpServer {
-public:
-    using QAbstractHttpServer::makeResponder;
-};
-
-//! The router's first rule: it claims a request exactly when a fault is waiting for it.
-class FaultRule : public QHttpServerRouterRule {
-public:
-    FaultRule(FaultInjector &injector, RouterHandler handler)
-        : QHttpServerRouterRule(QStringLiteral("/"), std::move(handler)), m_injector(injector)
-    {
-    }
-
-protected:
-    bool matches(const QHttpServerRequest &request, QRegularExpressionMatch *) const override
-    {
-        const QString path = request.url().path();
-        return !m_injector.isEmpty() && !path.startsWith(faultsPath) && m_injector.matches(methodText(request), path);
-    }
-
-private:
-    FaultInjector &m_injector;
-};
 
 } // namespace
 
@@ -119,33 +92,35 @@ std::optional<FaultInjector::Fault> FaultInjector::take(const QString &method, c
 
 void FaultInjector::install(QHttpServer &http, std::function<void(const QHttpServerRequest &)> answered)
 {
-    auto handler = [this, answered = std::move(answered)](const QRegularExpressionMatch &,
-                                                          const QHttpServerRequest &request, QTcpSocket *socket) {
-        answered(request);
-        // The rule matched this request, so a fault is waiting for it.
-        const Fault fault = take(methodText(request), request.url().path()).value();
-        auto responder = std::make_shared<QHttpServerResponder>(ResponderSource::makeResponder(request, socket));
-        auto respond = [responder, status = fault.status, body = fault.body] {
-            const auto code = static_cast<QHttpServerResponder::StatusCode>(status);
-            if (body.isEmpty())
-                responder->write(code);
-            else
-                responder->write(body, QByteArrayLiteral("application/json"), code);
-        };
-        if (fault.delayMilliseconds == 0)
-            respond();
-        else
-            QTimer::singleShot(fault.delayMilliseconds, socket, respond);
+    // First of every route, so that it claims a request exactly when a fault is waiting for it.
+    const auto faulted = [this](const QHttpServerRequest &request) {
+        const QString path = request.url().path();
+        return !isEmpty() && !path.startsWith(faultsPath) && matches(methodText(request), path);
     };
-    // The rule must come before every other route; routes are tried in the order they were added.
-    // Its path takes no arguments, which the router learns from a view of that shape.
-    const auto viewWithoutArguments = [] {};
-    http.router()->addRule<decltype(viewWithoutArguments)>(std::make_unique<FaultRule>(*this, std::move(handler)));
+    const auto answer
+        = [this, answered = std::move(answered)](const QHttpServerRequest &request, QHttpServerResponder &&responder) {
+              answered(request);
+              // The route claimed this request, so a fault is waiting for it.
+              const Fault fault = take(methodText(request), request.url().path()).value();
+              QTcpSocket *const socket = responder.socket();
+              auto held = std::make_shared<QHttpServerResponder>(std::move(responder));
+              auto respond = [held, status = fault.status, body = fault.body] {
+                  const auto code = static_cast<QHttpServerResponder::StatusCode>(status);
+                  if (body.isEmpty())
+                      held->write(code);
+                  else
+                      held->write(body, QByteArrayLiteral("application/json"), code);
+              };
+              if (fault.delayMilliseconds == 0)
+                  respond();
+              else
+                  QTimer::singleShot(fault.delayMilliseconds, socket, respond);
+          };
+    addMatchingRoute(http, faulted, answer);
 
     http.route(faultsPath, QHttpServerRequest::Method::Post, [this](const QHttpServerRequest &request) {
-        if (!request.remoteAddress().isLoopback())
-            return HttpJson::errorResponse(QHttpServerResponse::StatusCode::Forbidden, QStringLiteral("forbidden"),
-                                           QStringLiteral("Faults are taken from this machine only."));
+        if (auto refusal = HttpJson::refusalOfForeignPeer(request))
+            return std::move(*refusal);
         const std::optional<QJsonObject> body = HttpJson::objectBody(request);
         QString error = QStringLiteral("the body is not a JSON object");
         std::optional<Fault> fault = body ? Fault::fromJson(*body, error) : std::nullopt;
@@ -156,9 +131,8 @@ void FaultInjector::install(QHttpServer &http, std::function<void(const QHttpSer
         return QHttpServerResponse(QJsonObject{{QStringLiteral("ok"), true}});
     });
     http.route(faultsPath, QHttpServerRequest::Method::Delete, [this](const QHttpServerRequest &request) {
-        if (!request.remoteAddress().isLoopback())
-            return HttpJson::errorResponse(QHttpServerResponse::StatusCode::Forbidden, QStringLiteral("forbidden"),
-                                           QStringLiteral("Faults are taken from this machine only."));
+        if (auto refusal = HttpJson::refusalOfForeignPeer(request))
+            return std::move(*refusal);
         clear();
         return QHttpServerResponse(QJsonObject{{QStringLiteral("ok"), true}});
     });

@@ -19,6 +19,14 @@ QHttpServerResponse errorResponse(QHttpServerResponse::StatusCode status, const 
     return QHttpServerResponse(QJsonObject{{QStringLiteral("error"), error}}, status);
 }
 
+std::optional<QHttpServerResponse> refusalOfForeignPeer(const QHttpServerRequest &request)
+{
+    if (request.remoteAddress().isLoopback())
+        return std::nullopt;
+    return errorResponse(QHttpServerResponse::StatusCode::Forbidden, QStringLiteral("forbidden"),
+                         QStringLiteral("Test controls are taken from this machine only."));
+}
+
 std::optional<QJsonObject> objectBody(const QHttpServerRequest &request)
 {
     const QJsonDocument document = QJsonDocument::fromJson(request.body());

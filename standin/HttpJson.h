@@ -17,6 +17,9 @@ namespace StandIn::HttpJson {
 [[nodiscard]] QHttpServerResponse errorResponse(QHttpServerResponse::StatusCode status, const QString &code,
                                                 const QString &message, const QJsonObject &more);
 
+//! A 403 for a peer that is not on this machine, which test controls refuse; none for a loopback peer.
+[[nodiscard]] std::optional<QHttpServerResponse> refusalOfForeignPeer(const QHttpServerRequest &request);
+
 //! The request's body as a JSON object; none when it is not one.
 [[nodiscard]] std::optional<QJsonObject> objectBody(const QHttpServerRequest &request);
 
