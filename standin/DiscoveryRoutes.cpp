@@ -1,5 +1,6 @@
 #include "DiscoveryRoutes.h"
 
+#include "FileRoutes.h"
 #include "HttpJson.h"
 #include "StandInServer.h"
 
@@ -60,7 +61,8 @@ QJsonObject DiscoveryRoutes::serverInfo() const
         {QStringLiteral("version"), 1},
         {QStringLiteral("apiBaseUrl"), m_behaviour.apiBaseUrl.isEmpty() ? base : m_behaviour.apiBaseUrl},
         {QStringLiteral("relatedHosts"), QJsonArray{m_server.baseUrl().host()}},
-        {QStringLiteral("storagePublicBases"), QJsonArray{base + QStringLiteral("/files/")}},
+        {QStringLiteral("storagePublicBases"),
+         QJsonArray{m_server.storageUrl().toString() + QLatin1String(FileRoutes::storagePrefix)}},
         {QStringLiteral("siteUrl"), base},
         {QStringLiteral("tokenEndpoint"), base + QStringLiteral("/api/oauth/token")},
         {QStringLiteral("wsUrl"), m_server.webSocketUrl().toString()},

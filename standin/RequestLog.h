@@ -9,8 +9,9 @@ class QHttpServerRequest;
 
 namespace StandIn {
 
-//! Every request the stand-in answered with a whole response (its routes and unknown paths), in
-//! arrival order, so that tests can count the requests of a path and read what was sent.
+//! Every request the stand-in answered, on the API and on the storage (its routes, files and unknown
+//! paths), in arrival order, so that tests can count the requests of a path and read what was sent;
+//! the Host header tells which origin a request named.
 class RequestLog {
 public:
     struct Entry {

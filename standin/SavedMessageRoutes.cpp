@@ -48,7 +48,6 @@ SavedMessageRoutes::SavedMessageRoutes(const ConversationStore &store, const See
                                        const AgentSessions &sessions)
     : m_store(store), m_seed(seed), m_sessions(sessions)
 {
-    seedFlags();
 }
 
 void SavedMessageRoutes::addTo(QHttpServer &http)

@@ -31,6 +31,8 @@ public:
     SavedMessageRoutes(const ConversationStore &store, const SeedData &seed, const AgentSessions &sessions);
 
     void addTo(QHttpServer &http);
+    //! Puts a few flags on the seeded conversations, once they are laid out.
+    void seedFlags();
 
     //! Flags a message as an agent would; false when the message is unknown or already flagged.
     bool flag(const QString &workspaceId, const QString &agentId, const QString &messageId);
@@ -61,7 +63,6 @@ private:
 
     [[nodiscard]] QJsonObject json(const Flag &flag) const;
     [[nodiscard]] Flag *find(const QString &workspaceId, const QString &id);
-    void seedFlags();
 
     const ConversationStore &m_store;
     const SeedData &m_seed;

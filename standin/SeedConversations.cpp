@@ -1,6 +1,7 @@
 #include "SeedConversations.h"
 
 #include "ConversationStore.h"
+#include "SeedAttachments.h"
 #include "SeedData.h"
 
 #include <QFile>
@@ -39,10 +40,10 @@ QStringList texts(const QJsonValue &value)
 //! a fixed seed, so the data set is the same at every start.
 class WorkspaceBuilder {
 public:
-    WorkspaceBuilder(ConversationStore &store, const QJsonObject &templates, const QString &workspaceId,
-                     const QString &slug, QList<Agent> agents, quint32 seed)
-        : m_store(store), m_templates(templates), m_workspaceId(workspaceId), m_slug(slug), m_agents(std::move(agents)),
-          m_random(seed), m_now(store.startedAt())
+    WorkspaceBuilder(ConversationStore &store, SeedAttachments &attachments, const QJsonObject &templates,
+                     const QString &workspaceId, const QString &slug, QList<Agent> agents, quint32 seed)
+        : m_store(store), m_attachments(attachments), m_templates(templates), m_workspaceId(workspaceId), m_slug(slug),
+          m_agents(std::move(agents)), m_random(seed), m_now(store.startedAt())
     {
         for (const Agent &agent : std::as_const(m_agents)) {
             if (agent.assignable)
@@ -50,11 +51,14 @@ public:
         }
     }
 
-    void build(bool withLongHistory)
+    //! False, with the reason in error, when a showcase conversation of the seed is wrong.
+    [[nodiscard]] bool build(bool withLongHistory, QString &error)
     {
         const QJsonArray showcase = m_templates.value(u"showcase").toArray();
-        for (const QJsonValue entry : showcase)
-            addShowcase(entry.toObject());
+        for (const QJsonValue entry : showcase) {
+            if (!addShowcase(entry.toObject(), error))
+                return false;
+        }
         if (withLongHistory)
             addLongHistory();
         // The rating cases take the place of the bulk's last conversations, which come last anyway.
@@ -65,6 +69,7 @@ public:
         // After the bulk, so its generated conversations stay as they were.
         if (withLongHistory)
             addRatingCases();
+        return true;
     }
 
 private:
@@ -192,21 +197,9 @@ private:
         return system;
     }
 
-    QJsonObject attachment(const QJsonObject &spec)
+    QJsonObject attachment(const SeedAttachments::Attachment &attachment)
     {
-        const QString fileId = QStringLiteral("f-%1-%2").arg(m_slug).arg(++m_fileSerial);
-        const QString name = spec.value(u"name").toString();
-        QJsonObject attachment{
-            {QStringLiteral("fileId"), fileId},
-            {QStringLiteral("url"), QStringLiteral("https://files.example.com/%1/%2/%3").arg(m_slug, fileId, name)},
-            {QStringLiteral("name"), name},
-            {QStringLiteral("mimeType"), spec.value(u"mimeType")},
-            {QStringLiteral("size"), spec.value(u"size")},
-        };
-        if (spec.value(u"thumbnail").toBool())
-            attachment.insert(QStringLiteral("thumbnailUrl"),
-                              QStringLiteral("https://files.example.com/%1/%2/thumb.jpg").arg(m_slug, fileId));
-        return attachment;
+        return m_attachments.serve(attachment, m_slug, QStringLiteral("f-%1-%2").arg(m_slug).arg(++m_fileSerial));
     }
 
     //! The trace of an AI reply: a knowledge-base answer, a hand-off, small talk or a tool call.
@@ -340,7 +333,7 @@ private:
         return agent ? agent->name : QStringLiteral("Support");
     }
 
-    void addShowcase(const QJsonObject &spec)
+    [[nodiscard]] bool addShowcase(const QJsonObject &spec, QString &error)
     {
         Conversation conversation;
         conversation.id = nextConversationId();
@@ -365,15 +358,19 @@ private:
         const Agent *agent = agentFor(conversation);
         for (const QJsonValue entry : messages) {
             const QJsonObject spec = entry.toObject();
-            const QJsonObject built = showcaseMessage(spec, conversation, agent);
+            const std::optional<QJsonObject> built = showcaseMessage(spec, conversation, agent, error);
+            if (!built)
+                return false;
             if (spec.contains(u"flag"))
-                conversation.seededFlags.append({built.value(u"id").toString(), spec.value(u"flag").toString()});
-            conversation.messages.append(built);
+                conversation.seededFlags.append({built->value(u"id").toString(), spec.value(u"flag").toString()});
+            conversation.messages.append(*built);
         }
         finish(std::move(conversation));
+        return true;
     }
 
-    QJsonObject showcaseMessage(const QJsonObject &spec, const Conversation &conversation, const Agent *agent)
+    [[nodiscard]] std::optional<QJsonObject> showcaseMessage(const QJsonObject &spec, const Conversation &conversation,
+                                                             const Agent *agent, QString &error)
     {
         const QDateTime at = minutesAgo(spec.value(u"minutesAgo").toDouble());
         const QString from = spec.value(u"from").toString();
@@ -410,9 +407,12 @@ private:
         QJsonObject transcripts;
         for (const QJsonValue entry : spec.value(u"attachments").toArray()) {
             const QJsonObject attachmentSpec = entry.toObject();
+            const std::optional<SeedAttachments::Attachment> seeded = m_attachments.read(attachmentSpec, error);
+            if (!seeded)
+                return std::nullopt;
             if (attachmentSpec.contains(u"transcript"))
                 transcripts.insert(QString::number(attachments.size()), attachmentSpec.value(u"transcript"));
-            attachments.append(attachment(attachmentSpec));
+            attachments.append(attachment(*seeded));
         }
         built.insert(QStringLiteral("attachments"), attachments);
         if (!transcripts.isEmpty())
@@ -519,11 +519,9 @@ private:
 
         QJsonObject opening = message(QStringLiteral("CONTACT"), visitorId, visitorLines.first(), at());
         if (chance(12))
-            opening.insert(QStringLiteral("attachments"),
-                           QJsonArray{attachment(QJsonObject{{QStringLiteral("name"), QStringLiteral("photo.jpg")},
-                                                             {QStringLiteral("mimeType"), QStringLiteral("image/jpeg")},
-                                                             {QStringLiteral("size"), 150000 + pick(900000)},
-                                                             {QStringLiteral("thumbnail"), true}})});
+            opening.insert(
+                QStringLiteral("attachments"),
+                QJsonArray{attachment(m_attachments.photo(QStringLiteral("IMG_%1.jpg").arg(1000 + pick(9000))))});
         const int autoRoll = pick(100);
         if (autoRoll < 10) {
             markSkipped(opening, QStringLiteral("outside_business_hours"), at());
@@ -741,6 +739,7 @@ private:
     }
 
     ConversationStore &m_store;
+    SeedAttachments &m_attachments;
     const QJsonObject &m_templates;
     QString m_workspaceId;
     QString m_slug;
@@ -754,7 +753,9 @@ private:
 
 } // namespace
 
-bool SeedConversations::populate(ConversationStore &store, const SeedData &seed, QString &error, const QString &path)
+bool SeedConversations::populate(ConversationStore &store, FileRoutes &files,
+                                 const SeedAttachments::OriginUrls &origins, const SeedData &seed, QString &error,
+                                 const QString &path)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
@@ -766,6 +767,9 @@ bool SeedConversations::populate(ConversationStore &store, const SeedData &seed,
         error = QStringLiteral("the conversation seed %1 needs \"visitors\" and \"topics\"").arg(path);
         return false;
     }
+    std::optional<SeedAttachments> attachments = SeedAttachments::load(files, origins, error);
+    if (!attachments)
+        return false;
     quint32 workspaceSeed = 20261214;
     bool first = true;
     for (const QJsonValue entry : seed.workspaces()) {
@@ -778,9 +782,10 @@ bool SeedConversations::populate(ConversationStore &store, const SeedData &seed,
                 agents.append({agent.value(u"id").toString(), agent.value(u"name").toString(),
                                agent.value(u"assignable").toBool(true)});
         }
-        WorkspaceBuilder builder(store, templates, workspaceId, workspace.value(u"slug").toString(workspaceId), agents,
-                                 workspaceSeed++);
-        builder.build(first);
+        WorkspaceBuilder builder(store, *attachments, templates, workspaceId,
+                                 workspace.value(u"slug").toString(workspaceId), agents, workspaceSeed++);
+        if (!builder.build(first, error))
+            return false;
         first = false;
     }
     return true;

@@ -1,16 +1,19 @@
 #pragma once
 
+#include "SeedAttachments.h"
+
 #include <QString>
 
 namespace StandIn {
 
 class ConversationStore;
+class FileRoutes;
 class SeedData;
 
 //! Lays out a lived-in inbox for every workspace of a seed: the hand-written showcase conversations
 //! of the conversation seed, one very long history in the first workspace, and a bulk expanded from
 //! the seed's visitors and topics by a fixed-seed generator, so every start looks the same. Dates
-//! are relative to the store's start time.
+//! are relative to the store's start time. Every attachment's file is served (see SeedAttachments).
 class SeedConversations {
 public:
     static constexpr auto builtInPath = ":/standin/seed/conversations.json";
@@ -25,8 +28,9 @@ public:
     static constexpr int idOnlyVisitor = 57;
     static constexpr int lastSeen2014Visitor = 58;
 
-    //! Fills the store; on failure returns false and sets error.
-    [[nodiscard]] static bool populate(ConversationStore &store, const SeedData &seed, QString &error,
+    //! Fills the store and serves the attachments' files; on failure returns false and sets error.
+    [[nodiscard]] static bool populate(ConversationStore &store, FileRoutes &files,
+                                       const SeedAttachments::OriginUrls &origins, const SeedData &seed, QString &error,
                                        const QString &path = QString::fromLatin1(builtInPath));
 };
 

@@ -6,6 +6,7 @@
 #include "ConversationActionRoutes.h"
 #include "ConversationStore.h"
 #include "DiscoveryRoutes.h"
+#include "FileRoutes.h"
 #include "InboxRoutes.h"
 #include "InboxSyncRoutes.h"
 #include "ModerationRoutes.h"
@@ -48,9 +49,6 @@ bool StandInServer::start(const Options &options, QString &error)
     m_seed = SeedData::load(options.seedPath, error);
     if (!m_seed)
         return false;
-    m_conversations = std::make_unique<ConversationStore>();
-    if (!SeedConversations::populate(*m_conversations, *m_seed, error))
-        return false;
     m_faults.clear();
 
     QString stateDirectory = options.stateDirectory;
@@ -68,16 +66,29 @@ bool StandInServer::start(const Options &options, QString &error)
     if (!m_certificates)
         return false;
 
+    // The conversations are laid out last: their attachments name the storage, whose port is known
+    // only once it listens. No request is answered before start returns.
+    m_conversations = std::make_unique<ConversationStore>();
     m_http = std::make_unique<QHttpServer>();
     m_http->sslSetup(m_certificates->serverCertificate, m_certificates->serverKey);
-    addRoutes();
+    if (!addRoutes(error)) {
+        stop();
+        return false;
+    }
     connect(m_http.get(), &QHttpServer::newWebSocketConnection, this, &StandInServer::acceptWebSockets);
     m_port = m_http->listen(QHostAddress::LocalHost, options.port);
     if (m_port == 0) {
         error = QStringLiteral("cannot listen on %1:%2").arg(localHost).arg(options.port);
-        m_http.reset();
+        stop();
         return false;
     }
+    const SeedAttachments::OriginUrls origins{.storage = m_uploads->storageUrl(),
+                                              .external = m_uploads->localhostUrl()};
+    if (!SeedConversations::populate(*m_conversations, *m_files, origins, *m_seed, error)) {
+        stop();
+        return false;
+    }
+    m_savedMessages->seedFlags();
     return true;
 }
 
@@ -114,7 +125,12 @@ QUrl StandInServer::webSocketUrl() const
     return QUrl(QStringLiteral("wss://%1:%2/v1/ws").arg(localHost).arg(m_port));
 }
 
-void StandInServer::addRoutes()
+QUrl StandInServer::storageUrl() const
+{
+    return m_uploads ? m_uploads->storageUrl() : QUrl();
+}
+
+bool StandInServer::addRoutes(QString &error)
 {
     m_requests = std::make_unique<RequestLog>();
     m_faults.install(*m_http, [this](const QHttpServerRequest &request) { m_requests->record(request); });
@@ -166,9 +182,13 @@ void StandInServer::addRoutes()
     m_notificationPreferences->addTo(*m_http);
     m_cannedResponses = std::make_unique<CannedResponseRoutes>(*m_sessions);
     m_cannedResponses->addTo(*m_http);
-    m_uploads = std::make_unique<UploadRoutes>(*m_sessions);
-    if (!m_uploads->start(*m_http, m_certificates->serverCertificate, m_certificates->serverKey))
-        qWarning("The stand-in's storage cannot listen on 127.0.0.1");
+    m_uploads = std::make_unique<UploadRoutes>(*m_sessions, *m_requests);
+    if (!m_uploads->start(*m_http, m_certificates->serverCertificate, m_certificates->serverKey)) {
+        error = QStringLiteral("the storage cannot listen on %1").arg(localHost);
+        return false;
+    }
+    m_files = std::make_unique<FileRoutes>(*m_requests);
+    m_files->addTo(*m_http, m_uploads->storage());
     m_http->afterRequest([this](QHttpServerResponse &&response, const QHttpServerRequest &request) {
         m_requests->record(request);
         return std::move(response);
@@ -180,6 +200,7 @@ void StandInServer::addRoutes()
     // The upgrade happens only for a path that has a route; the route itself answers nothing.
     m_http->route(QStringLiteral("/v1/ws"), [](const QHttpServerRequest &, QHttpServerResponder &&) {});
     addTestRoutes(*m_http);
+    return true;
 }
 
 void StandInServer::acceptWebSockets()

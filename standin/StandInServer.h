@@ -22,6 +22,7 @@ class CannedResponseRoutes;
 class ConversationActionRoutes;
 class ConversationStore;
 class DiscoveryRoutes;
+class FileRoutes;
 class InboxRoutes;
 class InboxSyncRoutes;
 class NotificationPreferenceRoutes;
@@ -36,7 +37,8 @@ class TeamMemberRoutes;
 class UploadRoutes;
 class WorkspaceRoutes;
 
-//! The stand-in help-desk server: HTTPS and the realtime WebSocket on one port of 127.0.0.1.
+//! The stand-in help-desk server: HTTPS and the realtime WebSocket on one port of 127.0.0.1, and a
+//! storage on another port that serves uploads and attachments' files.
 class StandInServer : public QObject {
     Q_OBJECT
 
@@ -50,7 +52,8 @@ public:
     explicit StandInServer(QObject *parent = nullptr);
     ~StandInServer() override;
 
-    //! Issues the certificates, loads the seed and listens; on failure returns false and sets error.
+    //! Issues the certificates, listens, then lays out the seed with the storage's address; on failure
+    //! returns false, stopped, and sets error.
     [[nodiscard]] bool start(const Options &options, QString &error);
     void stop();
 
@@ -60,6 +63,8 @@ public:
     //! "https://127.0.0.1:PORT", the API base of the stand-in.
     [[nodiscard]] QUrl baseUrl() const;
     [[nodiscard]] QUrl webSocketUrl() const;
+    //! "https://127.0.0.1:PORT" of the storage, whose "/bucket/" the server advertises.
+    [[nodiscard]] QUrl storageUrl() const;
     //! The realtime sockets that are open with a valid socket token.
     [[nodiscard]] qsizetype webSocketCount() const;
 
@@ -73,7 +78,7 @@ public:
     [[nodiscard]] AgentSessions &sessions() { return *m_sessions; }
     //! Socket tokens, the realtime sockets and the frames sent to them.
     [[nodiscard]] RealtimeHub &realtime() { return *m_realtime; }
-    //! Every request the routes answered since the start, for counting and reading them.
+    //! Every request the API and the storage answered since the start, for counting and reading them.
     [[nodiscard]] const RequestLog &requests() const { return *m_requests; }
     //! The inbox of every workspace, laid out anew at every start; tests read and change it here.
     [[nodiscard]] ConversationStore &conversations() { return *m_conversations; }
@@ -85,13 +90,15 @@ public:
     [[nodiscard]] NotificationPreferenceRoutes &notificationPreferences() { return *m_notificationPreferences; }
     //! Reply attachments: tickets, confirmations and the storage on its own port.
     [[nodiscard]] UploadRoutes &uploads() { return *m_uploads; }
+    //! The attachments' files on the API and the storage, their faults, and files added at run time.
+    [[nodiscard]] FileRoutes &files() { return *m_files; }
     [[nodiscard]] const CannedResponseRoutes &cannedResponses() const { return *m_cannedResponses; }
 
 signals:
     void webSocketConnected();
 
 private:
-    void addRoutes();
+    [[nodiscard]] bool addRoutes(QString &error);
     void acceptWebSockets();
 
     std::unique_ptr<QHttpServer> m_http;
@@ -116,6 +123,7 @@ private:
     std::unique_ptr<ModerationRoutes> m_moderation;
     std::unique_ptr<NotificationPreferenceRoutes> m_notificationPreferences;
     std::unique_ptr<UploadRoutes> m_uploads;
+    std::unique_ptr<FileRoutes> m_files;
     std::unique_ptr<CannedResponseRoutes> m_cannedResponses;
     FaultInjector m_faults;
     quint16 m_port = 0;

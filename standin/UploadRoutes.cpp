@@ -1,10 +1,12 @@
 #include "UploadRoutes.h"
 
 #include "HttpJson.h"
+#include "RequestLog.h"
 
 #include <QDateTime>
 #include <QHttpServer>
 #include <QHttpServerResponder>
+#include <QNetworkInterface>
 #include <QTimer>
 
 namespace StandIn {
@@ -32,7 +34,7 @@ QMap<QByteArray, QByteArray> lowerCaseHeaders(const QHttpServerRequest &request)
 
 } // namespace
 
-UploadRoutes::UploadRoutes(const AgentSessions &sessions) : m_sessions(sessions)
+UploadRoutes::UploadRoutes(const AgentSessions &sessions, RequestLog &log) : m_sessions(sessions), m_log(log)
 {
 }
 
@@ -48,10 +50,11 @@ bool UploadRoutes::start(QHttpServer &api, const QSslCertificate &certificate, c
 
     m_storage = std::make_unique<QHttpServer>();
     m_storage->sslSetup(certificate, key);
-    m_storageFaults.install(*m_storage, [](const QHttpServerRequest &) {});
+    m_storageFaults.install(*m_storage, [this](const QHttpServerRequest &request) { m_log.record(request); });
     m_storage->route(
         QStringLiteral("/storage/<arg>"), Method::Put | Method::Post,
         [this](const QString &fileId, const QHttpServerRequest &request, QHttpServerResponder &&responder) {
+            m_log.record(request);
             auto answer = std::make_shared<QHttpServerResponder>(std::move(responder));
             const std::optional<std::pair<int, QByteArray>> refusal = store(fileId, request);
             auto respond = [answer, refusal] {
@@ -81,13 +84,35 @@ bool UploadRoutes::start(QHttpServer &api, const QSslCertificate &certificate, c
                              return QHttpServerResponse(StatusCode::NotFound);
                          return QHttpServerResponse(found->contentType.toUtf8(), found->bytes);
                      });
+    m_storage->afterRequest([this](QHttpServerResponse &&response, const QHttpServerRequest &request) {
+        m_log.record(request);
+        return std::move(response);
+    });
+    m_storage->setMissingHandler([this](const QHttpServerRequest &request, QHttpServerResponder &&responder) {
+        m_log.record(request);
+        responder.write(QHttpServerResponder::StatusCode::NotFound);
+    });
     m_storagePort = m_storage->listen(QHostAddress::LocalHost, 0);
-    return m_storagePort != 0;
+    if (m_storagePort == 0)
+        return false;
+    // Where "localhost" gives ::1 first, a client would otherwise find nobody there. Without IPv6 on
+    // the loopback the name has 127.0.0.1 only.
+    const QHostAddress ipv6Loopback(QHostAddress::LocalHostIPv6);
+    if (QNetworkInterface::allAddresses().contains(ipv6Loopback)
+        && m_storage->listen(ipv6Loopback, m_storagePort) != m_storagePort)
+        qWarning("The stand-in's storage cannot listen on [::1]:%u; \"localhost\" reaches it on 127.0.0.1 only",
+                 m_storagePort);
+    return true;
 }
 
 QUrl UploadRoutes::storageUrl() const
 {
     return QUrl(QStringLiteral("https://%1:%2").arg(localHost).arg(m_storagePort));
+}
+
+QUrl UploadRoutes::localhostUrl() const
+{
+    return QUrl(QStringLiteral("https://localhost:%1").arg(m_storagePort));
 }
 
 QString UploadRoutes::publicUrl(const QString &fileId, const QString &fileName) const

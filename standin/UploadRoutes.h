@@ -20,10 +20,14 @@ class QHttpServerResponse;
 
 namespace StandIn {
 
+class RequestLog;
+
 //! The upload of reply attachments: the ticket and the confirmation on the API, and the storage on
-//! a second port of 127.0.0.1, where the bytes go with the ticket's method and headers (and never
-//! a bearer token) and from where stored files are served back. Tests ask for the odd answers here:
-//! a ticket with a bad address or a POST with one header, a slow storage, and any storage fault.
+//! a second port of 127.0.0.1 (and of ::1, so that "localhost" reaches it whichever address the name
+//! gives first), where the bytes go with the ticket's method and headers (and never a bearer token)
+//! and from where stored files are served back. Every request of the storage goes into the request
+//! log. Tests ask for the odd answers here: a ticket with a bad address or a POST with one header, a
+//! slow storage, and any storage fault.
 class UploadRoutes {
 public:
     //! What the next tickets say about the transfer.
@@ -44,7 +48,7 @@ public:
         QByteArray bytes;
     };
 
-    explicit UploadRoutes(const AgentSessions &sessions);
+    UploadRoutes(const AgentSessions &sessions, RequestLog &log);
     ~UploadRoutes();
 
     //! Adds the API's routes and starts the storage with the stand-in's certificate; false when the
@@ -53,6 +57,11 @@ public:
 
     //! "https://127.0.0.1:PORT" of the storage.
     [[nodiscard]] QUrl storageUrl() const;
+    //! "https://localhost:PORT": the storage under a name that a client trusts for no server, so
+    //! that it stands for a foreign site.
+    [[nodiscard]] QUrl localhostUrl() const;
+    //! The storage's server, for more routes.
+    [[nodiscard]] QHttpServer &storage() { return *m_storage; }
     void setTicketStyle(TicketStyle style) { m_style = style; }
     //! Each transfer is answered only after this long.
     void setStorageDelay(int milliseconds) { m_storageDelay = milliseconds; }
@@ -81,6 +90,7 @@ private:
     [[nodiscard]] QString publicUrl(const QString &fileId, const QString &fileName) const;
 
     const AgentSessions &m_sessions;
+    RequestLog &m_log;
     std::unique_ptr<QHttpServer> m_storage;
     FaultInjector m_storageFaults;
     quint16 m_storagePort = 0;

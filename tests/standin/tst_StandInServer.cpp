@@ -2,6 +2,7 @@
 #include "StandInFixture.h"
 #include "TestRegistry.h"
 
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QNetworkAccessManager>
@@ -62,6 +63,8 @@ private slots:
         QCOMPARE(info.value(QStringLiteral("apiBaseUrl")).toString(), m_standIn.baseUrl().toString());
         QCOMPARE(info.value(QStringLiteral("wsUrl")).toString(), m_standIn.webSocketUrl().toString());
         QCOMPARE(info.value(QStringLiteral("passwordLogin")).toBool(), true);
+        QCOMPARE(info.value(QStringLiteral("storagePublicBases")).toArray(),
+                 QJsonArray{m_standIn.server().storageUrl().toString() + u"/bucket/"_s});
     }
 
     void answersUnknownPathsWithNotFound()

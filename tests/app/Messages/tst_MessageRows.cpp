@@ -7,6 +7,8 @@
 #include "TestRegistry.h"
 
 #include "ConversationStore.h"
+#include "FileRoutes.h"
+#include "RequestLog.h"
 #include "SeedConversations.h"
 #include "SeedData.h"
 
@@ -39,7 +41,11 @@ QList<Message> seedMessages()
         return {};
     StandIn::ConversationStore store;
     store.setStartedAt(QDateTime::currentDateTimeUtc());
-    if (!StandIn::SeedConversations::populate(store, *seed, error))
+    StandIn::RequestLog log;
+    StandIn::FileRoutes files(log);
+    const StandIn::SeedAttachments::OriginUrls origins{.storage = QUrl(u"https://127.0.0.1:8444"_s),
+                                                       .external = QUrl(u"https://localhost:8444"_s)};
+    if (!StandIn::SeedConversations::populate(store, files, origins, *seed, error))
         return {};
     const QString workspace = seed->workspaces().first().toObject().value(u"id").toString();
     QList<Message> messages;

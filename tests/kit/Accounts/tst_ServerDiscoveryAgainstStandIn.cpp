@@ -60,7 +60,8 @@ private slots:
         QCOMPARE(profile->kind(), ServerProfile::Kind::custom);
         QCOMPARE(profile->apiBaseURL(), m_standIn.baseUrl());
         QCOMPARE(profile->relatedHosts(), (QStringList{host(), u"127.0.0.1"_s}));
-        QCOMPARE(profile->storagePublicBases(), QStringList{m_standIn.baseUrl().toString() + u"/files/"_s});
+        QCOMPARE(profile->storagePublicBases(),
+                 QStringList{m_standIn.server().storageUrl().toString() + u"/bucket/"_s});
         QCOMPARE(profile->webSiteURL(), std::optional(m_standIn.baseUrl()));
         QCOMPARE(profile->displayName(), host());
         QCOMPARE(requestsOf(u"api/v1/app/server-info"_s), 1);
