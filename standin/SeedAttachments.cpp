@@ -51,19 +51,19 @@ std::optional<SeedAttachments> SeedAttachments::load(FileRoutes &routes, OriginU
     return attachments;
 }
 
-std::optional<SeedAttachments::Attachment> SeedAttachments::read(const QJsonObject &spec, QString &error) const
+std::optional<SeedAttachments::Attachment> SeedAttachments::read(const QJsonObject &entry, QString &error) const
 {
     static const QHash<QString, Origin> origins{
         {QStringLiteral("api"), Origin::api},
         {QStringLiteral("storage"), Origin::storage},
         {QStringLiteral("external"), Origin::external},
     };
-    const QString name = spec.value(u"name").toString();
-    const QString mimeType = spec.value(u"mimeType").toString();
-    const QJsonValue originName = spec.value(u"origin");
+    const QString name = entry.value(u"name").toString();
+    const QString mimeType = entry.value(u"mimeType").toString();
+    const QJsonValue originName = entry.value(u"origin");
     const auto origin = origins.constFind(originName.isUndefined() ? QStringLiteral("api") : originName.toString());
     const auto sample = m_samples.constFind(mimeType);
-    const QJsonValue size = spec.value(u"size");
+    const QJsonValue size = entry.value(u"size");
     const double fillerBytes = size.toDouble(-1);
     if (name.isEmpty() || mimeType.isEmpty()) {
         error = QStringLiteral("every seeded attachment needs a \"name\" and a \"mimeType\"");
@@ -92,7 +92,7 @@ std::optional<SeedAttachments::Attachment> SeedAttachments::read(const QJsonObje
         .mimeType = mimeType,
         .bytes = sample != m_samples.cend() ? *sample : QByteArray(qsizetype(fillerBytes), '\0'),
         .origin = *origin,
-        .thumbnail = spec.value(u"thumbnail").toBool(),
+        .thumbnail = entry.value(u"thumbnail").toBool(),
     };
 }
 

@@ -12,10 +12,10 @@ namespace StandIn {
 
 class FileRoutes;
 
-//! The files of the seed's attachments: reads an attachment's spec, serves its file (and thumbnail)
-//! on the origin the spec names, and gives its wire form. Images, PDFs and text are sample files
+//! The files of the seed's attachments: reads an attachment's entry, serves its file (and thumbnail)
+//! on the origin the entry names, and gives its wire form. Images, PDFs and text are sample files
 //! built into the stand-in, so that a client shows and opens real ones; other types (video, audio)
-//! are filler of the size their spec gives, served with their type. Every size is that of the bytes
+//! are filler of the size their entry gives, served with their type. Every size is that of the bytes
 //! served.
 class SeedAttachments {
 public:
@@ -49,7 +49,7 @@ public:
 
     //! {"name", "mimeType", "origin": "api" (the default) | "storage" | "external", "thumbnail", and
     //! "size" for a type without a sample file}; none, with the reason in error, for anything else.
-    [[nodiscard]] std::optional<Attachment> read(const QJsonObject &spec, QString &error) const;
+    [[nodiscard]] std::optional<Attachment> read(const QJsonObject &entry, QString &error) const;
     //! A visitor's photo on the API, with a thumbnail.
     [[nodiscard]] Attachment photo(const QString &name) const;
     //! Serves the attachment's file (and its thumbnail) under "<slug>/<fileId>/"; returns the
