@@ -24,8 +24,9 @@ AttachmentDownloadRegistry &AttachmentDownloadRegistry::shared()
     return *registry;
 }
 
-AttachmentDownloadRegistry::AttachmentDownloadRegistry(QString root, VisibleConversationId visibleConversationId)
-    : m_root(std::move(root)), m_visibleConversationId(std::move(visibleConversationId))
+AttachmentDownloadRegistry::AttachmentDownloadRegistry(QString root, VisibleConversationId visibleConversationId,
+                                                       QObject *parent)
+    : QObject(parent), m_root(std::move(root)), m_visibleConversationId(std::move(visibleConversationId))
 {
     removeRoot();
 }
@@ -60,6 +61,12 @@ void AttachmentDownloadRegistry::track(const Ticket &ticket, Cancel cancel)
     m_tasks.emplace(ticket.id, std::move(cancel));
 }
 
+void AttachmentDownloadRegistry::cancel(const Ticket &ticket)
+{
+    if (const Cancel cancel = m_tasks.take(ticket.id))
+        cancel();
+}
+
 bool AttachmentDownloadRegistry::isCurrent(const Ticket &ticket) const
 {
     if (ticket.generation != m_generation || !ticket.conversationId)
@@ -76,6 +83,7 @@ void AttachmentDownloadRegistry::cancelAll()
     for (const Cancel &cancel : tasks)
         cancel();
     removeRoot();
+    emit didReset();
 }
 
 bool AttachmentDownloadRegistry::isRootOurs() const

@@ -3,6 +3,7 @@
 #include "Session/SessionService.h"
 
 #include <QHash>
+#include <QObject>
 #include <QString>
 #include <QUuid>
 
@@ -13,9 +14,12 @@ namespace Kestrio {
 
 //! Where attachment downloads go, which of them still run, and whether a finished one still belongs
 //! to what the agent looks at. A reset (every change of workspace, and an account deleted on the
-//! server) cancels them all and deletes their files, so nothing of one account surfaces in another.
+//! server) cancels them all and deletes their files, so nothing of one account surfaces in another;
+//! what else an account's attachments left behind (download states, consents) follows `didReset`.
 //! Main thread only.
-class AttachmentDownloadRegistry : public SessionService {
+class AttachmentDownloadRegistry : public QObject, public SessionService {
+    Q_OBJECT
+
 public:
     //! What a download takes when it starts.
     struct Ticket {
@@ -35,7 +39,7 @@ public:
     [[nodiscard]] static AttachmentDownloadRegistry &shared();
 
     //! Deletes what an earlier run left in `root`, unless `root` is a link or another user's.
-    AttachmentDownloadRegistry(QString root, VisibleConversationId visibleConversationId);
+    AttachmentDownloadRegistry(QString root, VisibleConversationId visibleConversationId, QObject *parent = nullptr);
 
     [[nodiscard]] const QString &root() const { return m_root; }
     [[nodiscard]] quint64 generation() const { return m_generation; }
@@ -46,19 +50,25 @@ public:
     [[nodiscard]] std::optional<QString> makeDestinationFolder() const;
     //! Records a started download; cancels it at once when a reset came after its ticket.
     void track(const Ticket &ticket, Cancel cancel);
+    //! Cancels one running download and forgets it.
+    void cancel(const Ticket &ticket);
     //! Forgets a download that ended, however it ended.
     void finish(const Ticket &ticket) { m_tasks.remove(ticket.id); }
     [[nodiscard]] qsizetype runningCount() const { return m_tasks.size(); }
 
     //! Whether the download may open by itself: of this generation, and of the conversation on screen.
     [[nodiscard]] bool isCurrent(const Ticket &ticket) const;
-    //! A new generation: every running download is cancelled and every file deleted.
+    //! A new generation: every running download is cancelled and every file deleted; then `didReset`.
     void cancelAll();
 
     //! The account stops being the active one: a reset.
     [[nodiscard]] QCoro::Task<> deactivate() override;
     //! A reset when the account was deleted on the server, whichever account was active.
     void accountRemoved(const Quorvel::AgentAccount &account, Removal removal) override;
+
+signals:
+    //! Everything the registry knew is gone: what depends on its downloads forgets them too.
+    void didReset();
 
 private:
     [[nodiscard]] bool isRootOurs() const;

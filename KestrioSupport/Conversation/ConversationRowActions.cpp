@@ -31,14 +31,6 @@ void ConversationRowActions::requestDelete(const QString &messageId)
         setPendingDeletion(PendingMessageDeletion::from(*message));
 }
 
-QString ConversationRowActions::attachmentName(const QString &messageId, int attachmentIndex) const
-{
-    const std::optional<Message> message = shownMessage(messageId);
-    if (!message || attachmentIndex < 0 || attachmentIndex >= message->attachments.size())
-        return {};
-    return message->attachments.at(attachmentIndex).name;
-}
-
 std::optional<PendingMessageDeletion> ConversationRowActions::takePendingDeletion()
 {
     std::optional<PendingMessageDeletion> taken = std::exchange(m_pendingDeletion, std::nullopt);

@@ -42,9 +42,6 @@ public:
     Q_INVOKABLE void requestDelete(const QString &messageId);
     //! The confirmation closed without deleting.
     Q_INVOKABLE void cancelDeletion() { setPendingDeletion(std::nullopt); }
-    //! The file name of a shown message's attachment, for the image sheet's title; empty when the
-    //! message or the attachment is not shown.
-    Q_INVOKABLE QString attachmentName(const QString &messageId, int attachmentIndex) const;
     //! The confirmed deletion, once; the confirmation closes with it.
     [[nodiscard]] std::optional<PendingMessageDeletion> takePendingDeletion();
 
@@ -64,7 +61,6 @@ signals:
     //! Hooks of the row actions that other parts carry out; the row's menu emits them.
     void flagToggleRequested(const QString &messageId);
     void noteEditRequested(const QString &messageId);
-    void imageOpenRequested(const QString &messageId, int attachmentIndex);
 
 private:
     void setPendingDeletion(const std::optional<PendingMessageDeletion> &deletion);

@@ -37,7 +37,7 @@ ConversationScreen::ConversationScreen(ConversationViewModel *model, QObject *pa
       m_header(new ConversationHeader(
           *m_model, *m_actions, [] { return QDateTime::currentDateTimeUtc(); }, this)),
       m_attachments(new AttachmentTray(this)), m_rating(new ConversationRatingViewModel(this)),
-      m_rename(new RenameConversationViewModel(*m_model, this))
+      m_rename(new RenameConversationViewModel(*m_model, this)), m_display(new MessageDisplayContext(this))
 {
     m_model->setParent(this);
     connect(m_attachments, &AttachmentTray::readinessChanged, m_composer, [this] {
@@ -92,6 +92,7 @@ void ConversationScreen::setSession(AppSession *session)
     m_composer->setSession(session);
     m_menu->setSession(session, m_conversationId);
     m_rename->setSession(session, m_conversationId);
+    m_display->setSession(session);
     updateCurrentUser();
     if (m_session) {
         m_currentUserConnection
@@ -127,6 +128,7 @@ void ConversationScreen::setRealtime(RealtimeStore *realtime)
         m_messages.setReadReceipts(m_realtime->receipts());
     }
     m_header->setRealtime(m_realtime, m_conversationId);
+    m_display->setRealtime(m_realtime);
     emit realtimeChanged();
     emit visitorTypingChanged();
 }
@@ -139,6 +141,7 @@ void ConversationScreen::setConversationId(const QString &conversationId)
     m_composer->setConversationId(conversationId);
     m_menu->setSession(m_session, conversationId);
     m_rename->setSession(m_session, conversationId);
+    m_display->setConversationId(conversationId);
     m_header->setRealtime(m_realtime, conversationId);
     m_attachments->setUploadTarget(m_session, conversationId);
     emit conversationIdChanged();

@@ -13,6 +13,7 @@
 #include "Conversation/ConversationViewModel.h"
 #include "Conversation/RenameConversationViewModel.h"
 #include "Conversation/SentReplyCleanup.h"
+#include "Messages/MessageDisplayContext.h"
 #include "Messages/MessageListModel.h"
 #include "QuorvelKit/Inbox/InboxAPI.h"
 #include "QuorvelKit/Models/ConversationDetail.h"
@@ -38,10 +39,11 @@ class ConversationTitleStore;
 
 //! The conversation screen's own work, for the view that shows one conversation: owns its parts
 //! (the view model, the actions, the composer, the flags, the moderation, the row actions, the menu,
-//! the header, the attachment tray, the rating and the rename sheet); on appearing loads the conversation
-//! with its flags, marks it read, tells the host and loads the team once; follows live events and catch-ups while
-//! shown; reports status changes to the host; keeps the push coordinator told which conversation is on screen. The host
-//! sets the session, the realtime store and the conversation before the first appearance. Main thread only.
+//! the header, the attachment tray, the rating, the rename sheet and the message views' shared context); on appearing
+//! loads the conversation with its flags, marks it read, tells the host and loads the team once; follows live events
+//! and catch-ups while shown; reports status changes to the host; keeps the push coordinator told which conversation is
+//! on screen. The host sets the session, the realtime store and the conversation before the first appearance. Main
+//! thread only.
 class ConversationScreen : public QObject {
     Q_OBJECT
     QML_ELEMENT
@@ -65,6 +67,9 @@ class ConversationScreen : public QObject {
     //! The loaded rating, for the toolbar's badge and the rating sheet.
     Q_PROPERTY(Kestrio::ConversationRatingViewModel *rating READ rating CONSTANT)
     Q_PROPERTY(Kestrio::RenameConversationViewModel *rename READ rename CONSTANT)
+    //! What the message views share: the server their attachments resolve against, this
+    //! conversation's realtime events, the request to open an image.
+    Q_PROPERTY(Kestrio::MessageDisplayContext *display READ display CONSTANT)
     //! The view model's messages as rows, with the read marks the realtime store knows.
     Q_PROPERTY(QAbstractItemModel *messages READ messages CONSTANT)
     //! The conversation's visitor is typing now.
@@ -101,6 +106,7 @@ public:
     [[nodiscard]] AttachmentTray *attachments() const { return m_attachments; }
     [[nodiscard]] ConversationRatingViewModel *rating() const { return m_rating; }
     [[nodiscard]] RenameConversationViewModel *rename() const { return m_rename; }
+    [[nodiscard]] MessageDisplayContext *display() const { return m_display; }
     [[nodiscard]] QAbstractItemModel *messages() { return &m_messages; }
     [[nodiscard]] bool isVisitorTyping() const;
 
@@ -214,6 +220,7 @@ private:
     AttachmentTray *m_attachments;
     ConversationRatingViewModel *m_rating;
     RenameConversationViewModel *m_rename;
+    MessageDisplayContext *m_display;
     QPointer<ConversationReadRelay> m_reads;
     MessageListModel m_messages;
     SentReplyCleanup m_afterSend{m_attachments};

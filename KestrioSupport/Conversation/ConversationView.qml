@@ -57,11 +57,14 @@ Pane {
             noteSheet.present(messageId, conversation.flags.flagNote(messageId));
         }
 
-        function onImageOpenRequested(messageId: string, attachmentIndex: int) {
-            imageSheet.present(messageId, attachmentIndex, conversation.rowActions.attachmentName(messageId, attachmentIndex));
+        target: conversation.rowActions
+    }
+    Connections {
+        function onImageOpenRequested(attachment: messageAttachmentPiece) {
+            imageViewer.present(conversation.display.addressOf(attachment), attachment.name, attachment.rawAddress);
         }
 
-        target: conversation.rowActions
+        target: conversation.display
     }
 
     ColumnLayout {
@@ -122,6 +125,7 @@ Pane {
                 anchors.fill: parent
                 visible: view.model.hasDetail && !view.model.isLoading
                 model: conversation.messages
+                displayContext: conversation.display
                 olderMessagesStatus: view.model.olderMessagesState
                 visitorTyping: conversation.isVisitorTyping
                 focusMessageId: view.focusMessageId
@@ -201,7 +205,7 @@ Pane {
     ConversationNoteSheet {
         id: noteSheet
     }
-    ConversationImageSheet {
-        id: imageSheet
+    ImageViewerView {
+        id: imageViewer
     }
 }

@@ -11,6 +11,7 @@ Rectangle {
     required property messageRowContent message
     property bool isHighlighted: false
     property real maximumWidth: 560
+    property MessageDisplayContext displayContext: null
 
     readonly property color orange: Theme.orangeAccent
     readonly property bool onInk: message.isOutgoing && !message.isInternal
@@ -63,12 +64,14 @@ Rectangle {
         Repeater {
             model: bubble.message.attachments
 
-            MessageAttachmentView {
+            AttachmentView {
                 required property messageAttachmentPiece modelData
 
                 attachment: modelData
                 // qmllint disable unqualified
+                context: bubble.displayContext
                 inkBackground: bubble.onInk
+                maximumWidth: bubble.maximumWidth - 24
             }
         }
     }

@@ -44,6 +44,8 @@ ListView {
     property bool canReport: false
     //! Whether the screen acts on `deleteRequested`; the rows' menus offer deleting only then.
     property bool canDelete: false
+    //! What the rows' attachments share with the screen: its server, its downloads, its image viewer.
+    property MessageDisplayContext displayContext: null
 
     signal olderMessagesRequested(bool retry)
     signal noticeRaised(string text)
@@ -181,6 +183,7 @@ ListView {
         onFlagNoteEditRequested: messageId => list.flagNoteEditRequested(messageId)
         canReport: list.canReport
         canDelete: list.canDelete
+        displayContext: list.displayContext
         onReportRequested: (messageId, reason) => list.reportRequested(messageId, reason)
         onDeleteRequested: messageId => list.deleteRequested(messageId)
     }

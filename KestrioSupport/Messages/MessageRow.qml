@@ -24,6 +24,7 @@ Item {
     property bool replyIsInternal: false
     //! Whether the screen acts on `toggleFlag` and `editNote`; the menu offers flagging only then.
     property bool canFlag: false
+    property MessageDisplayContext displayContext: null
 
     signal report(string reason)
     signal requestDelete
@@ -78,6 +79,7 @@ Item {
             message: row.message
             isHighlighted: row.isHighlighted
             maximumWidth: column.maximumWidth
+            displayContext: row.displayContext
             onContextMenuRequested: row.openMenu(false)
 
             MessageFocusRing {

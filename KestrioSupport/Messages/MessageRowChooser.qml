@@ -22,6 +22,7 @@ DelegateChooser {
     property bool replyIsInternal: false
     //! Whether something acts on `flagToggleRequested` and `flagNoteEditRequested`.
     property bool canFlag: false
+    property MessageDisplayContext displayContext: null
 
     signal reportRequested(string messageId, string reason)
     signal deleteRequested(string messageId)
@@ -52,6 +53,7 @@ DelegateChooser {
             canReply: chooser.canReply
             replyIsInternal: chooser.replyIsInternal
             canFlag: chooser.canFlag
+            displayContext: chooser.displayContext
             onRequestDelete: chooser.deleteRequested(message.id)
             onReply: chooser.replyRequested(message.id)
             onToggleFlag: chooser.flagToggleRequested(message.id)

@@ -1,9 +1,6 @@
 #include "Messages/MessageRowTexts.h"
 
 #include "Controls/DisplayTexts.h"
-#include "Messages/MessageStrings.h"
-#include "QuorvelKit/Attachments/AttachmentKind.h"
-#include "QuorvelKit/Attachments/FormattedByteCount.h"
 #include "QuorvelKit/Localization/AppLocalization.h"
 #include "QuorvelKit/Models/ConversationListTime.h"
 #include "QuorvelKit/Models/MessageMetaLine.h"
@@ -118,22 +115,6 @@ QString quoteWithoutText()
     //: Quote preview when the quoted message has no text (attachment only)
     //% "Attachment"
     return qtTrId("composer.reply.attachmentOnly");
-}
-
-QString attachmentAccessibleName(const Quorvel::Attachment &attachment)
-{
-    switch (Quorvel::attachmentKindForMIMEType(attachment.mimeType)) {
-    case Quorvel::AttachmentKind::image:
-        return attachment.name;
-    case Quorvel::AttachmentKind::video:
-        return MessageStrings::videoA11y(attachment.name, std::nullopt);
-    case Quorvel::AttachmentKind::audio:
-        return MessageStrings::voiceMessageA11y(attachment.name, std::nullopt);
-    case Quorvel::AttachmentKind::file:
-        break;
-    }
-    const auto size = attachment.size > 0 ? std::optional(Quorvel::formattedByteCount(attachment.size)) : std::nullopt;
-    return MessageStrings::fileA11y(attachment.name, size);
 }
 
 } // namespace Kestrio::MessageRowTexts

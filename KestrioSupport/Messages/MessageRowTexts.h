@@ -1,6 +1,5 @@
 #pragma once
 
-#include "QuorvelKit/Models/Attachment.h"
 #include "QuorvelKit/Models/Message.h"
 #include "QuorvelKit/Models/MessageMetaLine.h"
 #include "QuorvelKit/Realtime/MessageReceiptState.h"
@@ -40,8 +39,6 @@ namespace MessageRowTexts {
 [[nodiscard]] QString reportReasonLabel(Quorvel::MessageReportReason reason);
 //! The quote's line for a quoted message without text.
 [[nodiscard]] QString quoteWithoutText();
-//! What a screen reader reads for an attachment, by the kind the app shows it as.
-[[nodiscard]] QString attachmentAccessibleName(const Quorvel::Attachment &attachment);
 
 } // namespace MessageRowTexts
 

@@ -1,4 +1,5 @@
 #include "Attachments/AttachmentDownloadRegistry.h"
+#include "Attachments/ImageNetworkFactory.h"
 #include "Composer/ComposerDrafts.h"
 #include "Controls/ReturnKeyClicks.h"
 #include "Controls/Theme.h"
@@ -63,7 +64,10 @@ int main(int argc, char **argv)
     lifecycle.watchSystem();
     Kestrio::RealtimeStore realtime(Kestrio::RealtimeStore::dependenciesFor(session, lifecycle));
     Kestrio::RealtimeStore::setQmlInstance(&realtime);
+    // Images from the web load without the cookies or tokens of anything else.
+    Kestrio::ImageNetworkFactory imageNetwork;
     QQmlApplicationEngine engine;
+    engine.setNetworkAccessManagerFactory(&imageNetwork);
     // The stored language is in force, with its texts and layout direction, before any QML is loaded.
     Kestrio::LanguageSwitcher languageSwitcher(engine, Quorvel::AppLanguageStore(settings));
     // The Language page switches through it; a feature cannot reach the program itself.

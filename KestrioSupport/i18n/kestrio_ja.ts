@@ -474,7 +474,9 @@ Generic cancel button</extracomment>
     </message>
     <message id="Done">
         <source>Done</source>
-        <extracomment>Button that closes the password reset sheet</extracomment>
+        <extracomment>Button that closes the password reset sheet
+----------
+Closes the image viewer</extracomment>
         <translation>完了</translation>
     </message>
     <message id="Enter the email address you use to sign in. We’ll send you a link to set a new password.">
@@ -2475,6 +2477,71 @@ Title of the prompt that renames a connected domain</extracomment>
         <source>Symbols</source>
         <extracomment>Emoji picker category</extracomment>
         <translation>記号</translation>
+    </message>
+    <message id="media.external.openTitle">
+        <source>Open in Browser?</source>
+        <extracomment>Confirmation title before opening an external attachment</extracomment>
+        <translation>ブラウザで開きますか？</translation>
+    </message>
+    <message id="media.external.openConfirm">
+        <source>Open</source>
+        <extracomment>Confirm button: open the external file</extracomment>
+        <translation>開く</translation>
+    </message>
+    <message id="This image couldn’t be loaded.">
+        <source>This image couldn’t be loaded.</source>
+        <extracomment>The image viewer could not load the image</extracomment>
+        <translation>この画像を読み込めませんでした。</translation>
+    </message>
+    <message id="media.attachment">
+        <source>Attachment</source>
+        <extracomment>Fallback name of an attachment without a file name</extracomment>
+        <translation>添付ファイル</translation>
+    </message>
+    <message id="media.external.tapToLoad">
+        <source>External file · Click to load</source>
+        <extracomment>Placeholder for an attachment hosted outside the workspace storage</extracomment>
+        <translation>外部ファイル · クリックして読み込む</translation>
+    </message>
+    <message id="media.external.source">
+        <source>From %1</source>
+        <extracomment>Second line on an external attachment card. %1 = host name</extracomment>
+        <translation>%1 から</translation>
+    </message>
+    <message id="media.external.a11y">
+        <source>External file %1 from %2. Click to load.</source>
+        <extracomment>Screen-reader label of an external attachment card. %1 = file name, %2 = host name</extracomment>
+        <translation>%2 からの外部ファイル %1。クリックして読み込みます。</translation>
+    </message>
+    <message id="media.external.openMessage">
+        <source>This file is hosted on %1, outside your workspace’s file storage. Only open it if you trust this site.</source>
+        <extracomment>Confirmation message before opening an external attachment. %1 = full host name</extracomment>
+        <translation>このファイルはワークスペースのファイルストレージ外の %1 にあります。信頼できるサイトの場合のみ開いてください。</translation>
+    </message>
+    <message id="Image attachment %1. Click to view full screen.">
+        <source>Image attachment %1. Click to view full screen.</source>
+        <extracomment>Screen-reader label of an image in a message. %1 = file name</extracomment>
+        <translation>画像の添付ファイル %1。クリックすると全画面で表示します。</translation>
+    </message>
+    <message id="message.attachment.broken">
+        <source>This attachment&apos;s link is broken.</source>
+        <extracomment>Attachment URL is missing or invalid</extracomment>
+        <translation>この添付ファイルのリンクは壊れています。</translation>
+    </message>
+    <message id="message.file.downloading">
+        <source>Downloading…</source>
+        <extracomment>File attachment is downloading</extracomment>
+        <translation>ダウンロード中…</translation>
+    </message>
+    <message id="message.file.downloadFailed">
+        <source>Couldn&apos;t download. Click to retry.</source>
+        <extracomment>File attachment download failed</extracomment>
+        <translation>ダウンロードできませんでした。クリックして再試行してください。</translation>
+    </message>
+    <message id="message.file.tapToOpen">
+        <source>Click to open</source>
+        <extracomment>Subtitle on a file attachment card</extracomment>
+        <translation>クリックして開く</translation>
     </message>
 </context>
 </TS>

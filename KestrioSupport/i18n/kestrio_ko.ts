@@ -474,7 +474,9 @@ Generic cancel button</extracomment>
     </message>
     <message id="Done">
         <source>Done</source>
-        <extracomment>Button that closes the password reset sheet</extracomment>
+        <extracomment>Button that closes the password reset sheet
+----------
+Closes the image viewer</extracomment>
         <translation>완료</translation>
     </message>
     <message id="Enter the email address you use to sign in. We’ll send you a link to set a new password.">
@@ -2475,6 +2477,71 @@ Title of the prompt that renames a connected domain</extracomment>
         <source>Symbols</source>
         <extracomment>Emoji picker category</extracomment>
         <translation>기호</translation>
+    </message>
+    <message id="media.external.openTitle">
+        <source>Open in Browser?</source>
+        <extracomment>Confirmation title before opening an external attachment</extracomment>
+        <translation>브라우저에서 여시겠습니까?</translation>
+    </message>
+    <message id="media.external.openConfirm">
+        <source>Open</source>
+        <extracomment>Confirm button: open the external file</extracomment>
+        <translation>열기</translation>
+    </message>
+    <message id="This image couldn’t be loaded.">
+        <source>This image couldn’t be loaded.</source>
+        <extracomment>The image viewer could not load the image</extracomment>
+        <translation>이 이미지를 불러올 수 없습니다.</translation>
+    </message>
+    <message id="media.attachment">
+        <source>Attachment</source>
+        <extracomment>Fallback name of an attachment without a file name</extracomment>
+        <translation>첨부 파일</translation>
+    </message>
+    <message id="media.external.tapToLoad">
+        <source>External file · Click to load</source>
+        <extracomment>Placeholder for an attachment hosted outside the workspace storage</extracomment>
+        <translation>외부 파일 · 클릭하여 불러오기</translation>
+    </message>
+    <message id="media.external.source">
+        <source>From %1</source>
+        <extracomment>Second line on an external attachment card. %1 = host name</extracomment>
+        <translation>%1에서</translation>
+    </message>
+    <message id="media.external.a11y">
+        <source>External file %1 from %2. Click to load.</source>
+        <extracomment>Screen-reader label of an external attachment card. %1 = file name, %2 = host name</extracomment>
+        <translation>%2의 외부 파일 %1. 클릭하여 불러옵니다.</translation>
+    </message>
+    <message id="media.external.openMessage">
+        <source>This file is hosted on %1, outside your workspace’s file storage. Only open it if you trust this site.</source>
+        <extracomment>Confirmation message before opening an external attachment. %1 = full host name</extracomment>
+        <translation>이 파일은 워크스페이스 파일 저장소 밖의 %1에 있습니다. 신뢰할 수 있는 사이트인 경우에만 여세요.</translation>
+    </message>
+    <message id="Image attachment %1. Click to view full screen.">
+        <source>Image attachment %1. Click to view full screen.</source>
+        <extracomment>Screen-reader label of an image in a message. %1 = file name</extracomment>
+        <translation>이미지 첨부 파일 %1. 클릭하면 전체 화면으로 봅니다.</translation>
+    </message>
+    <message id="message.attachment.broken">
+        <source>This attachment&apos;s link is broken.</source>
+        <extracomment>Attachment URL is missing or invalid</extracomment>
+        <translation>이 첨부 파일의 링크가 손상되었습니다.</translation>
+    </message>
+    <message id="message.file.downloading">
+        <source>Downloading…</source>
+        <extracomment>File attachment is downloading</extracomment>
+        <translation>다운로드 중…</translation>
+    </message>
+    <message id="message.file.downloadFailed">
+        <source>Couldn&apos;t download. Click to retry.</source>
+        <extracomment>File attachment download failed</extracomment>
+        <translation>다운로드하지 못했습니다. 클릭하여 다시 시도하세요.</translation>
+    </message>
+    <message id="message.file.tapToOpen">
+        <source>Click to open</source>
+        <extracomment>Subtitle on a file attachment card</extracomment>
+        <translation>클릭하여 열기</translation>
     </message>
 </context>
 </TS>

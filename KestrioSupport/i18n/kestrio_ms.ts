@@ -474,7 +474,9 @@ Generic cancel button</extracomment>
     </message>
     <message id="Done">
         <source>Done</source>
-        <extracomment>Button that closes the password reset sheet</extracomment>
+        <extracomment>Button that closes the password reset sheet
+----------
+Closes the image viewer</extracomment>
         <translation>Selesai</translation>
     </message>
     <message id="Enter the email address you use to sign in. We’ll send you a link to set a new password.">
@@ -2475,6 +2477,71 @@ Title of the prompt that renames a connected domain</extracomment>
         <source>Symbols</source>
         <extracomment>Emoji picker category</extracomment>
         <translation>Simbol</translation>
+    </message>
+    <message id="media.external.openTitle">
+        <source>Open in Browser?</source>
+        <extracomment>Confirmation title before opening an external attachment</extracomment>
+        <translation>Buka dalam Pelayar?</translation>
+    </message>
+    <message id="media.external.openConfirm">
+        <source>Open</source>
+        <extracomment>Confirm button: open the external file</extracomment>
+        <translation>Buka</translation>
+    </message>
+    <message id="This image couldn’t be loaded.">
+        <source>This image couldn’t be loaded.</source>
+        <extracomment>The image viewer could not load the image</extracomment>
+        <translation>Imej ini tidak dapat dimuatkan.</translation>
+    </message>
+    <message id="media.attachment">
+        <source>Attachment</source>
+        <extracomment>Fallback name of an attachment without a file name</extracomment>
+        <translation>Lampiran</translation>
+    </message>
+    <message id="media.external.tapToLoad">
+        <source>External file · Click to load</source>
+        <extracomment>Placeholder for an attachment hosted outside the workspace storage</extracomment>
+        <translation>Fail luaran · Klik untuk memuatkan</translation>
+    </message>
+    <message id="media.external.source">
+        <source>From %1</source>
+        <extracomment>Second line on an external attachment card. %1 = host name</extracomment>
+        <translation>Dari %1</translation>
+    </message>
+    <message id="media.external.a11y">
+        <source>External file %1 from %2. Click to load.</source>
+        <extracomment>Screen-reader label of an external attachment card. %1 = file name, %2 = host name</extracomment>
+        <translation>Fail luaran %1 dari %2. Klik untuk memuatkan.</translation>
+    </message>
+    <message id="media.external.openMessage">
+        <source>This file is hosted on %1, outside your workspace’s file storage. Only open it if you trust this site.</source>
+        <extracomment>Confirmation message before opening an external attachment. %1 = full host name</extracomment>
+        <translation>Fail ini dihoskan di %1, di luar storan fail ruang kerja anda. Buka hanya jika anda mempercayai tapak ini.</translation>
+    </message>
+    <message id="Image attachment %1. Click to view full screen.">
+        <source>Image attachment %1. Click to view full screen.</source>
+        <extracomment>Screen-reader label of an image in a message. %1 = file name</extracomment>
+        <translation>Lampiran imej %1. Klik untuk melihat skrin penuh.</translation>
+    </message>
+    <message id="message.attachment.broken">
+        <source>This attachment&apos;s link is broken.</source>
+        <extracomment>Attachment URL is missing or invalid</extracomment>
+        <translation>Pautan lampiran ini rosak.</translation>
+    </message>
+    <message id="message.file.downloading">
+        <source>Downloading…</source>
+        <extracomment>File attachment is downloading</extracomment>
+        <translation>Memuat turun…</translation>
+    </message>
+    <message id="message.file.downloadFailed">
+        <source>Couldn&apos;t download. Click to retry.</source>
+        <extracomment>File attachment download failed</extracomment>
+        <translation>Tidak dapat memuat turun. Klik untuk cuba lagi.</translation>
+    </message>
+    <message id="message.file.tapToOpen">
+        <source>Click to open</source>
+        <extracomment>Subtitle on a file attachment card</extracomment>
+        <translation>Klik untuk membuka</translation>
     </message>
 </context>
 </TS>

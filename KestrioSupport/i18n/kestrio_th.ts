@@ -474,7 +474,9 @@ Generic cancel button</extracomment>
     </message>
     <message id="Done">
         <source>Done</source>
-        <extracomment>Button that closes the password reset sheet</extracomment>
+        <extracomment>Button that closes the password reset sheet
+----------
+Closes the image viewer</extracomment>
         <translation>เสร็จสิ้น</translation>
     </message>
     <message id="Enter the email address you use to sign in. We’ll send you a link to set a new password.">
@@ -2475,6 +2477,71 @@ Title of the prompt that renames a connected domain</extracomment>
         <source>Symbols</source>
         <extracomment>Emoji picker category</extracomment>
         <translation>สัญลักษณ์</translation>
+    </message>
+    <message id="media.external.openTitle">
+        <source>Open in Browser?</source>
+        <extracomment>Confirmation title before opening an external attachment</extracomment>
+        <translation>เปิดในเบราว์เซอร์หรือไม่</translation>
+    </message>
+    <message id="media.external.openConfirm">
+        <source>Open</source>
+        <extracomment>Confirm button: open the external file</extracomment>
+        <translation>เปิด</translation>
+    </message>
+    <message id="This image couldn’t be loaded.">
+        <source>This image couldn’t be loaded.</source>
+        <extracomment>The image viewer could not load the image</extracomment>
+        <translation>โหลดรูปภาพนี้ไม่ได้</translation>
+    </message>
+    <message id="media.attachment">
+        <source>Attachment</source>
+        <extracomment>Fallback name of an attachment without a file name</extracomment>
+        <translation>ไฟล์แนบ</translation>
+    </message>
+    <message id="media.external.tapToLoad">
+        <source>External file · Click to load</source>
+        <extracomment>Placeholder for an attachment hosted outside the workspace storage</extracomment>
+        <translation>ไฟล์ภายนอก · คลิกเพื่อโหลด</translation>
+    </message>
+    <message id="media.external.source">
+        <source>From %1</source>
+        <extracomment>Second line on an external attachment card. %1 = host name</extracomment>
+        <translation>จาก %1</translation>
+    </message>
+    <message id="media.external.a11y">
+        <source>External file %1 from %2. Click to load.</source>
+        <extracomment>Screen-reader label of an external attachment card. %1 = file name, %2 = host name</extracomment>
+        <translation>ไฟล์ภายนอก %1 จาก %2 คลิกเพื่อโหลด</translation>
+    </message>
+    <message id="media.external.openMessage">
+        <source>This file is hosted on %1, outside your workspace’s file storage. Only open it if you trust this site.</source>
+        <extracomment>Confirmation message before opening an external attachment. %1 = full host name</extracomment>
+        <translation>ไฟล์นี้อยู่บน %1 ซึ่งอยู่นอกพื้นที่จัดเก็บไฟล์ของเวิร์กสเปซของคุณ เปิดเฉพาะเมื่อคุณเชื่อถือเว็บไซต์นี้</translation>
+    </message>
+    <message id="Image attachment %1. Click to view full screen.">
+        <source>Image attachment %1. Click to view full screen.</source>
+        <extracomment>Screen-reader label of an image in a message. %1 = file name</extracomment>
+        <translation>รูปภาพแนบ %1 คลิกเพื่อดูแบบเต็มหน้าจอ</translation>
+    </message>
+    <message id="message.attachment.broken">
+        <source>This attachment&apos;s link is broken.</source>
+        <extracomment>Attachment URL is missing or invalid</extracomment>
+        <translation>ลิงก์ของไฟล์แนบนี้เสีย</translation>
+    </message>
+    <message id="message.file.downloading">
+        <source>Downloading…</source>
+        <extracomment>File attachment is downloading</extracomment>
+        <translation>กำลังดาวน์โหลด…</translation>
+    </message>
+    <message id="message.file.downloadFailed">
+        <source>Couldn&apos;t download. Click to retry.</source>
+        <extracomment>File attachment download failed</extracomment>
+        <translation>ดาวน์โหลดไม่ได้ คลิกเพื่อลองอีกครั้ง</translation>
+    </message>
+    <message id="message.file.tapToOpen">
+        <source>Click to open</source>
+        <extracomment>Subtitle on a file attachment card</extracomment>
+        <translation>คลิกเพื่อเปิด</translation>
     </message>
 </context>
 </TS>

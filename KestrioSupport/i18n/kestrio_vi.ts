@@ -474,7 +474,9 @@ Generic cancel button</extracomment>
     </message>
     <message id="Done">
         <source>Done</source>
-        <extracomment>Button that closes the password reset sheet</extracomment>
+        <extracomment>Button that closes the password reset sheet
+----------
+Closes the image viewer</extracomment>
         <translation>Xong</translation>
     </message>
     <message id="Enter the email address you use to sign in. We’ll send you a link to set a new password.">
@@ -2475,6 +2477,71 @@ Title of the prompt that renames a connected domain</extracomment>
         <source>Symbols</source>
         <extracomment>Emoji picker category</extracomment>
         <translation>Ký hiệu</translation>
+    </message>
+    <message id="media.external.openTitle">
+        <source>Open in Browser?</source>
+        <extracomment>Confirmation title before opening an external attachment</extracomment>
+        <translation>Mở trong trình duyệt?</translation>
+    </message>
+    <message id="media.external.openConfirm">
+        <source>Open</source>
+        <extracomment>Confirm button: open the external file</extracomment>
+        <translation>Mở</translation>
+    </message>
+    <message id="This image couldn’t be loaded.">
+        <source>This image couldn’t be loaded.</source>
+        <extracomment>The image viewer could not load the image</extracomment>
+        <translation>Không thể tải hình ảnh này.</translation>
+    </message>
+    <message id="media.attachment">
+        <source>Attachment</source>
+        <extracomment>Fallback name of an attachment without a file name</extracomment>
+        <translation>Tệp đính kèm</translation>
+    </message>
+    <message id="media.external.tapToLoad">
+        <source>External file · Click to load</source>
+        <extracomment>Placeholder for an attachment hosted outside the workspace storage</extracomment>
+        <translation>Tệp bên ngoài · Nhấp để tải</translation>
+    </message>
+    <message id="media.external.source">
+        <source>From %1</source>
+        <extracomment>Second line on an external attachment card. %1 = host name</extracomment>
+        <translation>Từ %1</translation>
+    </message>
+    <message id="media.external.a11y">
+        <source>External file %1 from %2. Click to load.</source>
+        <extracomment>Screen-reader label of an external attachment card. %1 = file name, %2 = host name</extracomment>
+        <translation>Tệp bên ngoài %1 từ %2. Nhấp để tải.</translation>
+    </message>
+    <message id="media.external.openMessage">
+        <source>This file is hosted on %1, outside your workspace’s file storage. Only open it if you trust this site.</source>
+        <extracomment>Confirmation message before opening an external attachment. %1 = full host name</extracomment>
+        <translation>Tệp này được lưu trữ trên %1, bên ngoài kho tệp của không gian làm việc của bạn. Chỉ mở nếu bạn tin tưởng trang này.</translation>
+    </message>
+    <message id="Image attachment %1. Click to view full screen.">
+        <source>Image attachment %1. Click to view full screen.</source>
+        <extracomment>Screen-reader label of an image in a message. %1 = file name</extracomment>
+        <translation>Hình ảnh đính kèm %1. Nhấp để xem toàn màn hình.</translation>
+    </message>
+    <message id="message.attachment.broken">
+        <source>This attachment&apos;s link is broken.</source>
+        <extracomment>Attachment URL is missing or invalid</extracomment>
+        <translation>Liên kết của tệp đính kèm này bị hỏng.</translation>
+    </message>
+    <message id="message.file.downloading">
+        <source>Downloading…</source>
+        <extracomment>File attachment is downloading</extracomment>
+        <translation>Đang tải xuống…</translation>
+    </message>
+    <message id="message.file.downloadFailed">
+        <source>Couldn&apos;t download. Click to retry.</source>
+        <extracomment>File attachment download failed</extracomment>
+        <translation>Không thể tải xuống. Nhấp để thử lại.</translation>
+    </message>
+    <message id="message.file.tapToOpen">
+        <source>Click to open</source>
+        <extracomment>Subtitle on a file attachment card</extracomment>
+        <translation>Nhấp để mở</translation>
     </message>
 </context>
 </TS>

@@ -10,20 +10,17 @@
 
 #include "RequestLog.h"
 
-#include "Controls/ReturnKeyClicks.h"
 #include "Conversation/ConversationScreen.h"
 #include "Conversation/ConversationViewModel.h"
 #include "QuorvelKit/Networking/ServerProfile.h"
 #include "QuorvelKit/Networking/URLSessionTransport.h"
 #include "Realtime/RealtimeStore.h"
 #include "Realtime/SystemLifecycle.h"
-#include "Shell/QuickStyle.h"
 
 #include <QNetworkAccessManager>
 #include <QQmlApplicationEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
-#include <QStandardPaths>
 #include <QTest>
 
 using namespace Qt::Literals::StringLiterals;
@@ -58,19 +55,11 @@ private:
         return AppTest::findItem(item, name, AppTest::Shown::only);
     }
 
-    static void click(QQuickWindow *window, QQuickItem *item)
-    {
-        QTest::mouseClick(window, Qt::LeftButton, {},
-                          item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint());
-    }
-
 private slots:
     void initTestCase()
     {
         QVERIFY(m_texts.isInstalled());
-        QStandardPaths::setTestModeEnabled(true);
-        Kestrio::chooseQuickStyle();
-        Kestrio::ReturnKeyClicks::install(*QCoreApplication::instance());
+        Kestrio::Testing::prepareForTheMainWindow();
         QVERIFY(m_standIn.start());
     }
 
@@ -112,7 +101,7 @@ private slots:
         // Typed into the composer and sent from the keyboard.
         QQuickItem *field = findIn(view, u"replyTextField"_s);
         QVERIFY(field);
-        click(window, field);
+        Kestrio::Testing::clickItem(window, field);
         QTRY_VERIFY(field->hasActiveFocus());
         for (const QChar character : replyText)
             QTest::keyClick(window, character.toLatin1());

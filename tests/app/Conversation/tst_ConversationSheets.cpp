@@ -13,6 +13,7 @@
 #include "RequestLog.h"
 
 #include "Conversation/ConversationScreen.h"
+#include "Messages/MessageAttachmentPiece.h"
 #include "Organize/ConversationTitleStore.h"
 #include "Shell/QuickStyle.h"
 
@@ -27,6 +28,7 @@
 using namespace Qt::Literals::StringLiterals;
 using namespace Kestrio::Testing::StandInSeed;
 using Kestrio::ConversationScreen;
+using Kestrio::MessageAttachmentPiece;
 using Kestrio::Testing::waitForTask;
 using StoredConversation = StandIn::ConversationStore::Conversation;
 
@@ -275,7 +277,7 @@ private slots:
         // A short conversation with an image attachment.
         const StoredConversation *conversation = nullptr;
         QString imageMessage;
-        QString imageName;
+        Quorvel::Attachment image;
         for (const StoredConversation *candidate : m_standIn.server().conversations().conversations(harbor)) {
             if (candidate->messages.size() > 40)
                 continue;
@@ -284,7 +286,9 @@ private slots:
                 if (first.value(u"mimeType").toString().startsWith(u"image/")) {
                     conversation = candidate;
                     imageMessage = message.value(u"id").toString();
-                    imageName = first.value(u"name").toString();
+                    image.name = first.value(u"name").toString();
+                    image.url = first.value(u"url").toString();
+                    image.mimeType = first.value(u"mimeType").toString();
                 }
             }
             if (conversation)
@@ -298,13 +302,13 @@ private slots:
         QVERIFY(shown);
         ConversationScreen &screen = *shown;
 
-        QObject *images = view->findChild<QObject *>(u"conversationImageSheet"_s);
-        emit screen.rowActions()->imageOpenRequested(imageMessage, 0);
-        QTRY_VERIFY(isOpen(images));
-        QCOMPARE(find(u"conversationImageName"_s)->property("text").toString(), imageName);
-        click(find(u"conversationImageCloseButton"_s));
-        QTRY_VERIFY(isClosed(images));
-        QCOMPARE(images->property("messageId").toString(), QString());
+        QObject *viewer = view->findChild<QObject *>(u"imageViewer"_s);
+        screen.display()->openImage(MessageAttachmentPiece::of(image));
+        QTRY_VERIFY(isOpen(viewer));
+        QCOMPARE(find(u"imageViewerTitle"_s)->property("text").toString(), image.name);
+        click(find(u"imageViewerDone"_s));
+        QTRY_VERIFY(isClosed(viewer));
+        QCOMPARE(viewer->property("name").toString(), QString());
 
         QObject *note = view->findChild<QObject *>(u"conversationNoteSheet"_s);
         emit screen.rowActions()->noteEditRequested(imageMessage);

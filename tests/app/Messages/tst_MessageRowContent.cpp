@@ -157,7 +157,7 @@ private slots:
         QCOMPARE(row.attachments.size(), 1);
         const Kestrio::MessageAttachmentPiece &attachment = row.attachments.constFirst();
         QCOMPARE(attachment.kind, Quorvel::AttachmentKind::file);
-        QCOMPARE(attachment.accessibleName, u"File invoice.pdf. Click to open."_s);
+        QCOMPARE(attachment.attachment, file);
         QVERIFY(!MessageRowContent::of(messageFrom(u"CONTACT"_s, false, u"TEXT"_s, u"Hi"_s), std::nullopt)
                      .textPiece()
                      .isRightToLeft);

@@ -13,12 +13,10 @@
 #include "UploadRoutes.h"
 
 #include "Attachments/AttachmentTray.h"
-#include "Controls/ReturnKeyClicks.h"
 #include "Conversation/ConversationScreen.h"
 #include "QuorvelKit/Networking/URLSessionTransport.h"
 #include "Realtime/RealtimeStore.h"
 #include "Realtime/SystemLifecycle.h"
-#include "Shell/QuickStyle.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
@@ -28,7 +26,6 @@
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QRegularExpression>
-#include <QStandardPaths>
 #include <QTest>
 
 using namespace Qt::Literals::StringLiterals;
@@ -70,10 +67,6 @@ class TstComposerPasteEndToEnd : public QObject {
     {
         return AppTest::findItem(item, name, AppTest::Shown::only);
     }
-    static void click(QQuickWindow *window, QQuickItem *item, Qt::MouseButton button = Qt::LeftButton)
-    {
-        QTest::mouseClick(window, button, {}, item->mapToScene(item->boundingRect().center()).toPoint());
-    }
     static void type(QQuickWindow *window, const QString &text)
     {
         for (const QChar character : text)
@@ -93,9 +86,7 @@ private slots:
     void initTestCase()
     {
         QVERIFY(m_texts.isInstalled());
-        QStandardPaths::setTestModeEnabled(true);
-        Kestrio::chooseQuickStyle();
-        Kestrio::ReturnKeyClicks::install(*QCoreApplication::instance());
+        Kestrio::Testing::prepareForTheMainWindow();
         QVERIFY(m_standIn.start());
         m_fixture
             = std::make_unique<AppTest::SessionFixture>(std::make_shared<Quorvel::URLSessionTransport>(m_network));
@@ -130,7 +121,7 @@ private slots:
         QQuickItem *field = findIn(view, u"replyTextField"_s);
         if (!tray || !field)
             QFAIL("no tray or no text field");
-        click(window, field);
+        Kestrio::Testing::clickItem(window, field);
         QTRY_VERIFY(field->hasActiveFocus());
         type(window, u"Hi"_s);
 
@@ -156,14 +147,14 @@ private slots:
 
         // The field's menu pastes the same way.
         QGuiApplication::clipboard()->setMimeData(pngClipboard());
-        click(window, field, Qt::RightButton);
+        Kestrio::Testing::clickItem(window, field, Qt::RightButton);
         QQuickItem *paste = nullptr;
         QVERIFY(QTest::qWaitFor([&] { return (paste = findIn(window->contentItem(), u"composerPasteMenuItem"_s)); },
                                 patience));
         QObject *menu = window->findChild<QObject *>(u"composerFieldMenu"_s);
         QVERIFY(menu && QTest::qWaitFor([menu] { return menu->property("opened").toBool(); }, patience));
         QVERIFY(paste->isEnabled());
-        click(window, paste);
+        Kestrio::Testing::clickItem(window, paste);
         QTRY_COMPARE(tray->count(), 3);
         QCOMPARE(screen->composer()->draft(), u"Hi there"_s);
 
@@ -178,7 +169,7 @@ private slots:
         // The emoji picker: search, the grid without tabs, a click appends and closes.
         QQuickItem *emojiButton = findIn(view, u"emojiPickerButton"_s);
         QVERIFY(emojiButton);
-        click(window, emojiButton);
+        Kestrio::Testing::clickItem(window, emojiButton);
         QObject *picker = window->findChild<QObject *>(u"emojiPicker"_s);
         QVERIFY(picker && QTest::qWaitFor([picker] { return picker->property("opened").toBool(); }, patience));
         QCOMPARE(AppTest::findItems(window->contentItem(), u"emojiCategoryButton"_s, AppTest::Shown::only).size(), 5);
@@ -193,7 +184,7 @@ private slots:
         QQuickItem *first
             = AppTest::findItems(window->contentItem(), u"emojiPickerCell"_s, AppTest::Shown::only).first();
         QCOMPARE(first->property("text").toString(), u"😀"_s);
-        click(window, first);
+        Kestrio::Testing::clickItem(window, first);
         QCOMPARE(screen->composer()->draft(), u"😀"_s);
         QTRY_VERIFY(!picker->property("visible").toBool());
 

@@ -13,19 +13,16 @@
 #include "FaultInjector.h"
 #include "RequestLog.h"
 
-#include "Controls/ReturnKeyClicks.h"
 #include "Conversation/ConversationScreen.h"
 #include "QuickReplies/CannedResponseStore.h"
 #include "QuorvelKit/Networking/URLSessionTransport.h"
 #include "Realtime/RealtimeStore.h"
 #include "Realtime/SystemLifecycle.h"
-#include "Shell/QuickStyle.h"
 
 #include <QNetworkAccessManager>
 #include <QQmlApplicationEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
-#include <QStandardPaths>
 #include <QTest>
 
 using namespace Qt::Literals::StringLiterals;
@@ -67,12 +64,6 @@ private:
         return AppTest::findItem(item, name, AppTest::Shown::only);
     }
 
-    static void click(QQuickWindow *window, QQuickItem *item)
-    {
-        QTest::mouseClick(window, Qt::LeftButton, {},
-                          item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint());
-    }
-
     void signIn(const QString &slug)
     {
         waitForTask(m_fixture->session->signIn(u"mira@harbor.test"_s, password, slug, std::nullopt,
@@ -84,9 +75,7 @@ private slots:
     void initTestCase()
     {
         QVERIFY(m_texts.isInstalled());
-        QStandardPaths::setTestModeEnabled(true);
-        Kestrio::chooseQuickStyle();
-        Kestrio::ReturnKeyClicks::install(*QCoreApplication::instance());
+        Kestrio::Testing::prepareForTheMainWindow();
         QVERIFY(m_standIn.start());
     }
 
@@ -125,7 +114,7 @@ private slots:
 
         QQuickItem *field = findIn(view, u"replyTextField"_s);
         QVERIFY(field);
-        click(window, field);
+        Kestrio::Testing::clickItem(window, field);
         QTRY_VERIFY(field->hasActiveFocus());
         for (const QChar character : u"Hi /ref"_s)
             QTest::keyClick(window, character.toLatin1());
@@ -137,7 +126,7 @@ private slots:
             QVERIFY2(findIn(suggestions, u"cannedSuggestion_"_s + id), qPrintable(id));
         QVERIFY(AppTest::saveScreenshot(*window, u"quick-replies-suggestions.png"_s));
 
-        click(window, first);
+        Kestrio::Testing::clickItem(window, first);
         QCOMPARE(screen->composer()->draft(), u"Hi Could you send me your order reference number?"_s);
         QTRY_VERIFY(!findIn(view, u"cannedSuggestionList"_s));
 
@@ -153,7 +142,7 @@ private slots:
         // The picker lists every reply; a pick goes after the text and closes it.
         QQuickItem *chip = nullptr;
         QVERIFY(QTest::qWaitFor([&] { return (chip = findIn(view, u"quickRepliesButton"_s)); }, patience));
-        click(window, chip);
+        Kestrio::Testing::clickItem(window, chip);
         QQuickItem *policy = nullptr;
         QVERIFY(QTest::qWaitFor([&] { return (policy = findIn(window->contentItem(), u"cannedResponse_cr-policy"_s)); },
                                 patience));
@@ -161,7 +150,7 @@ private slots:
         QVERIFY(picker);
         QTRY_VERIFY(picker->property("opened").toBool());
         QVERIFY(AppTest::saveScreenshot(*window, u"quick-replies-picker.png"_s));
-        click(window, policy);
+        Kestrio::Testing::clickItem(window, policy);
         QCOMPARE(screen->composer()->draft(), u"You can return any item within 30 days for a full refund."_s);
         QTRY_VERIFY(!picker->property("visible").toBool());
         // Within the freshness period, nothing was asked again.

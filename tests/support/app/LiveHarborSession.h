@@ -14,15 +14,17 @@ namespace AppTest {
 
 //! What a test of the program's window needs: a session restored as at a start and signed in to
 //! Harbor on the stand-in, with the realtime store that the window's QML reads registered for it
-//! (and unregistered when it goes). Signing out is left to the test.
+//! (and unregistered when it goes). Signing out is left to the test. Without a profile, the server
+//! is described as one typed in by hand (no storage of its own).
 class LiveHarborSession {
 public:
-    LiveHarborSession(QNetworkAccessManager &network, const QUrl &standInBaseUrl)
+    LiveHarborSession(QNetworkAccessManager &network, const QUrl &standInBaseUrl,
+                      const std::optional<Quorvel::ServerProfile> &profile = std::nullopt)
         : fixture(std::make_shared<Quorvel::URLSessionTransport>(network))
     {
         Kestrio::RealtimeStore::setQmlInstance(&realtime);
         Kestrio::Testing::waitForTask(fixture.session->restore());
-        fixture.signInToHarbor(standInBaseUrl);
+        fixture.signInToHarbor(standInBaseUrl, profile);
     }
     ~LiveHarborSession() { Kestrio::RealtimeStore::setQmlInstance(nullptr); }
     LiveHarborSession(const LiveHarborSession &) = delete;

@@ -1,6 +1,13 @@
 #pragma once
 
+#include "Attachments/ImageNetworkFactory.h"
+#include "Controls/ReturnKeyClicks.h"
 #include "KestrioQmlModules.h"
+#include "Shell/QuickStyle.h"
+
+#include <QCoreApplication>
+#include <QQuickItem>
+#include <QStandardPaths>
 
 #include <QQmlApplicationEngine>
 #include <QQuickWindow>
@@ -8,14 +15,33 @@
 
 namespace Kestrio::Testing {
 
-//! Loads the program's main window into engine and waits until it is shown; nothing when it cannot be.
+//! Loads the program's main window into engine, with the program's network session for images, and
+//! waits until it is shown; nothing when it cannot be.
 [[nodiscard]] inline QQuickWindow *loadMainWindow(QQmlApplicationEngine &engine)
 {
+    static ImageNetworkFactory imageNetwork;
+    if (!engine.networkAccessManagerFactory())
+        engine.setNetworkAccessManagerFactory(&imageNetwork);
     engine.load(Kestrio::mainWindowUrl());
     if (engine.rootObjects().size() != 1)
         return nullptr;
     auto *window = qobject_cast<QQuickWindow *>(engine.rootObjects().first());
     return window && QTest::qWaitForWindowExposed(window) ? window : nullptr;
+}
+
+//! What a test that drives the program's window sets up first, as the program does at its start:
+//! test paths, the program's style, and Return pressing the focused button.
+inline void prepareForTheMainWindow()
+{
+    QStandardPaths::setTestModeEnabled(true);
+    Kestrio::chooseQuickStyle();
+    Kestrio::ReturnKeyClicks::install(*QCoreApplication::instance());
+}
+
+//! A click in the middle of the item.
+inline void clickItem(QQuickWindow *window, QQuickItem *item, Qt::MouseButton button = Qt::LeftButton)
+{
+    QTest::mouseClick(window, button, {}, item->mapToScene(item->boundingRect().center()).toPoint());
 }
 
 } // namespace Kestrio::Testing

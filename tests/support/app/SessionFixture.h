@@ -74,11 +74,11 @@ public:
     }
 
     //! Signs the stand-in's demo agent Mira in to its "harbor" workspace, and waits until she is.
-    void signInToHarbor(const QUrl &standInBaseUrl)
+    void signInToHarbor(const QUrl &standInBaseUrl, const std::optional<Quorvel::ServerProfile> &profile = std::nullopt)
     {
         Kestrio::Testing::waitForTask(session->signIn(
             QStringLiteral("mira@harbor.test"), Kestrio::Testing::StandInSeed::password, QStringLiteral("harbor"),
-            std::nullopt, Quorvel::ServerProfile::fallbackCustom(standInBaseUrl)));
+            std::nullopt, profile.value_or(Quorvel::ServerProfile::fallbackCustom(standInBaseUrl))));
     }
 
     //! Waits until the work the session set off in the background (a workspace refresh, a push

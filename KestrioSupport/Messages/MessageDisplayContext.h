@@ -1,0 +1,73 @@
+#pragma once
+
+#include "Messages/MessageAttachmentPiece.h"
+#include "QuorvelKit/Attachments/AttachmentURLPolicy.h"
+#include "QuorvelKit/Networking/ServerProfile.h"
+#include "QuorvelKit/Realtime/RealtimeEvent.h"
+
+#include <QMetaObject>
+#include <QObject>
+#include <QPointer>
+#include <QString>
+#include <QtQml/qqmlregistration.h>
+
+#include <optional>
+
+namespace Kestrio {
+
+class AppSession;
+class RealtimeStore;
+
+//! What the message views of one open conversation share besides the messages: the conversation's
+//! id (downloads started from its file cards carry it), the account's server (attachment addresses
+//! resolve and are trusted against it), the request to open an image full screen, and the realtime
+//! events of this conversation alone, for the stores of its message views. Views outside a
+//! conversation have none and show nothing that depends on it. Main thread only.
+class MessageDisplayContext : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("Each conversation screen has its own")
+
+public:
+    explicit MessageDisplayContext(QObject *parent = nullptr);
+
+    [[nodiscard]] const QString &conversationId() const { return m_conversationId; }
+    //! Set once; a later value is ignored.
+    void setConversationId(const QString &conversationId);
+    //! Follows the session's active account for its server.
+    void setSession(AppSession *session);
+    //! Passes on the store's events of this conversation.
+    void setRealtime(RealtimeStore *realtime);
+
+    //! The signed-in account's server; none without a session or an account.
+    [[nodiscard]] const std::optional<Quorvel::ServerProfile> &server() const { return m_server; }
+    //! Which attachment addresses load unasked; none without a server.
+    [[nodiscard]] const std::optional<Quorvel::AttachmentURLPolicy> &policy() const { return m_policy; }
+    void setServer(const std::optional<Quorvel::ServerProfile> &server);
+
+    //! The attachment's address resolved against the server; empty when it has none.
+    Q_INVOKABLE QUrl addressOf(const Kestrio::MessageAttachmentPiece &attachment) const;
+    //! An image of a message asks to be shown full screen.
+    Q_INVOKABLE void openImage(const Kestrio::MessageAttachmentPiece &attachment);
+    //! Passes the event on when it belongs to this conversation; others, and those of no
+    //! conversation, go nowhere.
+    void handleRealtimeEvent(const Quorvel::RealtimeEvent &event);
+
+signals:
+    void serverChanged();
+    void imageOpenRequested(const Kestrio::MessageAttachmentPiece &attachment);
+    //! A realtime event of this conversation, in the order the store published it.
+    void conversationEvent(const Quorvel::RealtimeEvent &event);
+
+private:
+    void updateServer();
+
+    QString m_conversationId;
+    QPointer<AppSession> m_session;
+    std::optional<Quorvel::ServerProfile> m_server;
+    std::optional<Quorvel::AttachmentURLPolicy> m_policy;
+    QMetaObject::Connection m_accountConnection;
+    QMetaObject::Connection m_eventsConnection;
+};
+
+} // namespace Kestrio
