@@ -10,7 +10,6 @@
 #include <QSslSocket>
 #include <QTimer>
 
-#include <cmath>
 #include <memory>
 
 namespace StandIn {
@@ -26,20 +25,6 @@ constexpr int maxIntervalMilliseconds = 10000;
 QHttpServerResponse invalid(const QString &code, const QString &message)
 {
     return HttpJson::errorResponse(StatusCode::BadRequest, code, message);
-}
-
-//! An integer member of a control's body; the fallback when it is absent, none when it is not a
-//! whole number within [low, high].
-std::optional<qint64> boundedInteger(const QJsonObject &object, QStringView key, qint64 fallback, qint64 low,
-                                     qint64 high)
-{
-    const QJsonValue value = object.value(key);
-    if (value.isUndefined())
-        return fallback;
-    const double number = value.toDouble(-1);
-    if (!value.isDouble() || number != std::floor(number) || number < double(low) || number > double(high))
-        return std::nullopt;
-    return qint64(number);
 }
 
 //! A body that leaves a piece at a time. Its timer belongs to the connection, so that a client that
@@ -123,9 +108,9 @@ std::optional<Fault> Fault::fromJson(const QJsonObject &object, QString &error)
     const auto kind = kinds.constFind(object.value(u"kind").toString());
     const Fault defaults;
     const std::optional<qint64> pieceBytes
-        = boundedInteger(object, u"pieceBytes", defaults.pieceBytes, 1, maxPieceBytes);
+        = HttpJson::boundedInteger(object, u"pieceBytes", defaults.pieceBytes, 1, maxPieceBytes);
     const std::optional<qint64> interval
-        = boundedInteger(object, u"intervalMs", defaults.intervalMilliseconds, 1, maxIntervalMilliseconds);
+        = HttpJson::boundedInteger(object, u"intervalMs", defaults.intervalMilliseconds, 1, maxIntervalMilliseconds);
     if (kind == kinds.cend()) {
         error = QStringLiteral("\"kind\" must be \"notFound\", \"slow\" or \"endless\"");
         return std::nullopt;

@@ -3,6 +3,8 @@
 #include <QHttpServerRequest>
 #include <QJsonDocument>
 
+#include <cmath>
+
 namespace StandIn::HttpJson {
 
 QHttpServerResponse errorResponse(QHttpServerResponse::StatusCode status, const QString &code, const QString &message)
@@ -33,6 +35,18 @@ std::optional<QJsonObject> objectBody(const QHttpServerRequest &request)
     if (!document.isObject())
         return std::nullopt;
     return document.object();
+}
+
+std::optional<qint64> boundedInteger(const QJsonObject &object, QStringView key, qint64 fallback, qint64 low,
+                                     qint64 high)
+{
+    const QJsonValue value = object.value(key);
+    if (value.isUndefined())
+        return fallback;
+    const double number = value.toDouble(-1);
+    if (!value.isDouble() || number != std::floor(number) || number < double(low) || number > double(high))
+        return std::nullopt;
+    return qint64(number);
 }
 
 } // namespace StandIn::HttpJson

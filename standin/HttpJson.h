@@ -23,4 +23,9 @@ namespace StandIn::HttpJson {
 //! The request's body as a JSON object; none when it is not one.
 [[nodiscard]] std::optional<QJsonObject> objectBody(const QHttpServerRequest &request);
 
+//! An integer member of a control's body: the fallback when it is absent, none when it is not a
+//! whole number within [low, high].
+[[nodiscard]] std::optional<qint64> boundedInteger(const QJsonObject &object, QStringView key, qint64 fallback,
+                                                   qint64 low, qint64 high);
+
 } // namespace StandIn::HttpJson
