@@ -2,12 +2,15 @@
 
 #include "HttpJson.h"
 #include "MatchingRoute.h"
+#include "RequestPattern.h"
 
 #include <QHttpServer>
 #include <QHttpServerResponder>
+#include <QHttpServerRouter>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QMetaEnum>
+#include <QScopedValueRollback>
 #include <QTcpSocket>
 #include <QTimer>
 
@@ -19,24 +22,45 @@ namespace {
 
 const auto faultsPath = QStringLiteral("/test/faults");
 
+//! What a truncated answer promises; far more than it sends.
+constexpr qsizetype truncatedLength = 4096;
+
 QString methodText(const QHttpServerRequest &request)
 {
     const char *key = QMetaEnum::fromType<QHttpServerRequest::Method>().valueToKey(static_cast<int>(request.method()));
     return QString::fromLatin1(key).toUpper();
 }
 
+void writeStatus(QHttpServerResponder &responder, int status, const QByteArray &body)
+{
+    const auto code = static_cast<QHttpServerResponder::StatusCode>(status);
+    if (body.isEmpty())
+        responder.write(code);
+    else
+        responder.write(body, QByteArrayLiteral("application/json"), code);
+}
+
+//! A JSON answer whose Content-Length the body never reaches: the client reads its first bytes,
+//! then the connection closes.
+void writeTruncated(QHttpServerResponder &responder)
+{
+    responder.writeStatusLine();
+    responder.writeHeaders({{QByteArrayLiteral("Content-Type"), QByteArrayLiteral("application/json")},
+                            {QByteArrayLiteral("Content-Length"), QByteArray::number(truncatedLength)}});
+    responder.writeBody(QByteArrayLiteral("{\"items\":[{\"id\":"));
+    responder.socket()->disconnectFromHost();
+}
+
 } // namespace
 
 std::optional<FaultInjector::Fault> FaultInjector::Fault::fromJson(const QJsonObject &object, QString &error)
 {
-    Fault fault;
-    const QJsonValue path = object.value(u"path");
-    if (!path.isString() || path.toString().isEmpty()) {
-        error = QStringLiteral("\"path\" must be a non-empty text");
+    const std::optional<RequestPattern> requests = RequestPattern::fromJson(object, error);
+    if (!requests)
         return std::nullopt;
-    }
-    fault.path = path.toString().startsWith(u'/') ? path.toString() : u'/' + path.toString();
-    fault.method = object.value(u"method").toString().toUpper();
+    Fault fault;
+    fault.method = requests->method;
+    fault.path = requests->path;
     fault.times = object.value(u"times").toInt(1);
     fault.status = object.value(u"status").toInt(500);
     fault.delayMilliseconds = object.value(u"delayMs").toInt(0);
@@ -45,6 +69,11 @@ std::optional<FaultInjector::Fault> FaultInjector::Fault::fromJson(const QJsonOb
         error = QStringLiteral("\"times\" must be at least 1, \"status\" 200-599 and \"delayMs\" 0-60000");
         return std::nullopt;
     }
+    const std::optional<FaultKind> kind
+        = faultKindFromJson(object, fault.delayMilliseconds, {QStringLiteral("status"), QStringLiteral("body")}, error);
+    if (!kind)
+        return std::nullopt;
+    fault.kind = *kind;
     const QJsonValue body = object.value(u"body");
     if (body.isString())
         fault.body = body.toString().toUtf8();
@@ -60,63 +89,45 @@ void FaultInjector::add(Fault fault)
     m_faults.append(std::move(fault));
 }
 
-qsizetype FaultInjector::indexOf(const QString &method, const QString &path) const
-{
-    for (qsizetype index = 0; index < m_faults.size(); ++index) {
-        const Fault &fault = m_faults.at(index);
-        if (!fault.method.isEmpty() && fault.method != method)
-            continue;
-        const bool pathMatches
-            = fault.path.endsWith(u'*') ? path.startsWith(fault.path.chopped(1)) : path == fault.path;
-        if (pathMatches)
-            return index;
-    }
-    return -1;
-}
-
-bool FaultInjector::matches(const QString &method, const QString &path) const
-{
-    return indexOf(method, path) >= 0;
-}
-
 std::optional<FaultInjector::Fault> FaultInjector::take(const QString &method, const QString &path)
 {
-    const qsizetype index = indexOf(method, path);
-    if (index < 0)
+    const auto found = std::find_if(m_faults.begin(), m_faults.end(), [&](const Fault &fault) {
+        return RequestPattern{.method = fault.method, .path = fault.path}.matches(method, path);
+    });
+    if (found == m_faults.end())
         return std::nullopt;
-    Fault fault = m_faults.at(index);
-    if (--m_faults[index].times == 0)
-        m_faults.removeAt(index);
+    Fault fault = *found;
+    if (--found->times == 0)
+        m_faults.erase(found);
     return fault;
+}
+
+std::optional<FaultInjector::Strike> FaultInjector::claim(const QString &method, const QString &path)
+{
+    if (path.startsWith(faultsPath))
+        return std::nullopt;
+    const std::optional<Fault> fault = take(method, path);
+    if (!fault)
+        return std::nullopt;
+    return Strike{.kind = fault->kind,
+                  .status = fault->status,
+                  .body = fault->body,
+                  .delayMilliseconds = fault->delayMilliseconds};
 }
 
 void FaultInjector::install(QHttpServer &http, std::function<void(const QHttpServerRequest &)> answered)
 {
+    m_answered = std::move(answered);
     // First of every route, so that it claims a request exactly when a fault is waiting for it.
     const auto faulted = [this](const QHttpServerRequest &request) {
-        const QString path = request.url().path();
-        return !isEmpty() && !path.startsWith(faultsPath) && matches(methodText(request), path);
+        if (&request == m_passing)
+            return false;
+        m_claimed = claim(methodText(request), request.url().path());
+        return m_claimed.has_value();
     };
-    const auto answer
-        = [this, answered = std::move(answered)](const QHttpServerRequest &request, QHttpServerResponder &&responder) {
-              answered(request);
-              // The route claimed this request, so a fault is waiting for it.
-              const Fault fault = take(methodText(request), request.url().path()).value();
-              QTcpSocket *const socket = responder.socket();
-              auto held = std::make_shared<QHttpServerResponder>(std::move(responder));
-              auto respond = [held, status = fault.status, body = fault.body] {
-                  const auto code = static_cast<QHttpServerResponder::StatusCode>(status);
-                  if (body.isEmpty())
-                      held->write(code);
-                  else
-                      held->write(body, QByteArrayLiteral("application/json"), code);
-              };
-              if (fault.delayMilliseconds == 0)
-                  respond();
-              else
-                  QTimer::singleShot(fault.delayMilliseconds, socket, respond);
-          };
-    addMatchingRoute(http, faulted, answer);
+    addMatchingRoute(http, faulted, [this, &http](const QHttpServerRequest &request, QHttpServerResponder &&responder) {
+        strike(http, request, std::move(responder));
+    });
 
     http.route(faultsPath, QHttpServerRequest::Method::Post, [this](const QHttpServerRequest &request) {
         if (auto refusal = HttpJson::refusalOfForeignPeer(request))
@@ -136,6 +147,51 @@ void FaultInjector::install(QHttpServer &http, std::function<void(const QHttpSer
         clear();
         return QHttpServerResponse(QJsonObject{{QStringLiteral("ok"), true}});
     });
+}
+
+void FaultInjector::strike(QHttpServer &http, const QHttpServerRequest &request, QHttpServerResponder &&responder)
+{
+    // The route claimed this request, so a strike is waiting for it.
+    const Strike strike = *std::exchange(m_claimed, std::nullopt);
+    // A slow answer goes into the log when its route gives it.
+    if (strike.kind != FaultKind::slow)
+        m_answered(request);
+    QTcpSocket *const socket = responder.socket();
+    auto held = std::make_shared<QHttpServerResponder>(std::move(responder));
+    // The server keeps the request as it is until the client's next request on this connection,
+    // which waits for this answer; the timer goes with the connection.
+    auto act = [this, &http, &request, socket, held, strike] {
+        if (socket->state() != QAbstractSocket::ConnectedState)
+            return;
+        switch (strike.kind) {
+        case FaultKind::status:
+            writeStatus(*held, strike.status, strike.body);
+            return;
+        case FaultKind::slow:
+            passOn(http, request, *held);
+            return;
+        case FaultKind::truncated:
+            writeTruncated(*held);
+            return;
+        case FaultKind::noAnswer:
+            socket->disconnectFromHost();
+            return;
+        }
+    };
+    if (strike.delayMilliseconds == 0)
+        act();
+    else
+        QTimer::singleShot(strike.delayMilliseconds, socket, act);
+}
+
+void FaultInjector::passOn(QHttpServer &http, const QHttpServerRequest &request, QHttpServerResponder &responder)
+{
+    const QScopedValueRollback passing(m_passing, &request);
+    if (http.router()->handleRequest(request, responder.socket()))
+        return;
+    // As the server's own answer to a path no route takes.
+    m_answered(request);
+    responder.write(QHttpServerResponder::StatusCode::NotFound);
 }
 
 } // namespace StandIn

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "FaultKind.h"
+
 #include <QByteArray>
 #include <QJsonObject>
 #include <QList>
@@ -10,12 +12,14 @@
 
 class QHttpServer;
 class QHttpServerRequest;
+class QHttpServerResponder;
 
 namespace StandIn {
 
 //! Failures that tests order in advance: "answer the next N requests of this method and path with
-//! this status and body, after this delay". The server consults it before any route answers, so
-//! every route (the inbox, sign-in, anything) can be made to fail without knowing about it.
+//! this status and body, after this delay", or late with the route's own answer, or with a
+//! connection that closes. The server consults it before any route answers, so every route (the
+//! inbox, sign-in, anything) can be made to fail without knowing about it.
 class FaultInjector {
 public:
     struct Fault {
@@ -27,29 +31,45 @@ public:
         int status = 500;
         QByteArray body;
         int delayMilliseconds = 0;
+        //! The status and body, or what else happens once the delay has passed.
+        FaultKind kind = FaultKind::status;
 
-        //! {"method", "path", "times", "status", "body", "delayMs"}; only "path" is required. A text
-        //! body is sent as it is, an object or array as JSON. None, with the reason in error, when the
-        //! object does not describe a fault.
+        //! {"method", "path", "times", "kind", "status", "body", "delayMs"}; only "path" is required.
+        //! A text body is sent as it is, an object or array as JSON. None, with the reason in error,
+        //! when the object does not describe a fault.
         [[nodiscard]] static std::optional<Fault> fromJson(const QJsonObject &object, QString &error);
     };
 
     void add(Fault fault);
     void clear() { m_faults.clear(); }
-    [[nodiscard]] bool isEmpty() const { return m_faults.isEmpty(); }
 
     //! The first fault for this request, used up once; none when no fault matches.
     [[nodiscard]] std::optional<Fault> take(const QString &method, const QString &path);
-    [[nodiscard]] bool matches(const QString &method, const QString &path) const;
 
     //! Puts the injector in front of every route of the server, and adds "/test/faults" (POST adds
-    //! a fault, DELETE clears them; loopback peers only). `answered` sees each faulted request.
+    //! a fault, DELETE clears them; loopback peers only). `answered` sees each faulted request, and
+    //! a slow one when its route does not.
     void install(QHttpServer &http, std::function<void(const QHttpServerRequest &)> answered);
 
 private:
-    [[nodiscard]] qsizetype indexOf(const QString &method, const QString &path) const;
+    //! What the injector does to a request it claimed.
+    struct Strike {
+        FaultKind kind = FaultKind::status;
+        int status = 500;
+        QByteArray body;
+        int delayMilliseconds = 0;
+    };
+
+    [[nodiscard]] std::optional<Strike> claim(const QString &method, const QString &path);
+    void strike(QHttpServer &http, const QHttpServerRequest &request, QHttpServerResponder &&responder);
+    void passOn(QHttpServer &http, const QHttpServerRequest &request, QHttpServerResponder &responder);
 
     QList<Fault> m_faults;
+    std::function<void(const QHttpServerRequest &)> m_answered;
+    //! What the injector claimed the request being routed for; its answer takes it.
+    std::optional<Strike> m_claimed;
+    //! The request that a slow fault hands back to the routes, which the injector lets by.
+    const QHttpServerRequest *m_passing = nullptr;
 };
 
 } // namespace StandIn
