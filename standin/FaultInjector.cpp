@@ -21,6 +21,10 @@ namespace StandIn {
 namespace {
 
 const auto faultsPath = QStringLiteral("/test/faults");
+const auto planPath = QStringLiteral("/test/faults/plan");
+const auto countsPath = QStringLiteral("/test/faults/counts");
+//! The controls, which a soak run drives while faults are planned, answer as they are.
+const auto controlsPrefix = QStringLiteral("/test/");
 
 //! What a truncated answer promises; far more than it sends.
 constexpr qsizetype truncatedLength = 4096;
@@ -31,13 +35,26 @@ QString methodText(const QHttpServerRequest &request)
     return QString::fromLatin1(key).toUpper();
 }
 
-void writeStatus(QHttpServerResponder &responder, int status, const QByteArray &body)
+//! As QHttpServerResponder::write would, with a Retry-After when there is one.
+void writeStatus(QHttpServerResponder &responder, int status, const QByteArray &body,
+                 std::optional<int> retryAfterSeconds)
 {
-    const auto code = static_cast<QHttpServerResponder::StatusCode>(status);
-    if (body.isEmpty())
-        responder.write(code);
-    else
-        responder.write(body, QByteArrayLiteral("application/json"), code);
+    responder.writeStatusLine(static_cast<QHttpServerResponder::StatusCode>(status));
+    responder.writeHeader(QByteArrayLiteral("Content-Type"),
+                          body.isEmpty() ? QByteArrayLiteral("application/x-empty")
+                                         : QByteArrayLiteral("application/json"));
+    if (retryAfterSeconds)
+        responder.writeHeader(QByteArrayLiteral("Retry-After"), QByteArray::number(*retryAfterSeconds));
+    responder.writeHeader(QByteArrayLiteral("Content-Length"), QByteArray::number(body.size()));
+    responder.writeBody(body);
+}
+
+//! The error body of a planned status, in the server's error form.
+QByteArray plannedStatusBody(int status)
+{
+    const QJsonObject error{{QStringLiteral("code"), QStringLiteral("injected_fault")},
+                            {QStringLiteral("message"), QStringLiteral("A planned fault: status %1.").arg(status)}};
+    return QJsonDocument(QJsonObject{{QStringLiteral("error"), error}}).toJson(QJsonDocument::Compact);
 }
 
 //! A JSON answer whose Content-Length the body never reaches: the client reads its first bytes,
@@ -49,6 +66,35 @@ void writeTruncated(QHttpServerResponder &responder)
                             {QByteArrayLiteral("Content-Length"), QByteArray::number(truncatedLength)}});
     responder.writeBody(QByteArrayLiteral("{\"items\":[{\"id\":"));
     responder.socket()->disconnectFromHost();
+}
+
+QHttpServerResponse done()
+{
+    return QHttpServerResponse(QJsonObject{{QStringLiteral("ok"), true}});
+}
+
+//! A control's answer: a refusal for a peer on another machine, else {"ok": true} once `act` is done.
+QHttpServerResponse control(const QHttpServerRequest &request, const std::function<void()> &act)
+{
+    if (auto refusal = HttpJson::refusalOfForeignPeer(request))
+        return std::move(*refusal);
+    act();
+    return done();
+}
+
+//! The same for a control whose body describes a T for `apply`; a 400 with the reason when it does not.
+template<typename T, typename Apply>
+QHttpServerResponse controlWithBody(const QHttpServerRequest &request, const QString &invalidCode, Apply apply)
+{
+    if (auto refusal = HttpJson::refusalOfForeignPeer(request))
+        return std::move(*refusal);
+    const std::optional<QJsonObject> body = HttpJson::objectBody(request);
+    QString error = QStringLiteral("the body is not a JSON object");
+    std::optional<T> value = body ? T::fromJson(*body, error) : std::nullopt;
+    if (!value)
+        return HttpJson::errorResponse(QHttpServerResponse::StatusCode::BadRequest, invalidCode, error);
+    apply(*std::move(value));
+    return done();
 }
 
 } // namespace
@@ -84,6 +130,18 @@ std::optional<FaultInjector::Fault> FaultInjector::Fault::fromJson(const QJsonOb
     return fault;
 }
 
+QJsonObject FaultInjector::Counts::toJson() const
+{
+    QJsonObject object;
+    for (const FaultKind kind : faultKinds)
+        object.insert(faultKindName(kind), kinds.value(kind));
+    QJsonObject byStatus;
+    for (auto count = statuses.cbegin(); count != statuses.cend(); ++count)
+        byStatus.insert(QString::number(count.key()), count.value());
+    object.insert(QStringLiteral("statuses"), byStatus);
+    return object;
+}
+
 void FaultInjector::add(Fault fault)
 {
     m_faults.append(std::move(fault));
@@ -102,17 +160,38 @@ std::optional<FaultInjector::Fault> FaultInjector::take(const QString &method, c
     return fault;
 }
 
+void FaultInjector::reset()
+{
+    clear();
+    clearPlan();
+    m_counts = {};
+}
+
 std::optional<FaultInjector::Strike> FaultInjector::claim(const QString &method, const QString &path)
 {
     if (path.startsWith(faultsPath))
         return std::nullopt;
-    const std::optional<Fault> fault = take(method, path);
-    if (!fault)
-        return std::nullopt;
-    return Strike{.kind = fault->kind,
-                  .status = fault->status,
-                  .body = fault->body,
-                  .delayMilliseconds = fault->delayMilliseconds};
+    std::optional<Strike> strike;
+    if (const std::optional<Fault> fault = take(method, path)) {
+        strike = Strike{.kind = fault->kind,
+                        .status = fault->status,
+                        .body = fault->body,
+                        .retryAfterSeconds = std::nullopt,
+                        .delayMilliseconds = fault->delayMilliseconds};
+    } else if (m_random && !path.startsWith(controlsPrefix)) {
+        if (const std::optional<FaultPlan::Choice> choice = m_random->draw(method, path))
+            strike = Strike{.kind = choice->kind,
+                            .status = choice->status,
+                            .body = plannedStatusBody(choice->status),
+                            .retryAfterSeconds = choice->retryAfterSeconds,
+                            .delayMilliseconds = choice->delayMilliseconds};
+    }
+    if (strike) {
+        ++m_counts.kinds[strike->kind];
+        if (strike->kind == FaultKind::status)
+            ++m_counts.statuses[strike->status];
+    }
+    return strike;
 }
 
 void FaultInjector::install(QHttpServer &http, std::function<void(const QHttpServerRequest &)> answered)
@@ -130,22 +209,21 @@ void FaultInjector::install(QHttpServer &http, std::function<void(const QHttpSer
     });
 
     http.route(faultsPath, QHttpServerRequest::Method::Post, [this](const QHttpServerRequest &request) {
-        if (auto refusal = HttpJson::refusalOfForeignPeer(request))
-            return std::move(*refusal);
-        const std::optional<QJsonObject> body = HttpJson::objectBody(request);
-        QString error = QStringLiteral("the body is not a JSON object");
-        std::optional<Fault> fault = body ? Fault::fromJson(*body, error) : std::nullopt;
-        if (!fault)
-            return HttpJson::errorResponse(QHttpServerResponse::StatusCode::BadRequest, QStringLiteral("invalid_fault"),
-                                           error);
-        add(*std::move(fault));
-        return QHttpServerResponse(QJsonObject{{QStringLiteral("ok"), true}});
+        return controlWithBody<Fault>(request, QStringLiteral("invalid_fault"),
+                                      [this](Fault fault) { add(std::move(fault)); });
     });
-    http.route(faultsPath, QHttpServerRequest::Method::Delete, [this](const QHttpServerRequest &request) {
+    http.route(faultsPath, QHttpServerRequest::Method::Delete,
+               [this](const QHttpServerRequest &request) { return control(request, [this] { clear(); }); });
+    http.route(planPath, QHttpServerRequest::Method::Put, [this](const QHttpServerRequest &request) {
+        return controlWithBody<FaultPlan>(request, QStringLiteral("invalid_plan"),
+                                          [this](FaultPlan plan) { setPlan(std::move(plan)); });
+    });
+    http.route(planPath, QHttpServerRequest::Method::Delete,
+               [this](const QHttpServerRequest &request) { return control(request, [this] { clearPlan(); }); });
+    http.route(countsPath, QHttpServerRequest::Method::Get, [this](const QHttpServerRequest &request) {
         if (auto refusal = HttpJson::refusalOfForeignPeer(request))
             return std::move(*refusal);
-        clear();
-        return QHttpServerResponse(QJsonObject{{QStringLiteral("ok"), true}});
+        return QHttpServerResponse(m_counts.toJson());
     });
 }
 
@@ -165,7 +243,7 @@ void FaultInjector::strike(QHttpServer &http, const QHttpServerRequest &request,
             return;
         switch (strike.kind) {
         case FaultKind::status:
-            writeStatus(*held, strike.status, strike.body);
+            writeStatus(*held, strike.status, strike.body, strike.retryAfterSeconds);
             return;
         case FaultKind::slow:
             passOn(http, request, *held);

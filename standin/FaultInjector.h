@@ -1,10 +1,12 @@
 #pragma once
 
 #include "FaultKind.h"
+#include "RandomFaults.h"
 
 #include <QByteArray>
 #include <QJsonObject>
 #include <QList>
+#include <QMap>
 #include <QString>
 
 #include <functional>
@@ -18,8 +20,9 @@ namespace StandIn {
 
 //! Failures that tests order in advance: "answer the next N requests of this method and path with
 //! this status and body, after this delay", or late with the route's own answer, or with a
-//! connection that closes. The server consults it before any route answers, so every route (the
-//! inbox, sign-in, anything) can be made to fail without knowing about it.
+//! connection that closes; and, for long runs, faults at random from a plan. The server consults
+//! it before any route answers, so every route (the inbox, sign-in, anything) can be made to fail
+//! without knowing about it.
 class FaultInjector {
 public:
     struct Fault {
@@ -40,15 +43,35 @@ public:
         [[nodiscard]] static std::optional<Fault> fromJson(const QJsonObject &object, QString &error);
     };
 
+    //! How many requests the injector answered in place of their routes: by kind, and those of the
+    //! kind "status" by status.
+    struct Counts {
+        QMap<FaultKind, int> kinds;
+        QMap<int, int> statuses;
+
+        //! {"status", "slow", "truncated", "noAnswer": counts, "statuses": {"503": count, ...}}.
+        [[nodiscard]] QJsonObject toJson() const;
+    };
+
     void add(Fault fault);
     void clear() { m_faults.clear(); }
+
+    //! Faults at random from now on, the plan's sequence starting from its seed. Faults ordered
+    //! with `add` come first; requests of the "/test/" controls never get one.
+    void setPlan(FaultPlan plan) { m_random.emplace(std::move(plan)); }
+    //! No faults at random any more, until a plan is set again; the counts stay.
+    void clearPlan() { m_random.reset(); }
+    [[nodiscard]] const Counts &counts() const { return m_counts; }
+    //! Forgets the faults, the plan and the counts.
+    void reset();
 
     //! The first fault for this request, used up once; none when no fault matches.
     [[nodiscard]] std::optional<Fault> take(const QString &method, const QString &path);
 
-    //! Puts the injector in front of every route of the server, and adds "/test/faults" (POST adds
-    //! a fault, DELETE clears them; loopback peers only). `answered` sees each faulted request, and
-    //! a slow one when its route does not.
+    //! Puts the injector in front of every route of the server, and adds its controls (loopback
+    //! peers only): "/test/faults" (POST adds a fault, DELETE clears them), "/test/faults/plan" (PUT
+    //! sets the plan, DELETE clears it) and GET "/test/faults/counts". `answered` sees each faulted
+    //! request, and a slow one when its route does not.
     void install(QHttpServer &http, std::function<void(const QHttpServerRequest &)> answered);
 
 private:
@@ -57,6 +80,7 @@ private:
         FaultKind kind = FaultKind::status;
         int status = 500;
         QByteArray body;
+        std::optional<int> retryAfterSeconds;
         int delayMilliseconds = 0;
     };
 
@@ -65,6 +89,8 @@ private:
     void passOn(QHttpServer &http, const QHttpServerRequest &request, QHttpServerResponder &responder);
 
     QList<Fault> m_faults;
+    std::optional<RandomFaults> m_random;
+    Counts m_counts;
     std::function<void(const QHttpServerRequest &)> m_answered;
     //! What the injector claimed the request being routed for; its answer takes it.
     std::optional<Strike> m_claimed;

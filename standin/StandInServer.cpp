@@ -49,7 +49,7 @@ bool StandInServer::start(const Options &options, QString &error)
     m_seed = SeedData::load(options.seedPath, error);
     if (!m_seed)
         return false;
-    m_faults.clear();
+    m_faults.reset();
 
     QString stateDirectory = options.stateDirectory;
     if (stateDirectory.isEmpty()) {

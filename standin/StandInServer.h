@@ -83,7 +83,8 @@ public:
     //! The inbox of every workspace, laid out anew at every start; tests read and change it here.
     [[nodiscard]] ConversationStore &conversations() { return *m_conversations; }
     [[nodiscard]] InboxSyncRoutes &inboxSync() { return *m_inboxSync; }
-    //! Failures ordered in advance for any route; cleared at every start.
+    //! Failures ordered in advance for any route, and faults at random from a plan; cleared, with
+    //! their counts, at every start.
     [[nodiscard]] FaultInjector &faults() { return m_faults; }
     //! The workspaces' flagged messages; tests flag messages here.
     [[nodiscard]] SavedMessageRoutes &savedMessages() { return *m_savedMessages; }
