@@ -11,15 +11,6 @@
 
 namespace StandIn {
 
-namespace {
-
-bool fromLoopback(const QHttpServerRequest &request)
-{
-    return request.remoteAddress().isLoopback();
-}
-
-} // namespace
-
 RealtimeRoutes::RealtimeRoutes(const AgentSessions &sessions, RealtimeHub &hub, std::function<QUrl()> baseUrl)
     : m_sessions(sessions), m_hub(hub), m_baseUrl(std::move(baseUrl))
 {
@@ -50,8 +41,8 @@ QHttpServerResponse RealtimeRoutes::grantToken(const QHttpServerRequest &request
 
 QHttpServerResponse RealtimeRoutes::sendFrame(const QHttpServerRequest &request)
 {
-    if (!fromLoopback(request))
-        return QHttpServerResponse(QHttpServerResponse::StatusCode::Forbidden);
+    if (auto refusal = HttpJson::refusalOfForeignPeer(request))
+        return std::move(*refusal);
     const std::optional<QJsonObject> body = HttpJson::objectBody(request);
     const QJsonValue workspaceId = body ? body->value(QStringLiteral("workspaceId")) : QJsonValue();
     const QJsonValue frame = body ? body->value(QStringLiteral("frame")) : QJsonValue();
@@ -68,8 +59,8 @@ QHttpServerResponse RealtimeRoutes::sendFrame(const QHttpServerRequest &request)
 
 QHttpServerResponse RealtimeRoutes::drop(const QHttpServerRequest &request)
 {
-    if (!fromLoopback(request))
-        return QHttpServerResponse(QHttpServerResponse::StatusCode::Forbidden);
+    if (auto refusal = HttpJson::refusalOfForeignPeer(request))
+        return std::move(*refusal);
     m_hub.dropAll();
     return QHttpServerResponse(QHttpServerResponse::StatusCode::NoContent);
 }
