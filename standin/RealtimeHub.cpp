@@ -58,11 +58,8 @@ void RealtimeHub::accept(std::unique_ptr<QWebSocket> socket)
     const QString token = QUrlQuery(socket->requestUrl()).queryItemValue(QStringLiteral("token"));
     const auto grant = m_grants.constFind(token);
     if (token.isEmpty() || grant == m_grants.constEnd() || grant->expiresAt <= QDateTime::currentDateTimeUtc()) {
-        socket->close(QWebSocketProtocol::CloseCodePolicyViolated, QStringLiteral("unknown or expired token"));
-        // Closing takes a round trip; the socket goes once it has, or with the hub.
-        QWebSocket *closing = socket.release();
-        closing->setParent(this);
-        connect(closing, &QWebSocket::disconnected, closing, &QObject::deleteLater);
+        letClose(std::move(socket), QWebSocketProtocol::CloseCodePolicyViolated,
+                 QStringLiteral("unknown or expired token"));
         return;
     }
     QWebSocket *raw = socket.get();
@@ -155,6 +152,26 @@ void RealtimeHub::dropAll()
         connection.socket->disconnect(this);
         connection.socket->abort();
     }
+}
+
+void RealtimeHub::closeAll(QWebSocketProtocol::CloseCode code, const QString &reason)
+{
+    std::vector<Connection> closing = std::move(m_connections);
+    m_connections.clear();
+    for (Connection &connection : closing) {
+        connection.socket->disconnect(this);
+        letClose(std::move(connection.socket), code, reason);
+    }
+}
+
+void RealtimeHub::letClose(std::unique_ptr<QWebSocket> socket, QWebSocketProtocol::CloseCode code,
+                           const QString &reason)
+{
+    socket->close(code, reason);
+    // Closing takes a round trip.
+    QWebSocket *closing = socket.release();
+    closing->setParent(this);
+    connect(closing, &QWebSocket::disconnected, closing, &QObject::deleteLater);
 }
 
 void RealtimeHub::messageAdded(const QString &workspaceId, const QString &conversationId, const QJsonObject &message)

@@ -6,6 +6,7 @@
 #include <QObject>
 #include <QString>
 #include <QStringList>
+#include <QWebSocketProtocol>
 
 #include <memory>
 #include <optional>
@@ -17,7 +18,8 @@ namespace StandIn {
 
 //! The stand-in's realtime side: socket tokens, the sockets opened with them, their subscriptions,
 //! and the frames sent to them. Tests drive it directly (or through the loopback control routes):
-//! send a frame to a workspace, inject raw text, drop every socket, refuse the socket token.
+//! send a frame to a workspace, inject raw text, drop or close every socket, refuse or expire the
+//! socket tokens.
 class RealtimeHub : public QObject {
     Q_OBJECT
 
@@ -49,6 +51,8 @@ public:
     void sendUnauthorized(const QString &workspaceId);
     //! Ends every socket abruptly, without a closing handshake.
     void dropAll();
+    //! Closes every socket with a closing handshake, as a server going away does.
+    void closeAll(QWebSocketProtocol::CloseCode code, const QString &reason);
 
 public slots:
     //! "message:new" for a message (an object in the inbox's message form) added to a conversation.
@@ -82,6 +86,8 @@ private:
         bool includeInternal = false;
     };
 
+    //! Closes a socket the hub no longer serves; it goes once the client has answered, or with the hub.
+    void letClose(std::unique_ptr<QWebSocket> socket, QWebSocketProtocol::CloseCode code, const QString &reason);
     void received(QWebSocket *socket, const QString &text);
     void forget(QWebSocket *socket);
     [[nodiscard]] Connection *connectionOf(QWebSocket *socket);

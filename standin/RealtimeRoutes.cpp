@@ -3,6 +3,7 @@
 #include "AgentSessions.h"
 #include "HttpJson.h"
 #include "RealtimeHub.h"
+#include "TestRoutes.h"
 
 #include <QHttpServer>
 #include <QHttpServerRequest>
@@ -10,6 +11,22 @@
 #include <QJsonObject>
 
 namespace StandIn {
+
+namespace {
+
+//! The codes a server may send in a closing handshake (RFC 6455, 7.4.1); the others are reserved.
+constexpr std::array sendableCloseCodes{
+    QWebSocketProtocol::CloseCodeNormal,        QWebSocketProtocol::CloseCodeGoingAway,
+    QWebSocketProtocol::CloseCodeProtocolError, QWebSocketProtocol::CloseCodeDatatypeNotSupported,
+    QWebSocketProtocol::CloseCodeWrongDatatype, QWebSocketProtocol::CloseCodePolicyViolated,
+    QWebSocketProtocol::CloseCodeTooMuchData,   QWebSocketProtocol::CloseCodeMissingExtension,
+    QWebSocketProtocol::CloseCodeBadOperation,
+};
+//! What a close frame has room for besides its code (RFC 6455, 5.5).
+constexpr qsizetype maxCloseReasonBytes = 123;
+constexpr qint64 maxRefusals = 1000000;
+
+} // namespace
 
 RealtimeRoutes::RealtimeRoutes(const AgentSessions &sessions, RealtimeHub &hub, std::function<QUrl()> baseUrl)
     : m_sessions(sessions), m_hub(hub), m_baseUrl(std::move(baseUrl))
@@ -20,10 +37,32 @@ void RealtimeRoutes::addTo(QHttpServer &http)
 {
     http.route(QStringLiteral("/api/v1/internal/ws-token"), QHttpServerRequest::Method::Post,
                [this](const QHttpServerRequest &request) { return grantToken(request); });
-    http.route(QStringLiteral("/test/realtime/frame"), QHttpServerRequest::Method::Post,
-               [this](const QHttpServerRequest &request) { return sendFrame(request); });
-    http.route(QStringLiteral("/test/realtime/drop"), QHttpServerRequest::Method::Post,
-               [this](const QHttpServerRequest &request) { return drop(request); });
+    addTestControl(http, QStringLiteral("/test/realtime/frame"),
+                   [this](const QJsonObject &body) { return sendFrame(body); });
+    addTestControl(http, QStringLiteral("/test/realtime/drop"), [this](const QJsonObject &) {
+        m_hub.dropAll();
+        return QString();
+    });
+    addTestControl(http, QStringLiteral("/test/realtime/close"),
+                   [this](const QJsonObject &body) { return close(body); });
+    addTestControl(http, QStringLiteral("/test/realtime/unauthorized"), [this](const QJsonObject &body) {
+        const QJsonValue workspaceId = body.value(u"workspaceId");
+        if (!workspaceId.isString())
+            return QStringLiteral("Give a workspaceId.");
+        m_hub.sendUnauthorized(workspaceId.toString());
+        return QString();
+    });
+    addTestControl(http, QStringLiteral("/test/realtime/refuse-tokens"), [this](const QJsonObject &body) {
+        const std::optional<qint64> count = HttpJson::boundedInteger(body, u"count", -1, 0, maxRefusals);
+        if (!count || *count < 0)
+            return QStringLiteral("Give a count, a whole number 0-%1.").arg(maxRefusals);
+        m_hub.refuseTokenRequests(static_cast<int>(*count));
+        return QString();
+    });
+    addTestControl(http, QStringLiteral("/test/realtime/expire-tokens"), [this](const QJsonObject &) {
+        m_hub.expireTokens();
+        return QString();
+    });
 }
 
 QHttpServerResponse RealtimeRoutes::grantToken(const QHttpServerRequest &request)
@@ -39,30 +78,33 @@ QHttpServerResponse RealtimeRoutes::grantToken(const QHttpServerRequest &request
                     {QStringLiteral("kind"), QStringLiteral("agent")}});
 }
 
-QHttpServerResponse RealtimeRoutes::sendFrame(const QHttpServerRequest &request)
+QString RealtimeRoutes::sendFrame(const QJsonObject &body)
 {
-    if (auto refusal = HttpJson::refusalOfForeignPeer(request))
-        return std::move(*refusal);
-    const std::optional<QJsonObject> body = HttpJson::objectBody(request);
-    const QJsonValue workspaceId = body ? body->value(QStringLiteral("workspaceId")) : QJsonValue();
-    const QJsonValue frame = body ? body->value(QStringLiteral("frame")) : QJsonValue();
-    const QJsonValue text = body ? body->value(QStringLiteral("text")) : QJsonValue();
+    const QJsonValue workspaceId = body.value(QStringLiteral("workspaceId"));
+    const QJsonValue frame = body.value(QStringLiteral("frame"));
+    const QJsonValue text = body.value(QStringLiteral("text"));
     if (!workspaceId.isString() || !(frame.isObject() || text.isString()))
-        return HttpJson::errorResponse(QHttpServerResponse::StatusCode::BadRequest, QStringLiteral("validation"),
-                                       QStringLiteral("Give a workspaceId and a frame object or a text."));
+        return QStringLiteral("Give a workspaceId and a frame object or a text.");
     if (frame.isObject())
         m_hub.send(workspaceId.toString(), frame.toObject());
     else
         m_hub.injectText(workspaceId.toString(), text.toString());
-    return QHttpServerResponse(QHttpServerResponse::StatusCode::NoContent);
+    return {};
 }
 
-QHttpServerResponse RealtimeRoutes::drop(const QHttpServerRequest &request)
+QString RealtimeRoutes::close(const QJsonObject &body)
 {
-    if (auto refusal = HttpJson::refusalOfForeignPeer(request))
-        return std::move(*refusal);
-    m_hub.dropAll();
-    return QHttpServerResponse(QHttpServerResponse::StatusCode::NoContent);
+    const std::optional<qint64> code
+        = HttpJson::boundedInteger(body, u"code", QWebSocketProtocol::CloseCodeGoingAway, 0, 0xffff);
+    const auto sendable = std::find_if(sendableCloseCodes.cbegin(), sendableCloseCodes.cend(),
+                                       [&code](QWebSocketProtocol::CloseCode each) { return code == each; });
+    const QJsonValue reason = body.value(u"reason");
+    if (sendable == sendableCloseCodes.cend())
+        return QStringLiteral("The code must be one a server may send: 1000-1003 or 1007-1011.");
+    if (!(reason.isUndefined() || reason.isString()) || reason.toString().toUtf8().size() > maxCloseReasonBytes)
+        return QStringLiteral("The reason must be a text of at most %1 bytes.").arg(maxCloseReasonBytes);
+    m_hub.closeAll(*sendable, reason.toString());
+    return {};
 }
 
 } // namespace StandIn

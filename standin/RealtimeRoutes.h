@@ -7,6 +7,7 @@
 class QHttpServer;
 class QHttpServerRequest;
 class QHttpServerResponse;
+class QJsonObject;
 
 namespace StandIn {
 
@@ -15,8 +16,12 @@ class RealtimeHub;
 
 //! "api/v1/internal/ws-token": a socket token and a wss address on the stand-in itself, for a
 //! valid bearer token. Also the loopback-only control routes that let another process drive the
-//! hub: POST "/test/realtime/frame" ({"workspaceId", and "frame" object or raw "text"}) and POST
-//! "/test/realtime/drop".
+//! hub, each a POST that answers 204: "/test/realtime/frame" ({"workspaceId", and "frame" object
+//! or raw "text"}), "/test/realtime/drop" (every socket ends abruptly), "/test/realtime/close"
+//! ({"code", "reason"}, both optional: a closing handshake with every socket, 1001 by default),
+//! "/test/realtime/unauthorized" ({"workspaceId"}: an "unauthorized" error frame),
+//! "/test/realtime/refuse-tokens" ({"count"}: that many token requests answered 401) and
+//! "/test/realtime/expire-tokens" (every socket token issued so far stops working).
 class RealtimeRoutes {
 public:
     RealtimeRoutes(const AgentSessions &sessions, RealtimeHub &hub, std::function<QUrl()> baseUrl);
@@ -25,8 +30,8 @@ public:
 
 private:
     [[nodiscard]] QHttpServerResponse grantToken(const QHttpServerRequest &request);
-    [[nodiscard]] QHttpServerResponse sendFrame(const QHttpServerRequest &request);
-    [[nodiscard]] QHttpServerResponse drop(const QHttpServerRequest &request);
+    [[nodiscard]] QString sendFrame(const QJsonObject &body);
+    [[nodiscard]] QString close(const QJsonObject &body);
 
     const AgentSessions &m_sessions;
     RealtimeHub &m_hub;

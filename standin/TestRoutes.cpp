@@ -1,5 +1,7 @@
 #include "TestRoutes.h"
 
+#include "HttpJson.h"
+
 #include <QHttpServer>
 #include <QHttpServerResponse>
 #include <QJsonObject>
@@ -47,6 +49,21 @@ void addTestRoutes(QHttpServer &http)
         responder.writeHeaders({{QByteArrayLiteral("Content-Type"), QByteArrayLiteral("text/plain")},
                                 {QByteArrayLiteral("Content-Length"), QByteArrayLiteral("1000")}});
         responder.writeBody(QByteArrayLiteral("the first bytes"));
+    });
+}
+
+void addTestControl(QHttpServer &http, const QString &path, std::function<QString(const QJsonObject &)> act)
+{
+    http.route(path, QHttpServerRequest::Method::Post, [act = std::move(act)](const QHttpServerRequest &request) {
+        if (auto refusal = HttpJson::refusalOfForeignPeer(request))
+            return std::move(*refusal);
+        const std::optional<QJsonObject> body
+            = request.body().isEmpty() ? std::optional(QJsonObject()) : HttpJson::objectBody(request);
+        const QString problem = body ? act(*body) : QStringLiteral("The body must be a JSON object.");
+        if (!problem.isEmpty())
+            return HttpJson::errorResponse(QHttpServerResponse::StatusCode::BadRequest, QStringLiteral("validation"),
+                                           problem);
+        return QHttpServerResponse(QHttpServerResponse::StatusCode::NoContent);
     });
 }
 

@@ -54,6 +54,19 @@ private:
         return parsed(m_frames.takeFirst());
     }
 
+    //! The status of a POST of the body to a control route.
+    int post(const QString &path, const QByteArray &body)
+    {
+        QNetworkAccessManager network;
+        QNetworkRequest request(m_standIn.url(path));
+        request.setHeader(QNetworkRequest::ContentTypeHeader, u"application/json"_s);
+        std::unique_ptr<QNetworkReply> reply(network.post(request, body));
+        QSignalSpy finished(reply.get(), &QNetworkReply::finished);
+        if (!reply->isFinished())
+            finished.wait(10000);
+        return reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+    }
+
     void subscribe(const QString &scope, const QJsonValue &active, bool includeInternal)
     {
         m_socket->sendTextMessage(
@@ -186,6 +199,83 @@ private slots:
         reply.reset(network.post(QNetworkRequest(m_standIn.url(u"test/realtime/drop"_s)), QByteArray()));
         QVERIFY(disconnected.wait(10000));
         QCOMPARE(m_standIn.server().webSocketCount(), 0);
+    }
+
+    void closesEverySocketWithACode_data()
+    {
+        QTest::addColumn<bool>("overHttp");
+        QTest::addColumn<QByteArray>("body");
+        QTest::addColumn<int>("code");
+        QTest::addColumn<QString>("reason");
+
+        QTest::newRow("in process") << false << QByteArray() << int(QWebSocketProtocol::CloseCodeBadOperation)
+                                    << u"restarting"_s;
+        QTest::newRow("over HTTP") << true << QByteArray(R"({"code":1011,"reason":"restarting"})")
+                                   << int(QWebSocketProtocol::CloseCodeBadOperation) << u"restarting"_s;
+        QTest::newRow("over HTTP, going away")
+            << true << QByteArray() << int(QWebSocketProtocol::CloseCodeGoingAway) << QString();
+    }
+    void closesEverySocketWithACode()
+    {
+        QFETCH(bool, overHttp);
+        QFETCH(QByteArray, body);
+        QFETCH(int, code);
+        QFETCH(QString, reason);
+        QSignalSpy disconnected(m_socket.get(), &QWebSocket::disconnected);
+        if (overHttp)
+            QCOMPARE(post(u"test/realtime/close"_s, body), 204);
+        else
+            hub().closeAll(QWebSocketProtocol::CloseCode(code), reason);
+        QVERIFY(!disconnected.isEmpty() || disconnected.wait(10000));
+        QCOMPARE(int(m_socket->closeCode()), code);
+        QCOMPARE(m_socket->closeReason(), reason);
+        QCOMPARE(m_standIn.server().webSocketCount(), 0);
+    }
+
+    void controlRoutesOrderTokenAndFrameFaults()
+    {
+        QCOMPARE(post(u"test/realtime/unauthorized"_s, R"({"workspaceId":"ws-harbor"})"), 204);
+        QCOMPARE(nextFrame().value(u"data"_s).toObject().value(u"code"_s).toString(), u"unauthorized"_s);
+
+        QCOMPARE(post(u"test/realtime/refuse-tokens"_s, R"({"count":2})"), 204);
+        QCOMPARE((QList<bool>{hub().takeTokenRefusal(), hub().takeTokenRefusal(), hub().takeTokenRefusal()}),
+                 (QList<bool>{true, true, false}));
+
+        // A token issued before the expiry no longer opens a socket; the open one stays.
+        QUrl url = m_standIn.webSocketUrl();
+        url.setQuery(u"token="_s + hub().issueToken(workspace, agent));
+        QCOMPARE(post(u"test/realtime/expire-tokens"_s, {}), 204);
+        QWebSocket late;
+        QSignalSpy refused(&late, &QWebSocket::disconnected);
+        late.open(url);
+        QVERIFY(refused.wait(10000));
+        QCOMPARE(late.closeCode(), QWebSocketProtocol::CloseCodePolicyViolated);
+        QCOMPARE(m_standIn.server().webSocketCount(), 1);
+    }
+
+    void refusesBadControls_data()
+    {
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<QByteArray>("body");
+
+        QTest::newRow("a body that is not JSON") << u"test/realtime/drop"_s << QByteArray("drop");
+        QTest::newRow("a frame without a workspace") << u"test/realtime/frame"_s << QByteArray(R"({"text":"x"})");
+        QTest::newRow("a reserved close code") << u"test/realtime/close"_s << QByteArray(R"({"code":1006})");
+        QTest::newRow("a close code out of range") << u"test/realtime/close"_s << QByteArray(R"({"code":70000})");
+        QTest::newRow("a close reason too long")
+            << u"test/realtime/close"_s << QByteArray(R"({"reason":")" + QByteArray(124, 'r') + R"("})");
+        QTest::newRow("an error frame without a workspace") << u"test/realtime/unauthorized"_s << QByteArray("{}");
+        QTest::newRow("refusals without a count") << u"test/realtime/refuse-tokens"_s << QByteArray("{}");
+        QTest::newRow("a negative count") << u"test/realtime/refuse-tokens"_s << QByteArray(R"({"count":-1})");
+    }
+    void refusesBadControls()
+    {
+        QFETCH(QString, path);
+        QFETCH(QByteArray, body);
+        QCOMPARE(post(path, body), 400);
+        // Nothing was done: the socket is still open.
+        QCOMPARE(m_standIn.server().webSocketCount(), 1);
+        QVERIFY(!hub().takeTokenRefusal());
     }
 };
 
