@@ -3,6 +3,7 @@
 #include "AgentSessions.h"
 #include "HttpJson.h"
 #include "SeedData.h"
+#include "TestRoutes.h"
 
 #include <QCryptographicHash>
 #include <QHttpServer>
@@ -101,6 +102,10 @@ void AuthRoutes::addTo(QHttpServer &http)
                [this](const QHttpServerRequest &request) { return exchangeToken(request); });
     http.route(QStringLiteral("/api/oauth/revoke"), QHttpServerRequest::Method::Post,
                [this](const QHttpServerRequest &request) { return revoke(request); });
+    addTestControl(http, QStringLiteral("/test/sessions/expire-access-tokens"), [this](const QJsonObject &) {
+        m_sessions.expireAccessTokens();
+        return QString();
+    });
 }
 
 QHttpServerResponse AuthRoutes::signIn(const QHttpServerRequest &request)

@@ -17,7 +17,9 @@ class SeedData;
 
 //! "api/v1/auth/agent-login", "api/oauth/token" and "api/oauth/revoke": an agent signs in with
 //! e-mail and password (and a workspace slug when the address belongs to several workspaces), the
-//! refresh token buys a new pair, and a revocation ends the session.
+//! refresh token buys a new pair, and a revocation ends the session. The loopback control POST
+//! "/test/sessions/expire-access-tokens" expires every access token issued so far; refreshes
+//! answered late are faults of the kind "slow" on POST "/api/oauth/token".
 class AuthRoutes {
 public:
     //! The OAuth client the stand-in knows.

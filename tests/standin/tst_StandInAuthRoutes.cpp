@@ -2,7 +2,9 @@
 #include "TestRegistry.h"
 
 #include "AgentSessions.h"
+#include "FaultInjector.h"
 
+#include <QElapsedTimer>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QNetworkAccessManager>
@@ -125,6 +127,52 @@ private slots:
                       refreshForm(renewed.body.value(u"refresh_token").toString()), form)
                      .status,
                  400);
+    }
+
+    void expiresAccessTokensAndAnswersRefreshesLateOnDemand_data()
+    {
+        QTest::addColumn<bool>("overHttp");
+
+        QTest::newRow("ordered in process") << false;
+        QTest::newRow("ordered over HTTP") << true;
+    }
+    void expiresAccessTokensAndAnswersRefreshesLateOnDemand()
+    {
+        QFETCH(bool, overHttp);
+        const Answer signedIn = send("POST", QStringLiteral("api/v1/auth/agent-login"), signInTomas);
+        const QByteArray access = signedIn.body.value(u"accessToken").toString().toLatin1();
+        QString refresh = signedIn.body.value(u"refreshToken").toString();
+        constexpr int delay = 300;
+        if (overHttp) {
+            QCOMPARE(send("POST", QStringLiteral("test/sessions/expire-access-tokens")).status, 204);
+            QCOMPARE(send("POST", QStringLiteral("test/faults"),
+                          R"({"method":"POST","path":"/api/oauth/token","times":2,"kind":"slow","delayMs":300})")
+                         .status,
+                     200);
+        } else {
+            m_standIn.server().sessions().expireAccessTokens();
+            m_standIn.server().faults().add({.method = QStringLiteral("POST"),
+                                             .path = QStringLiteral("/api/oauth/token"),
+                                             .times = 2,
+                                             .body = {},
+                                             .delayMilliseconds = delay,
+                                             .kind = StandIn::FaultKind::slow});
+        }
+        QCOMPARE(send("GET", QStringLiteral("api/v1/inbox/team-members"), {}, {}, access).status, 401);
+
+        // Each late refresh still rotates the tokens.
+        for (int attempt = 0; attempt < 3; ++attempt) {
+            QElapsedTimer clock;
+            clock.start();
+            const Answer renewed = send("POST", QStringLiteral("api/oauth/token"), refreshForm(refresh),
+                                        "application/x-www-form-urlencoded");
+            QCOMPARE(renewed.status, 200);
+            if (attempt < 2)
+                QVERIFY2(clock.elapsed() >= delay, qPrintable(QString::number(clock.elapsed())));
+            refresh = renewed.body.value(u"refresh_token").toString();
+            const QByteArray renewedAccess = renewed.body.value(u"access_token").toString().toLatin1();
+            QCOMPARE(send("GET", QStringLiteral("api/v1/inbox/team-members"), {}, {}, renewedAccess).status, 200);
+        }
     }
 };
 
