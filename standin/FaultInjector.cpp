@@ -256,10 +256,19 @@ void FaultInjector::strike(QHttpServer &http, const QHttpServerRequest &request,
             return;
         }
     };
-    if (strike.delayMilliseconds == 0)
+    if (strike.delayMilliseconds == 0) {
         act();
-    else
-        QTimer::singleShot(strike.delayMilliseconds, socket, act);
+        return;
+    }
+    auto *timer = new QTimer(socket);
+    timer->setSingleShot(true);
+    // A coarse timer may fire early, and the delay is a promise that the answer is no sooner.
+    timer->setTimerType(Qt::PreciseTimer);
+    QObject::connect(timer, &QTimer::timeout, timer, [timer, act] {
+        timer->deleteLater();
+        act();
+    });
+    timer->start(strike.delayMilliseconds);
 }
 
 void FaultInjector::passOn(QHttpServer &http, const QHttpServerRequest &request, QHttpServerResponder &responder)
