@@ -153,6 +153,16 @@ bool ConversationStore::addMessage(const QString &workspaceId, const QString &co
     return true;
 }
 
+bool ConversationStore::addVisitorMessage(const QString &workspaceId, const QString &conversationId,
+                                          const QJsonObject &message)
+{
+    Conversation *conversation = find(workspaceId, conversationId);
+    if (!conversation)
+        return false;
+    ++conversation->unreadCount;
+    return addMessage(workspaceId, conversationId, message);
+}
+
 std::optional<QString> ConversationStore::deleteMessage(const QString &workspaceId, const QString &messageId)
 {
     const Conversation *home = conversationOfMessage(workspaceId, messageId);

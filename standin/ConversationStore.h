@@ -75,6 +75,9 @@ public:
 
     // Changes; each announces itself. They return false when the conversation is unknown.
     bool addMessage(const QString &workspaceId, const QString &conversationId, const QJsonObject &message);
+    //! A message the visitor wrote: added as `addMessage` adds it, and one more unread for the
+    //! agents, already counted in what the change announces.
+    bool addVisitorMessage(const QString &workspaceId, const QString &conversationId, const QJsonObject &message);
     //! Removes a message; gives the id of its conversation, none when the message is unknown.
     std::optional<QString> deleteMessage(const QString &workspaceId, const QString &messageId);
     bool setStatus(const QString &workspaceId, const QString &conversationId, const QString &status);

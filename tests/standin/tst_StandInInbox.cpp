@@ -434,6 +434,34 @@ private slots:
         QCOMPARE(send("DELETE", QStringLiteral("/api/v1/messages/") + lumenMessage).status, 404);
     }
 
+    void aVisitorMessageIsUnreadUntilTheAgentReadsIt()
+    {
+        const QString id = QStringLiteral("c-harbor-0002");
+        QCOMPARE(send("POST", QStringLiteral("/api/v1/inbox/conversations/%1/read").arg(id), QJsonObject()).status,
+                 200);
+        QSignalSpy updated(&store(), &ConversationStore::conversationUpdated);
+        const QJsonObject message{
+            {QStringLiteral("id"), store().nextMessageId()},
+            {QStringLiteral("senderType"), QStringLiteral("CONTACT")},
+            {QStringLiteral("contentType"), QStringLiteral("TEXT")},
+            {QStringLiteral("content"), QStringLiteral("Any news on my parcel?")},
+            {QStringLiteral("attachments"), QJsonArray()},
+            {QStringLiteral("isInternal"), false},
+            {QStringLiteral("createdAt"), QDateTime::currentDateTimeUtc().toString(Qt::ISODateWithMs)}};
+
+        QVERIFY(store().addVisitorMessage(harbor, id, message));
+        QVERIFY(store().addVisitorMessage(harbor, id, message));
+        QCOMPARE(row(id).value(u"unreadCount").toInteger(), 2);
+        // What the change announces carries the count already.
+        QCOMPARE(updated.size(), 2);
+        QCOMPARE(updated.last().at(2).toJsonObject().value(u"unreadCount").toInteger(), 2);
+        QVERIFY(!store().addVisitorMessage(harbor, QStringLiteral("c-harbor-none"), message));
+
+        QCOMPARE(send("POST", QStringLiteral("/api/v1/inbox/conversations/%1/read").arg(id), QJsonObject()).status,
+                 200);
+        QCOMPARE(row(id).value(u"unreadCount").toInteger(), 0);
+    }
+
     void injectsFailures_data()
     {
         QTest::addColumn<bool>("overHttp");
