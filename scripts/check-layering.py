@@ -23,7 +23,7 @@ APP = "KestrioSupport"
 KIT_LAYERS = ["Async", "Networking", "Localization", "Models", "Accounts"]
 FEATURE_LAYER = len(KIT_LAYERS)
 SOURCE_SUFFIXES = {".h", ".cpp"}
-SOURCE_FOLDERS = [KIT, APP, "standin", "tests", "bench"]
+SOURCE_FOLDERS = [KIT, APP, "standin", "tests", "bench", "soak"]
 
 INCLUDE = re.compile(r'^\s*#\s*include\s*[<"]([^">]+)[">]')
 QML_IMPORT = re.compile(r'^\s*import\s+(?:"([^"]*)"|([A-Za-z_][\w.]*))')

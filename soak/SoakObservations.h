@@ -1,0 +1,111 @@
+#pragma once
+
+#include <QHash>
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+
+namespace Kestrio::Soak {
+
+//! A reply or an internal note the agent sent, and what became of it as far as the agent could see.
+struct SentReply {
+    enum class Outcome {
+        //! No answer yet.
+        sending,
+        //! The composer let go of the text: it went out.
+        delivered,
+        //! The composer kept the text and the screen showed a failure.
+        failedShown,
+        //! The composer stopped sending without taking the text out and without showing a failure.
+        failedUnseen,
+        //! The program was torn down while it was sending.
+        interrupted,
+    };
+
+    QString conversationId;
+    //! Carried in its text and in nothing else of the run.
+    QString marker;
+    Outcome outcome = Outcome::sending;
+    //! For an interrupted send: the composer held the text again after the restart.
+    bool keptAfterRestart = false;
+
+    bool operator==(const SentReply &) const = default;
+};
+
+//! What the stand-in holds of one sent reply.
+struct ServerCopies {
+    //! Messages of the reply's conversation that carry its marker.
+    int inConversation = 0;
+    //! Messages of other conversations that carry it.
+    int elsewhere = 0;
+    //! Reply requests that carried it.
+    int requests = 0;
+
+    bool operator==(const ServerCopies &) const = default;
+};
+
+//! A draft across one teardown: what was in the composer from half a second before the teardown
+//! on, and what the restarted program read back.
+struct DraftAcrossRestart {
+    QString conversationId;
+    //! The composer's text at the last change at least 0.5 s before the teardown, then every text
+    //! it held after that change.
+    QStringList acceptable;
+    QString restored;
+    int restart = 0;
+
+    bool operator==(const DraftAcrossRestart &) const = default;
+};
+
+//! One row of an inbox, as shown or as the server has it.
+struct InboxRow {
+    QString conversationId;
+    QString status;
+    qint64 unreadCount = 0;
+    bool pinned = false;
+
+    bool operator==(const InboxRow &) const = default;
+};
+
+//! The open conversation's message ids, as shown and as the stand-in has them, oldest first.
+struct OpenConversation {
+    QString conversationId;
+    QStringList shownIds;
+    QStringList serverIds;
+
+    bool operator==(const OpenConversation &) const = default;
+};
+
+//! Everything a soak run saw, as plain values, for the checks.
+struct SoakObservations {
+    QList<SentReply> replies;
+    //! By marker.
+    QHash<QString, ServerCopies> server;
+    QList<DraftAcrossRestart> drafts;
+    //! Restarts after which the program did not come back signed in, in words.
+    QStringList restartFailures;
+
+    QList<InboxRow> shownInbox;
+    //! The whole list in the server's order with pinned rows first; the program shows its start.
+    QList<InboxRow> expectedInbox;
+    int shownUnreadTotal = 0;
+    int expectedUnreadTotal = 0;
+
+    std::optional<OpenConversation> openConversation;
+
+    //! Warnings of Qt and QML (not the program's own log lines).
+    QStringList warnings;
+
+    //! Proportional set size after the first minute and at the end, in kB; none when not measured.
+    std::optional<qint64> pssAfterFirstMinuteKb;
+    std::optional<qint64> pssAtEndKb;
+
+    //! Requests the stand-in answered over a quiet window at the end, and what the rules allow.
+    int quietRequests = 0;
+    double quietSeconds = 0;
+    double allowedRequestsPerMinute = 0;
+};
+
+} // namespace Kestrio::Soak
