@@ -61,9 +61,8 @@ SoakCheck replies(const SoakObservations &observations)
         const QString name = reply.marker + QStringLiteral(" in ") + reply.conversationId + QStringLiteral(": ");
         if (copies.elsewhere > 0)
             check.breaches.append(name + QStringLiteral("in %1 other conversation(s)").arg(copies.elsewhere));
-        if (copies.requests > 1)
-            check.breaches.append(name
-                                  + QStringLiteral("sent by %1 requests; only the agent sends").arg(copies.requests));
+        if (copies.sends > 1)
+            check.breaches.append(name + QStringLiteral("sent by %1 requests; only the agent sends").arg(copies.sends));
         if (copies.inConversation > 1)
             check.breaches.append(name + QStringLiteral("on the stand-in %1 times").arg(copies.inConversation));
         if (copies.inConversation == 1 && reply.outcome == SentReply::Outcome::sending)

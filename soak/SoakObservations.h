@@ -40,8 +40,9 @@ struct ServerCopies {
     int inConversation = 0;
     //! Messages of other conversations that carry it.
     int elsewhere = 0;
-    //! Reply requests that carried it.
-    int requests = 0;
+    //! Reply requests that carried it, less those turned away for an expired sign-in (which the
+    //! program renews, then sends again).
+    int sends = 0;
 
     bool operator==(const ServerCopies &) const = default;
 };

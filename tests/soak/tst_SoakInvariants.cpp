@@ -27,9 +27,9 @@ SoakObservations cleanRun()
         {u"c-3"_s, u"#r4#"_s, Outcome::interrupted, false},
     };
     run.server = {
-        {u"#r1#"_s, {.inConversation = 1, .elsewhere = 0, .requests = 1}},
-        {u"#r2#"_s, {.inConversation = 0, .elsewhere = 0, .requests = 1}},
-        {u"#r4#"_s, {.inConversation = 1, .elsewhere = 0, .requests = 1}},
+        {u"#r1#"_s, {.inConversation = 1, .elsewhere = 0, .sends = 1}},
+        {u"#r2#"_s, {.inConversation = 0, .elsewhere = 0, .sends = 1}},
+        {u"#r4#"_s, {.inConversation = 1, .elsewhere = 0, .sends = 1}},
     };
     run.drafts = {{u"c-1"_s, {u"Your parcel"_s, u"Your parcel left"_s}, u"Your parcel"_s, 1},
                   {u"c-2"_s, {u" "_s}, QString(), 1}};
@@ -76,8 +76,7 @@ private slots:
             << Plant([](SoakObservations &run) { run.server[u"#r1#"_s].inConversation = 2; }) << u"replies"_s
             << u"2 times"_s;
         QTest::newRow("a reply the program sent again")
-            << Plant([](SoakObservations &run) { run.server[u"#r2#"_s].requests = 2; }) << u"replies"_s
-            << u"2 requests"_s;
+            << Plant([](SoakObservations &run) { run.server[u"#r2#"_s].sends = 2; }) << u"replies"_s << u"2 requests"_s;
         QTest::newRow("a reply in another conversation")
             << Plant([](SoakObservations &run) { run.server[u"#r1#"_s].elsewhere = 1; }) << u"replies"_s
             << u"other conversation"_s;
