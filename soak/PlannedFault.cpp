@@ -1,0 +1,28 @@
+#include "PlannedFault.h"
+
+namespace Kestrio::Soak {
+
+QString PlannedFault::name(Kind kind)
+{
+    switch (kind) {
+    case Kind::serverError:
+        return QStringLiteral("server error");
+    case Kind::slowFailure:
+        return QStringLiteral("slow failure");
+    case Kind::realtimeDrop:
+        return QStringLiteral("socket dropped");
+    case Kind::realtimeUnauthorized:
+        return QStringLiteral("socket refused");
+    case Kind::socketTokenRefused:
+        return QStringLiteral("socket token refused");
+    case Kind::socketTokensExpired:
+        return QStringLiteral("socket tokens expired");
+    case Kind::accessTokensExpired:
+        return QStringLiteral("access tokens expired");
+    case Kind::suspendResume:
+        return QStringLiteral("sleep and wake");
+    }
+    return QStringLiteral("unknown");
+}
+
+} // namespace Kestrio::Soak

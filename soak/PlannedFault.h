@@ -1,0 +1,44 @@
+#pragma once
+
+#include <QString>
+
+#include <chrono>
+
+namespace Kestrio::Soak {
+
+//! One fault a schedule sets off: on a route of the stand-in (an error answer, after a wait or at
+//! once), on its realtime side, on its sign-in sessions, or on the program's own lifecycle.
+struct PlannedFault {
+    enum class Kind {
+        //! The next `times` requests of the route are answered with `status`.
+        serverError,
+        //! The same, after `delay`: a slow answer that ends in failure.
+        slowFailure,
+        //! Every realtime socket ends without a closing handshake.
+        realtimeDrop,
+        //! The sockets are told their sign-in is refused.
+        realtimeUnauthorized,
+        //! The next `times` socket-token requests are refused, and the sockets dropped.
+        socketTokenRefused,
+        //! Every socket token issued so far stops working, and the sockets are told.
+        socketTokensExpired,
+        //! Every access token issued so far expires; refresh tokens still work.
+        accessTokensExpired,
+        //! The machine sleeps for `delay`, then wakes.
+        suspendResume,
+    };
+
+    Kind kind = Kind::serverError;
+    //! For route faults: the method ("GET", "POST"; empty for any) and the path (a trailing "*"
+    //! matches every path that starts with the rest).
+    QString method;
+    QString path;
+    int status = 0;
+    int times = 1;
+    std::chrono::milliseconds delay{0};
+
+    //! A short name of the kind, for the summary.
+    [[nodiscard]] static QString name(Kind kind);
+};
+
+} // namespace Kestrio::Soak

@@ -1,0 +1,121 @@
+#include "ProgramInstance.h"
+
+#include "Inbox/InboxSelectionMemory.h"
+
+#include "QuorvelKit/Accounts/RememberedWorkspaceStore.h"
+#include "QuorvelKit/Composer/FileComposerDraftPersistence.h"
+#include "QuorvelKit/Networking/FixedAIConsent.h"
+#include "QuorvelKit/Networking/ServerProfile.h"
+#include "QuorvelKit/Networking/URLSessionTransport.h"
+#include "Session/InstallIdStore.h"
+#include "Session/KeychainAccountVault.h"
+#include "Session/SecretServiceKeychain.h"
+
+#include <QUuid>
+
+#include <chrono>
+#include <initializer_list>
+
+namespace Kestrio::Soak {
+
+namespace {
+
+//! As the program's drafts: written half a second after the last change.
+constexpr std::chrono::milliseconds draftSaveDelay{500};
+
+} // namespace
+
+ProgramInstance::ProgramInstance(const QDir &stateFolder, std::shared_ptr<ReplySendCounter::Counts> replySends,
+                                 QObject *parent)
+    : QObject(parent), m_settings(stateFolder.filePath(QStringLiteral("settings.ini")), QSettings::IniFormat),
+      m_memory(m_settings, Quorvel::RememberedWorkspaceStore::defaultKey.toString()), m_library(m_settings),
+      m_downloads(stateFolder.filePath(QStringLiteral("attachment-previews")),
+                  [this] { return m_push.visibleConversationId(); }),
+      m_draftStore(std::make_unique<Quorvel::ComposerDraftStore>(
+          std::make_shared<Quorvel::FileComposerDraftPersistence>(stateFolder.filePath(QStringLiteral("drafts.json"))),
+          draftSaveDelay, [] { return QDateTime::currentDateTimeUtc(); })),
+      m_draftService(*m_draftStore)
+{
+    const auto keychain = std::make_shared<SecretServiceKeychain>(keychainService.toString());
+    m_session = std::make_unique<AppSession>(AppSession::Dependencies{
+        .transport = std::make_shared<ReplySendCounter>(std::make_shared<Quorvel::URLSessionTransport>(m_network),
+                                                        std::move(replySends)),
+        .vault = std::make_shared<KeychainAccountVault>(keychain),
+        .installIds = std::make_shared<InstallIdStore>(keychain),
+        .settings = &m_settings,
+        .push = &m_push,
+        .servers = &m_library,
+        .memory = &m_memory,
+        .aiConsent = std::make_shared<Quorvel::FixedAIConsent>(true),
+        .now = [] { return QDateTime::currentDateTimeUtc(); },
+        .makeId = [] { return QUuid::createUuid().toString(QUuid::WithoutBraces).toLower(); },
+    });
+    // In the program's order: the downloads stop first at each change of account.
+    for (SessionService *service :
+         std::initializer_list<SessionService *>{&m_downloads, &m_pins, &m_titles, &m_draftService})
+        m_session->addService(service);
+    m_realtime = std::make_unique<RealtimeStore>(RealtimeStore::dependenciesFor(*m_session, m_lifecycle));
+}
+
+ProgramInstance::~ProgramInstance()
+{
+    // A killed program writes nothing: the drafts store goes before the composer, which would
+    // write its draft on the way out.
+    m_draftStore.reset();
+    // What the process alone remembered goes with it.
+    InboxSelectionMemory::shared().remember(std::nullopt, m_session->activeAccountId());
+    m_conversation.reset();
+    m_inbox.reset();
+    m_realtime.reset();
+    m_session.reset();
+}
+
+QCoro::Task<> ProgramInstance::restore()
+{
+    co_await m_session->restore();
+}
+
+QCoro::Task<> ProgramInstance::signIn(QString email, QString password, QString workspaceSlug, QUrl server)
+{
+    co_await m_session->signIn(std::move(email), std::move(password), std::move(workspaceSlug), std::nullopt,
+                               Quorvel::ServerProfile::fallbackCustom(server));
+}
+
+void ProgramInstance::showInbox()
+{
+    m_inbox = std::make_unique<InboxScreenModel>(*m_session, m_realtime.get());
+    // As the window's root view: a read reaches the inbox even after its screen went, and a
+    // status the screen reports shows in the inbox's row.
+    connect(&m_reads, &ConversationReadRelay::read, m_inbox.get(),
+            [inbox = m_inbox.get()](const QString &id) { inbox->inbox()->markReadLocally(id); });
+    connect(m_inbox.get(), &InboxScreenModel::selectedConversationIdChanged, this, &ProgramInstance::showSelection);
+    m_inbox->start();
+    showSelection();
+}
+
+void ProgramInstance::showSelection()
+{
+    const QString selected = m_inbox->selectedConversationIdText();
+    if (m_conversation && m_conversation->conversationId() == selected)
+        return;
+    if (m_conversation) {
+        m_conversation->disappear();
+        m_conversation.reset();
+        emit conversationShown(nullptr);
+    }
+    if (selected.isEmpty())
+        return;
+    m_conversation = std::make_unique<ConversationScreen>();
+    m_conversation->setSession(m_session.get());
+    m_conversation->setRealtime(m_realtime.get());
+    m_conversation->setConversationId(selected);
+    m_conversation->setReads(&m_reads);
+    connect(m_conversation.get(), &ConversationScreen::statusChanged, m_inbox.get(),
+            [inbox = m_inbox.get()](const QString &id, const QString &status) {
+                inbox->inbox()->setStatusOverrideText(id, status);
+            });
+    m_conversation->appear();
+    emit conversationShown(m_conversation.get());
+}
+
+} // namespace Kestrio::Soak

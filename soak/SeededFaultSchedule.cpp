@@ -1,0 +1,85 @@
+#include "SeededFaultSchedule.h"
+
+#include <utility>
+
+namespace Kestrio::Soak {
+
+namespace {
+
+using Kind = PlannedFault::Kind;
+
+//! How often each kind comes, per second of the run.
+const QList<std::pair<Kind, double>> rates{
+    {Kind::serverError, 0.08},          {Kind::slowFailure, 0.03},        {Kind::realtimeDrop, 0.02},
+    {Kind::realtimeUnauthorized, 0.01}, {Kind::socketTokenRefused, 0.01}, {Kind::socketTokensExpired, 0.01},
+    {Kind::accessTokensExpired, 0.015}, {Kind::suspendResume, 0.01},
+};
+
+struct Route {
+    QString method;
+    QString path;
+};
+
+//! The routes behind the inbox, the open conversation, its actions and replies, the catch-up and
+//! the sign-in's renewals.
+const QList<Route> routes{
+    {QStringLiteral("GET"), QStringLiteral("/api/v1/inbox/conversations")},
+    {QStringLiteral("GET"), QStringLiteral("/api/v1/inbox/conversations/*")},
+    {QStringLiteral("POST"), QStringLiteral("/api/v1/inbox/conversations/*")},
+    {QStringLiteral("GET"), QStringLiteral("/api/v1/inbox/sync")},
+    {QStringLiteral("GET"), QStringLiteral("/api/v1/inbox/saved-messages")},
+    {QStringLiteral("POST"), QStringLiteral("/api/oauth/token")},
+    {QStringLiteral("POST"), QStringLiteral("/api/v1/internal/ws-token")},
+};
+
+const QList<int> errorStatuses{500, 502, 503};
+
+} // namespace
+
+SeededFaultSchedule::SeededFaultSchedule(std::uint64_t seed) : m_random(seed, 3)
+{
+}
+
+QList<PlannedFault> SeededFaultSchedule::faultsFor(std::chrono::milliseconds tick)
+{
+    QList<PlannedFault> faults;
+    const double seconds = std::chrono::duration<double>(tick).count();
+    for (const auto &[kind, rate] : rates) {
+        if (m_random.happens(rate * seconds))
+            faults.append(plan(kind));
+    }
+    return faults;
+}
+
+PlannedFault SeededFaultSchedule::plan(PlannedFault::Kind kind)
+{
+    PlannedFault fault;
+    fault.kind = kind;
+    switch (kind) {
+    case Kind::serverError:
+    case Kind::slowFailure: {
+        const Route &route = m_random.pick(routes);
+        fault.method = route.method;
+        fault.path = route.path;
+        fault.status = kind == Kind::slowFailure ? 504 : m_random.pick(errorStatuses);
+        fault.times = m_random.between(1, 3);
+        if (kind == Kind::slowFailure)
+            fault.delay = std::chrono::milliseconds(m_random.between(2'000, 8'000));
+        break;
+    }
+    case Kind::socketTokenRefused:
+        fault.times = m_random.between(1, 3);
+        break;
+    case Kind::suspendResume:
+        fault.delay = std::chrono::milliseconds(m_random.between(1'000, 6'000));
+        break;
+    case Kind::realtimeDrop:
+    case Kind::realtimeUnauthorized:
+    case Kind::socketTokensExpired:
+    case Kind::accessTokensExpired:
+        break;
+    }
+    return fault;
+}
+
+} // namespace Kestrio::Soak

@@ -1,0 +1,78 @@
+#pragma once
+
+#include "AgentDriver.h"
+#include "DraftTimeline.h"
+#include "FaultInjection.h"
+#include "FaultSchedule.h"
+#include "ProgramInstance.h"
+#include "ReplySendCounter.h"
+#include "SoakObservations.h"
+#include "SoakRandom.h"
+#include "VisitorSimulator.h"
+#include "WarningWatch.h"
+
+#include "EnglishTexts.h"
+#include "StandInFixture.h"
+
+#include <QDir>
+#include <QStringList>
+
+#include <chrono>
+#include <cstdint>
+#include <memory>
+
+namespace Kestrio::Soak {
+
+//! A soak run: the stand-in in this process, visitors writing in 50 conversations, the program's
+//! session, inbox, open conversation and composer driven by a simulated agent, faults at random,
+//! and an abrupt teardown and restore every few minutes; then a catch-up with the faults off, a
+//! quiet window, and the checks.
+class SoakRun {
+public:
+    struct Options {
+        int minutes = 10;
+        std::uint64_t seed = 0;
+        //! Where the program's files live during the run and what a failed run keeps.
+        QDir folder;
+    };
+
+    explicit SoakRun(Options options);
+    ~SoakRun();
+    SoakRun(const SoakRun &) = delete;
+    SoakRun &operator=(const SoakRun &) = delete;
+
+    //! Runs to the end and prints the summary; 0 when every check held.
+    [[nodiscard]] int run();
+
+private:
+    [[nodiscard]] bool prepare();
+    [[nodiscard]] bool startProgram(bool signIn);
+    //! False when the program did not come back at all.
+    [[nodiscard]] bool restartProgram();
+    //! False when the program stopped running on the way.
+    [[nodiscard]] bool load();
+    [[nodiscard]] bool catchUp();
+    [[nodiscard]] bool waitForQuiet(std::chrono::milliseconds quiet, std::chrono::milliseconds patience);
+    void observe();
+    void measureQuietRequests();
+
+    Options m_options;
+    WarningWatch m_warnings;
+    //! As the program always has them: its English texts fill in what its messages leave open.
+    AppTest::EnglishTexts m_texts;
+    Testing::StandInFixture m_standIn;
+    SoakRandom m_random;
+    QStringList m_conversationIds;
+    DraftTimeline m_timeline;
+    std::unique_ptr<VisitorSimulator> m_visitors;
+    std::unique_ptr<FaultSchedule> m_schedule;
+    std::unique_ptr<FaultInjection> m_faults;
+    std::unique_ptr<AgentDriver> m_agent;
+    //! Shared by every program run, so that a send cut short by a teardown still counts.
+    std::shared_ptr<ReplySendCounter::Counts> m_replySends = std::make_shared<ReplySendCounter::Counts>();
+    std::unique_ptr<ProgramInstance> m_program;
+    int m_restarts = 0;
+    SoakObservations m_observations;
+};
+
+} // namespace Kestrio::Soak
