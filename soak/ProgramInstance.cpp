@@ -36,10 +36,11 @@ ProgramInstance::ProgramInstance(const QDir &stateFolder, std::shared_ptr<ReplyS
           draftSaveDelay, [] { return QDateTime::currentDateTimeUtc(); })),
       m_draftService(*m_draftStore)
 {
+    m_transport = std::make_shared<Testing::RequestTrackingTransport>(std::make_shared<ReplySendCounter>(
+        std::make_shared<Quorvel::URLSessionTransport>(m_network), std::move(replySends)));
     const auto keychain = std::make_shared<SecretServiceKeychain>(keychainService.toString());
     m_session = std::make_unique<AppSession>(AppSession::Dependencies{
-        .transport = std::make_shared<ReplySendCounter>(std::make_shared<Quorvel::URLSessionTransport>(m_network),
-                                                        std::move(replySends)),
+        .transport = m_transport,
         .vault = std::make_shared<KeychainAccountVault>(keychain),
         .installIds = std::make_shared<InstallIdStore>(keychain),
         .settings = &m_settings,

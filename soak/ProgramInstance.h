@@ -3,6 +3,8 @@
 #include "Attachments/AttachmentDownloadRegistry.h"
 #include "ReplySendCounter.h"
 
+#include "RequestTrackingTransport.h"
+
 #include "Composer/ComposerDrafts.h"
 #include "Conversation/ConversationReadRelay.h"
 #include "Conversation/ConversationScreen.h"
@@ -24,6 +26,7 @@
 #include <QSettings>
 #include <QUrl>
 
+#include <chrono>
 #include <memory>
 
 namespace Kestrio::Soak {
@@ -52,6 +55,11 @@ public:
     [[nodiscard]] QCoro::Task<> signIn(QString email, QString password, QString workspaceSlug, QUrl server);
     //! Puts the inbox on screen; from then on a selection opens its conversation.
     void showInbox();
+    //! Runs the event loop until no request is out and none starts; false after `timeout`.
+    [[nodiscard]] bool waitUntilQuiet(std::chrono::milliseconds timeout)
+    {
+        return m_transport->waitUntilQuiet(timeout);
+    }
 
     [[nodiscard]] AppSession &session() { return *m_session; }
     [[nodiscard]] SystemLifecycle &lifecycle() { return m_lifecycle; }
@@ -70,6 +78,7 @@ private:
     void showSelection();
 
     QNetworkAccessManager m_network;
+    std::shared_ptr<Testing::RequestTrackingTransport> m_transport;
     QSettings m_settings;
     WorkspaceMemory m_memory;
     ServerLibrary m_library;

@@ -247,22 +247,23 @@ bool SoakRun::catchUp()
 
 bool SoakRun::waitForQuiet(std::chrono::milliseconds quiet, std::chrono::milliseconds patience)
 {
+    const Clock::time_point deadline = Clock::now() + patience;
     const StandIn::RequestLog &requests = m_standIn.server().requests();
-    qsizetype seen = requests.all().size();
-    Clock::time_point quietSince = Clock::now();
-    return QTest::qWaitFor(
-        [&] {
-            if (requests.all().size() != seen) {
-                seen = requests.all().size();
-                quietSince = Clock::now();
-            }
-            const ConversationScreen *screen = m_program->conversation();
-            return Clock::now() - quietSince >= quiet && m_program->realtime().connectionStateText() == u"connected"
-                && m_program->realtime().conversationsNeedingRefresh().isEmpty()
-                && !m_program->inbox()->inbox()->isLoadingFirstPage() && screen && screen->model()->hasDetail()
-                && !screen->composer()->isSending();
-        },
-        static_cast<int>(patience.count()));
+    while (Clock::now() < deadline) {
+        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now());
+        if (!m_program->waitUntilQuiet(left))
+            return false;
+        // Nothing out now; then nothing more for a while, with every screen showing its state.
+        const qsizetype seen = requests.all().size();
+        QTest::qWait(static_cast<int>(quiet.count()));
+        const ConversationScreen *screen = m_program->conversation();
+        if (requests.all().size() == seen && m_program->realtime().connectionStateText() == u"connected"
+            && m_program->realtime().conversationsNeedingRefresh().isEmpty()
+            && !m_program->inbox()->inbox()->isLoadingFirstPage() && screen && screen->model()->hasDetail()
+            && !screen->composer()->isSending())
+            return true;
+    }
+    return false;
 }
 
 void SoakRun::observe()
