@@ -15,7 +15,7 @@
 namespace Kestrio {
 
 //! Keeps one composer's draft in the draft store: puts a saved draft back once when the composer
-//! comes on screen, saves every change (the store writes 0.5 s after the last one) and writes at
+//! comes on screen, saves every change (the store writes within 0.5 s of it) and writes at
 //! once when the composer goes. The scope is fixed at the restore: after the signed-in account
 //! changed, or once the store starts removing the scope's drafts, nothing more is saved, so a
 //! composer on its way out cannot write back drafts that signing out removed.

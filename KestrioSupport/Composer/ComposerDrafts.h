@@ -16,7 +16,7 @@ class AppSession;
 class ComposerDrafts final : public SessionService {
 public:
     //! Over the process's store: "drafts.json" in "Composer" under the application's data folder,
-    //! written 0.5 s after the last change and when the program quits. Made on first use.
+    //! written within 0.5 s of any change and when the program quits. Made on first use.
     [[nodiscard]] static ComposerDrafts &shared();
 
     //! The drafts of the session's composer, from the drafts joined to it; none when the session

@@ -136,7 +136,11 @@ bool ComposerDraftStore::setAsideUnreadableFile()
 void ComposerDraftStore::scheduleSave()
 {
     m_hasUnsavedChanges = true;
-    m_saveTimer.start();
+    // The wait runs from the first unsaved change and is not put off by later ones: an agent who
+    // types without pausing would otherwise have nothing on disk until they stop, and lose it all
+    // if the program dies meanwhile. A burst is still one write per delay.
+    if (!m_saveTimer.isActive())
+        m_saveTimer.start();
 }
 
 } // namespace Quorvel

@@ -17,7 +17,7 @@
 namespace Quorvel {
 
 //! Keeps every account's composer drafts: reads the archive on first use, applies what is kept (the
-//! length cut, at most 50 drafts, oldest out first) and writes it one delay after the last change,
+//! length cut, at most 50 drafts, oldest out first) and writes it at most one delay after any change,
 //! or at once when flushed. A write that fails stays due and is tried again at the next flush.
 //! A file that cannot be read at all is never overwritten: the first write sets it aside.
 //! Main thread only.

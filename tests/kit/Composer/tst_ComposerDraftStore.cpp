@@ -278,20 +278,27 @@ private slots:
         QVERIFY(store->draft(mira, u"new"_s));
     }
 
-    void aBurstOfChangesIsWrittenOnceAfterTheDelay()
+    void continuousTypingIsWrittenWithinTheDelayOfEachChange()
     {
         auto persistence = std::make_shared<RecordingPersistence>();
-        // Each pause is shorter than the delay and both together longer, with room for a busy machine.
         auto store = storeOver(persistence, 1000ms);
-        store->setDraft(u"H"_s, false, mira, u"c1"_s);
-        QTest::qWait(700);
-        store->setDraft(u"Hi"_s, false, mira, u"c1"_s);
-        QTest::qWait(700);
-        // The second change started the wait again.
-        QCOMPARE(persistence->saves, 0);
-        QTRY_COMPARE(persistence->saves, 1);
+        // Keys every 250 ms for 3 s: never a pause as long as the delay.
+        QString typed;
+        for (int key = 0; key < 12; ++key) {
+            typed += QChar(u'a' + key);
+            store->setDraft(typed, false, mira, u"c1"_s);
+            QTest::qWait(250);
+        }
+        // Written while the typing went on, a few times rather than once per key.
+        QVERIFY(persistence->saves >= 1);
+        QVERIFY(persistence->saves < 12);
+        QVERIFY(persistence->stored);
+        // The end of the burst is written once more, after the delay.
+        QTRY_VERIFY(!store->hasUnsavedChanges());
+        const int saves = persistence->saves;
+        QCOMPARE(storeOver(persistence)->draft(mira, u"c1"_s)->text, typed);
         QTest::qWait(300);
-        QCOMPARE(persistence->saves, 1);
+        QCOMPARE(persistence->saves, saves);
     }
 
     void removingAnAccountLeavesEveryOtherAccountsDrafts()
