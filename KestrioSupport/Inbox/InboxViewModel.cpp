@@ -213,19 +213,20 @@ QCoro::Task<bool> InboxViewModel::refreshLive(QSet<QString> ids)
         ++m_generation;
         applyFirstPage(page, stamp);
     } else {
-        mergeFirstPage(page, stamp);
+        mergeFirstPage(page, stamp, ids);
     }
     co_await refreshUnreadTotal();
     co_return true;
 }
 
-void InboxViewModel::mergeFirstPage(const ConversationListPage &page, const ConversationPinStore::RequestStamp &stamp)
+void InboxViewModel::mergeFirstPage(const ConversationListPage &page, const ConversationPinStore::RequestStamp &stamp,
+                                    const QSet<QString> &changedIds)
 {
     const QList<ConversationSummary> fresh = page.orderedConversations();
     // Laid over the rows in the server's order, where the last first page still holds its places:
     // the order shown puts rows of later pages among them.
     QList<ConversationSummary> merged
-        = Quorvel::InboxLiveMerge::merge(std::exchange(m_serverRows, {}), fresh, m_firstPageRowCount);
+        = Quorvel::InboxLiveMerge::merge(std::exchange(m_serverRows, {}), fresh, m_firstPageRowCount, changedIds);
     m_firstPageRowCount = fresh.size();
     setServerRows(std::move(merged));
     m_pins.applyServerPins(page.pinnedConversations, page.pinnedIds, stamp, false);

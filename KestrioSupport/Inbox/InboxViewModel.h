@@ -120,7 +120,8 @@ private:
     [[nodiscard]] Quorvel::InboxAPI::ListQuery listQuery(const std::optional<QString> &cursor) const;
     [[nodiscard]] Quorvel::InboxAPI api() const;
     void applyFirstPage(const Quorvel::ConversationListPage &page, const ConversationPinStore::RequestStamp &stamp);
-    void mergeFirstPage(const Quorvel::ConversationListPage &page, const ConversationPinStore::RequestStamp &stamp);
+    void mergeFirstPage(const Quorvel::ConversationListPage &page, const ConversationPinStore::RequestStamp &stamp,
+                        const QSet<QString> &changedIds);
     void applyLoadError(const std::exception_ptr &error);
     //! The rows in the server's order; the list shows them arranged.
     void setServerRows(QList<Quorvel::ConversationSummary> rows);

@@ -8,17 +8,31 @@
 namespace Quorvel {
 
 QList<ConversationSummary> InboxLiveMerge::merge(QList<ConversationSummary> loaded,
-                                                 const QList<ConversationSummary> &fresh, qsizetype pageSize)
+                                                 const QList<ConversationSummary> &fresh, qsizetype pageSize,
+                                                 const QSet<QString> &changed)
 {
     if (pageSize >= loaded.size())
         return fresh;
     QSet<QString> freshIds;
+    freshIds.reserve(fresh.size());
     for (const ConversationSummary &row : fresh)
         freshIds.insert(row.id);
+    const qsizetype headSize = std::max<qsizetype>(pageSize, 0);
+    // Rows only fall off a full first page when newer ones come in ahead of them, so an unchanged
+    // one sits right below the fresh page; losing it would hide a live conversation until a reload.
+    // A page shorter than the head is the end of the list: what it lacks is gone.
+    QList<ConversationSummary> pushedDown;
+    for (qsizetype row = 0; fresh.size() >= headSize && row < headSize; ++row) {
+        const QString &id = loaded.at(row).id;
+        if (!freshIds.contains(id) && !changed.contains(id))
+            pushedDown.append(loaded.at(row));
+    }
     // Taking rows off the front leaves room there, so that the fresh page goes in without moving
     // the thousands of rows behind it.
-    loaded.remove(0, std::max<qsizetype>(pageSize, 0));
+    loaded.remove(0, headSize);
     loaded.removeIf([&freshIds](const ConversationSummary &row) { return freshIds.contains(row.id); });
+    for (auto row = pushedDown.crbegin(); row != pushedDown.crend(); ++row)
+        loaded.prepend(*row);
     for (auto row = fresh.crbegin(); row != fresh.crend(); ++row)
         loaded.prepend(*row);
     return loaded;
