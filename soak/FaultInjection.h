@@ -1,5 +1,6 @@
 #pragma once
 
+#include "FaultPlan.h"
 #include "PlannedFault.h"
 
 #include <QHash>
@@ -28,11 +29,14 @@ public:
     //! A sleep wakes after its delay, unless the lifecycle is gone by then; a machine asleep does not
     //! go to sleep again.
     void apply(const PlannedFault &fault, SystemLifecycle *lifecycle);
-    //! Takes back what is still pending: route faults, socket-token refusals, and a sleep, which ends now.
+    //! The stand-in draws faults from `standing` for every request from now on.
+    void start(StandIn::FaultPlan standing);
+    //! Takes back what is still pending: route faults, the standing plan, socket-token refusals, and
+    //! a sleep, which ends now.
     void clear();
 
-    //! By kind name.
-    [[nodiscard]] const QHash<QString, int> &counts() const { return m_counts; }
+    //! By kind name: the faults set off, and the requests the stand-in answered with a fault.
+    [[nodiscard]] QHash<QString, int> counts() const;
 
 private:
     void wake();

@@ -11,6 +11,8 @@ QString PlannedFault::name(Kind kind)
         return QStringLiteral("slow failure");
     case Kind::realtimeDrop:
         return QStringLiteral("socket dropped");
+    case Kind::realtimeClose:
+        return QStringLiteral("socket closed");
     case Kind::realtimeUnauthorized:
         return QStringLiteral("socket refused");
     case Kind::socketTokenRefused:
@@ -19,6 +21,8 @@ QString PlannedFault::name(Kind kind)
         return QStringLiteral("socket tokens expired");
     case Kind::accessTokensExpired:
         return QStringLiteral("access tokens expired");
+    case Kind::slowRenewal:
+        return QStringLiteral("slow renewal");
     case Kind::suspendResume:
         return QStringLiteral("sleep and wake");
     }

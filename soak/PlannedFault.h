@@ -16,6 +16,8 @@ struct PlannedFault {
         slowFailure,
         //! Every realtime socket ends without a closing handshake.
         realtimeDrop,
+        //! Every realtime socket is closed cleanly, as by a server going away.
+        realtimeClose,
         //! The sockets are told their sign-in is refused.
         realtimeUnauthorized,
         //! The next `times` socket-token requests are refused, and the sockets dropped.
@@ -24,6 +26,8 @@ struct PlannedFault {
         socketTokensExpired,
         //! Every access token issued so far expires; refresh tokens still work.
         accessTokensExpired,
+        //! The same, and the next renewal is answered only after `delay`.
+        slowRenewal,
         //! The machine sleeps for `delay`, then wakes.
         suspendResume,
     };

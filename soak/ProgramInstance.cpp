@@ -11,6 +11,8 @@
 #include "Session/KeychainAccountVault.h"
 #include "Session/SecretServiceKeychain.h"
 
+#include <QFile>
+#include <QSaveFile>
 #include <QUuid>
 
 #include <chrono>
@@ -20,20 +22,23 @@ namespace Kestrio::Soak {
 
 namespace {
 
-//! As the program's drafts: written half a second after the last change.
+//! As the program's drafts: written within half a second of a change.
 constexpr std::chrono::milliseconds draftSaveDelay{500};
+
+const QString settingsFile = QStringLiteral("settings.ini");
+const QString draftsFile = QStringLiteral("drafts.json");
 
 } // namespace
 
 ProgramInstance::ProgramInstance(const QDir &stateFolder, std::shared_ptr<ReplySendCounter::Counts> replySends,
                                  QObject *parent)
-    : QObject(parent), m_settings(stateFolder.filePath(QStringLiteral("settings.ini")), QSettings::IniFormat),
+    : QObject(parent), m_stateAtKill(stateFolder), m_settings(stateFolder.filePath(settingsFile), QSettings::IniFormat),
       m_memory(m_settings, Quorvel::RememberedWorkspaceStore::defaultKey.toString()), m_library(m_settings),
       m_downloads(stateFolder.filePath(QStringLiteral("attachment-previews")),
                   [this] { return m_push.visibleConversationId(); }),
       m_draftStore(std::make_unique<Quorvel::ComposerDraftStore>(
-          std::make_shared<Quorvel::FileComposerDraftPersistence>(stateFolder.filePath(QStringLiteral("drafts.json"))),
-          draftSaveDelay, [] { return QDateTime::currentDateTimeUtc(); })),
+          std::make_shared<Quorvel::FileComposerDraftPersistence>(stateFolder.filePath(draftsFile)), draftSaveDelay,
+          [] { return QDateTime::currentDateTimeUtc(); })),
       m_draftService(*m_draftStore)
 {
     m_transport = std::make_shared<Testing::RequestTrackingTransport>(std::make_shared<ReplySendCounter>(
@@ -60,8 +65,8 @@ ProgramInstance::ProgramInstance(const QDir &stateFolder, std::shared_ptr<ReplyS
 
 ProgramInstance::~ProgramInstance()
 {
-    // A killed program writes nothing: the drafts store goes before the composer, which would
-    // write its draft on the way out.
+    m_stateAtKill.take();
+    // The drafts store goes before the composer, which would write its draft on the way out.
     m_draftStore.reset();
     // What the process alone remembered goes with it.
     InboxSelectionMemory::shared().remember(std::nullopt, m_session->activeAccountId());
@@ -69,6 +74,28 @@ ProgramInstance::~ProgramInstance()
     m_inbox.reset();
     m_realtime.reset();
     m_session.reset();
+}
+
+void ProgramInstance::StateAtKill::take()
+{
+    for (const QString &name : {settingsFile, draftsFile}) {
+        QFile file(m_folder.filePath(name));
+        m_files.insert(name, file.open(QIODevice::ReadOnly) ? std::optional(file.readAll()) : std::nullopt);
+    }
+}
+
+ProgramInstance::StateAtKill::~StateAtKill()
+{
+    for (auto entry = m_files.cbegin(); entry != m_files.cend(); ++entry) {
+        const QString path = m_folder.filePath(entry.key());
+        if (!entry.value()) {
+            QFile::remove(path);
+            continue;
+        }
+        QSaveFile file(path);
+        if (!file.open(QIODevice::WriteOnly) || file.write(*entry.value()) != entry.value()->size() || !file.commit())
+            qWarning("soak: could not put back %s as it was at the kill", qPrintable(path));
+    }
 }
 
 QCoro::Task<> ProgramInstance::restore()

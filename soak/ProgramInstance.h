@@ -21,6 +21,7 @@
 
 #include <QCoroTask>
 #include <QDir>
+#include <QHash>
 #include <QNetworkAccessManager>
 #include <QObject>
 #include <QSettings>
@@ -28,6 +29,7 @@
 
 #include <chrono>
 #include <memory>
+#include <optional>
 
 namespace Kestrio::Soak {
 
@@ -75,8 +77,26 @@ signals:
     void conversationShown(Kestrio::ConversationScreen *screen);
 
 private:
+    //! The state files as they were when the teardown began, put back once every part is gone: a
+    //! killed program writes nothing on its way out, not even the settings' last sync.
+    class StateAtKill {
+    public:
+        explicit StateAtKill(QDir folder) : m_folder(std::move(folder)) { }
+        StateAtKill(const StateAtKill &) = delete;
+        StateAtKill &operator=(const StateAtKill &) = delete;
+        ~StateAtKill();
+        void take();
+
+    private:
+        QDir m_folder;
+        //! By file name; none for a file that was not there.
+        QHash<QString, std::optional<QByteArray>> m_files;
+    };
+
     void showSelection();
 
+    //! Before the parts that write on their way out, so that it goes after them.
+    StateAtKill m_stateAtKill;
     QNetworkAccessManager m_network;
     std::shared_ptr<Testing::RequestTrackingTransport> m_transport;
     QSettings m_settings;

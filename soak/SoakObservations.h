@@ -99,9 +99,19 @@ struct SoakObservations {
     //! Warnings of Qt and QML (not the program's own log lines).
     QStringList warnings;
 
-    //! Proportional set size after the first minute and at the end, in kB; none when not measured.
+    //! The process's proportional set size after the first minute and at the end, in kB, the
+    //! in-process stand-in and the sanitizers' memory included; none when not measured.
     std::optional<qint64> pssAfterFirstMinuteKb;
     std::optional<qint64> pssAtEndKb;
+    //! The program's own heap at the same two moments, in kB: what the allocator held just before a
+    //! kill less what it still held once the program had gone, so that the stand-in's growing
+    //! store, the sanitizers' bookkeeping and the requests a kill cut short stay out. None when
+    //! not measured.
+    std::optional<qint64> programHeapAfterFirstMinuteKb;
+    std::optional<qint64> programHeapAtEndKb;
+    //! The whole process's heap at the same two moments, in kB, without the sanitizers' own memory.
+    std::optional<qint64> heapAfterFirstMinuteKb;
+    std::optional<qint64> heapAtEndKb;
 
     //! Requests the stand-in answered over a quiet window at the end, and what the rules allow.
     int quietRequests = 0;

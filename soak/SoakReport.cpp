@@ -76,8 +76,11 @@ QString summary(const SoakTally &tally, const SoakObservations &observations, co
     lines << QStringLiteral("agent: ") + counted(tally.actions);
     lines << QStringLiteral("replies and notes sent: ") + outcomes(observations.replies);
     lines << QStringLiteral("restarts: %1 (drafts compared: %2)").arg(tally.restarts).arg(observations.drafts.size());
-    lines << QStringLiteral("memory (PSS): %1 after the first minute, %2 at the end")
-                 .arg(megabytes(observations.pssAfterFirstMinuteKb), megabytes(observations.pssAtEndKb));
+    lines << QStringLiteral("memory after the first minute and at the end: program heap %1 and %2; process heap "
+                            "(stand-in included) %3 and %4; PSS (sanitizers included) %5 and %6")
+                 .arg(megabytes(observations.programHeapAfterFirstMinuteKb), megabytes(observations.programHeapAtEndKb),
+                      megabytes(observations.heapAfterFirstMinuteKb), megabytes(observations.heapAtEndKb),
+                      megabytes(observations.pssAfterFirstMinuteKb), megabytes(observations.pssAtEndKb));
     lines << QStringLiteral("quiet: %1 requests in %2 s; allowed: %3")
                  .arg(observations.quietRequests)
                  .arg(observations.quietSeconds, 0, 'f', 0)

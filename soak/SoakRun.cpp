@@ -1,5 +1,6 @@
 #include "SoakRun.h"
 
+#include "LiveHeap.h"
 #include "ProcessMemory.h"
 #include "ReplyMarker.h"
 #include "SeededFaultSchedule.h"
@@ -18,6 +19,7 @@
 #include "QuorvelKit/Inbox/CoalescingRefreshScheduler.h"
 #include "QuorvelKit/Realtime/RealtimeClient.h"
 
+#include <QCoreApplication>
 #include <QTest>
 
 #include <algorithm>
@@ -82,6 +84,9 @@ int SoakRun::run()
     observe();
     measureQuietRequests();
     m_observations.pssAtEndKb = ProcessMemory::proportionalSetKb();
+    m_observations.heapAtEndKb = liveHeapKb();
+    m_agent->programTornDown();
+    m_observations.programHeapAtEndKb = killProgram();
     m_observations.warnings = m_warnings.warnings();
 
     const QList<SoakCheck> checks = SoakInvariants::all(m_observations);
@@ -134,6 +139,7 @@ bool SoakRun::prepare()
                                                     m_options.seed, visitorEventsPerSecond);
     m_schedule = std::make_unique<SeededFaultSchedule>(m_options.seed);
     m_faults = std::make_unique<FaultInjection>(m_standIn.server(), Seed::harbor);
+    m_faults->start(m_schedule->standingPlan());
     m_agent = std::make_unique<AgentDriver>(m_conversationIds, m_options.seed, m_timeline);
     return true;
 }
@@ -164,12 +170,23 @@ bool SoakRun::startProgram(bool signIn)
         Seed::patience);
 }
 
-bool SoakRun::restartProgram()
+qint64 SoakRun::killProgram()
+{
+    const qint64 before = liveHeapKb();
+    m_program.reset();
+    // What went with deleteLater is freed at the next turn of the loop.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    return before - liveHeapKb();
+}
+
+bool SoakRun::restartProgram(std::optional<qint64> *programHeapKb)
 {
     const Clock::time_point teardown = Clock::now();
     m_agent->programTornDown();
     const QHash<QString, QStringList> acceptable = m_timeline.acceptableAt(teardown, draftGrace);
-    m_program.reset();
+    const qint64 programHeap = killProgram();
+    if (programHeapKb)
+        *programHeapKb = programHeap;
     m_timeline.clear();
     ++m_restarts;
 
@@ -211,17 +228,19 @@ bool SoakRun::load()
         for (const PlannedFault &fault : m_schedule->faultsFor(tick))
             m_faults->apply(fault, &m_program->lifecycle());
         m_agent->tick();
-        if (!m_observations.pssAfterFirstMinuteKb && now - start >= firstMinute)
+        // After the first minute the program is killed once and its heap taken as it goes.
+        const bool firstMinuteOver = !m_observations.pssAfterFirstMinuteKb && now - start >= firstMinute;
+        if (firstMinuteOver) {
             m_observations.pssAfterFirstMinuteKb = ProcessMemory::proportionalSetKb();
-        if (now >= nextRestart) {
-            if (!restartProgram())
+            m_observations.heapAfterFirstMinuteKb = liveHeapKb();
+        }
+        if (firstMinuteOver || now >= nextRestart) {
+            if (!restartProgram(firstMinuteOver ? &m_observations.programHeapAfterFirstMinuteKb : nullptr))
                 return false;
             nextRestart = Clock::now() + nextRestartWait(m_random);
             lastTick = Clock::now();
         }
     }
-    if (!m_observations.pssAfterFirstMinuteKb)
-        m_observations.pssAfterFirstMinuteKb = ProcessMemory::proportionalSetKb();
     // The agent stops; a send still in flight ends first.
     m_agent->stopActing();
     const bool sendEnded = QTest::qWaitFor(

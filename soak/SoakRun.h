@@ -20,6 +20,7 @@
 #include <chrono>
 #include <cstdint>
 #include <memory>
+#include <optional>
 
 namespace Kestrio::Soak {
 
@@ -47,8 +48,11 @@ public:
 private:
     [[nodiscard]] bool prepare();
     [[nodiscard]] bool startProgram(bool signIn);
-    //! False when the program did not come back at all.
-    [[nodiscard]] bool restartProgram();
+    //! As `kill -9`, then a start from what it left; the program's heap as it went into
+    //! `programHeapKb` when given. False when the program did not come back at all.
+    [[nodiscard]] bool restartProgram(std::optional<qint64> *programHeapKb = nullptr);
+    //! The program gone at once; the heap it held, in kB.
+    qint64 killProgram();
     //! False when the program stopped running on the way.
     [[nodiscard]] bool load();
     [[nodiscard]] bool catchUp();
