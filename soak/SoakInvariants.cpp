@@ -187,19 +187,18 @@ SoakCheck warnings(const SoakObservations &observations)
 SoakCheck memory(const SoakObservations &observations)
 {
     SoakCheck check{QStringLiteral("memory"), {}};
-    const std::optional<qint64> &first = observations.programHeapAfterFirstMinuteKb;
-    const std::optional<qint64> &last = observations.programHeapAtEndKb;
+    const std::optional<qint64> &first = observations.pssAfterFirstMinuteKb;
+    const std::optional<qint64> &last = observations.pssAtEndKb;
     if (!first || !last || *first <= 0 || *last <= 0) {
-        check.breaches.append(QStringLiteral("the program's heap was not measured"));
+        check.breaches.append(QStringLiteral("the proportional set size was not measured"));
         return check;
     }
     const double growth = static_cast<double>(*last - *first) / static_cast<double>(*first);
-    if (growth >= allowedMemoryGrowth && *last - *first >= heapVariationKb) {
-        check.breaches.append(
-            QStringLiteral("the program's heap grew by %1% from %2 kB after the first minute to %3 kB")
-                .arg(growth * 100, 0, 'f', 1)
-                .arg(*first)
-                .arg(*last));
+    if (growth >= allowedMemoryGrowth) {
+        check.breaches.append(QStringLiteral("grew by %1% from %2 kB after the first minute to %3 kB")
+                                  .arg(growth * 100, 0, 'f', 1)
+                                  .arg(*first)
+                                  .arg(*last));
     }
     return check;
 }

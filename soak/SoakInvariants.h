@@ -20,11 +20,8 @@ struct SoakCheck {
 //! What must hold after a soak run, judged from plain values alone.
 namespace SoakInvariants {
 
-//! How much the program's heap may grow from the first minute to the end.
+//! How much the proportional set size may grow from the first minute to the end.
 inline constexpr double allowedMemoryGrowth = 0.10;
-//! What the program holds moves with what it shows (an open conversation's messages, requests in
-//! flight) by a megabyte or two of its few: growth smaller than this is no sign of a leak.
-inline constexpr qint64 heapVariationKb = 2048;
 
 //! Every reply is on the stand-in once, in its conversation, sent by one request; or it did not get
 //! there and the composer kept it with a failure shown, or kept it across the restart that cut its
@@ -41,8 +38,7 @@ inline constexpr qint64 heapVariationKb = 2048;
 //! for it, once, in order.
 [[nodiscard]] SoakCheck openConversation(const SoakObservations &observations);
 [[nodiscard]] SoakCheck warnings(const SoakObservations &observations);
-//! The program's own heap grew by less than a tenth from the first minute to the end, or by less
-//! than what it varies with what it shows.
+//! The proportional set size grew by less than a tenth from the first minute to the end.
 [[nodiscard]] SoakCheck memory(const SoakObservations &observations);
 //! The requests of the quiet window, per minute, are no more than the rules allow.
 [[nodiscard]] SoakCheck quietRequests(const SoakObservations &observations);

@@ -104,9 +104,9 @@ struct SoakObservations {
     std::optional<qint64> pssAfterFirstMinuteKb;
     std::optional<qint64> pssAtEndKb;
     //! The program's own heap at the same two moments, in kB: what the allocator held just before a
-    //! kill less what it still held once the program had gone, so that the stand-in's growing
-    //! store, the sanitizers' bookkeeping and the requests a kill cut short stay out. None when
-    //! not measured.
+    //! kill less what it still held once the program had gone (the stand-in, the sanitizers and the
+    //! requests a kill cut short stay out). It moves by megabytes with what is on screen, so it is
+    //! printed to tell the program's share of a growth, not judged. None when not measured.
     std::optional<qint64> programHeapAfterFirstMinuteKb;
     std::optional<qint64> programHeapAtEndKb;
     //! The whole process's heap at the same two moments, in kB, without the sanitizers' own memory.

@@ -42,8 +42,6 @@ SoakObservations cleanRun()
         = OpenConversation{u"c-1"_s, {u"m-2"_s, u"m-3"_s, u"m-4"_s}, {u"m-1"_s, u"m-2"_s, u"m-3"_s, u"m-4"_s}};
     run.pssAfterFirstMinuteKb = 200'000;
     run.pssAtEndKb = 210'000;
-    run.programHeapAfterFirstMinuteKb = 40'000;
-    run.programHeapAtEndKb = 42'000;
     run.quietRequests = 0;
     run.quietSeconds = 30;
     run.allowedRequestsPerMinute = 1;
@@ -132,10 +130,9 @@ private slots:
             run.warnings.append(u"QObject::connect: No such signal"_s);
         }) << u"Qt and QML warnings"_s << u"No such signal"_s;
         QTest::newRow("memory grown by a tenth")
-            << Plant([](SoakObservations &run) { run.programHeapAtEndKb = 44'000; }) << u"memory"_s << u"10.0%"_s;
-        QTest::newRow("memory not measured")
-            << Plant([](SoakObservations &run) { run.programHeapAfterFirstMinuteKb.reset(); }) << u"memory"_s
-            << u"not measured"_s;
+            << Plant([](SoakObservations &run) { run.pssAtEndKb = 220'000; }) << u"memory"_s << u"10.0%"_s;
+        QTest::newRow("memory not measured") << Plant([](SoakObservations &run) { run.pssAfterFirstMinuteKb.reset(); })
+                                             << u"memory"_s << u"not measured"_s;
         QTest::newRow("requests while nothing happens")
             << Plant([](SoakObservations &run) { run.quietRequests = 1; }) << u"quiet requests"_s << u"2.0 a minute"_s;
     }
