@@ -68,6 +68,9 @@ InboxScreenModel::InboxScreenModel(AppSession &session, RealtimeStore *realtime,
         connect(m_realtime, &RealtimeStore::contactPresenceChanged, list, &InboxConversationList::livePresenceChanged);
         connect(m_realtime, &RealtimeStore::conversationsNeedingRefreshChanged, this,
                 [this] { m_liveRefresh.handle(m_realtime->conversationsNeedingRefresh()); });
+        // The catch-up after a gap marks what changed meanwhile; the refresh those marks bring
+        // cannot vouch for the later pages.
+        connect(m_realtime, &RealtimeStore::conversationGapTickChanged, &m_inbox, &InboxViewModel::distrustLaterPages);
         connect(&m_liveRefresh, &InboxLiveRefresh::marksTaken, this, [this](const QSet<QString> &ids) {
             if (m_realtime)
                 m_realtime->markRefreshed(QStringList(ids.cbegin(), ids.cend()));

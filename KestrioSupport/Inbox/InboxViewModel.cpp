@@ -113,6 +113,7 @@ QCoro::Task<> InboxViewModel::loadFirstPage(bool restart)
 
 void InboxViewModel::applyFirstPage(const ConversationListPage &page, const ConversationPinStore::RequestStamp &stamp)
 {
+    m_laterPagesMissedEvents = false;
     const QList<ConversationSummary> rows = page.orderedConversations();
     m_firstPageRowCount = rows.size();
     setServerRows(rows);
@@ -209,24 +210,24 @@ QCoro::Task<bool> InboxViewModel::refreshLive(QSet<QString> ids)
     if (!fetched || !fetched->succeeded() || m_generation != generation)
         co_return false;
     const ConversationListPage &page = fetched->value();
-    if (m_pins.setChange().decision(page.pinnedIds) == Quorvel::PinnedSetChange::Decision::reload) {
+    if (m_laterPagesMissedEvents
+        || m_pins.setChange().decision(page.pinnedIds) == Quorvel::PinnedSetChange::Decision::reload) {
         ++m_generation;
         applyFirstPage(page, stamp);
     } else {
-        mergeFirstPage(page, stamp, ids);
+        mergeFirstPage(page, stamp);
     }
     co_await refreshUnreadTotal();
     co_return true;
 }
 
-void InboxViewModel::mergeFirstPage(const ConversationListPage &page, const ConversationPinStore::RequestStamp &stamp,
-                                    const QSet<QString> &changedIds)
+void InboxViewModel::mergeFirstPage(const ConversationListPage &page, const ConversationPinStore::RequestStamp &stamp)
 {
     const QList<ConversationSummary> fresh = page.orderedConversations();
     // Laid over the rows in the server's order, where the last first page still holds its places:
     // the order shown puts rows of later pages among them.
     QList<ConversationSummary> merged
-        = Quorvel::InboxLiveMerge::merge(std::exchange(m_serverRows, {}), fresh, m_firstPageRowCount, changedIds);
+        = Quorvel::InboxLiveMerge::merge(std::exchange(m_serverRows, {}), fresh, m_firstPageRowCount);
     m_firstPageRowCount = fresh.size();
     setServerRows(std::move(merged));
     m_pins.applyServerPins(page.pinnedConversations, page.pinnedIds, stamp, false);

@@ -91,9 +91,13 @@ public:
     //! Joined when one runs; a failure keeps the previous total.
     [[nodiscard]] QCoro::Task<> refreshUnreadTotal();
     //! The first page again after live changes, merged into the rows (or replacing them when the
-    //! pinned set moved), then the unread total. True when a fresh page was taken in; false when
-    //! it was not asked for (no ids, a first page loading over an empty list), failed or came too late.
+    //! pinned set moved or live events were missed), then the unread total. True when a fresh page
+    //! was taken in; false when it was not asked for (no ids, a first page loading over an empty
+    //! list), failed or came too late.
     [[nodiscard]] QCoro::Task<bool> refreshLive(QSet<QString> ids);
+    //! Live events were missed: rows loaded beyond the first page may have changed or moved without
+    //! a word, so the next live refresh replaces the list with its fresh first page.
+    void distrustLaterPages() { m_laterPagesMissedEvents = true; }
     //! The open conversation was read: shown read, and out of the unread total once.
     Q_INVOKABLE void markReadLocally(const QString &conversationId);
     //! The open conversation reported its new status.
@@ -120,8 +124,7 @@ private:
     [[nodiscard]] Quorvel::InboxAPI::ListQuery listQuery(const std::optional<QString> &cursor) const;
     [[nodiscard]] Quorvel::InboxAPI api() const;
     void applyFirstPage(const Quorvel::ConversationListPage &page, const ConversationPinStore::RequestStamp &stamp);
-    void mergeFirstPage(const Quorvel::ConversationListPage &page, const ConversationPinStore::RequestStamp &stamp,
-                        const QSet<QString> &changedIds);
+    void mergeFirstPage(const Quorvel::ConversationListPage &page, const ConversationPinStore::RequestStamp &stamp);
     void applyLoadError(const std::exception_ptr &error);
     //! The rows in the server's order; the list shows them arranged.
     void setServerRows(QList<Quorvel::ConversationSummary> rows);
@@ -153,6 +156,7 @@ private:
     QList<Quorvel::ConversationSummary> m_serverRows;
     //! Rows of the first page last taken in, which a live refresh lays its fresh page over.
     qsizetype m_firstPageRowCount = 0;
+    bool m_laterPagesMissedEvents = false;
     quint64 m_generation = 0;
     Quorvel::InFlightTasks<Fetch> m_inFlight;
     QSet<QString> m_resolving;

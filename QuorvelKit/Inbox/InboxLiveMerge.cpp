@@ -8,8 +8,7 @@
 namespace Quorvel {
 
 QList<ConversationSummary> InboxLiveMerge::merge(QList<ConversationSummary> loaded,
-                                                 const QList<ConversationSummary> &fresh, qsizetype pageSize,
-                                                 const QSet<QString> &changed)
+                                                 const QList<ConversationSummary> &fresh, qsizetype pageSize)
 {
     if (pageSize >= loaded.size())
         return fresh;
@@ -18,13 +17,13 @@ QList<ConversationSummary> InboxLiveMerge::merge(QList<ConversationSummary> load
     for (const ConversationSummary &row : fresh)
         freshIds.insert(row.id);
     const qsizetype headSize = std::max<qsizetype>(pageSize, 0);
-    // Rows only fall off a full first page when newer ones come in ahead of them, so an unchanged
-    // one sits right below the fresh page; losing it would hide a live conversation until a reload.
-    // A page shorter than the head is the end of the list: what it lacks is gone.
+    // Rows fall off a full first page when newer ones come in ahead of them, so they sit right below
+    // it; losing them would hide live conversations until a reload. (One that left the list, say
+    // resolved under a filter of open ones, stays until then: the lesser harm.) A page shorter than
+    // the head is the end of the list: what it lacks is gone.
     QList<ConversationSummary> pushedDown;
     for (qsizetype row = 0; fresh.size() >= headSize && row < headSize; ++row) {
-        const QString &id = loaded.at(row).id;
-        if (!freshIds.contains(id) && !changed.contains(id))
+        if (!freshIds.contains(loaded.at(row).id))
             pushedDown.append(loaded.at(row));
     }
     // Taking rows off the front leaves room there, so that the fresh page goes in without moving

@@ -3,7 +3,6 @@
 #include "QuorvelKit/Models/ConversationSummary.h"
 
 #include <QList>
-#include <QSet>
 
 namespace Quorvel {
 
@@ -12,14 +11,12 @@ namespace Quorvel {
 struct InboxLiveMerge {
     //! The fresh page in place of the first `pageSize` loaded rows, then the loaded rows after them
     //! that the fresh page does not hold, in their order. A head row that a full fresh page no longer
-    //! holds was pushed down by newer activity and follows the fresh page, unless it is among
-    //! `changed` (the conversations the refresh was for): a changed row that left the page, or any
-    //! row missing from a page shorter than the head, left the list. A
-    //! tail row that moved to the top is shown once, at its new place. Works in the loaded list's
-    //! own storage: pass it moved, so that its thousands of rows are not copied.
+    //! holds was pushed down by newer activity and follows the fresh page; a page shorter than the
+    //! head ends the list, and the head rows it lacks are gone. A tail row that moved to the top is
+    //! shown once, at its new place. Works in the loaded list's own storage: pass it moved, so that
+    //! its thousands of rows are not copied.
     [[nodiscard]] static QList<ConversationSummary> merge(QList<ConversationSummary> loaded,
-                                                          const QList<ConversationSummary> &fresh, qsizetype pageSize,
-                                                          const QSet<QString> &changed = {});
+                                                          const QList<ConversationSummary> &fresh, qsizetype pageSize);
 };
 
 } // namespace Quorvel

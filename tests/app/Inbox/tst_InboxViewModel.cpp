@@ -601,6 +601,24 @@ private slots:
         QCOMPARE(shownIds(), loaded);
     }
 
+    void aRefreshAfterMissedEventsStartsAgainFromTheFirstPage()
+    {
+        waitForTask(m_inbox->reload(false));
+        waitForTask(m_inbox->loadMore(shownIds().constLast()));
+        const QStringList loaded = shownIds();
+        QVERIFY(loaded.size() > InboxViewModel::pageSize);
+
+        // Events were missed: the rows of the second page cannot be trusted any more.
+        m_inbox->distrustLaterPages();
+        QVERIFY(waitForTask(m_inbox->refreshLive({loaded.constFirst()})));
+        QCOMPARE(shownIds(), loaded.mid(0, InboxViewModel::pageSize));
+        // Paging goes on from the fresh page, and the refreshes after it merge again.
+        waitForTask(m_inbox->loadMore(shownIds().constLast()));
+        QCOMPARE(shownIds(), loaded);
+        QVERIFY(waitForTask(m_inbox->refreshLive({loaded.constFirst()})));
+        QCOMPARE(shownIds(), loaded);
+    }
+
     // Live refreshes lay the fresh first page over the rows in the server's order, whatever order
     // the list shows them in: rows of the next page stay, however often the list is refreshed.
     void liveRefreshesKeepTheNextPage_data()

@@ -19,18 +19,15 @@ private slots:
         QTest::addColumn<QStringList>("loaded");
         QTest::addColumn<QStringList>("fresh");
         QTest::addColumn<int>("pageSize");
-        QTest::addColumn<QStringList>("changed");
         QTest::addColumn<QStringList>("expected");
 
-        QTest::newRow("nothing loaded") << QStringList() << QStringList{u"a"_s, u"b"_s} << 30 << QStringList()
+        QTest::newRow("nothing loaded") << QStringList() << QStringList{u"a"_s, u"b"_s} << 30
                                         << QStringList{u"a"_s, u"b"_s};
         QTest::newRow("exactly one page loaded, shorter fresh page")
-            << numbered(0, 30) << QStringList{u"a"_s} << 30 << QStringList() << QStringList{u"a"_s};
-        QTest::newRow("empty fresh page keeps the tail")
-            << numbered(0, 33) << QStringList() << 30 << QStringList() << numbered(30, 3);
+            << numbered(0, 30) << QStringList{u"a"_s} << 30 << QStringList{u"a"_s};
+        QTest::newRow("empty fresh page keeps the tail") << numbered(0, 33) << QStringList() << 30 << numbered(30, 3);
         QTest::newRow("a head row the fresh page dropped is gone")
-            << QStringList{u"c0"_s, u"c1"_s, u"c2"_s} << QStringList{u"c1"_s} << 2 << QStringList()
-            << QStringList{u"c1"_s, u"c2"_s};
+            << QStringList{u"c0"_s, u"c1"_s, u"c2"_s} << QStringList{u"c1"_s} << 2 << QStringList{u"c1"_s, u"c2"_s};
 
         // Row 35 moved to the top with 29 newcomers: shown once, at its new place; the whole old head,
         // pushed down, and the rest of the tail follow.
@@ -38,36 +35,30 @@ private slots:
         fresh.insert(3, u"c35"_s);
         QStringList tail = numbered(30, 10);
         tail.removeAll(u"c35"_s);
-        QTest::newRow("a tail row that moved up")
-            << numbered(0, 40) << fresh << 30 << QStringList() << fresh + numbered(0, 30) + tail;
+        QTest::newRow("a tail row that moved up") << numbered(0, 40) << fresh << 30 << fresh + numbered(0, 30) + tail;
 
         QTest::newRow("pinned rows widen the page")
-            << QStringList{u"p"_s, u"c0"_s, u"c1"_s, u"c2"_s} << QStringList{u"p"_s, u"c1"_s} << 3 << QStringList()
+            << QStringList{u"p"_s, u"c0"_s, u"c1"_s, u"c2"_s} << QStringList{u"p"_s, u"c1"_s} << 3
             << QStringList{u"p"_s, u"c1"_s, u"c2"_s};
 
         // A new conversation came in on top of a full page: the last head row moved below the fresh
         // page, ahead of the rows loaded after it.
         QTest::newRow("a head row pushed down by a newcomer")
-            << QStringList{u"c0"_s, u"c1"_s, u"c2"_s, u"c3"_s} << QStringList{u"n"_s, u"c0"_s} << 2 << QStringList()
-            << QStringList{u"n"_s, u"c0"_s, u"c1"_s, u"c2"_s, u"c3"_s};
-        QTest::newRow("a changed head row missing from a full page left the list")
             << QStringList{u"c0"_s, u"c1"_s, u"c2"_s, u"c3"_s} << QStringList{u"n"_s, u"c0"_s} << 2
-            << QStringList{u"c1"_s} << QStringList{u"n"_s, u"c0"_s, u"c2"_s, u"c3"_s};
+            << QStringList{u"n"_s, u"c0"_s, u"c1"_s, u"c2"_s, u"c3"_s};
         // A tail row that moved up pushed the last head row down to where it was.
         QTest::newRow("rows trading places across the page's edge")
             << QStringList{u"c0"_s, u"c1"_s, u"c2"_s, u"c3"_s} << QStringList{u"c2"_s, u"c0"_s} << 2
-            << QStringList{u"c2"_s} << QStringList{u"c2"_s, u"c0"_s, u"c1"_s, u"c3"_s};
+            << QStringList{u"c2"_s, u"c0"_s, u"c1"_s, u"c3"_s};
     }
     void laysTheFreshPageOverTheHead()
     {
         QFETCH(QStringList, loaded);
         QFETCH(QStringList, fresh);
         QFETCH(int, pageSize);
-        QFETCH(QStringList, changed);
         QFETCH(QStringList, expected);
 
-        const QSet<QString> changedIds(changed.cbegin(), changed.cend());
-        QCOMPARE(ids(InboxLiveMerge::merge(rows(loaded), rows(fresh), pageSize, changedIds)), expected);
+        QCOMPARE(ids(InboxLiveMerge::merge(rows(loaded), rows(fresh), pageSize)), expected);
     }
 };
 
