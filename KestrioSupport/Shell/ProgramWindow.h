@@ -1,0 +1,52 @@
+#pragma once
+
+#include "Attachments/ImageNetworkFactory.h"
+#include "Realtime/RealtimeStore.h"
+#include "Realtime/SystemLifecycle.h"
+#include "Session/AppSession.h"
+#include "Shell/LanguageSwitcher.h"
+
+#include <QObject>
+#include <QQmlApplicationEngine>
+#include <QSettings>
+#include <QUrl>
+
+class QQuickWindow;
+
+namespace Kestrio {
+
+//! The program's window and everything it stands on, built in the order it needs them: the session
+//! with the feature stores that follow its accounts, the realtime store, the QML engine with the
+//! stored language and appearance in force, then the window. Made once, after the application and
+//! its names; main thread only.
+class ProgramWindow : public QObject {
+    Q_OBJECT
+
+public:
+    explicit ProgramWindow(QObject *parent = nullptr);
+    ~ProgramWindow() override = default;
+    ProgramWindow(const ProgramWindow &) = delete;
+    ProgramWindow &operator=(const ProgramWindow &) = delete;
+
+    //! Loads the window from its QML file (`mainWindowUrl`, where the program imports its modules);
+    //! false when that failed.
+    bool load(const QUrl &mainWindow);
+    //! The window once loaded; null before, or when it failed.
+    [[nodiscard]] QQuickWindow *window() const;
+    //! Opens an add-server link in the connect-domain sheet and brings the window forward.
+    void presentLink(const QUrl &link);
+
+    [[nodiscard]] AppSession &session() { return m_session; }
+
+private:
+    QSettings m_settings;
+    AppSession m_session;
+    SystemLifecycle m_lifecycle;
+    RealtimeStore m_realtime;
+    // Images from the web load without the cookies or tokens of anything else.
+    ImageNetworkFactory m_imageNetwork;
+    QQmlApplicationEngine m_engine;
+    LanguageSwitcher m_languageSwitcher;
+};
+
+} // namespace Kestrio
