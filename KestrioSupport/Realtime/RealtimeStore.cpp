@@ -225,7 +225,15 @@ void RealtimeStore::activate(const std::optional<QString> &agentId)
         return;
     m_isActive = true;
     m_awaitingFreshConnection = true;
-    m_client->start();
+    if (!m_session) {
+        m_client->start();
+        return;
+    }
+    // At start the socket waits until the first screen has been drawn; it shows nothing there.
+    m_session->firstScreen().whenOpen(this, [this, generation = ++m_activations] {
+        if (m_isActive && generation == m_activations)
+            m_client->start();
+    });
 }
 
 QCoro::Task<> RealtimeStore::deactivate()

@@ -187,6 +187,8 @@ private:
     //! Ends the catch-ups of the account when it stops being active.
     std::stop_source m_syncs;
     bool m_isActive = false;
+    //! Counts activations, so that a start held back for the first screen runs for the latest only.
+    quint64 m_activations = 0;
     //! Set on activation: signals still queued from before it are dropped until the new run connects.
     bool m_awaitingFreshConnection = false;
     //! The connection stopped because the server refused the sign-in, and waits for the session's check.

@@ -13,6 +13,7 @@
 #include "QuorvelKit/Networking/HTTPTransport.h"
 #include "Session/AgentIdentity.h"
 #include "Session/CapabilityCache.h"
+#include "Session/FirstScreenGate.h"
 #include "Session/InstallIdStore.h"
 #include "Session/SessionClients.h"
 #include "Session/SessionService.h"
@@ -86,6 +87,8 @@ class AppSession : public QObject {
         QString workspaceNotice READ workspaceNoticeText WRITE clearWorkspaceNotice NOTIFY workspaceNoticeChanged)
     //! Whether a notice waits, an empty one included.
     Q_PROPERTY(bool hasWorkspaceNotice READ hasWorkspaceNotice NOTIFY workspaceNoticeChanged)
+    //! What holds back the work the first screen does not show.
+    Q_PROPERTY(Kestrio::FirstScreenGate *firstScreen READ firstScreenForQml CONSTANT)
 
 public:
     using Clock = std::function<QDateTime()>;
@@ -151,6 +154,9 @@ public:
     [[nodiscard]] const SessionClients &clients() const { return m_clients; }
     //! Where the conversation of a tapped notification waits for the inbox.
     [[nodiscard]] PushCoordinator &push() const { return *m_push; }
+    //! Holds back the work the window's first screen does not show; open unless the program closed it.
+    [[nodiscard]] FirstScreenGate &firstScreen() { return m_firstScreen; }
+    [[nodiscard]] FirstScreenGate *firstScreenForQml() { return &m_firstScreen; }
     //! A client that acts for this account whether or not it is active.
     [[nodiscard]] Quorvel::APIClient clientFor(const QString &accountId) const;
 
@@ -321,6 +327,7 @@ private:
     Quorvel::AgentCapabilities m_capabilities = Quorvel::AgentCapabilities::unknown();
 
     // Services, fixed after construction.
+    FirstScreenGate m_firstScreen;
     PushCoordinator *m_push;
     ServerLibrary *m_servers;
     WorkspaceMemory *m_memory;

@@ -169,8 +169,11 @@ void AppSession::activateAccount(const AgentAccount &account)
     m_memory->remember(account.workspaceSlug, known, account.server);
     setAuthenticated(true);
     startAccountServices(account);
-    Quorvel::detach(this, [this] { return reportPushToken(); });
-    Quorvel::detach(this, [this] { return refreshActiveWorkspace(); });
+    // Neither shows on the first screen: at start they wait until it has been drawn.
+    m_firstScreen.whenOpen(this, [this] {
+        Quorvel::detach(this, [this] { return reportPushToken(); });
+        Quorvel::detach(this, [this] { return refreshActiveWorkspace(); });
+    });
 }
 
 QCoro::Task<> AppSession::resetWorkspaceServices()

@@ -66,6 +66,15 @@ Loader {
 
                 signal openRequested(string conversationId)
             }
+            // What the first screen does not show waits until its first page (or why it has none) is drawn.
+            Connections {
+                target: inboxView.screen.inbox
+
+                function onIsLoadingFirstPageChanged() {
+                    if (!inboxView.screen.inbox.isLoadingFirstPage)
+                        AppSession.firstScreen.screenReady();
+                }
+            }
             InboxView {
                 id: inboxView
 
@@ -113,6 +122,7 @@ Loader {
 
         LoginView {
             objectName: "signInRoot"
+            Component.onCompleted: AppSession.firstScreen.screenReady()
         }
     }
 }

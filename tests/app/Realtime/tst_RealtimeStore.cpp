@@ -187,6 +187,26 @@ private slots:
         QVERIFY(QTest::qWaitFor([this] { return store().presenceByContact().contains(u"v-new"_s); }, patience));
     }
 
+    // At start the socket waits until the first screen has been drawn; an activation undone
+    // meanwhile starts nothing, and the one in force starts one socket once the screen is there.
+    void theSocketWaitsForTheFirstScreen()
+    {
+        Kestrio::FirstScreenGate &gate = m_fixture->session->firstScreen();
+        gate.close();
+        waitForTask(m_fixture->session->restore());
+        QVERIFY(store().isActive());
+        waitForTask(store().deactivate());
+        store().activate(std::nullopt);
+        QTest::qWait(50);
+        QCOMPARE(m_tokens->requests, 0);
+        QVERIFY(m_factory->sockets.isEmpty());
+
+        gate.screenReady();
+        gate.frameDrawn();
+        QVERIFY(waitUntilConnected());
+        QCOMPARE(m_factory->sockets.size(), 1);
+    }
+
     // A presence report tells its contact alone, so the inbox redraws that visitor's rows only.
     void aPresenceReportTellsItsContactAlone()
     {

@@ -1,0 +1,55 @@
+#include "Session/FirstScreenGate.h"
+
+namespace Kestrio {
+
+FirstScreenGate::FirstScreenGate(QObject *parent) : QObject(parent)
+{
+    m_hold.setSingleShot(true);
+    m_hold.setInterval(longestHold);
+    connect(&m_hold, &QTimer::timeout, this, &FirstScreenGate::open);
+}
+
+void FirstScreenGate::close()
+{
+    if (m_wasClosed)
+        return;
+    m_wasClosed = true;
+    m_isOpen = false;
+    m_hold.start();
+}
+
+void FirstScreenGate::screenReady()
+{
+    m_screenReady = true;
+}
+
+void FirstScreenGate::frameDrawn()
+{
+    if (m_screenReady)
+        open();
+}
+
+void FirstScreenGate::whenOpen(QObject *context, std::function<void()> work)
+{
+    if (m_isOpen) {
+        work();
+        return;
+    }
+    m_waiting.emplace_back(context, std::move(work));
+}
+
+void FirstScreenGate::open()
+{
+    if (m_isOpen)
+        return;
+    m_isOpen = true;
+    m_hold.stop();
+    // In the order asked for; work run now may ask for more, which then runs at once.
+    for (auto &[context, work] : std::exchange(m_waiting, {})) {
+        if (context)
+            work();
+    }
+    emit opened();
+}
+
+} // namespace Kestrio

@@ -1,0 +1,60 @@
+#include "TestRegistry.h"
+
+#include "Session/FirstScreenGate.h"
+
+#include <QSignalSpy>
+#include <QTest>
+
+#include <memory>
+
+using namespace Qt::Literals::StringLiterals;
+using Kestrio::FirstScreenGate;
+
+// What waits for the first screen runs once that screen is drawn, in the order asked, and never
+// for a context that went meanwhile; without a window nothing waits.
+class TstFirstScreenGate : public QObject {
+    Q_OBJECT
+
+private slots:
+    void workWaitsForTheFirstFrameOfAReadyScreen()
+    {
+        FirstScreenGate gate;
+        QStringList ran;
+        gate.whenOpen(this, [&] { ran << u"at once"_s; });
+        QCOMPARE(ran, QStringList{u"at once"_s});
+
+        gate.close();
+        auto gone = std::make_unique<QObject>();
+        gate.whenOpen(this, [&] { ran << u"socket"_s; });
+        gate.whenOpen(gone.get(), [&] { ran << u"gone"_s; });
+        gate.whenOpen(this, [&] { ran << u"refresh"_s; });
+        gone.reset();
+        // A frame of the progress screen opens nothing; the first frame after the screen is ready does.
+        gate.frameDrawn();
+        gate.screenReady();
+        QCOMPARE(ran, QStringList{u"at once"_s});
+        QSignalSpy opened(&gate, &FirstScreenGate::opened);
+        gate.frameDrawn();
+        QCOMPARE(ran, (QStringList{u"at once"_s, u"socket"_s, u"refresh"_s}));
+        QCOMPARE(opened.size(), 1);
+
+        // Open for good: a later close holds nothing back.
+        gate.close();
+        gate.whenOpen(this, [&] { ran << u"later"_s; });
+        QCOMPARE(ran.constLast(), u"later"_s);
+    }
+
+    // A first screen that never gets ready (a server that does not answer) holds nothing for long.
+    void theGateOpensAfterTheLongestHold()
+    {
+        FirstScreenGate gate;
+        gate.close();
+        bool ran = false;
+        gate.whenOpen(this, [&] { ran = true; });
+        QVERIFY(!ran);
+        QTRY_VERIFY_WITH_TIMEOUT(ran, static_cast<int>(FirstScreenGate::longestHold.count()) + 2000);
+    }
+};
+
+static const Kestrio::Testing::Registration<TstFirstScreenGate> registration{"FirstScreenGate"};
+#include "tst_FirstScreenGate.moc"
