@@ -4,171 +4,187 @@ import Kestrio.Inbox
 
 // What an inbox row shows: the title line with presence and time, the preview with the unread
 // count, and the badge line whose origin chips give way when the row is narrow.
-Column {
+Item {
     id: content
 
     // The ConversationRow this draws; untyped, as the row in turn names this type.
     required property var row
 
-    spacing: 4
+    // Bound to the lines rather than taken from the column, which learns its height only when it
+    // lays out: the list reads a row's height as it makes it, and a row without one makes the list
+    // make rows for far more than it shows.
+    implicitHeight: titleLine.height + lines.spacing + previewLine.height + lines.spacing + Math.max(badges.height, statusChip.implicitHeight)
 
-    Item {
+    Column {
+        id: lines
+
         width: parent.width
-        height: content.row.accessibilitySize ? titleGroup.height + 4 + time.height : Math.max(titleGroup.height, time.height)
+        spacing: 4
 
-        Row {
-            id: titleGroup
+        Item {
+            id: titleLine
 
-            // Anchored rather than placed, so that a mirrored layout moves it to the other side.
-            anchors.left: parent.left
-            width: content.row.accessibilitySize ? parent.width : parent.width - time.width - 8
-            spacing: 6
+            width: parent.width
+            // The title's own height stands in for the row of it until that row lays out.
+            height: content.row.accessibilitySize ? Math.max(titleGroup.height, primary.height) + 4 + time.height : Math.max(titleGroup.height, primary.height, time.height)
 
-            PresenceDot {
-                anchors.verticalCenter: primary.verticalCenter
-                presence: content.row.presenceState
+            Row {
+                id: titleGroup
+
+                // Anchored rather than placed, so that a mirrored layout moves it to the other side.
+                anchors.left: parent.left
+                width: content.row.accessibilitySize ? parent.width : parent.width - time.width - 8
+                spacing: 6
+
+                PresenceDot {
+                    anchors.verticalCenter: primary.verticalCenter
+                    presence: content.row.presenceState
+                }
+                Text {
+                    id: primary
+
+                    width: Math.min(implicitWidth, titleGroup.width - 14 - (pin.visible ? pin.width + 4 : 0))
+                    text: content.row.hasTitle ? content.row.title : content.row.visitorName
+                    textFormat: Text.PlainText
+                    elide: Text.ElideRight
+                    maximumLineCount: content.row.accessibilitySize ? 2 : 1
+                    wrapMode: content.row.accessibilitySize ? Text.Wrap : Text.NoWrap
+                    color: palette.text
+                    font.pixelSize: 13 * TextScale.factor
+                    font.weight: content.row.unreadCount > 0 ? Font.DemiBold : Font.Normal
+                }
+                Text {
+                    objectName: "conversationRowVisitorName"
+                    // A row lays out no item without width: one left with none would stay over the dot.
+                    visible: content.row.hasTitle && !content.row.accessibilitySize && width > 0
+                    width: Math.max(0, Math.min(implicitWidth, titleGroup.width - primary.width - 20 - (pin.visible ? pin.width + 4 : 0)))
+                    anchors.baseline: primary.baseline
+                    text: content.row.visitorName
+                    textFormat: Text.PlainText
+                    elide: Text.ElideRight
+                    maximumLineCount: 1
+                    color: palette.placeholderText
+                    font.pixelSize: 12 * TextScale.factor
+                }
+                Text {
+                    id: pin
+
+                    visible: content.row.isPinned
+                    anchors.baseline: primary.baseline
+                    text: "⚑"
+                    font.pixelSize: 10 * TextScale.factor
+                    Accessible.role: Accessible.Graphic
+                    //: Screen reader: this conversation is pinned
+                    //% "Pinned"
+                    Accessible.name: qsTrId("conversation.pin.a11y")
+                }
             }
             Text {
-                id: primary
+                id: time
 
-                width: Math.min(implicitWidth, titleGroup.width - 14 - (pin.visible ? pin.width + 4 : 0))
-                text: content.row.hasTitle ? content.row.title : content.row.visitorName
+                anchors.left: content.row.accessibilitySize ? parent.left : undefined
+                anchors.right: content.row.accessibilitySize ? undefined : parent.right
+                y: content.row.accessibilitySize ? Math.max(titleGroup.height, primary.height) + 4 : 0
+                text: ConversationRowClock.timeLabel(content.row.lastMessageAt, ConversationRowClock.now)
+                color: palette.placeholderText
+                font.pixelSize: 11 * TextScale.factor
+            }
+        }
+        Item {
+            id: previewLine
+
+            width: parent.width
+            height: Math.max(previewLabel.height, badge.visible ? badge.height : 0)
+
+            Text {
+                id: previewLabel
+
+                anchors.left: parent.left
+                anchors.verticalCenter: parent.verticalCenter
+                width: parent.width - (badge.visible ? badge.width + 8 : 0)
+                text: content.row.previewText
                 textFormat: Text.PlainText
                 elide: Text.ElideRight
+                wrapMode: Text.Wrap
                 maximumLineCount: content.row.accessibilitySize ? 2 : 1
-                wrapMode: content.row.accessibilitySize ? Text.Wrap : Text.NoWrap
-                color: palette.text
-                font.pixelSize: 13 * TextScale.factor
-                font.weight: content.row.unreadCount > 0 ? Font.DemiBold : Font.Normal
-            }
-            Text {
-                objectName: "conversationRowVisitorName"
-                // A row lays out no item without width: one left with none would stay over the dot.
-                visible: content.row.hasTitle && !content.row.accessibilitySize && width > 0
-                width: Math.max(0, Math.min(implicitWidth, titleGroup.width - primary.width - 20 - (pin.visible ? pin.width + 4 : 0)))
-                anchors.baseline: primary.baseline
-                text: content.row.visitorName
-                textFormat: Text.PlainText
-                elide: Text.ElideRight
-                maximumLineCount: 1
                 color: palette.placeholderText
                 font.pixelSize: 12 * TextScale.factor
             }
-            Text {
-                id: pin
+            UnreadCountBadge {
+                id: badge
 
-                visible: content.row.isPinned
-                anchors.baseline: primary.baseline
-                text: "⚑"
-                font.pixelSize: 10 * TextScale.factor
-                Accessible.role: Accessible.Graphic
-                //: Screen reader: this conversation is pinned
-                //% "Pinned"
-                Accessible.name: qsTrId("conversation.pin.a11y")
+                anchors.right: parent.right
+                anchors.verticalCenter: parent.verticalCenter
+                visible: content.row.unreadCount >= 1
+                count: content.row.unreadCount
             }
         }
-        Text {
-            id: time
+        Flow {
+            id: badges
 
-            anchors.left: content.row.accessibilitySize ? parent.left : undefined
-            anchors.right: content.row.accessibilitySize ? undefined : parent.right
-            y: content.row.accessibilitySize ? titleGroup.height + 4 : 0
-            text: ConversationRowClock.timeLabel(content.row.lastMessageAt, ConversationRowClock.now)
-            color: palette.placeholderText
-            font.pixelSize: 11 * TextScale.factor
-        }
-    }
-    Item {
-        width: parent.width
-        height: Math.max(previewLabel.height, badge.visible ? badge.height : 0)
+            // Narrow rows give way in this order: the platform chip, then the country chip.
+            readonly property int fit: content.row.accessibilitySize ? ConversationBadgeRowFit.AllTags : ConversationBadgeRowFit.variantFor(width, platformChip.present ? platformChip.implicitWidth : 0, countryChip.present ? countryChip.implicitWidth : 0, fixedBadges.implicitWidth, spacing)
 
-        Text {
-            id: previewLabel
-
-            anchors.left: parent.left
-            anchors.verticalCenter: parent.verticalCenter
-            width: parent.width - (badge.visible ? badge.width + 8 : 0)
-            text: content.row.previewText
-            textFormat: Text.PlainText
-            elide: Text.ElideRight
-            wrapMode: Text.Wrap
-            maximumLineCount: content.row.accessibilitySize ? 2 : 1
-            color: palette.placeholderText
-            font.pixelSize: 12 * TextScale.factor
-        }
-        UnreadCountBadge {
-            id: badge
-
-            anchors.right: parent.right
-            anchors.verticalCenter: parent.verticalCenter
-            visible: content.row.unreadCount >= 1
-            count: content.row.unreadCount
-        }
-    }
-    Flow {
-        id: badges
-
-        // Narrow rows give way in this order: the platform chip, then the country chip.
-        readonly property int fit: content.row.accessibilitySize ? ConversationBadgeRowFit.AllTags : ConversationBadgeRowFit.variantFor(width, platformChip.present ? platformChip.implicitWidth : 0, countryChip.present ? countryChip.implicitWidth : 0, fixedBadges.implicitWidth, spacing)
-
-        width: parent.width
-        spacing: 6
-
-        ListChip {
-            id: platformChip
-
-            readonly property bool present: typeof content.row.platform === "string"
-
-            visible: present && badges.fit === ConversationBadgeRowFit.AllTags
-            text: present ? content.row.platform : ""
-        }
-        ListChip {
-            id: countryChip
-
-            readonly property bool present: typeof content.row.country === "string"
-
-            visible: present && badges.fit !== ConversationBadgeRowFit.NoTags
-            text: present ? content.row.country : ""
-        }
-        Row {
-            id: fixedBadges
-
+            width: parent.width
             spacing: 6
 
             ListChip {
-                visible: content.row.aiHandling
-                text: "✦ " + content.row.aiText
-                foreground: Theme.purpleAccent
-                fill: Qt.rgba(foreground.r, foreground.g, foreground.b, 0.12)
+                id: platformChip
+
+                readonly property bool present: typeof content.row.platform === "string"
+
+                visible: present && badges.fit === ConversationBadgeRowFit.AllTags
+                text: present ? content.row.platform : ""
             }
             ListChip {
-                readonly property color tint: {
-                    switch (content.row.statusTone) {
-                    case InboxConversationList.OpenTone:
-                        return Theme.blueAccent;
-                    case InboxConversationList.PendingTone:
-                        return Theme.orangeAccent;
-                    case InboxConversationList.ResolvedTone:
-                        return Theme.greenAccent;
-                    default:
-                        return palette.placeholderText;
-                    }
-                }
+                id: countryChip
 
-                objectName: "statusChip"
-                text: content.row.statusLabel
-                foreground: tint
-                fill: Qt.rgba(tint.r, tint.g, tint.b, 0.15)
+                readonly property bool present: typeof content.row.country === "string"
+
+                visible: present && badges.fit !== ConversationBadgeRowFit.NoTags
+                text: present ? content.row.country : ""
             }
-            Text {
-                visible: typeof content.row.ratingScore === "number"
-                anchors.verticalCenter: parent.verticalCenter
-                text: "★ " + content.row.ratingScore
-                color: Theme.orangeAccent
-                font.pixelSize: 10 * TextScale.factor
-                //: Screen reader: the visitor's rating. %1 = the score
-                //% "Rated %1 out of 5"
-                Accessible.name: visible ? qsTrId("conversation.rating.a11y").arg(content.row.ratingScore) : ""
+            Row {
+                id: fixedBadges
+
+                spacing: 6
+
+                ListChip {
+                    visible: content.row.aiHandling
+                    text: "✦ " + content.row.aiText
+                    foreground: Theme.purpleAccent
+                    fill: Qt.rgba(foreground.r, foreground.g, foreground.b, 0.12)
+                }
+                ListChip {
+                    id: statusChip
+                    readonly property color tint: {
+                        switch (content.row.statusTone) {
+                        case InboxConversationList.OpenTone:
+                            return Theme.blueAccent;
+                        case InboxConversationList.PendingTone:
+                            return Theme.orangeAccent;
+                        case InboxConversationList.ResolvedTone:
+                            return Theme.greenAccent;
+                        default:
+                            return palette.placeholderText;
+                        }
+                    }
+
+                    objectName: "statusChip"
+                    text: content.row.statusLabel
+                    foreground: tint
+                    fill: Qt.rgba(tint.r, tint.g, tint.b, 0.15)
+                }
+                Text {
+                    visible: typeof content.row.ratingScore === "number"
+                    anchors.verticalCenter: parent.verticalCenter
+                    text: "★ " + content.row.ratingScore
+                    color: Theme.orangeAccent
+                    font.pixelSize: 10 * TextScale.factor
+                    //: Screen reader: the visitor's rating. %1 = the score
+                    //% "Rated %1 out of 5"
+                    Accessible.name: visible ? qsTrId("conversation.rating.a11y").arg(content.row.ratingScore) : ""
+                }
             }
         }
     }

@@ -29,6 +29,9 @@
 #include <QTest>
 #include <QWheelEvent>
 
+#include <algorithm>
+#include <cmath>
+
 using namespace Qt::Literals::StringLiterals;
 using namespace Kestrio::Testing::StandInSeed;
 using Kestrio::CommandCenter;
@@ -137,6 +140,30 @@ private slots:
         Kestrio::Theme::shared().setDark(false);
         m_engine.reset();
         m_fixture.reset();
+    }
+
+    // The first page makes rows for the view and its cache only: a row knows its height when it is
+    // made, so the list never makes rows on a guess and throws them away (or keeps them pooled).
+    void theFirstPageMakesRowsOnlyForWhatIsShown()
+    {
+        QQuickItem *list = find(u"inboxList"_s);
+        QVERIFY(QTest::qWaitFor([&] { return find(u"conversationRow-"_s + m_longTitled); }, patience));
+        const QList<QQuickItem *> made = list->property("contentItem").value<QQuickItem *>()->childItems();
+        qsizetype rowsMade = 0;
+        qreal tallest = 0;
+        qreal shortest = list->height();
+        for (const QQuickItem *item : made) {
+            if (!item->objectName().startsWith(u"conversationRow-"_s))
+                continue;
+            ++rowsMade;
+            tallest = std::max(tallest, item->height());
+            shortest = std::min(shortest, item->height());
+        }
+        QVERIFY(rowsMade > 0);
+        // The view and its cache, in the shortest rows, and a row cut at each end.
+        const qreal reach = list->height() + list->property("cacheBuffer").toReal();
+        QVERIFY2(rowsMade <= std::ceil(reach / shortest) + 2,
+                 qPrintable(u"%1 rows made, %2 to %3 px each"_s.arg(rowsMade).arg(shortest).arg(tallest)));
     }
 
     // At start only the first page loads, however many rows the view builds ahead of time; the next
