@@ -66,9 +66,18 @@ void ConversationHeader::setRealtime(RealtimeStore *realtime, const QString &con
     disconnect(m_typingConnection);
     m_realtime = realtime;
     m_conversationId = conversationId;
+    // Only news of this conversation's visitor changes the header: a burst of reports about other
+    // visitors or conversations must not redraw it once per report.
     if (m_realtime) {
-        m_presenceConnection = connect(m_realtime, &RealtimeStore::presenceChanged, this, &ConversationHeader::update);
-        m_typingConnection = connect(m_realtime, &RealtimeStore::typingChanged, this, &ConversationHeader::update);
+        m_presenceConnection
+            = connect(m_realtime, &RealtimeStore::contactPresenceChanged, this, [this](const QString &contactId) {
+                  if (m_model.detail() && m_model.detail()->contact.id == contactId)
+                      update();
+              });
+        m_typingConnection = connect(m_realtime, &RealtimeStore::typingChanged, this, [this] {
+            if (isTyping() != m_typingShown)
+                update();
+        });
     }
     update();
 }
@@ -203,6 +212,7 @@ std::optional<std::chrono::milliseconds> ConversationHeader::refreshInterval() c
 
 void ConversationHeader::update()
 {
+    m_typingShown = isTyping();
     if (const std::optional<std::chrono::milliseconds> wait = refreshInterval())
         m_refresh.start(*wait);
     else

@@ -84,6 +84,8 @@ private:
     QTimer m_refresh;
     QMetaObject::Connection m_presenceConnection;
     QMetaObject::Connection m_typingConnection;
+    //! Whether the header last showed the visitor typing.
+    bool m_typingShown = false;
 };
 
 } // namespace Kestrio

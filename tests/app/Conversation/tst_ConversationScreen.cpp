@@ -9,6 +9,7 @@
 #include "RealtimeHub.h"
 #include "RequestLog.h"
 
+#include "Conversation/ConversationHeader.h"
 #include "Conversation/ConversationReadRelay.h"
 #include "Conversation/ConversationScreen.h"
 #include "Conversation/ConversationViewModel.h"
@@ -19,6 +20,7 @@
 #include "Realtime/SystemLifecycle.h"
 #include "Session/PushCoordinator.h"
 
+#include <QJsonObject>
 #include <QNetworkAccessManager>
 #include <QSignalSpy>
 #include <QTest>
@@ -189,6 +191,40 @@ private slots:
         QVERIFY(requests.contains(u"detail"_s));
         QVERIFY(requests.contains(u"flags"_s));
         QCOMPARE(requests.constLast(), u"read"_s);
+    }
+
+    // The header redraws for news of its own visitor and conversation only: a burst of reports
+    // about others leaves it as it is.
+    void theHeaderRedrawsForItsOwnVisitorOnly()
+    {
+        const auto screen = makeScreen(showcase);
+        QVERIFY(appearAndLoad(*screen));
+        const QString visitor = screen->model()->detail()->contact.id;
+        QSignalSpy redraws(screen->header(), &Kestrio::ConversationHeader::changed);
+        QSignalSpy presence(m_realtime.get(), &RealtimeStore::contactPresenceChanged);
+        QSignalSpy typing(m_realtime.get(), &RealtimeStore::typingChanged);
+        const auto presenceFrame = [](const QString &contactId, bool online) {
+            return QJsonObject{{u"type"_s, u"presence:changed"_s},
+                               {u"data"_s, QJsonObject{{u"contactId"_s, contactId}, {u"online"_s, online}}}};
+        };
+        const auto typingFrame = [](const QString &conversationId) {
+            return QJsonObject{{u"type"_s, u"typing"_s},
+                               {u"data"_s,
+                                QJsonObject{{u"conversationId"_s, conversationId},
+                                            {u"contactId"_s, u"v-other"_s},
+                                            {u"assignedAgentId"_s, mira}}}};
+        };
+
+        for (int report = 0; report < 20; ++report)
+            server().realtime().send(harbor, presenceFrame(u"v-other-%1"_s.arg(report), report % 2 == 0));
+        server().realtime().send(harbor, typingFrame(u"c-other"_s));
+        QVERIFY(QTest::qWaitFor([&] { return presence.size() == 20 && !typing.isEmpty(); }, patience));
+        QCOMPARE(redraws.size(), 0);
+
+        server().realtime().send(harbor, presenceFrame(visitor, !screen->model()->detail()->contact.online));
+        QVERIFY(QTest::qWaitFor([&] { return redraws.size() == 1; }, patience));
+        server().realtime().send(harbor, typingFrame(showcase));
+        QVERIFY(QTest::qWaitFor([&] { return redraws.size() == 2; }, patience));
     }
 
     void aNewerScreenKeepsTheVisibleConversation()
