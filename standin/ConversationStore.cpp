@@ -3,6 +3,7 @@
 #include <QJsonArray>
 
 #include <algorithm>
+#include <vector>
 
 namespace StandIn {
 
@@ -55,13 +56,18 @@ QList<const ConversationStore::Conversation *> ConversationStore::conversations(
     const auto workspace = m_conversations.constFind(workspaceId);
     if (workspace == m_conversations.constEnd())
         return all;
+    // Each time is read from its text once, not at every comparison: a listing of thousands of
+    // conversations would otherwise parse dates tens of thousands of times per request.
+    std::vector<std::pair<QDateTime, const Conversation *>> timed;
+    timed.reserve(static_cast<std::size_t>(workspace->size()));
     for (const Conversation &entry : *workspace)
-        all.append(&entry);
-    std::sort(all.begin(), all.end(), [](const Conversation *a, const Conversation *b) {
-        const QDateTime first = lastMessageAt(*a);
-        const QDateTime second = lastMessageAt(*b);
-        return first != second ? first > second : a->id < b->id;
+        timed.emplace_back(lastMessageAt(entry), &entry);
+    std::sort(timed.begin(), timed.end(), [](const auto &a, const auto &b) {
+        return a.first != b.first ? a.first > b.first : a.second->id < b.second->id;
     });
+    all.reserve(static_cast<qsizetype>(timed.size()));
+    for (const auto &entry : timed)
+        all.append(entry.second);
     return all;
 }
 
