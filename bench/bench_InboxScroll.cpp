@@ -10,6 +10,7 @@
 #include "ProcessMemory.h"
 
 #include "FrameWaiter.h"
+#include "InboxListWindow.h"
 #include "KestrioQmlModules.h"
 #include <QElapsedTimer>
 #include <QGuiApplication>
@@ -23,56 +24,12 @@
 #include <vector>
 
 using namespace Qt::Literals::StringLiterals;
-using Quorvel::ConversationSummary;
 
 namespace {
 
 constexpr int rowCount = 10'000;
 // A fast fling at 60 frames a second, short of the height of the view: no row is skipped.
 constexpr qreal pixelsPerFrame = 200;
-
-const QByteArray screen = R"(
-import QtQuick
-import QtQuick.Controls
-import Kestrio.Inbox
-
-ApplicationWindow {
-    required property var rows
-
-    width: 400
-    height: 900
-    visible: true
-
-    ListView {
-        objectName: "list"
-        anchors.fill: parent
-        model: rows
-        reuseItems: true
-        delegate: ConversationRow {
-            width: ListView.view.width
-        }
-    }
-}
-)";
-
-ConversationSummary row(int index, const QDateTime &now)
-{
-    ConversationSummary summary;
-    summary.id = u"conv_%1"_s.arg(index, 6, 10, QChar(u'0'));
-    summary.status = Quorvel::ConversationStatus(index % 4 == 0 ? u"PENDING"_s : u"OPEN"_s);
-    summary.aiHandling = index % 3 == 0;
-    summary.lastMessageAt = now.addSecs(-qint64{index} * 90);
-    summary.lastMessagePreview = u"Could you check the delivery address of order %1, please?"_s.arg(index);
-    summary.unreadCount = index % 5;
-    summary.contact.id = u"ct_%1"_s.arg(index);
-    summary.contact.name = u"Visitor %1"_s.arg(index);
-    summary.contact.platform = u"web"_s;
-    summary.contact.country = index % 2 == 0 ? std::optional(u"Portugal"_s) : std::nullopt;
-    summary.contact.online = index % 2 == 0;
-    if (index % 7 == 0)
-        summary.title = u"Order %1 did not arrive"_s.arg(index);
-    return summary;
-}
 
 } // namespace
 
@@ -82,16 +39,11 @@ int main(int argc, char *argv[])
     Kestrio::ConversationPinStore pins;
     Kestrio::ConversationTitleStore titles;
     Kestrio::InboxConversationList list(pins, titles);
-    const QDateTime now = QDateTime::currentDateTimeUtc();
-    QList<ConversationSummary> rows;
-    rows.reserve(rowCount);
-    for (int index = 0; index < rowCount; ++index)
-        rows.append(row(index, now));
-    list.appendRows(rows);
+    list.appendRows(InboxListWindow::rows(rowCount, QDateTime::currentDateTimeUtc()));
 
     QQmlApplicationEngine engine;
     engine.setInitialProperties({{u"rows"_s, QVariant::fromValue(&list)}});
-    engine.loadData(screen);
+    engine.loadData(InboxListWindow::screen);
     QQuickWindow *window = FrameWaiter::loadedWindow(engine);
     auto *view = window ? window->findChild<QQuickItem *>(u"list"_s) : nullptr;
     if (!view)

@@ -1,0 +1,121 @@
+// Benchmark of live changes in a 10,000-row inbox drawn by the inbox's own row delegate, in a window
+// (offscreen), with GUI-thread CPU time measured from the change to the frame that shows it:
+// - pinning the row at position 9,000 (it moves to the top) and unpinning it, as the inbox arranges
+//   its rows after the pin store changed; prints the time of each (the target: under 2 ms) and the
+//   model's move signals (one per pin);
+// - a burst of 1,000 presence reports about 500 visitors with rows all over the list, each told to
+//   the list as the realtime store tells it; prints the time of the burst (the target: under 50 ms)
+//   and the rows it changed, each row once per report about its visitor.
+// Run it from a Release build with QT_QPA_PLATFORM=offscreen.
+
+#include "FrameWaiter.h"
+#include "InboxListWindow.h"
+
+#include "Inbox/InboxConversationList.h"
+#include "Organize/ConversationPinStore.h"
+#include "Organize/ConversationTitleStore.h"
+#include "QuorvelKit/Visitor/VisitorPresence.h"
+
+#include "KestrioQmlModules.h"
+#include <QGuiApplication>
+#include <QQmlApplicationEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
+
+#include <QCoroTask>
+
+#include <cstdio>
+#include <ctime>
+
+using namespace Qt::Literals::StringLiterals;
+using Quorvel::ConversationSummary;
+
+namespace {
+
+constexpr int rowCount = 10'000;
+constexpr int pinnedPosition = 9'000;
+constexpr int presenceReports = 1'000;
+
+//! CPU milliseconds the calling thread has used.
+double threadMilliseconds()
+{
+    timespec time{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &time);
+    return static_cast<double>(time.tv_sec) * 1e3 + static_cast<double>(time.tv_nsec) / 1e6;
+}
+
+QCoro::Task<bool> confirmed(QString, bool pinned)
+{
+    co_return pinned;
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    QGuiApplication app(argc, argv);
+    Kestrio::ConversationPinStore pins;
+    Kestrio::ConversationTitleStore titles;
+    Kestrio::InboxConversationList list(pins, titles);
+    const QList<ConversationSummary> serverRows = InboxListWindow::rows(rowCount, QDateTime::currentDateTimeUtc());
+    list.appendRows(serverRows);
+    // The server offers pins and none is pinned.
+    pins.applyServerPins(QList<ConversationSummary>{}, QList<QString>{}, pins.requestStamp(), true);
+    // As the inbox does when the pins change.
+    QObject::connect(&pins, &Kestrio::ConversationPinStore::pinnedKeysChanged, &list,
+                     [&] { list.replaceRows(pins.orderedFirstPage(serverRows).ordered()); });
+    QHash<QString, Quorvel::VisitorPresence> livePresence;
+    list.setLivePresence(&livePresence);
+
+    QQmlApplicationEngine engine;
+    engine.setInitialProperties({{u"rows"_s, QVariant::fromValue(&list)}});
+    engine.loadData(InboxListWindow::screen);
+    QQuickWindow *window = FrameWaiter::loadedWindow(engine);
+    if (!window)
+        return 1;
+    FrameWaiter frames(*window);
+    frames.wait();
+
+    int moves = 0;
+    QObject::connect(&list, &QAbstractItemModel::rowsMoved, &list, [&moves] { ++moves; });
+    const auto timed = [&](const std::function<void()> &change) {
+        frames.expectFrame();
+        const double before = threadMilliseconds();
+        change();
+        window->update();
+        frames.wait();
+        return threadMilliseconds() - before;
+    };
+
+    // Pinning and unpinning a row far down the list.
+    const QString farRow = serverRows.at(pinnedPosition).id;
+    const double pinning = timed([&] { QCoro::waitFor(pins.setPinned(true, farRow, confirmed)); });
+    const int pinMoves = std::exchange(moves, 0);
+    const bool pinnedOnTop = list.rows().constFirst().id == farRow;
+    const double unpinning = timed([&] { QCoro::waitFor(pins.setPinned(false, farRow, confirmed)); });
+    const int unpinMoves = std::exchange(moves, 0);
+    const bool backInPlace = list.rows().at(pinnedPosition).id == farRow;
+
+    // A burst of presence reports: visitor after visitor, each coming and going.
+    int changedRows = 0;
+    QObject::connect(&list, &QAbstractItemModel::dataChanged, &list,
+                     [&changedRows](const QModelIndex &top, const QModelIndex &bottom) {
+                         changedRows += bottom.row() - top.row() + 1;
+                     });
+    const double burst = timed([&] {
+        for (int report = 0; report < presenceReports; ++report) {
+            const int visitor = (report * 37) % (presenceReports / 2) * (rowCount / (presenceReports / 2));
+            const QString contactId = serverRows.at(visitor).contact.id;
+            livePresence.insert(contactId, Quorvel::VisitorPresence(report % 2 == 0, std::nullopt));
+            list.livePresenceChanged(contactId);
+        }
+    });
+
+    std::printf("inbox live changes over %d rows\n", rowCount);
+    std::printf("  pin row %d:         %.2f ms, %d move%s%s\n", pinnedPosition, pinning, pinMoves,
+                pinMoves == 1 ? "" : "s", pinnedOnTop ? "" : " (NOT ON TOP)");
+    std::printf("  unpin it:               %.2f ms, %d move%s%s\n", unpinning, unpinMoves, unpinMoves == 1 ? "" : "s",
+                backInPlace ? "" : " (NOT BACK IN PLACE)");
+    std::printf("  %d presence reports: %.2f ms, %d rows changed\n", presenceReports, burst, changedRows);
+    return 0;
+}
