@@ -1,8 +1,8 @@
 // Benchmark of live changes in a 10,000-row inbox drawn by the inbox's own row delegate, in a window
 // (offscreen), with GUI-thread CPU time measured from the change to the frame that shows it:
 // - pinning the row at position 9,000 (it moves to the top) and unpinning it, as the inbox arranges
-//   its rows after the pin store changed; prints the time of each (the target: under 2 ms) and the
-//   model's move signals (one per pin);
+//   its rows after the pin store changed, twice; prints the time of each of the second round (the
+//   target: under 2 ms), the first pin's, and the model's move signals (one per pin);
 // - a burst of 1,000 presence reports about 500 visitors with rows all over the list, each told to
 //   the list as the realtime store tells it; prints the time of the burst (the target: under 50 ms)
 //   and the rows it changed, each row once per report about its visitor.
@@ -87,14 +87,25 @@ int main(int argc, char *argv[])
         return threadMilliseconds() - before;
     };
 
-    // Pinning and unpinning a row far down the list.
+    // Pinning and unpinning a row far down the list, twice: the first pin also pays for the first
+    // use of the pin mark's glyph, which the second finds ready.
     const QString farRow = serverRows.at(pinnedPosition).id;
-    const double pinning = timed([&] { QCoro::waitFor(pins.setPinned(true, farRow, confirmed)); });
-    const int pinMoves = std::exchange(moves, 0);
-    const bool pinnedOnTop = list.rows().constFirst().id == farRow;
-    const double unpinning = timed([&] { QCoro::waitFor(pins.setPinned(false, farRow, confirmed)); });
-    const int unpinMoves = std::exchange(moves, 0);
-    const bool backInPlace = list.rows().at(pinnedPosition).id == farRow;
+    double pinning = 0;
+    double unpinning = 0;
+    int pinMoves = 0;
+    int unpinMoves = 0;
+    bool pinnedOnTop = false;
+    bool backInPlace = false;
+    double firstPin = 0;
+    for (int round = 0; round < 2; ++round) {
+        pinning = timed([&] { QCoro::waitFor(pins.setPinned(true, farRow, confirmed)); });
+        firstPin = round == 0 ? pinning : firstPin;
+        pinMoves = std::exchange(moves, 0);
+        pinnedOnTop = list.rows().constFirst().id == farRow;
+        unpinning = timed([&] { QCoro::waitFor(pins.setPinned(false, farRow, confirmed)); });
+        unpinMoves = std::exchange(moves, 0);
+        backInPlace = list.rows().at(pinnedPosition).id == farRow;
+    }
 
     // A burst of presence reports: visitor after visitor, each coming and going.
     int changedRows = 0;
@@ -112,6 +123,7 @@ int main(int argc, char *argv[])
     });
 
     std::printf("inbox live changes over %d rows\n", rowCount);
+    std::printf("  first pin, with the mark's glyph: %.2f ms\n", firstPin);
     std::printf("  pin row %d:         %.2f ms, %d move%s%s\n", pinnedPosition, pinning, pinMoves,
                 pinMoves == 1 ? "" : "s", pinnedOnTop ? "" : " (NOT ON TOP)");
     std::printf("  unpin it:               %.2f ms, %d move%s%s\n", unpinning, unpinMoves, unpinMoves == 1 ? "" : "s",

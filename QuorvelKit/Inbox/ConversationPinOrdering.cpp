@@ -1,6 +1,7 @@
 #include "QuorvelKit/Inbox/ConversationPinOrdering.h"
 
 #include <algorithm>
+#include <iterator>
 
 namespace Quorvel {
 
@@ -20,29 +21,39 @@ ConversationPinOrdering::Arranged ConversationPinOrdering::arrange(const QList<C
                                                                    const QSet<QString> &pinnedIds)
 {
     Arranged arranged;
-    // Most of the time nothing is pinned, no id repeats and the rows come newest first: the list is
-    // kept as it is, shared rather than copied row by row.
-    if (std::none_of(rows.cbegin(), rows.cend(),
-                     [&pinnedIds](const ConversationSummary &row) { return pinnedIds.contains(row.id); })
-        && std::is_sorted(rows.cbegin(), rows.cend(), isMoreRecent)) {
+    const auto isPinned = [&pinnedIds](const ConversationSummary &row) { return pinnedIds.contains(row.id); };
+    const bool pinnedShown = !pinnedIds.isEmpty() && std::any_of(rows.cbegin(), rows.cend(), isPinned);
+    // Most of the time no id repeats and the rows come newest first: with nothing pinned the list
+    // is kept as it is, shared rather than copied row by row, and pinned rows only move ahead.
+    if (std::is_sorted(rows.cbegin(), rows.cend(), isMoreRecent)) {
         QSet<QString> ids;
         ids.reserve(rows.size());
         for (const ConversationSummary &row : rows)
             ids.insert(row.id);
+        if (ids.size() == rows.size() && !pinnedShown) {
+            arranged.rows = rows;
+            return arranged;
+        }
         if (ids.size() == rows.size()) {
-            arranged.rest = rows;
+            arranged.rows.reserve(rows.size());
+            std::copy_if(rows.cbegin(), rows.cend(), std::back_inserter(arranged.rows), isPinned);
+            arranged.pinnedCount = arranged.rows.size();
+            std::remove_copy_if(rows.cbegin(), rows.cend(), std::back_inserter(arranged.rows), isPinned);
             return arranged;
         }
     }
     QSet<QString> seen;
+    QList<ConversationSummary> rest;
     for (const ConversationSummary &row : rows) {
         if (seen.contains(row.id))
             continue;
         seen.insert(row.id);
-        (pinnedIds.contains(row.id) ? arranged.pinned : arranged.rest).append(row);
+        (isPinned(row) ? arranged.rows : rest).append(row);
     }
-    std::stable_sort(arranged.pinned.begin(), arranged.pinned.end(), isMoreRecent);
-    std::stable_sort(arranged.rest.begin(), arranged.rest.end(), isMoreRecent);
+    arranged.pinnedCount = arranged.rows.size();
+    std::stable_sort(arranged.rows.begin(), arranged.rows.end(), isMoreRecent);
+    std::stable_sort(rest.begin(), rest.end(), isMoreRecent);
+    arranged.rows.append(std::move(rest));
     return arranged;
 }
 

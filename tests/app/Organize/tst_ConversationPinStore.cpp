@@ -266,15 +266,15 @@ private slots:
     {
         ConversationPinStore store;
         store.applyServerPins(rows({u"c1"_s}), QList<QString>{u"c1"_s}, store.requestStamp(), true);
-        QCOMPARE(store.orderedFirstPage(rows({u"c0"_s, u"c1"_s})).pinned, rows({u"c1"_s}));
+        QCOMPARE(store.orderedFirstPage(rows({u"c0"_s, u"c1"_s})).pinned(), rows({u"c1"_s}));
 
         store.applyServerPins(std::nullopt, std::nullopt, store.requestStamp(), false);
         QVERIFY(!store.isSupported());
         QVERIFY(store.pinnedKeys().isEmpty());
         QCOMPARE(store.firstPagePinnedCount(), 0);
         const auto arranged = store.orderedFirstPage(rows({u"c0"_s, u"c1"_s}));
-        QVERIFY(arranged.pinned.isEmpty());
-        QCOMPARE(arranged.rest.size(), 2);
+        QVERIFY(arranged.pinned().isEmpty());
+        QCOMPARE(arranged.rest().size(), 2);
     }
 
     void anUnchangedPinnedSetAnnouncesNothing()

@@ -101,8 +101,8 @@ private slots:
 
         const auto arranged
             = ConversationPinOrdering::arrange(rows(input), QSet<QString>(pinnedIds.cbegin(), pinnedIds.cend()));
-        QCOMPARE(ids(arranged.pinned), pinned);
-        QCOMPARE(ids(arranged.rest), rest);
+        QCOMPARE(ids(arranged.pinned()), pinned);
+        QCOMPARE(ids(arranged.rest()), rest);
         QCOMPARE(ids(arranged.ordered()), pinned + rest);
     }
 };
