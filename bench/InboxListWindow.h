@@ -1,10 +1,16 @@
 #pragma once
 
+#include "FrameWaiter.h"
+
+#include "Inbox/InboxConversationList.h"
+#include "Organize/ConversationPinStore.h"
+#include "Organize/ConversationTitleStore.h"
 #include "QuorvelKit/Models/ConversationSummary.h"
 
 #include <QByteArray>
 #include <QDateTime>
 #include <QList>
+#include <QQmlApplicationEngine>
 #include <QString>
 
 //! The inbox screen's list with its own row delegate in a window, over rows made up here: what the
@@ -64,5 +70,21 @@ inline QList<Quorvel::ConversationSummary> rows(int count, const QDateTime &now)
         made.append(row(index, now));
     return made;
 }
+
+//! The inbox's list over pin and title stores of its own, and the window that shows it.
+struct Inbox {
+    Kestrio::ConversationPinStore pins;
+    Kestrio::ConversationTitleStore titles;
+    Kestrio::InboxConversationList list{pins, titles};
+    QQmlApplicationEngine engine;
+
+    //! Loads the window over the list; none when it did not load.
+    [[nodiscard]] QQuickWindow *show()
+    {
+        engine.setInitialProperties({{QStringLiteral("rows"), QVariant::fromValue(&list)}});
+        engine.loadData(screen);
+        return FrameWaiter::loadedWindow(engine);
+    }
+};
 
 } // namespace InboxListWindow

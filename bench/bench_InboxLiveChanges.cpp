@@ -11,14 +11,10 @@
 #include "FrameWaiter.h"
 #include "InboxListWindow.h"
 
-#include "Inbox/InboxConversationList.h"
-#include "Organize/ConversationPinStore.h"
-#include "Organize/ConversationTitleStore.h"
 #include "QuorvelKit/Visitor/VisitorPresence.h"
 
 #include "KestrioQmlModules.h"
 #include <QGuiApplication>
-#include <QQmlApplicationEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
 
@@ -54,9 +50,9 @@ QCoro::Task<bool> confirmed(QString, bool pinned)
 int main(int argc, char *argv[])
 {
     QGuiApplication app(argc, argv);
-    Kestrio::ConversationPinStore pins;
-    Kestrio::ConversationTitleStore titles;
-    Kestrio::InboxConversationList list(pins, titles);
+    InboxListWindow::Inbox inbox;
+    Kestrio::ConversationPinStore &pins = inbox.pins;
+    Kestrio::InboxConversationList &list = inbox.list;
     const QList<ConversationSummary> serverRows = InboxListWindow::rows(rowCount, QDateTime::currentDateTimeUtc());
     list.appendRows(serverRows);
     // The server offers pins and none is pinned.
@@ -67,10 +63,7 @@ int main(int argc, char *argv[])
     QHash<QString, Quorvel::VisitorPresence> livePresence;
     list.setLivePresence(&livePresence);
 
-    QQmlApplicationEngine engine;
-    engine.setInitialProperties({{u"rows"_s, QVariant::fromValue(&list)}});
-    engine.loadData(InboxListWindow::screen);
-    QQuickWindow *window = FrameWaiter::loadedWindow(engine);
+    QQuickWindow *window = inbox.show();
     if (!window)
         return 1;
     FrameWaiter frames(*window);

@@ -4,9 +4,6 @@
 // program's resident memory and proportional set size with the 10,000 rows loaded. Run it from a
 // Release build with QT_QPA_PLATFORM=offscreen. Targets: no frame over 16 ms, under 100 MiB PSS.
 
-#include "Inbox/InboxConversationList.h"
-#include "Organize/ConversationPinStore.h"
-#include "Organize/ConversationTitleStore.h"
 #include "ProcessMemory.h"
 
 #include "FrameWaiter.h"
@@ -14,7 +11,6 @@
 #include "KestrioQmlModules.h"
 #include <QElapsedTimer>
 #include <QGuiApplication>
-#include <QQmlApplicationEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QTimeZone>
@@ -36,15 +32,9 @@ constexpr qreal pixelsPerFrame = 200;
 int main(int argc, char *argv[])
 {
     QGuiApplication app(argc, argv);
-    Kestrio::ConversationPinStore pins;
-    Kestrio::ConversationTitleStore titles;
-    Kestrio::InboxConversationList list(pins, titles);
-    list.appendRows(InboxListWindow::rows(rowCount, QDateTime::currentDateTimeUtc()));
-
-    QQmlApplicationEngine engine;
-    engine.setInitialProperties({{u"rows"_s, QVariant::fromValue(&list)}});
-    engine.loadData(InboxListWindow::screen);
-    QQuickWindow *window = FrameWaiter::loadedWindow(engine);
+    InboxListWindow::Inbox inbox;
+    inbox.list.appendRows(InboxListWindow::rows(rowCount, QDateTime::currentDateTimeUtc()));
+    QQuickWindow *window = inbox.show();
     auto *view = window ? window->findChild<QQuickItem *>(u"list"_s) : nullptr;
     if (!view)
         return 1;

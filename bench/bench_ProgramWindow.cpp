@@ -229,9 +229,10 @@ void seed(ConversationStore &store)
 {
     const QString harbor = Kestrio::Testing::StandInSeed::harbor;
     const QDateTime now = QDateTime::currentDateTimeUtc();
-    const ConversationStore::Conversation *model = store.conversations(harbor).constFirst();
+    // A copy: the store moves its conversations as it grows.
+    const ConversationStore::Conversation model = *store.conversations(harbor).constFirst();
     for (qsizetype index = store.conversations(harbor).size(); index < conversationCount - 1; ++index) {
-        ConversationStore::Conversation added = *model;
+        ConversationStore::Conversation added = model;
         added.id = u"conv-bench-%1"_s.arg(index);
         added.visitor.insert(u"id"_s, u"v-bench-%1"_s.arg(index));
         added.visitor.insert(u"name"_s, u"Visitor %1"_s.arg(index));
@@ -241,7 +242,7 @@ void seed(ConversationStore &store)
         added.messages.first().insert(u"id"_s, u"m-bench-%1"_s.arg(index));
         store.insert(harbor, added);
     }
-    ConversationStore::Conversation longOne = *model;
+    ConversationStore::Conversation longOne = model;
     longOne.id = longConversationId;
     longOne.title = u"A long conversation"_s;
     longOne.createdAt = now.addSecs(-qint64{longConversationLength} * 600 - 60);
@@ -355,7 +356,7 @@ int measure(int rounds)
         std::fprintf(stderr, "Paging failed:\n%s\n", paged.output.constData());
         return 1;
     }
-    std::printf("after paging everything\n%s", paged.output.mid(paged.output.indexOf('\n') + 1).constData());
+    std::printf("after paging everything\n%s", paged.output.constData());
     return 0;
 }
 

@@ -61,6 +61,9 @@ bool ProgramWindow::load(const QUrl &mainWindow)
     // What the first screen does not show waits until it is on screen.
     FirstScreenGate &gate = m_session.firstScreen();
     gate.close();
+    // The stored sign-in is asked of the keyring before the window's QML loads, so that the keyring
+    // answers while it does; the root view waits for the same restore.
+    m_session.startRestore();
     m_engine.load(mainWindow);
     QQuickWindow *loaded = window();
     if (!loaded)
