@@ -17,16 +17,19 @@
 #include "Realtime/SystemLifecycle.h"
 #include "Shell/QuickStyle.h"
 
+#include <QEventLoop>
 #include <QGuiApplication>
 #include <QNetworkAccessManager>
 #include <QQmlApplicationEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QTest>
+#include <QTimer>
 
 #include <sys/resource.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
 
 using namespace Qt::Literals::StringLiterals;
@@ -77,7 +80,11 @@ int main(int argc, char **argv)
 
     const qsizetype requestsBefore = standIn.server().requests().all().size();
     const double cpuBefore = cpuSeconds();
-    QTest::qWait(idleSeconds * 1000);
+    // The program's own event loop, which sleeps until something happens; QTest::qWait would wake
+    // every few milliseconds and count its own polling.
+    QEventLoop idle;
+    QTimer::singleShot(std::chrono::seconds(idleSeconds), &idle, &QEventLoop::quit);
+    idle.exec();
     const qsizetype requests = standIn.server().requests().all().size() - requestsBefore;
     std::printf("inbox idle for %d s: %lld HTTP requests (target: none), %.3f s of CPU (target: under 0.5 s)\n",
                 idleSeconds, static_cast<long long>(requests), cpuSeconds() - cpuBefore);
