@@ -3,6 +3,7 @@
 #include "QuorvelKit/Networking/JSONNodeAccess.h"
 
 #include <algorithm>
+#include <string_view>
 
 namespace Quorvel {
 
@@ -36,6 +37,14 @@ bool holdsZeroFraction(const element &value)
     }
 }
 
+// Looked for with the standard library, whose search skips ahead to the mark's first byte, which
+// JSON texts rarely hold; Qt's search of a 1 MB body took as long as a fifth of its parse.
+bool holdsByteOrderMark(QByteArrayView text)
+{
+    const std::string_view bytes(text.data(), static_cast<std::size_t>(text.size()));
+    return bytes.find("\xef\xbb\xbf") != std::string_view::npos;
+}
+
 } // namespace
 
 JSONParser::JSONParser() : m_parser(std::make_unique<simdjson::dom::parser>())
@@ -48,8 +57,10 @@ JSONParser::~JSONParser() = default;
 
 std::optional<JSONNode> JSONParser::parse(QByteArrayView text)
 {
-    // An empty text is no JSON; and simdjson would copy from its null data.
-    if (text.isEmpty())
+    // An empty text is no JSON; and simdjson would copy from its null data. QJsonDocument drops a
+    // byte-order mark written raw at the start of a string, where simdjson keeps it; such a mark
+    // anywhere is rare enough to leave the whole text to QJsonDocument.
+    if (text.isEmpty() || holdsByteOrderMark(text))
         return std::nullopt;
     element root;
     if (m_parser->parse(text.data(), static_cast<std::size_t>(text.size())).get(root) != simdjson::SUCCESS)

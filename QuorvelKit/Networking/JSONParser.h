@@ -27,9 +27,9 @@ public:
     //! The top-level object or array, valid until the next parse. None for anything else, and for
     //! a text that QJsonDocument reads otherwise or refuses: the caller then reads it with
     //! QJsonDocument, which also words the error. Left to it are what simdjson refuses (numbers
-    //! beyond 64 bits, unpaired surrogates, raw control characters, a byte-order mark) and numbers
-    //! written with a fraction or an exponent that come out zero, which QJsonDocument refuses when
-    //! they are too small to hold.
+    //! beyond 64 bits, unpaired surrogates, raw control characters), numbers written with a
+    //! fraction or an exponent that come out zero, which QJsonDocument refuses when they are too
+    //! small to hold, and a byte-order mark written raw, which it drops at the start of a string.
     [[nodiscard]] std::optional<JSONNode> parse(QByteArrayView text);
 
 private:

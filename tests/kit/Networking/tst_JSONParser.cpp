@@ -125,6 +125,8 @@ private slots:
         QTest::newRow("unpaired surrogate") << QByteArray(R"({"id":"\ud800"})") << false;
         QTest::newRow("raw control character") << QByteArray("{\"id\":\"a\x01\"}") << false;
         QTest::newRow("byte-order mark") << QByteArray("\xef\xbb\xbf{\"id\":\"a\"}") << false;
+        QTest::newRow("byte-order mark opening a string")
+            << QByteArray("{\"id\":\"\xef\xbb\xbf\x61\",\"\xef\xbb\xbfid\":\"b\"}") << false;
         QTest::newRow("fraction without digits") << QByteArray(R"({"id":"a","extra":1.})") << false;
         QTest::newRow("top-level string") << QByteArray(R"("a")") << false;
         QTest::newRow("nested deeper than QJsonDocument takes") << nested(1025) << false;
