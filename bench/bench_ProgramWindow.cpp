@@ -43,6 +43,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <utility>
 #include <vector>
 
 using namespace Qt::Literals::StringLiterals;
@@ -187,15 +188,15 @@ int showProgram(bool measureMemory)
     QQuickWindow &window = *program.window();
     // Whether the frame being drawn holds rows is read before it is drawn.
     bool rowsInFrame = false;
+    bool reported = false;
     QObject::connect(&window, &QQuickWindow::afterAnimating, qApp,
                      [&] { rowsInFrame = rowsInFrame || inboxRows(window); });
     QObject::connect(
         &window, &QQuickWindow::frameSwapped, qApp,
         [&] {
             QQuickItem *list = inboxRows(window);
-            if (!rowsInFrame || !list || window.property("benchShown").toBool())
+            if (!rowsInFrame || !list || std::exchange(reported, true))
                 return;
-            window.setProperty("benchShown", true);
             const auto made = list->property("contentItem").value<QQuickItem *>()->childItems().size();
             reportShown(u"%1"_s.arg(made));
             if (!measureMemory)
