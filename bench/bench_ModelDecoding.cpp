@@ -1,11 +1,12 @@
 // Decoding benchmark of the domain models: a 1 MB inbox page and a 2,000-message conversation
-// detail, generated here. Each round times QJsonDocument::fromJson alone, then parse + decode into the
-// models, then parse + reading every string, one after the other on the same bytes, and every result
-// is used; rounds repeat for about two seconds. Prints, for each body, the best time of each with its
-// throughput, and the median of the rounds' decode-to-parse ratios (the target: at most 1.5), which
-// the machine's load moves far less than a ratio of separate runs. Parsing plus nothing but reading
-// every string into a QString is the least any decoder over QJsonDocument pays. Run it from a Release
-// build.
+// detail, generated here. Each round times QJsonDocument::fromJson alone, then the kit's whole decoding
+// from the bytes into the models (QuorvelJSON::decode, which parses with simdjson), then
+// QJsonDocument::fromJson + reading every string, one after the other on the same bytes, and every
+// result is used; rounds repeat for about two seconds. Prints, for each body, the best time of each
+// with its throughput, and the median of the rounds' decode-to-parse ratios (the target: at most 1.5),
+// which the machine's load moves far less than a ratio of separate runs. Parsing plus nothing but
+// reading every string into a QString is the least any decoder over QJsonDocument pays. Run it from a
+// Release build.
 
 #include "QuorvelKit/Models/ConversationDetail.h"
 #include "QuorvelKit/Models/ConversationListPage.h"
@@ -212,8 +213,10 @@ void measure(const char *name, const QByteArray &body)
         if (QJsonDocument::fromJson(body).isNull())
             std::abort();
     };
-    const auto decode = [&body] {
-        const T value = QuorvelJSON::decode<T>(body);
+    // One parser for every round, as the API client keeps one for every reply it reads.
+    JSONParser parser;
+    const auto decode = [&body, &parser] {
+        const T value = QuorvelJSON::decode<T>(body, parser);
         if (!(value == value))
             std::abort();
     };

@@ -37,7 +37,7 @@ QJsonObject CannedResponse::toJson() const
 
 QList<CannedResponse> CannedResponse::listFromJson(const JSONReader &reader)
 {
-    const QJsonValue data = reader.object().value(u"data");
+    const QJsonValue data = reader.value(u"data");
     if (!data.isArray())
         throw DecodingError(reader.pathTo(u"data"), data.isUndefined() ? u"is missing"_s : u"is not an array"_s);
     const QJsonArray elements = data.toArray();

@@ -25,7 +25,7 @@ Message Message::fromJson(const JSONReader &reader)
         .quotedMessage = reader.lenient<QuotedMessage>(u"quotedMessage"),
         .transcripts = reader.lenient<MessageTranscripts>(u"transcripts"),
     };
-    MessageMetadata metadata = MessageMetadata::read(reader.object(), message.senderType);
+    MessageMetadata metadata = MessageMetadata::read(reader.value(u"metadata"), message.senderType);
     message.aiTrace = std::move(metadata.aiTrace);
     message.metadataIncluded = metadata.included;
     message.aiSkip = std::move(metadata.aiSkip);

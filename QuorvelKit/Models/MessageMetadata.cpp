@@ -2,16 +2,15 @@
 
 namespace Quorvel {
 
-MessageMetadata MessageMetadata::read(const QJsonObject &message, const MessageSenderType &senderType)
+MessageMetadata MessageMetadata::read(const QJsonValue &member, const MessageSenderType &senderType)
 {
     MessageMetadata metadata;
-    const auto member = message.constFind(u"metadata");
-    if (member == message.constEnd())
+    if (member.isUndefined())
         return metadata;
     metadata.included = true;
-    if (!member->isObject())
+    if (!member.isObject())
         return metadata;
-    const QJsonObject object = member->toObject();
+    const QJsonObject object = member.toObject();
     if (senderType == MessageSenderType::ai) {
         const QJsonValue trace = object.value(u"aiTrace");
         if (!trace.isUndefined() && !trace.isNull())

@@ -25,8 +25,9 @@ struct MessageMetadata {
 
     bool operator==(const MessageMetadata &) const = default;
 
-    //! Reads the metadata of a whole message object; never fails.
-    [[nodiscard]] static MessageMetadata read(const QJsonObject &message, const MessageSenderType &senderType);
+    //! Reads the value of a message's "metadata" member (undefined when the message has none);
+    //! never fails.
+    [[nodiscard]] static MessageMetadata read(const QJsonValue &metadata, const MessageSenderType &senderType);
 };
 
 //! A list element that accepts any JSON value: a string gives its text, anything else none.

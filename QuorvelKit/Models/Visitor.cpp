@@ -101,7 +101,7 @@ Visitor Visitor::fromJson(const JSONReader &reader)
     visitor.platformLabel = reader.lenient<QString>(u"platformLabel");
     visitor.deviceModelName = reader.lenient<QString>(u"deviceModelName");
     visitor.isAppEmbed = reader.lenient<bool>(u"isAppEmbed");
-    visitor.customAttributeRows = readAttributeRows(reader.object().value(u"customAttributeRows"));
+    visitor.customAttributeRows = readAttributeRows(reader.value(u"customAttributeRows"));
     return visitor;
 }
 

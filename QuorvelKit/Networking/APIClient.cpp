@@ -31,7 +31,7 @@ QString encodedQuery(const QList<Endpoint::QueryItem> &items)
 APIClient::APIClient(std::shared_ptr<HTTPTransport> transport, std::shared_ptr<AuthManagerSource> authSource,
                      std::optional<QUrl> baseURL, std::shared_ptr<const AIConsentChecking> aiConsent)
     : m_transport(std::move(transport)), m_authSource(std::move(authSource)), m_baseURL(std::move(baseURL)),
-      m_aiConsent(std::move(aiConsent))
+      m_aiConsent(std::move(aiConsent)), m_parser(std::make_shared<JSONParser>())
 {
 }
 

@@ -19,7 +19,8 @@ namespace Quorvel {
 //! The request pipeline under every API client: refuses AI-bound content without the agent's
 //! consent, finds the account to act for, keeps its token on that account's own https server,
 //! sends with the bearer token, and after a 401 refreshes once and resends once. A copyable value;
-//! every send looks the account, its server and its token up anew.
+//! every send looks the account, its server and its token up anew. Copies share one JSONParser, so
+//! the buffers a large reply needed serve the next one; like the rest of the kit, one thread uses it.
 class APIClient {
 public:
     //! The last answer, of any status but a second 401, and the server it came from.
@@ -47,7 +48,7 @@ public:
     [[nodiscard]] QCoro::Task<T> sendDecoding(Endpoint endpoint, std::stop_token stop = {}) const
     {
         QCoro::Task<Reply> sending = send(endpoint, std::move(stop));
-        return decodeReply<T>(std::move(sending), std::move(endpoint));
+        return decodeReply<T>(std::move(sending), std::move(endpoint), m_parser);
     }
     //! `send`, then a status outside 2xx as its QuorvelError; for endpoints whose answer carries
     //! nothing the caller needs, so any body is left unread.
@@ -63,13 +64,14 @@ private:
     [[nodiscard]] static QuorvelError decodingFailure(const Endpoint &endpoint, const DecodingError &error);
 
     template<typename T>
-    [[nodiscard]] static QCoro::Task<T> decodeReply(QCoro::Task<Reply> sending, Endpoint endpoint)
+    [[nodiscard]] static QCoro::Task<T> decodeReply(QCoro::Task<Reply> sending, Endpoint endpoint,
+                                                    std::shared_ptr<JSONParser> parser)
     {
         const Reply reply = co_await std::move(sending);
         if (!reply.response.isSuccess())
             throw QuorvelError::fromResponse(reply.response);
         try {
-            co_return QuorvelJSON::decode<T>(reply.response.body);
+            co_return QuorvelJSON::decode<T>(reply.response.body, *parser);
         } catch (const DecodingError &error) {
             throw decodingFailure(endpoint, error);
         }
@@ -79,6 +81,7 @@ private:
     std::shared_ptr<AuthManagerSource> m_authSource;
     std::optional<QUrl> m_baseURL;
     std::shared_ptr<const AIConsentChecking> m_aiConsent;
+    std::shared_ptr<JSONParser> m_parser;
 };
 
 } // namespace Quorvel

@@ -13,9 +13,9 @@ namespace Quorvel {
 
 namespace {
 
-QString kindName(const QJsonValue &value)
+QString kindName(QJsonValue::Type type)
 {
-    switch (value.type()) {
+    switch (type) {
     case QJsonValue::Null:
         return u"null"_s;
     case QJsonValue::Bool:
@@ -37,7 +37,7 @@ QString kindName(const QJsonValue &value)
 // The exact integer a JSON number holds, if it is whole and fits in 64 bits. Qt keeps a number
 // written as a 64-bit integer as that integer: it is taken before any rounding to a double, which
 // would carry 2^63 - 1 up to 2^63 and out of range. Any other number is a double, checked for range
-// before it is converted: converting an out-of-range or non-finite double to an integer is undefined.
+// before it is converted.
 std::optional<qint64> wholeNumber(const QJsonValue &value)
 {
     const QCborValue number = QCborValue::fromJsonValue(value);
@@ -45,78 +45,167 @@ std::optional<qint64> wholeNumber(const QJsonValue &value)
         return number.toInteger();
     if (!number.isDouble())
         return std::nullopt;
-    const double real = number.toDouble();
-    constexpr double limit = 9223372036854775808.0; // 2^63
-    if (!std::isfinite(real) || std::trunc(real) != real || real < -limit || real >= limit)
-        return std::nullopt;
-    return static_cast<qint64>(real);
+    return wholeNumberOf(number.toDouble());
 }
 
-} // namespace
-
-void throwJSONTypeMismatch(const QJsonValue &value, const JSONPath &path, QStringView expected)
+std::optional<qint64> wholeNumber(const JSONNode &value)
 {
-    throw DecodingError(path, u"expected "_s + expected.toString() + u", found "_s + kindName(value));
+    return value.toInteger();
 }
 
-QString JSONCoder<QString>::decode(const QJsonValue &value, const JSONPath &path)
+// The coders' rules, the same for a QJsonValue and for a node of a parsed body.
+
+template<typename Value>
+QString readString(const Value &value, const JSONPath &path)
 {
     if (!value.isString())
-        throwJSONTypeMismatch(value, path, u"a string");
+        throwJSONTypeMismatch(value.type(), path, u"a string");
     return value.toString();
 }
 
-bool JSONCoder<bool>::decode(const QJsonValue &value, const JSONPath &path)
+template<typename Value>
+bool readBool(const Value &value, const JSONPath &path)
 {
     if (!value.isBool())
-        throwJSONTypeMismatch(value, path, u"a Boolean");
+        throwJSONTypeMismatch(value.type(), path, u"a Boolean");
     return value.toBool();
 }
 
-double JSONCoder<double>::decode(const QJsonValue &value, const JSONPath &path)
+template<typename Value>
+double readDouble(const Value &value, const JSONPath &path)
 {
     if (!value.isDouble())
-        throwJSONTypeMismatch(value, path, u"a number");
+        throwJSONTypeMismatch(value.type(), path, u"a number");
     return value.toDouble();
 }
 
-qint64 JSONCoder<qint64>::decode(const QJsonValue &value, const JSONPath &path)
+template<typename Value>
+qint64 readInteger(const Value &value, const JSONPath &path)
 {
     const std::optional<qint64> number = wholeNumber(value);
     if (!number)
-        throwJSONTypeMismatch(value, path, u"a whole number");
+        throwJSONTypeMismatch(value.type(), path, u"a whole number");
     return *number;
 }
 
-int JSONCoder<int>::decode(const QJsonValue &value, const JSONPath &path)
+template<typename Value>
+int readInt(const Value &value, const JSONPath &path)
 {
     const std::optional<qint64> number = wholeNumber(value);
     if (!number || *number < std::numeric_limits<int>::min() || *number > std::numeric_limits<int>::max())
-        throwJSONTypeMismatch(value, path, u"a whole number in the 32-bit range");
+        throwJSONTypeMismatch(value.type(), path, u"a whole number in the 32-bit range");
     return static_cast<int>(*number);
 }
 
-QDateTime JSONCoder<QDateTime>::decode(const QJsonValue &value, const JSONPath &path)
+template<typename Value>
+QDateTime readDate(const Value &value, const JSONPath &path)
 {
-    const QString text = JSONCoder<QString>::decode(value, path);
+    const QString text = readString(value, path);
     std::optional<QDateTime> date = QuorvelJSON::parseISO8601(text);
     if (!date)
         throw DecodingError(path, u"无法解析为 ISO8601 时间戳: "_s + text);
     return *std::move(date);
 }
 
-QJsonValue JSONCoder<QDateTime>::encode(const QDateTime &value)
+template<typename Value>
+QUrl readURL(const Value &value, const JSONPath &path)
 {
-    return QuorvelJSON::formatISO8601(value);
-}
-
-QUrl JSONCoder<QUrl>::decode(const QJsonValue &value, const JSONPath &path)
-{
-    const QString text = JSONCoder<QString>::decode(value, path);
+    const QString text = readString(value, path);
     QUrl url(text, QUrl::StrictMode);
     if (text.isEmpty() || !url.isValid())
         throw DecodingError(path, u"expected a URL"_s);
     return url;
+}
+
+} // namespace
+
+void throwJSONTypeMismatch(QJsonValue::Type found, const JSONPath &path, QStringView expected)
+{
+    throw DecodingError(path, u"expected "_s + expected.toString() + u", found "_s + kindName(found));
+}
+
+std::optional<qint64> wholeNumberOf(double value)
+{
+    // Converting an out-of-range or non-finite double to an integer is undefined.
+    constexpr double limit = 9223372036854775808.0; // 2^63
+    if (!std::isfinite(value) || std::trunc(value) != value || value < -limit || value >= limit)
+        return std::nullopt;
+    return static_cast<qint64>(value);
+}
+
+QString JSONCoder<QString>::decode(const QJsonValue &value, const JSONPath &path)
+{
+    return readString(value, path);
+}
+
+QString JSONCoder<QString>::decode(const JSONNode &value, const JSONPath &path)
+{
+    return readString(value, path);
+}
+
+bool JSONCoder<bool>::decode(const QJsonValue &value, const JSONPath &path)
+{
+    return readBool(value, path);
+}
+
+bool JSONCoder<bool>::decode(const JSONNode &value, const JSONPath &path)
+{
+    return readBool(value, path);
+}
+
+double JSONCoder<double>::decode(const QJsonValue &value, const JSONPath &path)
+{
+    return readDouble(value, path);
+}
+
+double JSONCoder<double>::decode(const JSONNode &value, const JSONPath &path)
+{
+    return readDouble(value, path);
+}
+
+qint64 JSONCoder<qint64>::decode(const QJsonValue &value, const JSONPath &path)
+{
+    return readInteger(value, path);
+}
+
+qint64 JSONCoder<qint64>::decode(const JSONNode &value, const JSONPath &path)
+{
+    return readInteger(value, path);
+}
+
+int JSONCoder<int>::decode(const QJsonValue &value, const JSONPath &path)
+{
+    return readInt(value, path);
+}
+
+int JSONCoder<int>::decode(const JSONNode &value, const JSONPath &path)
+{
+    return readInt(value, path);
+}
+
+QDateTime JSONCoder<QDateTime>::decode(const QJsonValue &value, const JSONPath &path)
+{
+    return readDate(value, path);
+}
+
+QDateTime JSONCoder<QDateTime>::decode(const JSONNode &value, const JSONPath &path)
+{
+    return readDate(value, path);
+}
+
+QUrl JSONCoder<QUrl>::decode(const QJsonValue &value, const JSONPath &path)
+{
+    return readURL(value, path);
+}
+
+QUrl JSONCoder<QUrl>::decode(const JSONNode &value, const JSONPath &path)
+{
+    return readURL(value, path);
+}
+
+QJsonValue JSONCoder<QDateTime>::encode(const QDateTime &value)
+{
+    return QuorvelJSON::formatISO8601(value);
 }
 
 } // namespace Quorvel

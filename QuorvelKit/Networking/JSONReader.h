@@ -3,6 +3,7 @@
 #include "QuorvelKit/Networking/JSONCoder.h"
 
 #include <QJsonObject>
+#include <QVarLengthArray>
 
 #include <concepts>
 #include <optional>
@@ -12,6 +13,7 @@ namespace Quorvel {
 //! Reads the members of one JSON object. `required` fails on an absent key, a null or a wrong
 //! type; `optional` gives none for an absent key or null and fails on a wrong type; `lenient`
 //! gives none for anything it cannot read. Every failure is a DecodingError naming the key path.
+//! It reads a QJsonObject or an object of a parsed body (see JSONParser) with the same results.
 class JSONReader {
 public:
     explicit JSONReader(QJsonObject object, QString path = {})
@@ -19,23 +21,27 @@ public:
     //! A reader of the object at a path; the path may borrow its parents (see JSONPath), so the
     //! reader lives only within the call that reads them.
     JSONReader(QJsonObject object, const JSONPath &path) : m_object(std::move(object)), m_path(path) { }
+    //! A reader of an object of a parsed body, which it borrows like the path.
+    JSONReader(const JSONNode &object, const JSONPath &path);
 
     template<typename T>
     [[nodiscard]] T required(QStringView key) const
     {
-        const QJsonValue value = m_object.value(key);
-        if (value.isUndefined())
-            throw DecodingError(m_path.member(key), QStringLiteral("is missing"));
-        return JSONCoder<T>::decode(value, m_path.member(key));
+        return withMember(key, [&](const auto *value) -> T {
+            if (!value)
+                throw DecodingError(m_path.member(key), QStringLiteral("is missing"));
+            return decodeJSON<T>(*value, m_path.member(key));
+        });
     }
 
     template<typename T>
     [[nodiscard]] std::optional<T> optional(QStringView key) const
     {
-        const QJsonValue value = m_object.value(key);
-        if (value.isUndefined() || value.isNull())
-            return std::nullopt;
-        return JSONCoder<T>::decode(value, m_path.member(key));
+        return withMember(key, [&](const auto *value) -> std::optional<T> {
+            if (!value || value->isNull())
+                return std::nullopt;
+            return decodeJSON<T>(*value, m_path.member(key));
+        });
     }
 
     template<typename T>
@@ -48,13 +54,32 @@ public:
         }
     }
 
-    [[nodiscard]] const QJsonObject &object() const noexcept { return m_object; }
+    //! A member as it is, undefined when absent; for readers that judge the value themselves.
+    [[nodiscard]] QJsonValue value(QStringView key) const;
+    //! The whole object; for an object of a parsed body it is made on first use.
+    [[nodiscard]] const QJsonObject &object() const;
     //! The path of a member of this object, for error texts.
     [[nodiscard]] QString pathTo(QStringView key) const { return m_path.member(key).toString(); }
 
 private:
-    QJsonObject m_object;
+    // Hands `read` the member's value, or null when the key is absent.
+    template<typename Read>
+    decltype(auto) withMember(QStringView key, Read read) const
+    {
+        if (m_node)
+            return read(findMember(key));
+        const QJsonValue value = m_object.value(key);
+        return read(value.isUndefined() ? nullptr : &value);
+    }
+
+    // The last member with this key, as QJsonDocument keeps the last of repeated keys.
+    [[nodiscard]] const JSONNode *findMember(QStringView key) const;
+
+    mutable QJsonObject m_object;
     JSONPath m_path;
+    std::optional<JSONNode> m_node;
+    QVarLengthArray<JSONNodeMember, 16> m_members;
+    mutable bool m_objectMade = false;
 };
 
 //! A type read from a JSON object: `static T fromJson(const JSONReader &)`.
@@ -83,6 +108,12 @@ struct JSONCoder<T> {
         if (!value.isObject())
             throwJSONTypeMismatch(value, path, u"an object");
         return T::fromJson(JSONReader(value.toObject(), path));
+    }
+    [[nodiscard]] static T decode(const JSONNode &value, const JSONPath &path) requires ReadableJSONObject<T>
+    {
+        if (!value.isObject())
+            throwJSONTypeMismatch(value.type(), path, u"an object");
+        return T::fromJson(JSONReader(value, path));
     }
 
     [[nodiscard]] static QJsonValue encode(const T &value) requires WritableJSONObject<T> { return value.toJson(); }

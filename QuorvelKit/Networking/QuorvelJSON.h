@@ -1,5 +1,6 @@
 #pragma once
 
+#include "QuorvelKit/Networking/JSONParser.h"
 #include "QuorvelKit/Networking/JSONReader.h"
 
 #include <QByteArray>
@@ -22,10 +23,23 @@ namespace Quorvel::QuorvelJSON {
 //! The top-level object or array of a JSON text; throws DecodingError for anything else.
 [[nodiscard]] QJsonValue parse(const QByteArray &data);
 
+//! Reads a T from a JSON text as `JSONCoder<T>::decode(parse(data), {})` does, the same value or the
+//! same error, but through the parser when it takes the text, which is several times faster. One
+//! text at a time: what a parse gave lives until the parser's next one.
+template<typename T>
+[[nodiscard]] T decode(const QByteArray &data, JSONParser &parser)
+{
+    if (const std::optional<JSONNode> root = parser.parse(data))
+        return decodeJSON<T>(*root, {});
+    return JSONCoder<T>::decode(parse(data), {});
+}
+
+//! `decode` with a parser of its own, for a text read once in a while.
 template<typename T>
 [[nodiscard]] T decode(const QByteArray &data)
 {
-    return JSONCoder<T>::decode(parse(data), {});
+    JSONParser parser;
+    return decode<T>(data, parser);
 }
 
 template<typename T>

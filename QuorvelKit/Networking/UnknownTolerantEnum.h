@@ -63,7 +63,9 @@ private:
 //! Read from and written as one JSON string; any string reads, null and other types do not.
 template<typename Values>
 struct JSONCoder<UnknownTolerantEnum<Values>> {
-    [[nodiscard]] static UnknownTolerantEnum<Values> decode(const QJsonValue &value, const JSONPath &path)
+    //! From a QJsonValue or a JSONNode, as the string coder reads them.
+    template<typename Value>
+    [[nodiscard]] static UnknownTolerantEnum<Values> decode(const Value &value, const JSONPath &path)
     {
         return UnknownTolerantEnum<Values>(JSONCoder<QString>::decode(value, path));
     }
