@@ -58,8 +58,10 @@ int main(int argc, char *argv[])
     // The server offers pins and none is pinned.
     pins.applyServerPins(QList<ConversationSummary>{}, QList<QString>{}, pins.requestStamp(), true);
     // As the inbox does when the pins change.
-    QObject::connect(&pins, &Kestrio::ConversationPinStore::pinnedKeysChanged, &list,
-                     [&] { list.replaceRows(pins.orderedFirstPage(serverRows).ordered()); });
+    QObject::connect(&pins, &Kestrio::ConversationPinStore::pinnedKeysChanged, &list, [&] {
+        const auto arranged = pins.orderedFirstPage(serverRows);
+        list.reorderRows(arranged.rows, arranged.order);
+    });
     QHash<QString, Quorvel::VisitorPresence> livePresence;
     list.setLivePresence(&livePresence);
 

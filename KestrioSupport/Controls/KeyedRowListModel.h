@@ -101,9 +101,7 @@ public:
             const qsizetype to = destination();
             if (to == from || to == from + 1)
                 continue;
-            this->beginMoveRows({}, static_cast<int>(from), static_cast<int>(from), {}, static_cast<int>(to));
-            m_rows.move(from, from < to ? to - 1 : to);
-            this->endMoveRows();
+            moveRow(from, to);
         }
 
         for (qsizetype place = 0; place < wanted.size(); ++place) {
@@ -114,6 +112,46 @@ public:
                 emit this->dataChanged(changed, changed);
             }
         }
+    }
+
+    //! Puts the rows shown in a new order: `order` holds places in `rows`, and those rows must be
+    //! the rows shown, each once, as they are shown. When one row changed places it is moved
+    //! comparing ids only, so that a pin change in thousands of large rows neither copies nor
+    //! compares them; other orders go through replaceRows.
+    void reorderRows(const QList<Row> &rows, const QList<qsizetype> &order)
+    {
+        if (order.size() == m_rows.size()) {
+            const auto wantedId = [&](qsizetype place) -> const QString & { return rows.at(order.at(place)).id; };
+            qsizetype first = 0;
+            while (first < order.size() && m_rows.at(first).id == wantedId(first))
+                ++first;
+            if (first == order.size())
+                return;
+            qsizetype last = order.size() - 1;
+            while (m_rows.at(last).id == wantedId(last))
+                --last;
+            // Whether the rows between the two ends moved by one place: up or down.
+            const auto shifted = [&](qsizetype shownOffset, qsizetype wantedOffset) {
+                for (qsizetype place = first; place < last; ++place) {
+                    if (m_rows.at(place + shownOffset).id != wantedId(place + wantedOffset))
+                        return false;
+                }
+                return true;
+            };
+            if (m_rows.at(last).id == wantedId(first) && shifted(0, 1)) {
+                moveRow(last, first);
+                return;
+            }
+            if (m_rows.at(first).id == wantedId(last) && shifted(1, 0)) {
+                moveRow(first, last + 1);
+                return;
+            }
+        }
+        QList<Row> wanted;
+        wanted.reserve(order.size());
+        for (const qsizetype place : order)
+            wanted.append(rows.at(place));
+        replaceRows(std::move(wanted));
     }
 
     //! Adds rows after the last one; ids already shown are skipped.
@@ -212,6 +250,14 @@ private:
              index = previous[static_cast<std::size_t>(index)])
             staying[static_cast<std::size_t>(places[static_cast<std::size_t>(index)])] = true;
         return staying;
+    }
+
+    //! Moves the row at `from` to stand before the row now at `destination`, as beginMoveRows counts.
+    void moveRow(qsizetype from, qsizetype destination)
+    {
+        this->beginMoveRows({}, static_cast<int>(from), static_cast<int>(from), {}, static_cast<int>(destination));
+        m_rows.move(from, from < destination ? destination - 1 : destination);
+        this->endMoveRows();
     }
 
     //! Among the first `count` rows.

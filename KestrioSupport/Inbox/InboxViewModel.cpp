@@ -52,7 +52,7 @@ InboxViewModel::InboxViewModel(AppSession &session, QObject *parent)
 {
     // Rows take their place from the pins the store holds, which can be newer than a page's own list.
     for (const auto signal : {&ConversationPinStore::pinnedKeysChanged, &ConversationPinStore::isSupportedChanged})
-        connect(&m_pins, signal, this, &InboxViewModel::arrangePinnedFirst);
+        connect(&m_pins, signal, this, &InboxViewModel::rearrangeForPins);
 }
 
 void InboxViewModel::setFilter(const InboxFilter &filter)
@@ -238,12 +238,14 @@ void InboxViewModel::mergeFirstPage(const ConversationListPage &page, const Conv
 void InboxViewModel::setServerRows(QList<ConversationSummary> rows)
 {
     m_serverRows = std::move(rows);
-    arrangePinnedFirst();
+    m_list.replaceRows(m_pins.orderedFirstPage(m_serverRows).ordered());
 }
 
-void InboxViewModel::arrangePinnedFirst()
+void InboxViewModel::rearrangeForPins()
 {
-    m_list.replaceRows(m_pins.orderedFirstPage(m_serverRows).ordered());
+    // The list shows the server rows as they are, arranged for the pins before: only the order changes.
+    const auto arranged = m_pins.orderedFirstPage(m_serverRows);
+    m_list.reorderRows(arranged.rows, arranged.order);
 }
 
 void InboxViewModel::markReadLocally(const QString &conversationId)

@@ -126,10 +126,11 @@ private:
     void applyFirstPage(const Quorvel::ConversationListPage &page, const ConversationPinStore::RequestStamp &stamp);
     void mergeFirstPage(const Quorvel::ConversationListPage &page, const ConversationPinStore::RequestStamp &stamp);
     void applyLoadError(const std::exception_ptr &error);
-    //! The rows in the server's order; the list shows them arranged.
+    //! The rows in the server's order; the list shows them pinned first, each part newest first, as
+    //! the pin store knows the pins.
     void setServerRows(QList<Quorvel::ConversationSummary> rows);
-    //! Shows the rows pinned first, each part newest first, as the pin store knows the pins.
-    void arrangePinnedFirst();
+    //! Arranges the rows shown again after the pins changed.
+    void rearrangeForPins();
 
     void setLoadingFirstPage(bool loading);
     void setLoadingMore(bool loading);

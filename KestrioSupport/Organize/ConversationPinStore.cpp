@@ -39,11 +39,13 @@ bool ConversationPinStore::isPinned(const QString &conversationId) const
 ConversationPinOrdering::Arranged ConversationPinStore::orderedFirstPage(const QList<ConversationSummary> &rows) const
 {
     QSet<QString> pinnedIds;
-    // Nothing pinned: no key is made for each of thousands of rows.
-    if (m_isSupported && !m_pinnedKeys.isEmpty()) {
-        for (const ConversationSummary &row : rows) {
-            if (isPinned(row.id))
-                pinnedIds.insert(row.id);
+    if (m_isSupported) {
+        // A key is the server's scope followed by the id: the ids come from the few keys, not a key
+        // made for each of thousands of rows. Those of other servers lack the scope.
+        const QString scope = m_server.scopedKey(QString());
+        for (const QString &key : m_pinnedKeys) {
+            if (key.startsWith(scope))
+                pinnedIds.insert(key.sliced(scope.size()));
         }
     }
     return ConversationPinOrdering::arrange(rows, pinnedIds);

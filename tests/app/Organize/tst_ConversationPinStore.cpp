@@ -277,6 +277,21 @@ private slots:
         QCOMPARE(arranged.rest().size(), 2);
     }
 
+    void aPageIsArrangedByTheActiveServersPinsOnly()
+    {
+        ConversationPinStore store;
+        PinServer server;
+        store.applyServerPins(std::nullopt, QList<QString>{}, store.requestStamp(), true);
+        QCOMPARE(waitForTask(store.setPinned(true, u"c1"_s, server.request())), std::optional(true));
+        store.setServer(AccountTest::customServer());
+        QCOMPARE(waitForTask(store.setPinned(true, u"c9"_s, server.request())), std::optional(true));
+        const QList<ConversationSummary> page = rows({u"c0"_s, u"c1"_s, u"c9"_s});
+        QCOMPARE(store.orderedFirstPage(page).pinned(), rows({u"c9"_s}));
+
+        store.setServer(Quorvel::ServerProfile::product());
+        QCOMPARE(store.orderedFirstPage(page).pinned(), rows({u"c1"_s}));
+    }
+
     void anUnchangedPinnedSetAnnouncesNothing()
     {
         ConversationPinStore store;

@@ -81,6 +81,9 @@ private slots:
         QTest::newRow("first of a repeated id wins, even when older")
             << QStringList{u"a@1/first"_s, u"b@2"_s, u"a@9/second"_s} << QStringList() << QStringList()
             << QStringList{u"b"_s, u"a/first"_s};
+        QTest::newRow("a repeat among rows newest first is dropped")
+            << QStringList{u"a@3/first"_s, u"b@2"_s, u"a@1/second"_s} << QStringList{u"a"_s}
+            << QStringList{u"a/first"_s} << QStringList{u"b"_s};
         QTest::newRow("a repeat of a pinned id is dropped too")
             << QStringList{u"a@1/first"_s, u"a@5/second"_s} << QStringList{u"a"_s} << QStringList{u"a/first"_s}
             << QStringList();

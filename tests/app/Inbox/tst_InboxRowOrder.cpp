@@ -1,0 +1,95 @@
+#include "ModelTester.h"
+#include "TestRegistry.h"
+
+#include "Inbox/InboxConversationList.h"
+#include "Organize/ConversationPinStore.h"
+#include "Organize/ConversationTitleStore.h"
+
+#include <QTest>
+
+#include <algorithm>
+
+using namespace Qt::Literals::StringLiterals;
+using Kestrio::InboxConversationList;
+using Quorvel::ConversationSummary;
+
+namespace {
+
+// Rows written as their ids.
+QList<ConversationSummary> rowsOf(const QString &ids)
+{
+    QList<ConversationSummary> rows;
+    for (const QString &id : ids.split(u' ', Qt::SkipEmptyParts)) {
+        ConversationSummary row;
+        row.id = id;
+        rows.append(row);
+    }
+    return rows;
+}
+
+} // namespace
+
+// A new order of the inbox rows, as a pin change makes it: a row that changed places is one move,
+// however far it goes, and an order that is not one move reaches the list as a new list would.
+class TstInboxRowOrder : public QObject {
+    Q_OBJECT
+
+private slots:
+    void reorder_data()
+    {
+        QTest::addColumn<QString>("before");
+        QTest::addColumn<QString>("after");
+        QTest::addColumn<QStringList>("changes");
+
+        QTest::newRow("unchanged") << u"a b c d"_s << u"a b c d"_s << QStringList();
+        QTest::newRow("last to first") << u"a b c d e"_s << u"e a b c d"_s << QStringList{u"move 4>0"_s};
+        QTest::newRow("first to last") << u"a b c d e"_s << u"b c d e a"_s << QStringList{u"move 0>5"_s};
+        QTest::newRow("inner row up") << u"a b c d e"_s << u"a d b c e"_s << QStringList{u"move 3>1"_s};
+        QTest::newRow("inner row down") << u"a b c d e"_s << u"a c d b e"_s << QStringList{u"move 1>4"_s};
+        QTest::newRow("neighbours swapped") << u"a b c"_s << u"b a c"_s << QStringList{u"move 1>0"_s};
+        QTest::newRow("two rows moved") << u"a b c d e"_s << u"e d a b c"_s
+                                        << QStringList{u"move 4>0"_s, u"move 4>1"_s};
+        QTest::newRow("a row of another id")
+            << u"a b c"_s << u"b a x"_s << QStringList{u"remove 2-2"_s, u"move 0>2"_s, u"insert 2-2"_s};
+        QTest::newRow("a row fewer") << u"a b c"_s << u"c a"_s << QStringList{u"remove 1-1"_s, u"move 0>2"_s};
+    }
+    void reorder()
+    {
+        QFETCH(QString, before);
+        QFETCH(QString, after);
+        QFETCH(QStringList, changes);
+        Kestrio::ConversationPinStore pins;
+        Kestrio::ConversationTitleStore titles;
+        InboxConversationList list(pins, titles);
+        const Kestrio::Testing::ModelTester tester(list);
+        list.replaceRows(rowsOf(before));
+        QStringList log;
+        connect(&list, &QAbstractItemModel::rowsInserted, this,
+                [&log](const QModelIndex &, int first, int last) { log << u"insert %1-%2"_s.arg(first).arg(last); });
+        connect(&list, &QAbstractItemModel::rowsRemoved, this,
+                [&log](const QModelIndex &, int first, int last) { log << u"remove %1-%2"_s.arg(first).arg(last); });
+        connect(&list, &QAbstractItemModel::rowsMoved, this,
+                [&log](const QModelIndex &, int from, int, const QModelIndex &, int to) {
+                    log << u"move %1>%2"_s.arg(from).arg(to);
+                });
+        connect(&list, &QAbstractItemModel::dataChanged, this,
+                [&log](const QModelIndex &top, const QModelIndex &bottom) {
+                    log << u"change %1-%2"_s.arg(top.row()).arg(bottom.row());
+                });
+
+        // The rows come in another order than wanted, and the order names their places.
+        const QList<ConversationSummary> wanted = rowsOf(after);
+        QList<ConversationSummary> given = wanted;
+        std::reverse(given.begin(), given.end());
+        QList<qsizetype> order;
+        for (qsizetype place = wanted.size() - 1; place >= 0; --place)
+            order.append(place);
+        list.reorderRows(given, order);
+
+        QCOMPARE(log, changes);
+        QCOMPARE(list.rows(), wanted);
+    }
+};
+
+static const Kestrio::Testing::Registration<TstInboxRowOrder> registration{"InboxRowOrder"};
+#include "tst_InboxRowOrder.moc"
