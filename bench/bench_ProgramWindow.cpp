@@ -11,13 +11,16 @@
 //   proportional set size. Targets: heap at most 60 MiB offscreen and 80 MiB under Xvfb with
 //   OpenGL, at most 100 MiB in all offscreen.
 // Run it from a Release build under `dbus-run-session -- bash scripts/with-keyring`, with
-// QT_QPA_PLATFORM=offscreen, or under xvfb-run with QT_QPA_PLATFORM=xcb. The children keep their
-// settings, drafts and caches in a temporary folder.
+// QT_QPA_PLATFORM=offscreen, or under xvfb-run with QT_QPA_PLATFORM=xcb for the first frame on X.
+// The memory is measured twice whatever the platform: offscreen, then on xcb with OpenGL
+// (QSG_RHI_BACKEND=opengl) under an Xvfb the bench starts when one is on the PATH. The children
+// keep their settings, drafts and caches in a temporary folder.
 
 #include "FindItem.h"
 #include "ProcessMemory.h"
 #include "StandInFixture.h"
 #include "StandInSeed.h"
+#include "VirtualDisplay.h"
 #include "WaitForTask.h"
 
 #include "ConversationStore.h"
@@ -53,7 +56,9 @@ namespace {
 
 constexpr int conversationCount = 10'000;
 constexpr int longConversationLength = 2'000;
-constexpr int patience = 120'000;
+// Generous: paging 10,000 rows drawn by Mesa's software renderer under Xvfb on a busy machine
+// takes minutes.
+constexpr int patience = 480'000;
 const QString longConversationId = u"conv-long"_s;
 
 // A child's first line on its standard output once it has drawn what is timed.
@@ -300,6 +305,19 @@ double median(std::vector<double> values)
     return values.empty() ? 0 : values.at(values.size() / 2);
 }
 
+//! Runs the memory child with the environment and prints what it measured under the heading.
+bool printMemory(const QString &heading, const QProcessEnvironment &environment)
+{
+    const Child paged = run({u"--memory"_s}, environment);
+    if (!paged.ok) {
+        std::fprintf(stderr, "Paging failed (%s):\n%s\n", qPrintable(heading), paged.output.constData());
+        return false;
+    }
+    std::printf("after paging everything (%s)\n%s", qPrintable(heading), paged.output.constData());
+    std::fflush(stdout);
+    return true;
+}
+
 int measure(int rounds)
 {
     QTemporaryDir home;
@@ -352,13 +370,27 @@ int measure(int rounds)
     std::printf("  ratio:              %.2f (median of the rounds' ratios)\n", median(ratios));
     std::printf("  list items made:    %s\n", qPrintable(rowsMade));
 
-    const Child paged = run({u"--memory"_s}, environment);
-    if (!paged.ok) {
-        std::fprintf(stderr, "Paging failed:\n%s\n", paged.output.constData());
+    // The memory is measured on both platforms whatever this process runs on: offscreen, and on xcb
+    // with OpenGL under an X server of the bench's own, whose drivers hold memory offscreen has not.
+    QProcessEnvironment offscreen = environment;
+    offscreen.insert(u"QT_QPA_PLATFORM"_s, u"offscreen"_s);
+    if (!printMemory(u"offscreen"_s, offscreen))
+        return 1;
+    if (!VirtualDisplay::available()) {
+        std::printf("after paging everything (xcb, OpenGL, Xvfb): not measured, Xvfb is not on the PATH\n");
+        return 0;
+    }
+    VirtualDisplay display;
+    if (!display.start(u"1920x1200x24"_s)) {
+        std::fprintf(stderr, "Xvfb did not start.\n");
         return 1;
     }
-    std::printf("after paging everything\n%s", paged.output.constData());
-    return 0;
+    QProcessEnvironment xcb = environment;
+    xcb.insert(u"QT_QPA_PLATFORM"_s, u"xcb"_s);
+    xcb.insert(u"DISPLAY"_s, display.display());
+    xcb.insert(u"QSG_RHI_BACKEND"_s, u"opengl"_s);
+    xcb.remove(u"WAYLAND_DISPLAY"_s);
+    return printMemory(u"xcb, OpenGL, Xvfb"_s, xcb) ? 0 : 1;
 }
 
 } // namespace

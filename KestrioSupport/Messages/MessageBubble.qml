@@ -10,6 +10,8 @@ Rectangle {
 
     required property messageRowContent message
     property bool isHighlighted: false
+    //! Whether the highlight fades in and out; off while the row changes to another message.
+    property bool animatesHighlight: true
     property real maximumWidth: 560
     property MessageDisplayContext displayContext: null
 
@@ -20,6 +22,10 @@ Rectangle {
     readonly property color linkColor: onInk ? Theme.inkContrast : Theme.link
 
     signal contextMenuRequested
+
+    function clearSelection() {
+        (textLoader.item as MessageTextView)?.deselect();
+    }
 
     objectName: "messageBubble"
     implicitWidth: Math.max(content.implicitWidth, 0) + 24
@@ -51,6 +57,8 @@ Rectangle {
             }
         }
         Loader {
+            id: textLoader
+
             active: bubble.message.hasText
             visible: active
             sourceComponent: MessageTextView {
@@ -83,6 +91,8 @@ Rectangle {
         border.width: bubble.isHighlighted ? 2.5 : 0
 
         Behavior on border.width  {
+            enabled: bubble.animatesHighlight
+
             NumberAnimation {
                 duration: 250
                 easing.type: Easing.OutQuad

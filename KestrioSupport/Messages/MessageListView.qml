@@ -156,6 +156,10 @@ ListView {
     onHeaderItemChanged: attachHeader(headerItem)
     onFooterItemChanged: attachFooter(footerItem)
     clip: true
+    // Paging through a long conversation would otherwise build and throw away a row, its text
+    // document and its layouts for every message passed; a row that leaves the view is handed to
+    // the next message that comes in, and lets go of what belonged to the last one.
+    reuseItems: true
     spacing: 10
     leftMargin: 14
     rightMargin: 14

@@ -26,6 +26,12 @@ Item {
     property bool canFlag: false
     property MessageDisplayContext displayContext: null
 
+    // Set while the list keeps the row aside for another message: what changes as the next message
+    // comes in is set, not animated from the last message's look.
+    property bool pooled: false
+    // The menu the row opened, while it is open.
+    property MessageContextMenu shownMenu: null
+
     signal report(string reason)
     signal requestDelete
     signal reply
@@ -50,11 +56,24 @@ Item {
         menu.toggleFlag.connect(row.toggleFlag);
         menu.editNote.connect(row.editNote);
         menu.closed.connect(menu.destroy);
+        row.shownMenu = menu;
         if (fromKeyboard)
             menu.popup(column, bubble.x, bubble.height);
         else
             menu.popup();
         return menu;
+    }
+
+    // The list keeps the row aside: a menu still open would act on whichever message the row
+    // shows next, and a selection would stay on a text that may come back the same.
+    function leaveMessage() {
+        pooled = true;
+        shownMenu?.close();
+        bubble.clearSelection();
+    }
+
+    function takeMessage() {
+        pooled = false;
     }
 
     objectName: "messageRow"
@@ -78,6 +97,7 @@ Item {
             width: Math.min(implicitWidth, column.maximumWidth)
             message: row.message
             isHighlighted: row.isHighlighted
+            animatesHighlight: !row.pooled
             maximumWidth: column.maximumWidth
             displayContext: row.displayContext
             onContextMenuRequested: row.openMenu(false)

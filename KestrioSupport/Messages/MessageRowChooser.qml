@@ -58,6 +58,8 @@ DelegateChooser {
             onReply: chooser.replyRequested(message.id)
             onToggleFlag: chooser.flagToggleRequested(message.id)
             onEditNote: chooser.flagNoteEditRequested(message.id)
+            ListView.onPooled: leaveMessage()
+            ListView.onReused: takeMessage()
         }
     }
 }

@@ -20,6 +20,7 @@
 #include "Shell/QuickStyle.h"
 
 #include <QDir>
+#include <QPointer>
 #include <QQmlApplicationEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
@@ -58,6 +59,29 @@ QList<Message> seedMessages()
     }
     return messages;
 }
+
+// The conversation's list with its own rows, in a window that shows a few of them.
+const QByteArray listWindow = R"(
+import QtQuick
+import QtQuick.Controls
+import Kestrio.Messages
+
+ApplicationWindow {
+    required property var rows
+
+    width: 420
+    height: 300
+    visible: true
+
+    MessageListView {
+        anchors.fill: parent
+        model: rows
+        hasDetail: true
+        canDelete: true
+        canReport: true
+    }
+}
+)";
 
 } // namespace
 
@@ -324,6 +348,40 @@ private slots:
         for (const QQuickItem *sender : itemsNamed(window->contentItem(), u"quotedMessageSender"_s))
             senders.append(sender->property("text").toString());
         QCOMPARE(senders, (QStringList{u"Customer"_s, u"Agent"_s, u"System"_s}));
+    }
+
+    // The list hands a row that scrolled away to another message: a menu the row had open goes
+    // with the message it was opened for, and never acts on the one the row shows next.
+    void aRowHandedToAnotherMessageTakesNoMenuAlong()
+    {
+        QList<Message> messages;
+        for (int index = 0; index < 120; ++index)
+            messages.append(visitorMessage(u"m-%1"_s.arg(index), u"Message %1"_s.arg(index)));
+        MessageListModel model;
+        model.apply(messages);
+        QQmlApplicationEngine engine;
+        Kestrio::Testing::QmlWarningGuard guard(engine);
+        engine.setInitialProperties({{u"rows"_s, QVariant::fromValue(static_cast<QAbstractItemModel *>(&model))}});
+        engine.loadData(listWindow);
+        QVERIFY2(engine.rootObjects().size() == 1, qPrintable(guard.warnings().join(u'\n')));
+        auto *window = qobject_cast<QQuickWindow *>(engine.rootObjects().first());
+        QVERIFY(window && QTest::qWaitForWindowExposed(window));
+        QQuickItem *list = AppTest::findItem(window->contentItem(), u"messageList"_s);
+        QVERIFY(list);
+
+        const int last = static_cast<int>(messages.size()) - 1;
+        QMetaObject::invokeMethod(list, "positionViewAtIndex", Q_ARG(int, last), Q_ARG(int, 1));
+        QQuickItem *row = nullptr;
+        QTRY_VERIFY(QMetaObject::invokeMethod(list, "itemAtIndex", Q_RETURN_ARG(QQuickItem *, row), Q_ARG(int, last))
+                    && row);
+        QVERIFY(QMetaObject::invokeMethod(row, "openMenu", Q_ARG(bool, false)));
+        const QPointer<QObject> menu = row->findChild<QObject *>(u"messageContextMenu"_s);
+        QVERIFY(menu);
+        QVERIFY(menu->property("opened").toBool() || menu->property("visible").toBool());
+
+        QMetaObject::invokeMethod(list, "positionViewAtBeginning");
+        QTRY_VERIFY(!menu);
+        QVERIFY2(guard.warnings().isEmpty(), qPrintable(guard.warnings().join(u'\n')));
     }
 };
 
