@@ -66,7 +66,8 @@ QCoro::Task<> AppSession::restoreBody()
         setCapabilities(m_capabilityCache.restored(restored.activeAccount->id, m_accounts.size()));
         setAuthenticated(true);
         startAccountServices(*restored.activeAccount);
-        Quorvel::detach(this, [this] { return refreshActiveWorkspace(); });
+        // Not shown on the first screen: at start it waits until that screen has been drawn.
+        m_firstScreen.whenOpen(this, [this] { Quorvel::detach(this, [this] { return refreshActiveWorkspace(); }); });
         Quorvel::detach(this, [this] { return refreshSignedInAccounts(); });
     } else {
         setCapabilities(m_capabilityCache.restored(std::nullopt, m_accounts.size()));
