@@ -1,6 +1,7 @@
 #include "Inbox/InboxViewModel.h"
 
 #include "Organize/ConversationTitleStore.h"
+#include "QuorvelKit/Async/Detach.h"
 #include "QuorvelKit/Async/Settle.h"
 #include "QuorvelKit/Inbox/InboxLiveMerge.h"
 #include "Session/AppSession.h"
@@ -89,8 +90,14 @@ QCoro::Task<> InboxViewModel::loadFirstPage(bool restart)
     if (restart)
         setServerRows({});
     setLoadingFirstPage(m_list.rows().isEmpty());
-    // Runs beside the list request; its own failure is silent.
-    const Quorvel::SharedTask<void> unreadTotal(refreshUnreadTotal());
+    // Runs beside the list request; its own failure is silent. At start the first screen shows its
+    // rows without it, so it waits until they have been drawn.
+    std::optional<Quorvel::SharedTask<void>> unreadTotal;
+    if (m_session.firstScreen().isOpen())
+        unreadTotal.emplace(refreshUnreadTotal());
+    else
+        m_session.firstScreen().whenOpen(this,
+                                         [this] { Quorvel::detach(this, [this] { return refreshUnreadTotal(); }); });
     const ConversationPinStore::RequestStamp stamp = m_pins.requestStamp();
 
     const InboxAPI client = api();
@@ -108,7 +115,8 @@ QCoro::Task<> InboxViewModel::loadFirstPage(bool restart)
         // A superseded load leaves the flag to the load that superseded it.
         setLoadingFirstPage(false);
     }
-    co_await unreadTotal.result();
+    if (unreadTotal)
+        co_await unreadTotal->result();
 }
 
 void InboxViewModel::applyFirstPage(const ConversationListPage &page, const ConversationPinStore::RequestStamp &stamp)
