@@ -211,8 +211,10 @@ private slots:
         m_transport->enqueue(answer(200, R"({"alreadyReported":true})"));
         const std::optional<VisitorModerationError> error
             = failureOf<VisitorModerationError>(api().reportMessage(u"m1"_s, MessageReportReason::spam, {}));
-        QVERIFY(error && error->wrappedError());
-        const auto *decoding = error->wrappedError()->as<QuorvelError::Decoding>();
+        // Held here: the wrapped error comes back by value, and the decoding case points into it.
+        const std::optional<QuorvelError> wrapped = error ? error->wrappedError() : std::nullopt;
+        QVERIFY(wrapped);
+        const auto *decoding = wrapped->as<QuorvelError::Decoding>();
         QVERIFY(decoding);
         QVERIFY2(decoding->message.startsWith(u"解析 api/v1/messages/m1/report 的响应失败: "_s), error->what());
     }
