@@ -112,6 +112,9 @@ public:
                 emit this->dataChanged(changed, changed);
             }
         }
+        // Equal row for row now: the caller's storage is kept instead, so that a caller holding the
+        // same rows (the inbox keeps the server's order) does not hold a second copy of them.
+        m_rows = std::move(wanted);
     }
 
     //! Puts the rows shown in a new order: `order` holds places in `rows`, and those rows must be

@@ -89,6 +89,24 @@ private slots:
         QCOMPARE(log, changes);
         QCOMPARE(list.rows(), wanted);
     }
+
+    // The list keeps the rows it is given, not a copy of its own: the inbox holds the same rows in
+    // the server's order, and 10,000 of them twice are megabytes.
+    void aNewListKeepsTheCallersRows()
+    {
+        Kestrio::ConversationPinStore pins;
+        Kestrio::ConversationTitleStore titles;
+        InboxConversationList list(pins, titles);
+        const Kestrio::Testing::ModelTester tester(list);
+        list.replaceRows(rowsOf(u"a b"_s));
+        QList<ConversationSummary> rows = rowsOf(u"a b c d"_s);
+        rows[1].unreadCount = 3;
+
+        list.replaceRows(rows);
+
+        QCOMPARE(list.rows(), rows);
+        QCOMPARE(list.rows().constData(), rows.constData());
+    }
 };
 
 static const Kestrio::Testing::Registration<TstInboxRowOrder> registration{"InboxRowOrder"};
