@@ -1,7 +1,6 @@
 #include "Inbox/InboxViewModel.h"
 
 #include "Organize/ConversationTitleStore.h"
-#include "QuorvelKit/Async/Detach.h"
 #include "QuorvelKit/Async/Settle.h"
 #include "QuorvelKit/Inbox/InboxLiveMerge.h"
 #include "Session/AppSession.h"
@@ -96,8 +95,7 @@ QCoro::Task<> InboxViewModel::loadFirstPage(bool restart)
     if (m_session.firstScreen().isOpen())
         unreadTotal.emplace(refreshUnreadTotal());
     else
-        m_session.firstScreen().whenOpen(this,
-                                         [this] { Quorvel::detach(this, [this] { return refreshUnreadTotal(); }); });
+        m_session.firstScreen().detachWhenOpen(this, [this] { return refreshUnreadTotal(); });
     const ConversationPinStore::RequestStamp stamp = m_pins.requestStamp();
 
     const InboxAPI client = api();

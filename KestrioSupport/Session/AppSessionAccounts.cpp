@@ -1,6 +1,5 @@
 #include "Session/AppSession.h"
 
-#include "QuorvelKit/Async/Detach.h"
 #include "QuorvelKit/Async/Settle.h"
 #include "QuorvelKit/Networking/QuorvelError.h"
 #include "QuorvelKit/Networking/WorkspaceChoice.h"
@@ -170,10 +169,8 @@ void AppSession::activateAccount(const AgentAccount &account)
     setAuthenticated(true);
     startAccountServices(account);
     // Neither shows on the first screen: at start they wait until it has been drawn.
-    m_firstScreen.whenOpen(this, [this] {
-        Quorvel::detach(this, [this] { return reportPushToken(); });
-        Quorvel::detach(this, [this] { return refreshActiveWorkspace(); });
-    });
+    m_firstScreen.detachWhenOpen(this, [this] { return reportPushToken(); });
+    m_firstScreen.detachWhenOpen(this, [this] { return refreshActiveWorkspace(); });
 }
 
 QCoro::Task<> AppSession::resetWorkspaceServices()

@@ -67,7 +67,7 @@ QCoro::Task<> AppSession::restoreBody()
         setAuthenticated(true);
         startAccountServices(*restored.activeAccount);
         // Not shown on the first screen: at start it waits until that screen has been drawn.
-        m_firstScreen.whenOpen(this, [this] { Quorvel::detach(this, [this] { return refreshActiveWorkspace(); }); });
+        m_firstScreen.detachWhenOpen(this, [this] { return refreshActiveWorkspace(); });
         Quorvel::detach(this, [this] { return refreshSignedInAccounts(); });
     } else {
         setCapabilities(m_capabilityCache.restored(std::nullopt, m_accounts.size()));

@@ -1,5 +1,7 @@
 #include "Session/FirstScreenGate.h"
 
+#include "QuorvelKit/Async/Detach.h"
+
 namespace Kestrio {
 
 FirstScreenGate::FirstScreenGate(QObject *parent) : QObject(parent)
@@ -36,6 +38,11 @@ void FirstScreenGate::whenOpen(QObject *context, std::function<void()> work)
         return;
     }
     m_waiting.emplace_back(context, std::move(work));
+}
+
+void FirstScreenGate::detachWhenOpen(QObject *context, std::function<QCoro::Task<>()> start)
+{
+    whenOpen(context, [context, start = std::move(start)]() mutable { Quorvel::detach(context, std::move(start)); });
 }
 
 void FirstScreenGate::open()

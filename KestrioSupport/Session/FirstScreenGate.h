@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoroTask>
 #include <QObject>
 #include <QPointer>
 #include <QTimer>
@@ -40,6 +41,9 @@ public:
     //! Runs the work now when open, else once the gate opens; not at all when the context has gone
     //! by then.
     void whenOpen(QObject *context, std::function<void()> work);
+    //! Starts the coroutine on its own (Quorvel::detach) now when open, else once the gate opens; not
+    //! at all when the context has gone by then.
+    void detachWhenOpen(QObject *context, std::function<QCoro::Task<>()> start);
 
 signals:
     void opened();

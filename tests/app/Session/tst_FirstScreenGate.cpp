@@ -2,6 +2,7 @@
 
 #include "Session/FirstScreenGate.h"
 
+#include <QCoroTask>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -9,6 +10,16 @@
 
 using namespace Qt::Literals::StringLiterals;
 using Kestrio::FirstScreenGate;
+
+namespace {
+
+QCoro::Task<> note(QStringList &started, QString name)
+{
+    started << std::move(name);
+    co_return;
+}
+
+} // namespace
 
 // What waits for the first screen runs once that screen is drawn, in the order asked, and never
 // for a context that went meanwhile; without a window nothing waits.
@@ -42,6 +53,27 @@ private slots:
         gate.close();
         gate.whenOpen(this, [&] { ran << u"later"_s; });
         QCOMPARE(ran.constLast(), u"later"_s);
+    }
+
+    // A coroutine waits likewise, then starts on its own on a later turn of the event loop, as it
+    // does at once when the gate is open.
+    void aCoroutineStartsOnItsOwnOnceOpen()
+    {
+        FirstScreenGate gate;
+        gate.close();
+        QStringList started;
+        auto gone = std::make_unique<QObject>();
+        gate.detachWhenOpen(this, [&] { return note(started, u"refresh"_s); });
+        gate.detachWhenOpen(gone.get(), [&] { return note(started, u"gone"_s); });
+        gone.reset();
+        gate.screenReady();
+        gate.frameDrawn();
+        QVERIFY(started.isEmpty());
+        QTRY_COMPARE(started, QStringList{u"refresh"_s});
+
+        gate.detachWhenOpen(this, [&] { return note(started, u"later"_s); });
+        QCOMPARE(started.size(), 1);
+        QTRY_COMPARE(started, (QStringList{u"refresh"_s, u"later"_s}));
     }
 
     // A first screen that never gets ready (a server that does not answer) holds nothing for long.
