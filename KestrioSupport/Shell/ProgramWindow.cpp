@@ -61,9 +61,10 @@ bool ProgramWindow::load(const QUrl &mainWindow)
     // What the first screen does not show waits until it is on screen.
     FirstScreenGate &gate = m_session.firstScreen();
     gate.close();
-    // The stored sign-in is asked of the keyring before the window's QML loads, so that the keyring
-    // answers while it does; the root view waits for the same restore.
-    m_session.startRestore();
+    // The stored sign-in is asked of the keyring now, before the window's QML loads, so that the
+    // keyring answers while it does; the root view waits for the same restore. The restore runs to
+    // its end on its own.
+    [[maybe_unused]] const QCoro::Task<> restoring = m_session.restore();
     m_engine.load(mainWindow);
     QQuickWindow *loaded = window();
     if (!loaded)
