@@ -53,8 +53,32 @@ _kestrio_compile_settings(KestrioPrecompiledHeaders)
 target_link_libraries(KestrioPrecompiledHeaders PRIVATE Qt6::Core)
 target_precompile_headers(KestrioPrecompiledHeaders PRIVATE ${KESTRIO_PCH_HEADERS})
 
+# The units of the app's tests also include QtTest and Qt Quick, whose headers cost them more than
+# a tenth of their compile time; that layer builds a header of its own with these once (tests/).
+set(KESTRIO_GUI_TEST_PCH_HEADERS
+    ${KESTRIO_PCH_HEADERS}
+    <QtTest/QTest>
+    <QtTest/QSignalSpy>
+    <QtNetwork/QNetworkAccessManager>
+    <QtCore/QTemporaryDir>
+    <QtQml/QQmlApplicationEngine>
+    <QtQuick/QQuickItem>
+    <QtQuick/QQuickWindow>
+    <QCoroTask>
+    <QCoroFuture>
+)
+
+# kestrio_configure_target(<target> [HEADERS <headers>...])
+#
+# The project's compile settings, and the common precompiled header, or with HEADERS one of the
+# target's own.
 function(kestrio_configure_target target)
+    cmake_parse_arguments(PARSE_ARGV 1 arg "" "" "HEADERS")
     _kestrio_compile_settings(${target})
-    target_precompile_headers(${target} REUSE_FROM KestrioPrecompiledHeaders)
+    if(arg_HEADERS)
+        target_precompile_headers(${target} PRIVATE ${arg_HEADERS})
+    else()
+        target_precompile_headers(${target} REUSE_FROM KestrioPrecompiledHeaders)
+    endif()
 endfunction()
 
