@@ -9,7 +9,8 @@
 // - Memory: the program pages through all 10,000 rows, opens the long conversation and pages it up
 //   to its first message. Prints the process's heap (anonymous proportional set) and its whole
 //   proportional set size. Targets: heap at most 60 MiB offscreen and 80 MiB under Xvfb with
-//   OpenGL, at most 100 MiB in all offscreen.
+//   OpenGL, at most 100 MiB in all offscreen. The bare window's, at its first frame, is printed
+//   beside them: what any Qt Quick window holds on that platform.
 // Run it from a Release build under `dbus-run-session -- bash scripts/with-keyring`, with
 // QT_QPA_PLATFORM=offscreen, or under xvfb-run with QT_QPA_PLATFORM=xcb for the first frame on X.
 // The memory is measured twice whatever the platform: offscreen, then on xcb with OpenGL
@@ -94,6 +95,15 @@ void reportShown(const QString &detail)
     std::fflush(stdout);
 }
 
+//! Prints the process's heap (anonymous proportional set) and whole proportional set size.
+void printOwnMemory(const char *whose)
+{
+    std::printf("  %-19s heap (anon. PSS) %.1f MiB, proportional set %.1f MiB\n", whose,
+                ProcessMemory::mebibytes(ProcessMemory::kilobytes(u"/proc/self/smaps_rollup"_s, "Pss_Anon")),
+                ProcessMemory::mebibytes(ProcessMemory::proportionalSetKb()));
+    std::fflush(stdout);
+}
+
 //! Signs Mira in to "harbor" on the stand-in at the URL, as the program's own session stores it.
 int signIn(const QUrl &standIn)
 {
@@ -108,8 +118,8 @@ int signIn(const QUrl &standIn)
     return session.activeAccount() ? 0 : 1;
 }
 
-//! Shows a bare window and reports its first frame.
-int showBareWindow()
+//! Shows a bare window and reports its first frame; with `measureMemory`, prints its memory then.
+int showBareWindow(bool measureMemory)
 {
     Kestrio::chooseQuickStyle();
     QQmlApplicationEngine engine;
@@ -119,8 +129,13 @@ int showBareWindow()
         return 1;
     QObject::connect(
         window, &QQuickWindow::frameSwapped, qApp,
-        [] {
+        [measureMemory, reported = false]() mutable {
+            // Frames drawn before the loop ends are heard too.
+            if (std::exchange(reported, true))
+                return;
             reportShown(QString());
+            if (measureMemory)
+                printOwnMemory("bare window:");
             QCoreApplication::exit(0);
         },
         Qt::QueuedConnection);
@@ -176,10 +191,7 @@ bool pageEverything(QQuickWindow &window, QQuickItem &inbox)
     QTest::qWait(2000);
     std::printf("  inbox rows loaded:  %d\n", inbox.property("count").toInt());
     std::printf("  messages loaded:    %d\n", messages->property("count").toInt());
-    std::printf("  heap (anon. PSS):   %.1f MiB\n",
-                ProcessMemory::mebibytes(ProcessMemory::kilobytes(u"/proc/self/smaps_rollup"_s, "Pss_Anon")));
-    std::printf("  proportional set:   %.1f MiB\n", ProcessMemory::mebibytes(ProcessMemory::proportionalSetKb()));
-    std::fflush(stdout);
+    printOwnMemory("program:");
     return true;
 }
 
@@ -306,14 +318,19 @@ double median(std::vector<double> values)
 }
 
 //! Runs the memory child with the environment and prints what it measured under the heading.
+//! Runs the memory child and a bare window with the environment and prints what they measured
+//! under the heading.
 bool printMemory(const QString &heading, const QProcessEnvironment &environment)
 {
     const Child paged = run({u"--memory"_s}, environment);
-    if (!paged.ok) {
-        std::fprintf(stderr, "Paging failed (%s):\n%s\n", qPrintable(heading), paged.output.constData());
+    const Child bare = run({u"--bare-memory"_s}, environment);
+    if (!paged.ok || !bare.ok) {
+        std::fprintf(stderr, "A memory child failed (%s):\n%s\n", qPrintable(heading),
+                     (paged.ok ? bare : paged).output.constData());
         return false;
     }
-    std::printf("after paging everything (%s)\n%s", qPrintable(heading), paged.output.constData());
+    std::printf("after paging everything (%s)\n%s%s", qPrintable(heading), paged.output.constData(),
+                bare.output.constData());
     std::fflush(stdout);
     return true;
 }
@@ -403,7 +420,9 @@ int main(int argc, char *argv[])
     if (mode == u"--sign-in" && argc > 2)
         return signIn(QUrl(QString::fromLocal8Bit(argv[2])));
     if (mode == u"--bare")
-        return showBareWindow();
+        return showBareWindow(false);
+    if (mode == u"--bare-memory")
+        return showBareWindow(true);
     if (mode == u"--program")
         return showProgram(false);
     if (mode == u"--memory")
