@@ -53,21 +53,6 @@ _kestrio_compile_settings(KestrioPrecompiledHeaders)
 target_link_libraries(KestrioPrecompiledHeaders PRIVATE Qt6::Core)
 target_precompile_headers(KestrioPrecompiledHeaders PRIVATE ${KESTRIO_PCH_HEADERS})
 
-# The units of the app's tests also include QtTest and Qt Quick, whose headers cost them more than
-# a tenth of their compile time; that layer builds a header of its own with these once (tests/).
-set(KESTRIO_GUI_TEST_PCH_HEADERS
-    ${KESTRIO_PCH_HEADERS}
-    <QtTest/QTest>
-    <QtTest/QSignalSpy>
-    <QtNetwork/QNetworkAccessManager>
-    <QtCore/QTemporaryDir>
-    <QtQml/QQmlApplicationEngine>
-    <QtQuick/QQuickItem>
-    <QtQuick/QQuickWindow>
-    <QCoroTask>
-    <QCoroFuture>
-)
-
 # kestrio_configure_target(<target> [HEADERS <headers>...])
 #
 # The project's compile settings, and the common precompiled header, or with HEADERS one of the
