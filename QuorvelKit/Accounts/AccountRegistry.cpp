@@ -1,5 +1,7 @@
 #include "QuorvelKit/Accounts/AccountRegistry.h"
 
+#include "QuorvelKit/Networking/QuorvelJSON.h"
+
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -215,7 +217,7 @@ QByteArray AccountRegistry::encoded() const
     QJsonObject root{{u"version"_s, 1}, {u"accounts"_s, accounts}};
     if (m_activeAccountId)
         root.insert(u"activeAccountId"_s, *m_activeAccountId);
-    return QJsonDocument(root).toJson(QJsonDocument::Compact);
+    return QuorvelJSON::compact(root);
 }
 
 std::optional<AccountRegistry> AccountRegistry::decode(const std::optional<QByteArray> &data,

@@ -1,6 +1,7 @@
 #include "QuorvelKit/Composer/ComposerDraftArchive.h"
 
 #include "QuorvelKit/Networking/DecodingError.h"
+#include "QuorvelKit/Networking/QuorvelJSON.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -50,7 +51,7 @@ QByteArray ComposerDraftArchive::encoded() const
         {u"drafts"_s, encodeMap(drafts)},
         {u"translationTargets"_s, encodeMap(translationTargets)},
     };
-    return QJsonDocument(root).toJson(QJsonDocument::Compact);
+    return QuorvelJSON::compact(root);
 }
 
 std::optional<ComposerDraftArchive> ComposerDraftArchive::read(const QByteArray &bytes)

@@ -9,7 +9,6 @@
 #include "QuorvelKit/Networking/OrderedJSONWriter.h"
 #include "QuorvelKit/Networking/QuorvelJSON.h"
 
-#include <QJsonDocument>
 #include <QJsonObject>
 
 #include <algorithm>
@@ -37,7 +36,7 @@ Endpoint endpoint(const QString &method, const QString &path, QList<Endpoint::Qu
 
 QByteArray singleMemberBody(const QString &key, const QJsonValue &value)
 {
-    return QJsonDocument(QJsonObject{{key, value}}).toJson(QJsonDocument::Compact);
+    return QuorvelJSON::compact(QJsonObject{{key, value}});
 }
 
 // The keys in the order the server reads them; absent members are left out, never null.

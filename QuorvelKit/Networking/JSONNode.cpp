@@ -13,9 +13,14 @@ namespace {
 using simdjson::dom::element;
 using simdjson::dom::element_type;
 
+// QString::fromUtf8 drops one byte-order mark at the start. Here the mark can only come from an
+// escape (a text holding it raw is left to QJsonDocument), and QJsonDocument keeps an escaped one.
 QString stringOf(std::string_view text)
 {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+    QString string = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+    if (text.starts_with("\xef\xbb\xbf"))
+        string.prepend(QChar(0xFEFF));
+    return string;
 }
 
 } // namespace
@@ -130,7 +135,8 @@ QJsonValue JSONNode::toJsonValue() const
         // Inserting in the order written keeps the last of repeated keys, as QJsonDocument does.
         QJsonObject object;
         for (const JSONNodeMember &member : members())
-            object.insert(QString::fromUtf8(member.key), member.value.toJsonValue());
+            object.insert(stringOf(std::string_view(member.key.data(), static_cast<std::size_t>(member.key.size()))),
+                          member.value.toJsonValue());
         return object;
     }
     case QJsonValue::Null:

@@ -1,5 +1,6 @@
 #include "QuorvelKit/Networking/QuorvelJSON.h"
 
+#include <QJsonArray>
 #include <QJsonParseError>
 
 using namespace Qt::Literals::StringLiterals;
@@ -113,6 +114,23 @@ std::optional<QDateTime> parseISO8601(QStringView text)
 QString formatISO8601(const QDateTime &date)
 {
     return date.toUTC().toString(u"yyyy-MM-dd'T'HH:mm:ss.zzz'Z'"_s);
+}
+
+QByteArray compact(const QJsonValue &value)
+{
+    QByteArray text;
+    if (value.isObject()) {
+        text = QJsonDocument(value.toObject()).toJson(QJsonDocument::Compact);
+    } else if (value.isArray()) {
+        text = QJsonDocument(value.toArray()).toJson(QJsonDocument::Compact);
+    } else {
+        // A document holds only an array or an object: written as the one element of an array,
+        // without the brackets.
+        const QByteArray array = QJsonDocument(QJsonArray{value}).toJson(QJsonDocument::Compact);
+        text = array.sliced(1, array.size() - 2);
+    }
+    // Outside strings written JSON holds ASCII only, so the mark's bytes can only stand in one.
+    return text.replace("\xef\xbb\xbf", "\\ufeff");
 }
 
 QJsonValue parse(const QByteArray &data)

@@ -20,6 +20,12 @@ namespace Quorvel::QuorvelJSON {
 //! Writes UTC with milliseconds: 2024-05-01T08:30:00.123Z.
 [[nodiscard]] QString formatISO8601(const QDateTime &date);
 
+//! A value's compact JSON text, as QJsonDocument writes it but for U+FEFF, which is written as the
+//! escape `\ufeff`: QJsonDocument drops the raw mark where it opens a string it reads, so a text
+//! starting with it would lose it each time it is stored and read back. A value that is no array
+//! or object is written bare (a string with its quotes).
+[[nodiscard]] QByteArray compact(const QJsonValue &value);
+
 //! The top-level object or array of a JSON text; throws DecodingError for anything else.
 [[nodiscard]] QJsonValue parse(const QByteArray &data);
 
@@ -45,9 +51,7 @@ template<typename T>
 template<typename T>
 [[nodiscard]] QByteArray encode(const T &value)
 {
-    const QJsonValue json = JSONCoder<T>::encode(value);
-    const QJsonDocument document = json.isArray() ? QJsonDocument(json.toArray()) : QJsonDocument(json.toObject());
-    return document.toJson(QJsonDocument::Compact);
+    return compact(JSONCoder<T>::encode(value));
 }
 
 } // namespace Quorvel::QuorvelJSON

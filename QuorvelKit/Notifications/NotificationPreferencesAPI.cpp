@@ -1,6 +1,6 @@
 #include "QuorvelKit/Notifications/NotificationPreferencesAPI.h"
 
-#include <QJsonDocument>
+#include "QuorvelKit/Networking/QuorvelJSON.h"
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -40,7 +40,7 @@ QCoro::Task<NotificationPreferences> NotificationPreferencesAPI::fetch(std::stop
 QCoro::Task<NotificationPreferences> NotificationPreferencesAPI::update(const NotificationPreferencesPatch &patch,
                                                                         std::stop_token stop) const
 {
-    const QByteArray body = QJsonDocument(patch.toJson()).toJson(QJsonDocument::Compact);
+    const QByteArray body = QuorvelJSON::compact(patch.toJson());
     return preferencesOf(
         m_client.sendDecoding<PreferencesEnvelope>(preferencesEndpoint(u"PATCH"_s, body), std::move(stop)));
 }

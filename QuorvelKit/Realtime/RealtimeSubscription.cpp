@@ -1,9 +1,7 @@
 #include "QuorvelKit/Realtime/RealtimeSubscription.h"
 
+#include "QuorvelKit/Networking/QuorvelJSON.h"
 #include "QuorvelKit/Realtime/RealtimeEvent.h"
-
-#include <QJsonArray>
-#include <QJsonDocument>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -14,9 +12,7 @@ namespace {
 //! The id as a JSON string literal, quotes included.
 QString jsonString(const QString &text)
 {
-    const QByteArray array = QJsonDocument(QJsonArray{text}).toJson(QJsonDocument::Compact);
-    // "[" + literal + "]"
-    return QString::fromUtf8(array.sliced(1, array.size() - 2));
+    return QString::fromUtf8(QuorvelJSON::compact(text));
 }
 
 //! Scope `mine` lets an event through when nothing can be compared, else when the ids match.

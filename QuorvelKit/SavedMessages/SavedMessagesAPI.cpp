@@ -1,9 +1,9 @@
 #include "QuorvelKit/SavedMessages/SavedMessagesAPI.h"
 
 #include "QuorvelKit/Networking/QuorvelError.h"
+#include "QuorvelKit/Networking/QuorvelJSON.h"
 #include "QuorvelKit/Networking/URLPath.h"
 
-#include <QJsonDocument>
 #include <QJsonObject>
 
 #include <algorithm>
@@ -25,7 +25,7 @@ Endpoint post(QString path, const QString &key, const QString &value)
         .method = u"POST"_s,
         .path = std::move(path),
         .query = {},
-        .body = QJsonDocument(QJsonObject{{key, value}}).toJson(QJsonDocument::Compact),
+        .body = QuorvelJSON::compact(QJsonObject{{key, value}}),
         .expectedStatus = 200,
         .contentType = std::nullopt,
     };

@@ -4,6 +4,7 @@
 #include "QuorvelKit/Models/TrimmedText.h"
 #include "QuorvelKit/Networking/APIErrorEnvelope.h"
 #include "QuorvelKit/Networking/JSONWriter.h"
+#include "QuorvelKit/Networking/QuorvelJSON.h"
 #include "QuorvelKit/Networking/URLPath.h"
 
 using namespace Qt::Literals::StringLiterals;
@@ -14,11 +15,6 @@ namespace {
 
 constexpr QStringView contactsPrefix = u"api/v1/inbox/contacts/";
 constexpr QStringView messagesPrefix = u"api/v1/messages/";
-
-QByteArray compact(const QJsonObject &object)
-{
-    return QJsonDocument(object).toJson(QJsonDocument::Compact);
-}
 
 //! One moderation request: the id goes in as one encoded path segment, so that no id can point
 //! the request elsewhere; an empty id, "." or ".." is refused before anything is sent.
@@ -74,7 +70,7 @@ QCoro::Task<ContactBlockResult>
 VisitorModerationAPI::block(const QString &contactId, const std::optional<QString> &reason, std::stop_token stop) const
 {
     return sendModeration<ContactBlockResult>(m_client, contactsPrefix.toString(), contactId, u"/block"_s,
-                                              compact(BlockRequest{reason}.toJson()), std::move(stop));
+                                              QuorvelJSON::compact(BlockRequest{reason}.toJson()), std::move(stop));
 }
 
 QCoro::Task<ContactBlockResult> VisitorModerationAPI::unblock(const QString &contactId, std::stop_token stop) const
@@ -89,7 +85,8 @@ QCoro::Task<MessageReportResult> VisitorModerationAPI::reportMessage(const QStri
                                                                      std::stop_token stop) const
 {
     return sendModeration<MessageReportResult>(m_client, messagesPrefix.toString(), messageId, u"/report"_s,
-                                               compact(ReportRequest{reason, note}.toJson()), std::move(stop));
+                                               QuorvelJSON::compact(ReportRequest{reason, note}.toJson()),
+                                               std::move(stop));
 }
 
 VisitorModerationError VisitorModerationAPI::refusal(const HTTPResponse &response)

@@ -87,6 +87,8 @@ private slots:
         auto store = storeOver(std::make_shared<FileComposerDraftPersistence>(path));
         store->setDraft(u"  Checking with the team.\n"_s, true, mira, u"c1"_s);
         store->setDraft(u"Hello"_s, false, lena, u"c1"_s);
+        // Pasted from a file that starts with a byte-order mark.
+        store->setDraft(u"\uFEFFPasted"_s, false, lena, u"c2"_s);
         QVERIFY(store->flush());
         QVERIFY(!store->hasUnsavedChanges());
         using std::filesystem::perms;
@@ -99,6 +101,7 @@ private slots:
             .text = u"  Checking with the team.\n"_s, .isInternalNote = true, .updatedAt = m_now};
         QCOMPARE(restarted->draft(mira, u"c1"_s), expected);
         QCOMPARE(restarted->draft(lena, u"c1"_s)->text, u"Hello"_s);
+        QCOMPARE(restarted->draft(lena, u"c2"_s)->text, u"\uFEFFPasted"_s);
         QVERIFY(!restarted->draft(mira, u"c2"_s));
     }
 

@@ -92,6 +92,8 @@ private slots:
             << QByteArray(R"({"id":"\u0000\"\\\/\b\f\n\r\t \ud83d\ude00 \u00e9 )"
                           "\xc3\xa9 \xef\xbf\xbe\"}")
             << true;
+        QTest::newRow("escaped byte-order marks opening strings and a key")
+            << QByteArray(R"({"id":"\ufeff\ufeffa","extra":{"\ufeffid":"\ufeff"}})") << true;
         QTest::newRow("repeated key keeps the last") << QByteArray(R"({"id":"first","id":"last"})") << true;
         QTest::newRow("non-ASCII key") << QByteArray(R"({"id":"a","extra":{"cl\u00e9":1,"clé":2}})") << true;
         QTest::newRow("whole number with exponent stays an integer")

@@ -198,6 +198,30 @@ private slots:
         const Item full{.id = u"b"_s, .count = 3};
         QCOMPARE(QuorvelJSON::decode<Item>(QuorvelJSON::encode(full)), full);
     }
+
+    // Qt's reader drops a raw U+FEFF that opens a string, which its writer writes raw: a token, an
+    // id or a draft opening with one would lose it each time it was stored and read back.
+    void aTextOpeningWithTheByteOrderMarkReadsBackWhole_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::newRow("the mark alone") << u"\uFEFF"_s;
+        QTest::newRow("the mark, then text") << u"\uFEFFa2"_s;
+        QTest::newRow("two marks") << u"\uFEFF\uFEFF"_s;
+        QTest::newRow("the mark inside") << u"a\uFEFFb"_s;
+    }
+
+    void aTextOpeningWithTheByteOrderMarkReadsBackWhole()
+    {
+        QFETCH(QString, text);
+        const QByteArray list = QuorvelJSON::encode(QStringList{text, text});
+        QVERIFY(!list.contains("\xef\xbb\xbf"));
+        QCOMPARE(QuorvelJSON::decode<QStringList>(list), QStringList({text, text}));
+        // Read by Qt's reader alone, as the drafts file and the account registry are.
+        const QByteArray object = QuorvelJSON::compact(QJsonObject{{text, text}});
+        QCOMPARE(QJsonDocument::fromJson(object).object(), QJsonObject({{text, text}}));
+        const QByteArray bare = QuorvelJSON::compact(text);
+        QCOMPARE(QJsonDocument::fromJson('[' + bare + ']').array(), QJsonArray({text}));
+    }
 };
 
 static const Kestrio::Testing::Registration<TstQuorvelJSON> registration{"QuorvelJSON"};
