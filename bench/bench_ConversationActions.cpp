@@ -124,11 +124,12 @@ int main(int argc, char *argv[])
     QGuiApplication app(argc, argv);
     // The history arrives before the screen's list follows it; the last message brings it all.
     auto *model = new Kestrio::ConversationViewModel();
+    Kestrio::ConversationLiveEvents live(*model);
     const QDateTime start = QDateTime::currentDateTimeUtc().addDays(-40);
     for (int index = 0; index < messageCount - 1; ++index)
-        model->applyLiveUpdate(arrival(index, start), u"c1"_s);
+        live.apply(arrival(index, start), u"c1"_s);
     Kestrio::ConversationScreen conversation(model);
-    model->applyLiveUpdate(arrival(messageCount - 1, start), u"c1"_s);
+    live.apply(arrival(messageCount - 1, start), u"c1"_s);
 
     QQmlApplicationEngine engine;
     engine.setInitialProperties({{u"conversation"_s, QVariant::fromValue(&conversation)}});

@@ -24,13 +24,16 @@ QCoro::Task<> nothing()
 
 } // namespace
 
-ConversationScreen::ConversationScreen(QObject *parent) : ConversationScreen(new ConversationViewModel(), parent)
+ConversationScreen::ConversationScreen(QObject *parent)
+    : ConversationScreen(new ConversationViewModel(), RefreshClock::system(), parent)
 {
 }
 
-ConversationScreen::ConversationScreen(ConversationViewModel *model, QObject *parent)
-    : QObject(parent), m_model(model), m_composer(new ComposerModel(this)),
-      m_actions(new ConversationActions(*m_model, *m_composer, this)), m_flags(new ConversationFlags(*m_model, this)),
+ConversationScreen::ConversationScreen(ConversationViewModel *model, std::shared_ptr<RefreshClock> clock,
+                                       QObject *parent)
+    : QObject(parent), m_model(model), m_liveEvents(new ConversationLiveEvents(*m_model, std::move(clock), this)),
+      m_composer(new ComposerModel(this)), m_actions(new ConversationActions(*m_model, *m_composer, this)),
+      m_flags(new ConversationFlags(*m_model, this)),
       m_moderation(new ConversationModeration(*m_model, *m_actions, this)),
       m_rowActions(new ConversationRowActions(*m_model, this)),
       m_menu(new ConversationMenu(*m_model, *m_actions, this)),
@@ -303,7 +306,7 @@ void ConversationScreen::handleRealtimeEvent(const Quorvel::RealtimeEvent &event
 {
     if (!m_session)
         return;
-    const ConversationLiveUpdate update = m_model->applyLiveUpdate(event, m_conversationId);
+    const ConversationLiveUpdate update = m_liveEvents->apply(event, m_conversationId);
     switch (update.kind) {
     case ConversationLiveUpdate::Kind::appended:
         if (update.message && update.message->senderType.rawValue() == u"CONTACT") {
@@ -314,7 +317,7 @@ void ConversationScreen::handleRealtimeEvent(const Quorvel::RealtimeEvent &event
         }
         break;
     case ConversationLiveUpdate::Kind::needsDetailRefresh:
-        m_model->scheduleDetailRefresh(m_conversationId, m_session->clients().api, *m_session);
+        m_liveEvents->scheduleDetailRefresh(m_conversationId, m_session->clients().api, *m_session);
         break;
     case ConversationLiveUpdate::Kind::ignored:
     case ConversationLiveUpdate::Kind::removed:
@@ -337,7 +340,7 @@ QCoro::Task<> ConversationScreen::catchUp()
     const InboxAPI api = session->clients().api;
     const QString conversationId = m_conversationId;
     const QPointer<ConversationReadRelay> reads = m_reads;
-    const GapFillOutcome outcome = co_await m_model->fillGap(conversationId, api);
+    const GapFillOutcome outcome = co_await m_liveEvents->fillGap(conversationId, api);
     if (outcome.kind == GapFillOutcome::Kind::filled && outcome.hasVisitorMessage)
         co_await markReadAndReport(self, reads, api, conversationId, {});
 }

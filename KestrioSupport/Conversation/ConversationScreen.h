@@ -6,6 +6,7 @@
 #include "Conversation/ConversationContainerMetrics.h"
 #include "Conversation/ConversationFlags.h"
 #include "Conversation/ConversationHeader.h"
+#include "Conversation/ConversationLiveEvents.h"
 #include "Conversation/ConversationMenu.h"
 #include "Conversation/ConversationModeration.h"
 #include "Conversation/ConversationReadRelay.h"
@@ -81,10 +82,13 @@ class ConversationScreen : public QObject {
     Q_PROPERTY(double containerAvailableHeight READ containerAvailableHeight NOTIFY containerMetricsChanged)
 
 public:
-    //! The view model reloads on the system clock.
+    //! Reloads for live events wait on the system clock.
     explicit ConversationScreen(QObject *parent = nullptr);
-    //! Over a view model the caller made (tests give it their clock); the screen takes it over.
-    explicit ConversationScreen(ConversationViewModel *model, QObject *parent = nullptr);
+    //! Over a view model the caller made, which the screen takes over; reloads for live events wait
+    //! on the given clock (tests give theirs).
+    explicit ConversationScreen(ConversationViewModel *model,
+                                std::shared_ptr<RefreshClock> clock = RefreshClock::system(),
+                                QObject *parent = nullptr);
     ~ConversationScreen() override;
 
     [[nodiscard]] AppSession *session() const { return m_session; }
@@ -96,6 +100,7 @@ public:
     [[nodiscard]] ConversationReadRelay *reads() const { return m_reads; }
     void setReads(ConversationReadRelay *reads);
     [[nodiscard]] ConversationViewModel *model() const { return m_model; }
+    [[nodiscard]] ConversationLiveEvents *liveEvents() const { return m_liveEvents; }
     [[nodiscard]] ConversationActions *actions() const { return m_actions; }
     [[nodiscard]] ComposerModel *composer() const { return m_composer; }
     [[nodiscard]] ConversationFlags *flags() const { return m_flags; }
@@ -210,6 +215,7 @@ private:
     void releaseVisibleConversation();
 
     ConversationViewModel *m_model;
+    ConversationLiveEvents *m_liveEvents;
     ComposerModel *m_composer;
     ConversationActions *m_actions;
     ConversationFlags *m_flags;

@@ -2,24 +2,20 @@
 
 #include "Controls/DisplayTexts.h"
 #include "Organize/ConversationTitleStore.h"
-#include "QuorvelKit/Async/Detach.h"
 #include "QuorvelKit/Async/Settle.h"
-#include "QuorvelKit/Inbox/ConversationBackfill.h"
 #include "Session/AppSession.h"
 #include "Session/ScreenFailure.h"
 #include "Session/UserFacingMessage.h"
 
 #include <QPointer>
 
-#include <algorithm>
-#include <chrono>
+#include <utility>
 
 using namespace Qt::Literals::StringLiterals;
 using Quorvel::ConversationMessagesWindow;
 using Quorvel::InboxAPI;
 using Quorvel::Message;
 using Quorvel::MessagePaginationState;
-using Quorvel::RealtimeEvent;
 
 namespace Kestrio {
 
@@ -33,18 +29,8 @@ QCoro::Task<ConversationMessagesWindow> fetchLatestWindow(InboxAPI api, QString 
 
 } // namespace
 
-ConversationViewModel::ConversationViewModel(QObject *parent) : ConversationViewModel(RefreshClock::system(), parent)
+ConversationViewModel::ConversationViewModel(QObject *parent) : QObject(parent)
 {
-}
-
-ConversationViewModel::ConversationViewModel(std::shared_ptr<RefreshClock> clock, QObject *parent)
-    : QObject(parent), m_clock(std::move(clock))
-{
-}
-
-ConversationViewModel::~ConversationViewModel()
-{
-    m_lifetime.request_stop();
 }
 
 QString ConversationViewModel::olderMessagesState() const
@@ -136,7 +122,7 @@ QCoro::Task<> ConversationViewModel::reload(QString conversationId, InboxAPI api
         setErrorMessage(std::nullopt);
         setLoading(false);
         if (firstLoad && std::exchange(m_reloadAfterFirstLoad, false))
-            scheduleDetailRefresh(conversationId, api, session);
+            emit reloadDueAfterFirstLoad(conversationId, api, &session);
         co_return;
     }
 
@@ -228,131 +214,37 @@ QCoro::Task<> ConversationViewModel::loadOlderMessages(QString conversationId, I
     setPagination(pagination);
 }
 
-ConversationLiveUpdate ConversationViewModel::applyLiveUpdate(const RealtimeEvent &event, const QString &conversationId)
+bool ConversationViewModel::receiveLiveMessage(const Quorvel::RealtimeMessage &message)
 {
-    using Kind = ConversationLiveUpdate::Kind;
-    const std::optional<QString> eventConversation = event.conversationId();
-    if (!eventConversation || *eventConversation != conversationId)
-        return {};
-    if (const auto *created = event.as<RealtimeEvent::MessageNew>()) {
-        // Checked against the latest window only; an older page never holds a new message.
-        const QList<Message> loaded = m_detail ? m_detail->messages : QList<Message>();
-        if (!m_live.receive(created->message, loaded))
-            return {};
-        applyMessages();
-        return {Kind::appended, created->message};
-    }
-    if (const auto *deleted = event.as<RealtimeEvent::MessageDeleted>()) {
-        // Known deleted, whether or not it is among the loaded messages.
-        emit messageDeleted(deleted->id);
-        if (!m_live.remove(deleted->id, historyMessages()))
-            return {};
-        applyMessages();
-        return {Kind::removed};
-    }
-    if (const auto *updated = event.as<RealtimeEvent::ConversationUpdated>()) {
-        const Quorvel::ConversationUpdatedData &data = updated->data;
-        const bool changed = applyConversationUpdate(data);
-        // An unassignment does not say who did it or what else changed with it.
-        if (data.assignedAgentId && !*data.assignedAgentId)
-            return {Kind::needsDetailRefresh};
-        if (changed)
-            return {Kind::metadata};
-        if (data.carriesNoChange())
-            return {Kind::needsDetailRefresh};
-    }
-    return {};
-}
-
-bool ConversationViewModel::applyConversationUpdate(const Quorvel::ConversationUpdatedData &update)
-{
-    const bool changed = m_overrides.apply(update, m_detail);
-    if (changed) {
-        // The first load's answer replaces what the update set, and may predate it.
-        if (!m_detail && m_isLoading)
-            m_reloadAfterFirstLoad = true;
-        emit detailChanged();
-    }
-    return changed;
-}
-
-void ConversationViewModel::scheduleDetailRefresh(const QString &conversationId, const InboxAPI &api,
-                                                  AppSession &session)
-{
-    const RefreshClock::TimePoint now = m_clock->now();
-    const Quorvel::RefreshThrottle::Decision decision = m_throttle.decide(now);
-    // The wake-up time is fixed now: the wait starts a turn of the event loop later.
-    std::optional<RefreshClock::TimePoint> wakeAt;
-    if (const auto *after = std::get_if<Quorvel::RefreshThrottle::After>(&decision))
-        wakeAt = now + std::chrono::duration_cast<RefreshClock::TimePoint::duration>(after->delay);
-    else if (std::holds_alternative<Quorvel::RefreshThrottle::Coalesced>(decision))
-        return;
-    const QPointer<AppSession> sessionGuard(&session);
-    Quorvel::detach(this, [this, wakeAt, conversationId, api, sessionGuard] {
-        return runDelayedRefresh(wakeAt, conversationId, api, sessionGuard);
-    });
-}
-
-QCoro::Task<> ConversationViewModel::runDelayedRefresh(std::optional<RefreshClock::TimePoint> wakeAt,
-                                                       QString conversationId, InboxAPI api,
-                                                       QPointer<AppSession> session)
-{
-    const QPointer<ConversationViewModel> self(this);
-    if (wakeAt) {
-        const std::shared_ptr<RefreshClock> clock = m_clock;
-        const RefreshClock::Seconds delay = *wakeAt - clock->now();
-        co_await clock->sleep(delay, m_lifetime.get_token());
-        if (!self)
-            co_return;
-        m_throttle.markRan(clock->now());
-    }
-    if (session)
-        co_await runThrottledRefresh(conversationId, api, *session);
-}
-
-QCoro::Task<> ConversationViewModel::runThrottledRefresh(QString conversationId, InboxAPI api, AppSession &session)
-{
-    if (!m_detail) {
-        // The first load may not hold what the event announced: reload once it has ended.
-        if (m_isLoading)
-            m_reloadAfterFirstLoad = true;
-        co_return;
-    }
-    if (m_isLoading)
-        co_return;
-    co_await reload(conversationId, api, session, FailureDisplay::quiet);
-}
-
-QCoro::Task<GapFillOutcome> ConversationViewModel::fillGap(QString conversationId, InboxAPI api)
-{
-    if (!m_detail)
-        co_return GapFillOutcome{};
-    const QPointer<ConversationViewModel> self(this);
-    const Quorvel::ConversationBackfill backfill(api);
-    const std::optional<Quorvel::ConversationDetail> fetched = co_await backfill.loadDetail(conversationId, windowSize);
-    if (!self || !fetched || !m_detail)
-        co_return GapFillOutcome{};
-    emit messagesLoaded(fetched->messages);
-
-    QSet<QString> shownIds;
-    for (const Message &message : std::as_const(m_messages))
-        shownIds.insert(message.id);
-    const Quorvel::ConversationBackfillResult merged
-        = Quorvel::ConversationBackfill::merge(fetched->messages, m_live, m_detail->messages);
-    if (merged.inserted < 1)
-        co_return GapFillOutcome{.kind = GapFillOutcome::Kind::upToDate};
+    if (!m_live.receive(message, m_detail ? m_detail->messages : QList<Message>()))
+        return false;
     applyMessages();
-    if (merged.hasOlderGap) {
-        //: Notice after returning from background when too many messages arrived to backfill
-        //% "This conversation got busy while the app was in the background — "
-        //% "some messages in between aren't shown here."
-        setNotice(qtTrId("conversation.gapFill.gap"));
-    }
-    const bool fromVisitor = std::any_of(m_messages.cbegin(), m_messages.cend(), [&shownIds](const Message &message) {
-        return !shownIds.contains(message.id) && message.senderType.rawValue() == u"CONTACT"_s;
-    });
-    co_return GapFillOutcome{
-        .kind = GapFillOutcome::Kind::filled, .inserted = merged.inserted, .hasVisitorMessage = fromVisitor};
+    return true;
+}
+
+bool ConversationViewModel::removeLiveMessage(const QString &messageId)
+{
+    emit messageDeleted(messageId);
+    if (!m_live.remove(messageId, historyMessages()))
+        return false;
+    applyMessages();
+    return true;
+}
+
+Quorvel::ConversationBackfillResult ConversationViewModel::mergeBackfill(const QList<Message> &fetched)
+{
+    emit messagesLoaded(fetched);
+    const Quorvel::ConversationBackfillResult merged
+        = Quorvel::ConversationBackfill::merge(fetched, m_live, m_detail->messages);
+    if (merged.inserted > 0)
+        applyMessages();
+    return merged;
+}
+
+void ConversationViewModel::reloadOnceFirstLoadEnds()
+{
+    if (!m_detail && m_isLoading)
+        m_reloadAfterFirstLoad = true;
 }
 
 void ConversationViewModel::alertFailure(const std::exception_ptr &error, AppSession &session)

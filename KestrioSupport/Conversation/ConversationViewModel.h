@@ -1,30 +1,26 @@
 #pragma once
 
 #include "Conversation/ConversationAlert.h"
-#include "Conversation/ConversationLiveUpdate.h"
 #include "Conversation/ConversationOverrides.h"
-#include "Conversation/GapFillOutcome.h"
-#include "Conversation/RefreshClock.h"
+#include "QuorvelKit/Inbox/ConversationBackfill.h"
 #include "QuorvelKit/Inbox/InboxAPI.h"
 #include "QuorvelKit/Inbox/MessagePaginationState.h"
 #include "QuorvelKit/Models/ConversationDetail.h"
 #include "QuorvelKit/Models/Message.h"
 #include "QuorvelKit/Realtime/LiveMessageMerge.h"
-#include "QuorvelKit/Realtime/RealtimeEvent.h"
-#include "QuorvelKit/Realtime/RefreshThrottle.h"
+#include "QuorvelKit/Realtime/RealtimeMessage.h"
 
 #include <QCoroTask>
 #include <QList>
 #include <QObject>
-#include <QPointer>
 #include <QSet>
 #include <QString>
 #include <QtQml/qqmlregistration.h>
 
 #include <exception>
-#include <memory>
 #include <optional>
-#include <stop_token>
+
+Q_MOC_INCLUDE("Session/AppSession.h")
 
 namespace Kestrio {
 
@@ -32,9 +28,9 @@ class AppSession;
 
 //! The open conversation as loaded: its detail with what the server or live events said ahead of
 //! the next reload, the message window (older pages, live changes, the gap fill) and the reload,
-//! with the screen's alert and notice. The screen's other parts (actions, composer, flags) reach it
-//! through the few calls marked for them. Keeps no session or client: every operation is handed
-//! the ones it needs. Main thread only.
+//! with the screen's alert and notice. The screen's other parts (actions, composer, flags, live
+//! events) reach it through the few calls marked for them. Keeps no session or client: every
+//! operation is handed the ones it needs. Main thread only.
 class ConversationViewModel : public QObject {
     Q_OBJECT
     QML_ELEMENT
@@ -63,10 +59,7 @@ public:
     //! Messages asked for in the latest window and in each older page.
     static constexpr int windowSize = 50;
 
-    //! Reloads asked for by live events wait on the system clock.
     explicit ConversationViewModel(QObject *parent = nullptr);
-    explicit ConversationViewModel(std::shared_ptr<RefreshClock> clock, QObject *parent = nullptr);
-    ~ConversationViewModel() override;
 
     // State.
     [[nodiscard]] const std::optional<Quorvel::ConversationDetail> &detail() const { return m_detail; }
@@ -91,8 +84,6 @@ public:
     [[nodiscard]] QString olderMessagesState() const;
     //! The message to keep in place after older messages were put above it, once.
     Q_INVOKABLE QString takePendingScrollAnchor();
-    [[nodiscard]] const Quorvel::LiveMessageMerge &live() const { return m_live; }
-    [[nodiscard]] const Quorvel::RefreshThrottle &detailRefreshThrottle() const { return m_throttle; }
 
     // What the server or live events said ahead of the next reload, and what is shown from them.
     [[nodiscard]] const ConversationOverrides &overrides() const { return m_overrides; }
@@ -144,18 +135,20 @@ public:
     //! The message is deleted for good: it leaves the list, and `messageDeleted` tells so.
     void removeDeletedMessage(const QString &messageId);
 
-    // Live updates.
+    // For live events (ConversationLiveEvents).
 
-    //! Takes one realtime event into the open conversation and says what it meant.
-    ConversationLiveUpdate applyLiveUpdate(const Quorvel::RealtimeEvent &event, const QString &conversationId);
-    //! True when status, assignee or AI handling changed locally.
-    bool applyConversationUpdate(const Quorvel::ConversationUpdatedData &update);
-    //! A reload at once, at the end of the 2 s window, or folded into the one pending.
-    void scheduleDetailRefresh(const QString &conversationId, const Quorvel::InboxAPI &api, AppSession &session);
-    //! A reload for live events: silent on failure, and postponed until the first load has ended.
-    [[nodiscard]] QCoro::Task<> runThrottledRefresh(QString conversationId, Quorvel::InboxAPI api, AppSession &session);
-    //! Merges the messages missed while the realtime connection was down. Never throws.
-    [[nodiscard]] QCoro::Task<GapFillOutcome> fillGap(QString conversationId, Quorvel::InboxAPI api);
+    //! Takes in a message announced live; false when it is known already. Checked against the
+    //! latest window only: an older page never holds a new message.
+    bool receiveLiveMessage(const Quorvel::RealtimeMessage &message);
+    //! The message is known to be deleted, whether or not it is among those loaded, and
+    //! `messageDeleted` says so; true when it left the list.
+    bool removeLiveMessage(const QString &messageId);
+    //! Merges what a gap fill fetched into the latest window; `messagesLoaded` tells of the list.
+    //! Needs a detail.
+    Quorvel::ConversationBackfillResult mergeBackfill(const QList<Quorvel::Message> &fetched);
+    //! While the first load runs, asks for a reload once it has ended well: the load's answer
+    //! replaces what a live event set, and may predate it.
+    void reloadOnceFirstLoadEnds();
 
 signals:
     void detailChanged();
@@ -170,14 +163,13 @@ signals:
     //! A list of messages came from the server (a reload, an older page, a gap fill); its read
     //! marks are to be taken in again.
     void messagesLoaded(const QList<Quorvel::Message> &messages);
+    //! A live event asked for a reload while the first load ran, and that load has ended well.
+    void reloadDueAfterFirstLoad(const QString &conversationId, const Quorvel::InboxAPI &api,
+                                 Kestrio::AppSession *session);
 
 private:
     void takeLatestWindow(const QString &conversationId, const Quorvel::ConversationMessagesWindow &window,
                           AppSession &session);
-    //! A throttled reload, at the given time when there is one.
-    [[nodiscard]] QCoro::Task<> runDelayedRefresh(std::optional<RefreshClock::TimePoint> wakeAt, QString conversationId,
-                                                  Quorvel::InboxAPI api, QPointer<AppSession> session);
-
     void setDetail(std::optional<Quorvel::ConversationDetail> detail);
     void setMessages(QList<Quorvel::Message> messages);
     void setLoading(bool loading);
@@ -185,11 +177,6 @@ private:
     void setAlert(const std::optional<ConversationAlert> &alert);
     void setNotice(const std::optional<QString> &notice);
     void setPagination(const Quorvel::MessagePaginationState &pagination);
-
-    std::shared_ptr<RefreshClock> m_clock;
-    //! Stopped when the view model goes: a reload still waiting for its time then ends at once, so
-    //! nothing it holds outlives the screen.
-    std::stop_source m_lifetime;
 
     std::optional<Quorvel::ConversationDetail> m_detail;
     bool m_isLoading = false;
@@ -202,7 +189,6 @@ private:
     Quorvel::LiveMessageMerge m_live;
     Quorvel::MessagePaginationState m_pagination;
     QList<Quorvel::Message> m_messages;
-    Quorvel::RefreshThrottle m_throttle{Quorvel::RefreshThrottle::Seconds(2.0)};
 
     //! Raised by every reload; only the newest one started takes its answer in.
     quint64 m_refreshGeneration = 0;

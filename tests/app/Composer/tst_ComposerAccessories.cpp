@@ -245,7 +245,7 @@ private slots:
 
         // Deleted by someone else, while not among the loaded messages.
         composer.setReplyTarget(message(u"m-old"_s, false));
-        model.applyLiveUpdate({Quorvel::RealtimeEvent::MessageDeleted{u"m-old"_s, u"c-1"_s}}, u"c-1"_s);
+        screen.liveEvents()->apply({Quorvel::RealtimeEvent::MessageDeleted{u"m-old"_s, u"c-1"_s}}, u"c-1"_s);
         QCOMPARE(composer.replyTargetId(), QString());
     }
 

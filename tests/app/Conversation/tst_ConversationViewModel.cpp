@@ -323,6 +323,7 @@ class TstConversationViewModel : public QObject {
 
     Kestrio::AppSession &session() { return *m_fixture->session; }
     ConversationViewModel &model() { return *m_screen->model(); }
+    Kestrio::ConversationLiveEvents &live() { return *m_screen->liveEvents(); }
     Kestrio::ConversationActions &actions() { return *m_screen->actions(); }
     Kestrio::ComposerModel &composer() { return *m_screen->composer(); }
     Kestrio::ConversationFlags &flags() { return *m_screen->flags(); }
@@ -387,7 +388,7 @@ private slots:
         m_fixture
             = std::make_unique<AppTest::SessionFixture>(std::make_shared<Kestrio::Testing::ScriptedHTTPTransport>());
         m_clock = std::make_shared<ManualClock>();
-        m_screen = std::make_unique<Kestrio::ConversationScreen>(new ConversationViewModel(m_clock));
+        m_screen = std::make_unique<Kestrio::ConversationScreen>(new ConversationViewModel(), m_clock);
     }
 
     void cleanup()
@@ -507,7 +508,7 @@ private slots:
     void aSuccessfulReloadClearsWhatWasKnownAheadOfIt()
     {
         load();
-        QVERIFY(model().applyConversationUpdate({conversationId, ConversationStatus(u"RESOLVED"_s), u"ag-5"_s, true}));
+        QVERIFY(live().applyConversationUpdate({conversationId, ConversationStatus(u"RESOLVED"_s), u"ag-5"_s, true}));
         model().dismissAlert();
         m_transport->enqueue(serverError());
         waitForTask(model().refresh(conversationId, api(), session()));
@@ -827,7 +828,7 @@ private slots:
         load();
         QSignalSpy detailChanges(&model(), &ConversationViewModel::detailChanged);
 
-        const ConversationLiveUpdate update = model().applyLiveUpdate(event, conversationId);
+        const ConversationLiveUpdate update = live().apply(event, conversationId);
         QCOMPARE(update.kind, kind);
         if (kind == ConversationLiveUpdate::Kind::appended)
             QCOMPARE(update.message, event.as<RealtimeEvent::MessageNew>()->message);
@@ -851,7 +852,7 @@ private slots:
         QCOMPARE(query.queryItemValue(u"before"_s), u"v51"_s);
 
         const ConversationLiveUpdate update
-            = model().applyLiveUpdate({RealtimeEvent::MessageDeleted{u"v1"_s, conversationId}}, conversationId);
+            = live().apply({RealtimeEvent::MessageDeleted{u"v1"_s, conversationId}}, conversationId);
         QCOMPARE(update.kind, ConversationLiveUpdate::Kind::removed);
         QCOMPARE(idsOf(model().messages()), (QStringList{u"a2"_s, u"v51"_s, u"a52"_s}));
     }
@@ -924,7 +925,7 @@ private slots:
             waitForTask(model().loadOlderMessages(conversationId, api(), session(), false));
         } else if (how == u"gap fill") {
             m_transport->enqueue(detailAnswer({.ids = {u"a52"_s, u"a53"_s}}));
-            waitForTask(model().fillGap(conversationId, api()));
+            waitForTask(live().fillGap(conversationId, api()));
         }
         QVERIFY(!loaded.isEmpty());
         QTEST(idsOf(loaded.constLast().constFirst().value<QList<Message>>()), "handedOn");
@@ -932,11 +933,11 @@ private slots:
 
     void updatesBeforeTheFirstLoad()
     {
-        QVERIFY(!model().applyConversationUpdate({conversationId, std::nullopt, std::nullopt, true}));
+        QVERIFY(!live().applyConversationUpdate({conversationId, std::nullopt, std::nullopt, true}));
         QCOMPARE(model().overrides().aiHandling, std::nullopt);
-        QVERIFY(model().applyConversationUpdate({conversationId, std::nullopt, std::nullopt, false}));
+        QVERIFY(live().applyConversationUpdate({conversationId, std::nullopt, std::nullopt, false}));
         QCOMPARE(model().overrides().aiHandling, std::optional(false));
-        QVERIFY(model().applyConversationUpdate({conversationId, std::nullopt, u"ag-4"_s, std::nullopt}));
+        QVERIFY(live().applyConversationUpdate({conversationId, std::nullopt, u"ag-4"_s, std::nullopt}));
         QCOMPARE(model().effectiveAssignee(), std::optional(u"ag-4"_s));
     }
 
@@ -945,9 +946,9 @@ private slots:
         load();
         const RealtimeEvent vague = updated(std::nullopt, std::nullopt, std::nullopt);
         const auto reloadAsked = [this](const RealtimeEvent &event) {
-            const ConversationLiveUpdate update = model().applyLiveUpdate(event, conversationId);
+            const ConversationLiveUpdate update = live().apply(event, conversationId);
             QCOMPARE(update.kind, ConversationLiveUpdate::Kind::needsDetailRefresh);
-            model().scheduleDetailRefresh(conversationId, api(), session());
+            live().scheduleDetailRefresh(conversationId, api(), session());
         };
         for (int reload = 0; reload < 3; ++reload)
             m_transport->enqueue(window({.ids = {u"v1"_s}}));
@@ -990,7 +991,7 @@ private slots:
         QVERIFY(onScreen);
 
         m_transport->enqueue(serverError());
-        waitForTask(model().runThrottledRefresh(conversationId, api(), session()));
+        waitForTask(live().runThrottledRefresh(conversationId, api(), session()));
         QCOMPARE(m_transport->windowRequests(), 2);
         QCOMPARE(model().alert(), onScreen);
         QCOMPARE(model().errorMessage(), std::nullopt);
@@ -1021,11 +1022,11 @@ private slots:
         m_transport->enqueue(window({.ids = {u"v1"_s, u"v2"_s}}));
         QCoro::Task<> first = model().refresh(conversationId, api(), session());
         for (const ConversationLiveUpdate::Kind expected : {firstKind, repeatedKind}) {
-            const ConversationLiveUpdate::Kind kind = model().applyLiveUpdate(event, conversationId).kind;
+            const ConversationLiveUpdate::Kind kind = live().apply(event, conversationId).kind;
             QCOMPARE(kind, expected);
             // As the screen does.
             if (kind == ConversationLiveUpdate::Kind::needsDetailRefresh)
-                model().scheduleDetailRefresh(conversationId, api(), session());
+                live().scheduleDetailRefresh(conversationId, api(), session());
             QTest::qWait(20);
         }
         waitForTask(std::move(first));
@@ -1093,11 +1094,11 @@ private slots:
         if (loadedFirst) {
             load({.ids = shown});
             if (!deletedLive.isEmpty())
-                model().applyLiveUpdate({RealtimeEvent::MessageDeleted{deletedLive, conversationId}}, conversationId);
+                live().apply({RealtimeEvent::MessageDeleted{deletedLive, conversationId}}, conversationId);
             m_transport->enqueue(fetched);
         }
         const qsizetype requests = m_transport->requests().size();
-        QTEST(waitForTask(model().fillGap(conversationId, api())), "outcome");
+        QTEST(waitForTask(live().fillGap(conversationId, api())), "outcome");
         QCOMPARE(m_transport->requests().size(), requests + (loadedFirst ? 1 : 0));
         QTEST(idsOf(model().messages()), "ids");
         QTEST(model().noticeText(), "notice");
@@ -1336,7 +1337,7 @@ private slots:
         QVERIFY(rowActions().hasPendingDeletion());
         QCOMPARE(rowActions().pendingDeletionMessage(),
                  u"“Text of a2”\n\nThis removes it for the visitor too, and it can’t be undone."_s);
-        model().applyLiveUpdate({RealtimeEvent::MessageDeleted{u"a2"_s, conversationId}}, conversationId);
+        live().apply({RealtimeEvent::MessageDeleted{u"a2"_s, conversationId}}, conversationId);
         const std::optional<Kestrio::PendingMessageDeletion> pending = rowActions().takePendingDeletion();
         QVERIFY(pending && !rowActions().hasPendingDeletion());
         const qsizetype before = m_transport->requests().size();
@@ -1518,9 +1519,9 @@ private slots:
         QCOMPARE(actions().handler(std::nullopt), std::nullopt);
         loadTeam();
         QCOMPARE(actions().handler(std::nullopt)->kind(), Kind::currentUser);
-        QVERIFY(model().applyConversationUpdate({conversationId, std::nullopt, u"ag-2"_s, std::nullopt}));
+        QVERIFY(live().applyConversationUpdate({conversationId, std::nullopt, u"ag-2"_s, std::nullopt}));
         QCOMPARE(actions().handler(std::nullopt), Quorvel::ConversationHandler::teammate(u"ag-2"_s));
-        QVERIFY(model().applyConversationUpdate({conversationId, std::nullopt, std::nullopt, true}));
+        QVERIFY(live().applyConversationUpdate({conversationId, std::nullopt, std::nullopt, true}));
         QCOMPARE(actions().handler(std::nullopt)->kind(), Kind::ai);
     }
 };
