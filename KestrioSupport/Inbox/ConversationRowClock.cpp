@@ -13,8 +13,6 @@ namespace Kestrio {
 
 namespace {
 
-constexpr qint64 minute = 60'000; // ms
-
 std::optional<QDateTime> dateOf(const QVariant &value)
 {
     const QDateTime date = value.toDateTime();
@@ -28,21 +26,9 @@ ConversationRowClock *ConversationRowClock::create(QQmlEngine *, QJSEngine *)
     return new ConversationRowClock([] { return QDateTime::currentDateTimeUtc(); }); // the engine owns it
 }
 
-ConversationRowClock::ConversationRowClock(Clock clock, QObject *parent)
-    : QObject(parent), m_clock(std::move(clock)), m_now(m_clock())
+ConversationRowClock::ConversationRowClock(Clock clock, QObject *parent) : QObject(parent), m_minutes(std::move(clock))
 {
-    m_timer.setSingleShot(true);
-    m_timer.setTimerType(Qt::PreciseTimer);
-    connect(&m_timer, &QTimer::timeout, this, &ConversationRowClock::tick);
-    m_timer.start(static_cast<int>(minute - m_now.toMSecsSinceEpoch() % minute));
-}
-
-void ConversationRowClock::tick()
-{
-    m_now = m_clock();
-    emit nowChanged();
-    // Aimed at the next boundary each time, so a late timer never drifts.
-    m_timer.start(static_cast<int>(minute - m_now.toMSecsSinceEpoch() % minute));
+    connect(&m_minutes, &MinuteClock::ticked, this, &ConversationRowClock::nowChanged);
 }
 
 QString ConversationRowClock::timeLabel(const QVariant &date, const QDateTime &now)

@@ -1,13 +1,12 @@
 #pragma once
 
+#include "Controls/MinuteClock.h"
+
 #include <QDateTime>
 #include <QObject>
 #include <QString>
-#include <QTimer>
 #include <QVariant>
 #include <QtQml/qqmlregistration.h>
-
-#include <functional>
 
 class QJSEngine;
 class QQmlEngine;
@@ -24,14 +23,14 @@ class ConversationRowClock : public QObject {
     Q_PROPERTY(QDateTime now READ now NOTIFY nowChanged)
 
 public:
-    using Clock = std::function<QDateTime()>;
+    using Clock = MinuteClock::Clock;
 
     //! Ticks on the real clock.
     [[nodiscard]] static ConversationRowClock *create(QQmlEngine *, QJSEngine *);
 
     explicit ConversationRowClock(Clock clock, QObject *parent = nullptr);
 
-    [[nodiscard]] const QDateTime &now() const { return m_now; }
+    [[nodiscard]] const QDateTime &now() const { return m_minutes.now(); }
 
     //! The short age of a message time at `now` ("now", "5m", "3h", …), the empty text without one.
     //! Views pass `now` so that their bindings follow the clock.
@@ -46,11 +45,7 @@ signals:
     void nowChanged();
 
 private:
-    void tick();
-
-    Clock m_clock;
-    QDateTime m_now;
-    QTimer m_timer;
+    MinuteClock m_minutes;
 };
 
 } // namespace Kestrio

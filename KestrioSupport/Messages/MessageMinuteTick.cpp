@@ -2,8 +2,6 @@
 
 #include "Controls/SharedForQml.h"
 
-#include <chrono>
-
 namespace Kestrio {
 
 MessageMinuteTick &MessageMinuteTick::shared()
@@ -18,27 +16,9 @@ MessageMinuteTick *MessageMinuteTick::create(QQmlEngine *, QJSEngine *)
     return sharedForQml(shared());
 }
 
-MessageMinuteTick::MessageMinuteTick(Clock clock, QObject *parent)
-    : QObject(parent), m_clock(std::move(clock)), m_now(m_clock())
+MessageMinuteTick::MessageMinuteTick(Clock clock, QObject *parent) : QObject(parent), m_minutes(std::move(clock))
 {
-    m_timer.setSingleShot(true);
-    m_timer.setTimerType(Qt::PreciseTimer);
-    connect(&m_timer, &QTimer::timeout, this, &MessageMinuteTick::tick);
-    aimAtNextMinute();
-}
-
-void MessageMinuteTick::tick()
-{
-    m_now = m_clock();
-    emit ticked();
-    aimAtNextMinute();
-}
-
-void MessageMinuteTick::aimAtNextMinute()
-{
-    // Aimed afresh at each tick, so a late timer never drifts off the boundary.
-    constexpr qint64 minute = std::chrono::milliseconds(std::chrono::minutes(1)).count();
-    m_timer.start(std::chrono::milliseconds(minute - m_now.toMSecsSinceEpoch() % minute));
+    connect(&m_minutes, &MinuteClock::ticked, this, &MessageMinuteTick::ticked);
 }
 
 } // namespace Kestrio

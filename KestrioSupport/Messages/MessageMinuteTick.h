@@ -1,11 +1,10 @@
 #pragma once
 
+#include "Controls/MinuteClock.h"
+
 #include <QDateTime>
 #include <QObject>
-#include <QTimer>
 #include <QtQml/qqmlregistration.h>
-
-#include <functional>
 
 class QJSEngine;
 class QQmlEngine;
@@ -22,7 +21,7 @@ class MessageMinuteTick : public QObject {
     Q_PROPERTY(QDateTime now READ now NOTIFY ticked)
 
 public:
-    using Clock = std::function<QDateTime()>;
+    using Clock = MinuteClock::Clock;
 
     //! The process's tick, on the system clock; made on first use.
     [[nodiscard]] static MessageMinuteTick &shared();
@@ -31,21 +30,17 @@ public:
 
     explicit MessageMinuteTick(Clock clock, QObject *parent = nullptr);
 
-    [[nodiscard]] const QDateTime &now() const { return m_now; }
+    [[nodiscard]] const QDateTime &now() const { return m_minutes.now(); }
     //! Reads the clock and tells every bound text; the timer calls it at each minute boundary.
-    void tick();
+    void tick() { m_minutes.tick(); }
     //! Reads another clock from the next tick on (tests and benchmarks move time themselves).
-    void setClock(Clock clock) { m_clock = std::move(clock); }
+    void setClock(Clock clock) { m_minutes.setClock(std::move(clock)); }
 
 signals:
     void ticked();
 
 private:
-    void aimAtNextMinute();
-
-    Clock m_clock;
-    QDateTime m_now;
-    QTimer m_timer;
+    MinuteClock m_minutes;
 };
 
 } // namespace Kestrio
