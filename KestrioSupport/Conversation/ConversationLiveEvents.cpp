@@ -129,9 +129,7 @@ QCoro::Task<GapFillOutcome> ConversationLiveEvents::fillGap(QString conversation
     if (!self || !fetched || !m_model.hasDetail())
         co_return GapFillOutcome{};
 
-    QSet<QString> shownIds;
-    for (const Message &message : m_model.messages())
-        shownIds.insert(message.id);
+    const QSet<QString> shownIds = m_model.shownMessageIds();
     const Quorvel::ConversationBackfillResult merged = m_model.mergeBackfill(fetched->messages);
     if (merged.inserted < 1)
         co_return GapFillOutcome{.kind = GapFillOutcome::Kind::upToDate};

@@ -147,6 +147,15 @@ void ConversationViewModel::takeLatestWindow(const QString &conversationId, cons
     session.service<ConversationTitleStore>().clearOverrides({conversationId});
 }
 
+QSet<QString> ConversationViewModel::shownMessageIds() const
+{
+    QSet<QString> ids;
+    ids.reserve(m_messages.size());
+    for (const Message &message : m_messages)
+        ids.insert(message.id);
+    return ids;
+}
+
 QList<Message> ConversationViewModel::historyMessages() const
 {
     return m_pagination.combinedMessages(m_detail ? m_detail->messages : QList<Message>());
@@ -183,11 +192,8 @@ QCoro::Task<> ConversationViewModel::loadOlderMessages(QString conversationId, I
     if (fetched->succeeded()) {
         const ConversationMessagesWindow &page = fetched->value();
         emit messagesLoaded(page.conversation.messages);
-        QSet<QString> shownIds;
-        for (const Message &message : std::as_const(m_messages))
-            shownIds.insert(message.id);
         const qsizetype added
-            = pagination.applyOlderPage(*ticket, page.conversation.messages, page.messagesPage, shownIds);
+            = pagination.applyOlderPage(*ticket, page.conversation.messages, page.messagesPage, shownMessageIds());
         setPagination(pagination);
         if (added > 0) {
             const qsizetype shownBefore = m_messages.size();

@@ -66,6 +66,8 @@ public:
     [[nodiscard]] bool hasDetail() const { return m_detail.has_value(); }
     [[nodiscard]] const QList<Quorvel::Message> &messages() const { return m_messages; }
     [[nodiscard]] int messageCount() const { return static_cast<int>(m_messages.size()); }
+    //! The ids of the messages shown.
+    [[nodiscard]] QSet<QString> shownMessageIds() const;
     [[nodiscard]] bool isLoading() const { return m_isLoading; }
     [[nodiscard]] const std::optional<QString> &errorMessage() const { return m_errorMessage; }
     [[nodiscard]] QString errorMessageText() const { return m_errorMessage.value_or(QString()); }
