@@ -1,8 +1,10 @@
 // Benchmark of live changes in a 10,000-row inbox drawn by the inbox's own row delegate, in a window
 // (offscreen), with GUI-thread CPU time measured from the change to the frame that shows it:
-// - pinning the row at position 9,000 (it moves to the top) and unpinning it, as the inbox arranges
-//   its rows after the pin store changed, twice; prints the time of each of the second round (the
-//   target: under 2 ms), the first pin's, and the model's move signals (one per pin);
+// - pinning a row at position 9,000 or just after it (it moves to the top) and unpinning it, as the
+//   inbox arranges its rows after the pin store changed, a row of its own each round; prints the
+//   first pin's time apart (it also draws the pin mark's glyph and makes the first row delegates
+//   for the top), then the median and the slowest of the other rounds' pins and unpins (the
+//   target: under 2 ms each), and the model's move signals (one per pin or unpin);
 // - a burst of 1,000 presence reports about 500 visitors with rows all over the list, each told to
 //   the list as the realtime store tells it; prints the time of the burst (the target: under 50 ms)
 //   and the rows it changed, each row once per report about its visitor.
@@ -20,8 +22,11 @@
 
 #include <QCoroTask>
 
+#include <algorithm>
 #include <cstdio>
 #include <ctime>
+#include <utility>
+#include <vector>
 
 using namespace Qt::Literals::StringLiterals;
 using Quorvel::ConversationSummary;
@@ -30,6 +35,7 @@ namespace {
 
 constexpr int rowCount = 10'000;
 constexpr int pinnedPosition = 9'000;
+constexpr int pinRounds = 9;
 constexpr int presenceReports = 1'000;
 
 //! CPU milliseconds the calling thread has used.
@@ -45,6 +51,13 @@ QCoro::Task<bool> confirmed(QString, bool pinned)
     co_return pinned;
 }
 
+//! The median and the largest of the times.
+std::pair<double, double> medianAndSlowest(std::vector<double> times)
+{
+    std::sort(times.begin(), times.end());
+    return {times.at(times.size() / 2), times.back()};
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
@@ -57,9 +70,10 @@ int main(int argc, char *argv[])
     list.appendRows(serverRows);
     // The server offers pins and none is pinned.
     pins.applyServerPins(QList<ConversationSummary>{}, QList<QString>{}, pins.requestStamp(), true);
-    // As the inbox does when the pins change.
+    // As the inbox does when the pins change, over the rows it ranked when they came.
+    const Quorvel::ConversationPinOrdering::RankedRows ranked(serverRows);
     QObject::connect(&pins, &Kestrio::ConversationPinStore::pinnedKeysChanged, &list, [&] {
-        const auto arranged = pins.orderedFirstPage(serverRows);
+        const auto arranged = pins.orderedFirstPage(ranked);
         list.reorderRows(arranged.rows, arranged.order);
     });
     QHash<QString, Quorvel::VisitorPresence> livePresence;
@@ -82,24 +96,28 @@ int main(int argc, char *argv[])
         return threadMilliseconds() - before;
     };
 
-    // Pinning and unpinning a row far down the list, twice: the first pin also pays for the first
-    // use of the pin mark's glyph, which the second finds ready.
-    const QString farRow = serverRows.at(pinnedPosition).id;
-    double pinning = 0;
-    double unpinning = 0;
-    int pinMoves = 0;
-    int unpinMoves = 0;
-    bool pinnedOnTop = false;
-    bool backInPlace = false;
+    // Pinning and unpinning rows far down the list, each once, as an agent would: each round's row
+    // has texts not drawn before.
+    std::vector<double> pinning;
+    std::vector<double> unpinning;
     double firstPin = 0;
-    for (int round = 0; round < 2; ++round) {
-        pinning = timed([&] { QCoro::waitFor(pins.setPinned(true, farRow, confirmed)); });
-        firstPin = round == 0 ? pinning : firstPin;
-        pinMoves = std::exchange(moves, 0);
-        pinnedOnTop = list.rows().constFirst().id == farRow;
-        unpinning = timed([&] { QCoro::waitFor(pins.setPinned(false, farRow, confirmed)); });
-        unpinMoves = std::exchange(moves, 0);
-        backInPlace = list.rows().at(pinnedPosition).id == farRow;
+    bool oneMoveEach = true;
+    bool pinnedOnTop = true;
+    bool backInPlace = true;
+    for (int round = 0; round < pinRounds; ++round) {
+        const QString farRow = serverRows.at(pinnedPosition + round).id;
+        const double pin = timed([&] { QCoro::waitFor(pins.setPinned(true, farRow, confirmed)); });
+        oneMoveEach = oneMoveEach && std::exchange(moves, 0) == 1;
+        pinnedOnTop = pinnedOnTop && list.rows().constFirst().id == farRow;
+        const double unpin = timed([&] { QCoro::waitFor(pins.setPinned(false, farRow, confirmed)); });
+        oneMoveEach = oneMoveEach && std::exchange(moves, 0) == 1;
+        backInPlace = backInPlace && list.rows().at(pinnedPosition + round).id == farRow;
+        if (round == 0) {
+            firstPin = pin;
+            continue;
+        }
+        pinning.push_back(pin);
+        unpinning.push_back(unpin);
     }
 
     // A burst of presence reports: visitor after visitor, each coming and going.
@@ -118,11 +136,14 @@ int main(int argc, char *argv[])
     });
 
     std::printf("inbox live changes over %d rows\n", rowCount);
+    const auto [pinMedian, pinSlowest] = medianAndSlowest(pinning);
+    const auto [unpinMedian, unpinSlowest] = medianAndSlowest(unpinning);
     std::printf("  first pin, with the mark's glyph: %.2f ms\n", firstPin);
-    std::printf("  pin row %d:         %.2f ms, %d move%s%s\n", pinnedPosition, pinning, pinMoves,
-                pinMoves == 1 ? "" : "s", pinnedOnTop ? "" : " (NOT ON TOP)");
-    std::printf("  unpin it:               %.2f ms, %d move%s%s\n", unpinning, unpinMoves, unpinMoves == 1 ? "" : "s",
+    std::printf("  pin a row from %d on (%zu rows): median %.2f ms, slowest %.2f ms%s\n", pinnedPosition,
+                pinning.size(), pinMedian, pinSlowest, pinnedOnTop ? "" : " (NOT ON TOP)");
+    std::printf("  unpin it:                          median %.2f ms, slowest %.2f ms%s\n", unpinMedian, unpinSlowest,
                 backInPlace ? "" : " (NOT BACK IN PLACE)");
+    std::printf("  one move per pin and unpin: %s\n", oneMoveEach ? "yes" : "NO");
     std::printf("  %d presence reports: %.2f ms, %d rows changed\n", presenceReports, burst, changedRows);
     return 0;
 }

@@ -8,6 +8,8 @@
 #include <QStringList>
 
 #include <algorithm>
+#include <cstddef>
+#include <cstring>
 #include <vector>
 
 namespace Kestrio {
@@ -124,28 +126,34 @@ public:
     void reorderRows(const QList<Row> &rows, const QList<qsizetype> &order)
     {
         if (order.size() == m_rows.size()) {
-            const auto wantedId = [&](qsizetype place) -> const QString & { return rows.at(order.at(place)).id; };
+            // Rows that came from the same rows share their ids' text: comparing where it lies
+            // spares reading the text of thousands of ids.
+            const auto isWanted = [&](qsizetype shown, qsizetype place) {
+                const QString &id = m_rows.at(shown).id;
+                const QString &wanted = rows.at(order.at(place)).id;
+                return (id.constData() == wanted.constData() && id.size() == wanted.size()) || id == wanted;
+            };
             qsizetype first = 0;
-            while (first < order.size() && m_rows.at(first).id == wantedId(first))
+            while (first < order.size() && isWanted(first, first))
                 ++first;
             if (first == order.size())
                 return;
             qsizetype last = order.size() - 1;
-            while (m_rows.at(last).id == wantedId(last))
+            while (isWanted(last, last))
                 --last;
             // Whether the rows between the two ends moved by one place: up or down.
             const auto shifted = [&](qsizetype shownOffset, qsizetype wantedOffset) {
                 for (qsizetype place = first; place < last; ++place) {
-                    if (m_rows.at(place + shownOffset).id != wantedId(place + wantedOffset))
+                    if (!isWanted(place + shownOffset, place + wantedOffset))
                         return false;
                 }
                 return true;
             };
-            if (m_rows.at(last).id == wantedId(first) && shifted(0, 1)) {
+            if (isWanted(last, first) && shifted(0, 1)) {
                 moveRow(last, first);
                 return;
             }
-            if (m_rows.at(first).id == wantedId(last) && shifted(1, 0)) {
+            if (isWanted(first, last) && shifted(1, 0)) {
                 moveRow(first, last + 1);
                 return;
             }
@@ -259,7 +267,24 @@ private:
     void moveRow(qsizetype from, qsizetype destination)
     {
         this->beginMoveRows({}, static_cast<int>(from), static_cast<int>(from), {}, static_cast<int>(destination));
-        m_rows.move(from, from < destination ? destination - 1 : destination);
+        const qsizetype to = from < destination ? destination - 1 : destination;
+        if constexpr (QTypeInfo<Row>::isRelocatable) {
+            // Relocatable rows move as bytes, as QList moves them when it grows: a row going from
+            // the bottom of thousands of large rows to the top is one memmove, not a move
+            // assignment of every row it passes.
+            Row *const rows = m_rows.data();
+            alignas(Row) std::byte held[sizeof(Row)];
+            std::memcpy(static_cast<void *>(held), static_cast<const void *>(rows + from), sizeof(Row));
+            if (from < to)
+                std::memmove(static_cast<void *>(rows + from), static_cast<const void *>(rows + from + 1),
+                             static_cast<std::size_t>(to - from) * sizeof(Row));
+            else
+                std::memmove(static_cast<void *>(rows + to + 1), static_cast<const void *>(rows + to),
+                             static_cast<std::size_t>(from - to) * sizeof(Row));
+            std::memcpy(static_cast<void *>(rows + to), static_cast<const void *>(held), sizeof(Row));
+        } else {
+            m_rows.move(from, to);
+        }
         this->endMoveRows();
     }
 

@@ -167,7 +167,7 @@ QCoro::Task<> InboxViewModel::loadNextPage(QString cursor)
         if (fetched->succeeded()) {
             const ConversationListPage &page = fetched->value();
             // Appended in the list's own storage: the rows loaded so far are not copied.
-            QList<ConversationSummary> rows = std::exchange(m_serverRows, {});
+            QList<ConversationSummary> rows = m_serverRows.takeRows();
             rows.append(page.conversations);
             setServerRows(std::move(rows));
             m_nextCursor = page.nextCursor;
@@ -233,7 +233,7 @@ void InboxViewModel::mergeFirstPage(const ConversationListPage &page, const Conv
     // Laid over the rows in the server's order, where the last first page still holds its places:
     // the order shown puts rows of later pages among them.
     QList<ConversationSummary> merged
-        = Quorvel::InboxLiveMerge::merge(std::exchange(m_serverRows, {}), fresh, m_firstPageRowCount);
+        = Quorvel::InboxLiveMerge::merge(m_serverRows.takeRows(), fresh, m_firstPageRowCount);
     m_firstPageRowCount = fresh.size();
     setServerRows(std::move(merged));
     m_pins.applyServerPins(page.pinnedConversations, page.pinnedIds, stamp, false);
@@ -243,7 +243,7 @@ void InboxViewModel::mergeFirstPage(const ConversationListPage &page, const Conv
 
 void InboxViewModel::setServerRows(QList<ConversationSummary> rows)
 {
-    m_serverRows = std::move(rows);
+    m_serverRows = Quorvel::ConversationPinOrdering::RankedRows(std::move(rows));
     m_list.replaceRows(m_pins.orderedFirstPage(m_serverRows).ordered());
 }
 

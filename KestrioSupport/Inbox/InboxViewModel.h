@@ -154,7 +154,8 @@ private:
     bool m_isFetchingPage = false;
     //! The loaded rows as the server listed them: the first page (pinned rows first) then each
     //! next page. Live refreshes merge here, never into the order shown.
-    QList<Quorvel::ConversationSummary> m_serverRows;
+    //! Ranked once as they come, so that a pin change only arranges them.
+    Quorvel::ConversationPinOrdering::RankedRows m_serverRows;
     //! Rows of the first page last taken in, which a live refresh lays its fresh page over.
     qsizetype m_firstPageRowCount = 0;
     bool m_laterPagesMissedEvents = false;

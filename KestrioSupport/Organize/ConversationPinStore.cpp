@@ -38,6 +38,12 @@ bool ConversationPinStore::isPinned(const QString &conversationId) const
 
 ConversationPinOrdering::Arranged ConversationPinStore::orderedFirstPage(const QList<ConversationSummary> &rows) const
 {
+    return orderedFirstPage(ConversationPinOrdering::RankedRows(rows));
+}
+
+ConversationPinOrdering::Arranged
+ConversationPinStore::orderedFirstPage(const ConversationPinOrdering::RankedRows &rows) const
+{
     QSet<QString> pinnedIds;
     if (m_isSupported) {
         // A key is the server's scope followed by the id: the ids come from the few keys, not a key

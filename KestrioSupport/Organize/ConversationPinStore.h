@@ -65,6 +65,8 @@ public:
     //! The rows split into pinned and the rest; no pinned rows while pins are not offered.
     [[nodiscard]] Quorvel::ConversationPinOrdering::Arranged
     orderedFirstPage(const QList<Quorvel::ConversationSummary> &rows) const;
+    [[nodiscard]] Quorvel::ConversationPinOrdering::Arranged
+    orderedFirstPage(const Quorvel::ConversationPinOrdering::RankedRows &rows) const;
 
     //! Asks the server for the state and records the state it answers; none, sending nothing,
     //! while a request for the conversation runs. Throws the request's error with nothing changed.

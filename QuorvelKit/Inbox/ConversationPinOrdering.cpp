@@ -41,44 +41,58 @@ QList<ConversationSummary> ConversationPinOrdering::Arranged::rowsAt(qsizetype f
     return arranged;
 }
 
+ConversationPinOrdering::RankedRows::RankedRows(QList<ConversationSummary> rows) : m_rows(std::move(rows))
+{
+    // The keys are views of the ids in m_rows: hashing thousands of ids copies none of them.
+    m_placesAfter.reserve(m_rows.size());
+    m_newestFirst.reserve(m_rows.size());
+    for (qsizetype place = 0; place < m_rows.size(); ++place) {
+        qsizetype &placeAfter = m_placesAfter[QStringView(m_rows.at(place).id)];
+        if (placeAfter == 0) {
+            placeAfter = place + 1;
+            m_newestFirst.append(place);
+        }
+    }
+    // Most of the time the rows come newest first already: checking it costs a pass, not a sort.
+    const auto byRecency = [this](qsizetype a, qsizetype b) { return isMoreRecent(m_rows.at(a), m_rows.at(b)); };
+    if (!std::is_sorted(m_newestFirst.cbegin(), m_newestFirst.cend(), byRecency))
+        std::stable_sort(m_newestFirst.begin(), m_newestFirst.end(), byRecency);
+}
+
+QList<ConversationSummary> ConversationPinOrdering::RankedRows::takeRows()
+{
+    // The views go before the rows they point into.
+    m_placesAfter.clear();
+    m_newestFirst.clear();
+    return std::exchange(m_rows, {});
+}
+
 ConversationPinOrdering::Arranged ConversationPinOrdering::arrange(const QList<ConversationSummary> &rows,
                                                                    const QSet<QString> &pinnedIds)
 {
-    // Each id's first place, plus one so that a new entry reads 0. The keys are views of the ids
-    // in `rows`, which outlive the table: hashing thousands of ids then copies none of them.
-    QHash<QStringView, qsizetype> placesAfter;
-    placesAfter.reserve(rows.size());
-    QList<qsizetype> firstPlaces;
-    firstPlaces.reserve(rows.size());
-    for (qsizetype place = 0; place < rows.size(); ++place) {
-        qsizetype &placeAfter = placesAfter[QStringView(rows.at(place).id)];
-        if (placeAfter == 0) {
-            placeAfter = place + 1;
-            firstPlaces.append(place);
-        }
-    }
+    return arrange(RankedRows(rows), pinnedIds);
+}
+
+ConversationPinOrdering::Arranged ConversationPinOrdering::arrange(const RankedRows &rows,
+                                                                   const QSet<QString> &pinnedIds)
+{
     // Looked up by the few pinned ids rather than for each of the many rows.
-    std::vector<bool> pinned(static_cast<std::size_t>(rows.size()), false);
+    std::vector<bool> pinned(static_cast<std::size_t>(rows.rows().size()), false);
     for (const QString &id : pinnedIds) {
-        if (const qsizetype placeAfter = placesAfter.value(QStringView(id)))
-            pinned[static_cast<std::size_t>(placeAfter - 1)] = true;
+        if (const qsizetype place = rows.placeOf(id); place >= 0)
+            pinned[static_cast<std::size_t>(place)] = true;
     }
     const auto isPinned = [&pinned](qsizetype place) { return pinned[static_cast<std::size_t>(place)]; };
 
+    // Each part is a part of the places ordered newest first, and so newest first itself, with
+    // ties in their places' order as a stable sort of the part would leave them.
     Arranged arranged;
-    arranged.rows = rows;
-    arranged.order.reserve(firstPlaces.size());
-    std::copy_if(firstPlaces.cbegin(), firstPlaces.cend(), std::back_inserter(arranged.order), isPinned);
+    arranged.rows = rows.rows();
+    const QList<qsizetype> &ranked = rows.newestFirst();
+    arranged.order.reserve(ranked.size());
+    std::copy_if(ranked.cbegin(), ranked.cend(), std::back_inserter(arranged.order), isPinned);
     arranged.pinnedCount = arranged.order.size();
-    std::remove_copy_if(firstPlaces.cbegin(), firstPlaces.cend(), std::back_inserter(arranged.order), isPinned);
-    // Most of the time each part comes newest first already: checking it costs a pass, not a sort.
-    const auto byRecency = [&rows](qsizetype a, qsizetype b) { return isMoreRecent(rows.at(a), rows.at(b)); };
-    const auto restBegin = arranged.order.begin() + arranged.pinnedCount;
-    for (const auto &[begin, end] :
-         {std::pair(arranged.order.begin(), restBegin), std::pair(restBegin, arranged.order.end())}) {
-        if (!std::is_sorted(begin, end, byRecency))
-            std::stable_sort(begin, end, byRecency);
-    }
+    std::remove_copy_if(ranked.cbegin(), ranked.cend(), std::back_inserter(arranged.order), isPinned);
     return arranged;
 }
 

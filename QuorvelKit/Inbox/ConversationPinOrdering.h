@@ -2,9 +2,11 @@
 
 #include "QuorvelKit/Models/ConversationSummary.h"
 
+#include <QHash>
 #include <QList>
 #include <QSet>
 #include <QString>
+#include <QStringView>
 
 namespace Quorvel {
 
@@ -33,9 +35,34 @@ struct ConversationPinOrdering {
         [[nodiscard]] QList<ConversationSummary> rowsAt(qsizetype first, qsizetype end) const;
     };
 
+    //! Rows ready to be arranged again and again: each id's first place, and those places newest
+    //! first. Making it hashes every id and orders the rows once; arranging it then costs one pass
+    //! over the places, which a pin change in an inbox of thousands of rows can afford each time.
+    class RankedRows {
+    public:
+        explicit RankedRows(QList<ConversationSummary> rows = {});
+
+        [[nodiscard]] const QList<ConversationSummary> &rows() const { return m_rows; }
+        //! The first place of the id in the rows; -1 when no row has it.
+        [[nodiscard]] qsizetype placeOf(QStringView id) const { return m_placesAfter.value(id) - 1; }
+        //! The first place of each id, dated rows newest first, then undated rows; ties keep
+        //! their places' order.
+        [[nodiscard]] const QList<qsizetype> &newestFirst() const { return m_newestFirst; }
+        //! Gives the rows up, in their own storage, leaving none.
+        [[nodiscard]] QList<ConversationSummary> takeRows();
+
+    private:
+        QList<ConversationSummary> m_rows;
+        //! Each id's first place plus one, so that a new entry reads 0. Keyed by views of the ids in
+        //! m_rows, which hold them as long as the table lives.
+        QHash<QStringView, qsizetype> m_placesAfter;
+        QList<qsizetype> m_newestFirst;
+    };
+
     //! Keeps the first row of every id, splits the rows by whether their id is pinned and orders
     //! each part: dated rows newest first, then undated rows; ties keep their input order.
     [[nodiscard]] static Arranged arrange(const QList<ConversationSummary> &rows, const QSet<QString> &pinnedIds);
+    [[nodiscard]] static Arranged arrange(const RankedRows &rows, const QSet<QString> &pinnedIds);
 };
 
 } // namespace Quorvel

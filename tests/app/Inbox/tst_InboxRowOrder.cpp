@@ -15,13 +15,15 @@ using Quorvel::ConversationSummary;
 
 namespace {
 
-// Rows written as their ids.
+// Rows written as their ids; each carries texts of its own, which must travel with it when it moves.
 QList<ConversationSummary> rowsOf(const QString &ids)
 {
     QList<ConversationSummary> rows;
     for (const QString &id : ids.split(u' ', Qt::SkipEmptyParts)) {
         ConversationSummary row;
         row.id = id;
+        row.lastMessagePreview = u"About "_s + id;
+        row.contact.name = id.toUpper();
         rows.append(row);
     }
     return rows;
