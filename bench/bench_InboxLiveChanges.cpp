@@ -67,14 +67,15 @@ int main(int argc, char *argv[])
     Kestrio::ConversationPinStore &pins = inbox.pins;
     Kestrio::InboxConversationList &list = inbox.list;
     const QList<ConversationSummary> serverRows = InboxListWindow::rows(rowCount, QDateTime::currentDateTimeUtc());
-    list.appendRows(serverRows);
+    // The very rows the pins arrange, as the inbox's list shows its server rows.
+    list.replaceRows(serverRows);
     // The server offers pins and none is pinned.
     pins.applyServerPins(QList<ConversationSummary>{}, QList<QString>{}, pins.requestStamp(), true);
     // As the inbox does when the pins change, over the rows it ranked when they came.
     const Quorvel::ConversationPinOrdering::RankedRows ranked(serverRows);
     QObject::connect(&pins, &Kestrio::ConversationPinStore::pinnedKeysChanged, &list, [&] {
         const auto arranged = pins.orderedFirstPage(ranked);
-        list.reorderRows(arranged.rows, arranged.order);
+        list.replaceRows(arranged.rows, arranged.order);
     });
     QHash<QString, Quorvel::VisitorPresence> livePresence;
     list.setLivePresence(&livePresence);
@@ -108,10 +109,10 @@ int main(int argc, char *argv[])
         const QString farRow = serverRows.at(pinnedPosition + round).id;
         const double pin = timed([&] { QCoro::waitFor(pins.setPinned(true, farRow, confirmed)); });
         oneMoveEach = oneMoveEach && std::exchange(moves, 0) == 1;
-        pinnedOnTop = pinnedOnTop && list.rows().constFirst().id == farRow;
+        pinnedOnTop = pinnedOnTop && list.at(0).id == farRow;
         const double unpin = timed([&] { QCoro::waitFor(pins.setPinned(false, farRow, confirmed)); });
         oneMoveEach = oneMoveEach && std::exchange(moves, 0) == 1;
-        backInPlace = backInPlace && list.rows().at(pinnedPosition + round).id == farRow;
+        backInPlace = backInPlace && list.at(pinnedPosition + round).id == farRow;
         if (round == 0) {
             firstPin = pin;
             continue;

@@ -243,7 +243,7 @@ void AgentDriver::openAnother()
 
 void AgentDriver::togglePin()
 {
-    const QList<Quorvel::ConversationSummary> &rows = m_program->inbox()->conversations()->rows();
+    const QList<Quorvel::ConversationSummary> rows = m_program->inbox()->conversations()->shownRows();
     if (rows.isEmpty())
         return;
     const qsizetype last = std::min<qsizetype>(rows.size(), 10) - 1;
@@ -263,7 +263,7 @@ void AgentDriver::changeStatus()
 
 void AgentDriver::pageInbox()
 {
-    const QList<Quorvel::ConversationSummary> &rows = m_program->inbox()->conversations()->rows();
+    const QList<Quorvel::ConversationSummary> rows = m_program->inbox()->conversations()->shownRows();
     if (rows.isEmpty() || rows.size() >= inboxRowLimit)
         return;
     m_program->inbox()->loadMore(rows.constLast().id);

@@ -8,25 +8,47 @@
 #include <QStringList>
 
 #include <algorithm>
-#include <cstddef>
-#include <cstring>
+#include <numeric>
+#include <utility>
 #include <vector>
 
 namespace Kestrio {
 
 //! A list model of rows that keep their identity by a text `id` member, so that a new list reaches
-//! the view as inserts, moves, removes and changed rows, never as a reset. Main thread only.
+//! the view as inserts, moves, removes and changed rows, never as a reset. The rows are kept as
+//! given, shared with the caller's list, and shown in an order of places in them: a new order of
+//! the same rows (a pin moving a row across thousands) moves places, never rows, and never makes
+//! the list a copy of its own. Main thread only.
 template<typename Row>
 class KeyedRowListModel : public QAbstractListModel {
 public:
     [[nodiscard]] int rowCount(const QModelIndex &parent = {}) const override
     {
-        return parent.isValid() ? 0 : static_cast<int>(m_rows.size());
+        return parent.isValid() ? 0 : static_cast<int>(m_order.size());
     }
 
-    [[nodiscard]] const QList<Row> &rows() const { return m_rows; }
+    //! The row shown at `place`.
+    [[nodiscard]] const Row &at(qsizetype place) const { return m_rows.at(m_order.at(place)); }
+    //! The rows shown, in their order: the caller's list itself when it is shown as it was given.
+    [[nodiscard]] QList<Row> shownRows() const
+    {
+        if (isShownAsGiven())
+            return m_rows;
+        QList<Row> shown;
+        shown.reserve(m_order.size());
+        for (const qsizetype index : m_order)
+            shown.append(m_rows.at(index));
+        return shown;
+    }
     //! The ids of the rows, in their order.
-    [[nodiscard]] QStringList ids() const { return idsOf(m_rows); }
+    [[nodiscard]] QStringList ids() const
+    {
+        QStringList ids;
+        ids.reserve(m_order.size());
+        for (const qsizetype index : m_order)
+            ids.append(m_rows.at(index).id);
+        return ids;
+    }
 
     //! The ids of these rows, in their order.
     [[nodiscard]] static QStringList idsOf(const QList<Row> &rows)
@@ -43,126 +65,30 @@ public:
     {
         if (!m_ids.contains(id))
             return -1;
-        const auto found = std::find_if(m_rows.cbegin(), m_rows.cend(), [&](const Row &row) { return row.id == id; });
-        return found - m_rows.cbegin();
+        const auto found = std::find_if(m_order.cbegin(), m_order.cend(),
+                                        [&](qsizetype index) { return m_rows.at(index).id == id; });
+        return found - m_order.cbegin();
     }
 
-    //! Makes the rows these, in this order: rows that stay are updated in place and the fewest of
-    //! them moved (a row that changes places is one move, however far it goes), the others removed
-    //! or inserted, each contiguous run of new rows as one insert. A repeated id is shown once, at
-    //! its first place. Only rows that are new or changed are copied in.
+    //! Makes the rows these, in this order; a repeated id is shown once, at its first place.
     void replaceRows(QList<Row> rows)
     {
-        // The rows that end both lists alike stay where they are: only the rows before them are
-        // matched up, so that a new first page over thousands of loaded rows costs what the page
-        // costs. A repeat of an id that is in that common end puts the whole list in play.
-        qsizetype common = commonEnd(rows);
-        QHash<QString, qsizetype> wantedPlaces;
-        bool repeats = false;
-        for (;;) {
-            wantedPlaces.clear();
-            repeats = false;
-            for (qsizetype index = 0; index < rows.size() - common; ++index) {
-                if (wantedPlaces.contains(rows.at(index).id))
-                    repeats = true;
-                else
-                    wantedPlaces.insert(rows.at(index).id, wantedPlaces.size());
-            }
-            const auto repeated = [&wantedPlaces](const Row &row) { return wantedPlaces.contains(row.id); };
-            if (common == 0 || std::none_of(rows.cend() - common, rows.cend(), repeated))
-                break;
-            common = 0;
-        }
-        // Without repeated ids the list is taken as it is, shared with the caller's.
-        QList<Row> wanted = repeats ? withoutRepeats(rows) : std::move(rows);
-        const qsizetype wantedHead = wanted.size() - common;
-        removeRowsNotIn(wantedPlaces, m_rows.size() - common);
-        const std::vector<bool> staying = rowsKeepingTheirOrder(wantedPlaces, wantedHead, m_rows.size() - common);
-
-        // Walk the wanted order: each new run and each row that must move goes right after the row
-        // wanted before it. Rows that keep their order never move, and end up in place around them.
-        for (qsizetype place = 0; place < wantedHead; ++place) {
-            const auto destination = [&] { return place == 0 ? 0 : indexOf(wanted.at(place - 1).id) + 1; };
-            if (!m_ids.contains(wanted.at(place).id)) {
-                qsizetype end = place + 1;
-                while (end < wantedHead && !m_ids.contains(wanted.at(end).id))
-                    ++end;
-                const qsizetype at = destination();
-                this->beginInsertRows({}, static_cast<int>(at), static_cast<int>(at + end - place - 1));
-                for (qsizetype index = place; index < end; ++index) {
-                    m_rows.insert(at + index - place, wanted.at(index));
-                    m_ids.insert(wanted.at(index).id);
-                }
-                this->endInsertRows();
-                place = end - 1;
-                continue;
-            }
-            if (staying.at(place))
-                continue;
-            const qsizetype from = indexOf(wanted.at(place).id);
-            const qsizetype to = destination();
-            if (to == from || to == from + 1)
-                continue;
-            moveRow(from, to);
-        }
-
-        for (qsizetype place = 0; place < wanted.size(); ++place) {
-            Q_ASSERT(m_rows.at(place).id == wanted.at(place).id);
-            if (m_rows.at(place) != wanted.at(place)) {
-                m_rows[place] = wanted.at(place);
-                const QModelIndex changed = this->index(static_cast<int>(place));
-                emit this->dataChanged(changed, changed);
-            }
-        }
-        // Equal row for row now: the caller's storage is kept instead, so that a caller holding the
-        // same rows (the inbox keeps the server's order) does not hold a second copy of them.
-        m_rows = std::move(wanted);
+        QList<qsizetype> order(rows.size());
+        std::iota(order.begin(), order.end(), qsizetype{0});
+        replaceRows(std::move(rows), std::move(order));
     }
 
-    //! Puts the rows shown in a new order: `order` holds places in `rows`, and those rows must be
-    //! the rows shown, each once, as they are shown. When one row changed places it is moved
-    //! comparing ids only, so that a pin change in thousands of large rows neither copies nor
-    //! compares them; other orders go through replaceRows.
-    void reorderRows(const QList<Row> &rows, const QList<qsizetype> &order)
+    //! Shows the rows at the places `order` holds in `rows`, in that order; a repeated id is shown
+    //! once, at its first place. Rows that stay are updated in place and the fewest of them moved
+    //! (a row that changes places is one move, however far it goes), the others removed or
+    //! inserted, each contiguous run of new rows as one insert. A new order of the very rows shown
+    //! (the same list, shared) compares places only, so that a pin change in thousands of large
+    //! rows neither reads nor copies them.
+    void replaceRows(QList<Row> rows, QList<qsizetype> order)
     {
-        if (order.size() == m_rows.size()) {
-            // Rows that came from the same rows share their ids' text: comparing where it lies
-            // spares reading the text of thousands of ids.
-            const auto isWanted = [&](qsizetype shown, qsizetype place) {
-                const QString &id = m_rows.at(shown).id;
-                const QString &wanted = rows.at(order.at(place)).id;
-                return (id.constData() == wanted.constData() && id.size() == wanted.size()) || id == wanted;
-            };
-            qsizetype first = 0;
-            while (first < order.size() && isWanted(first, first))
-                ++first;
-            if (first == order.size())
-                return;
-            qsizetype last = order.size() - 1;
-            while (isWanted(last, last))
-                --last;
-            // Whether the rows between the two ends moved by one place: up or down.
-            const auto shifted = [&](qsizetype shownOffset, qsizetype wantedOffset) {
-                for (qsizetype place = first; place < last; ++place) {
-                    if (!isWanted(place + shownOffset, place + wantedOffset))
-                        return false;
-                }
-                return true;
-            };
-            if (isWanted(last, first) && shifted(0, 1)) {
-                moveRow(last, first);
-                return;
-            }
-            if (isWanted(first, last) && shifted(1, 0)) {
-                moveRow(first, last + 1);
-                return;
-            }
-        }
-        QList<Row> wanted;
-        wanted.reserve(order.size());
-        for (const qsizetype place : order)
-            wanted.append(rows.at(place));
-        replaceRows(std::move(wanted));
+        if (rows.constData() == m_rows.constData() && rows.size() == m_rows.size() && reorderedByOneMove(order))
+            return;
+        arrange(std::move(rows), std::move(order));
     }
 
     //! Adds rows after the last one; ids already shown are skipped.
@@ -178,7 +104,10 @@ public:
         }
         if (added.isEmpty())
             return;
-        this->beginInsertRows({}, static_cast<int>(m_rows.size()), static_cast<int>(m_rows.size() + added.size() - 1));
+        this->beginInsertRows({}, static_cast<int>(m_order.size()),
+                              static_cast<int>(m_order.size() + added.size() - 1));
+        for (qsizetype index = 0; index < added.size(); ++index)
+            m_order.append(m_rows.size() + index);
         m_rows.append(added);
         m_ids.unite(addedIds);
         this->endInsertRows();
@@ -200,91 +129,190 @@ protected:
     //! Tells the view that these roles of every row changed.
     void allRowsChanged(const QList<int> &roles)
     {
-        if (m_rows.isEmpty())
+        if (m_order.isEmpty())
             return;
-        emit this->dataChanged(this->index(0), this->index(static_cast<int>(m_rows.size() - 1)), roles);
+        emit this->dataChanged(this->index(0), this->index(static_cast<int>(m_order.size() - 1)), roles);
     }
 
 private:
-    //! How many rows end both lists with the same ids in the same order.
-    [[nodiscard]] qsizetype commonEnd(const QList<Row> &rows) const
+    [[nodiscard]] bool isShownAsGiven() const
     {
-        qsizetype common = 0;
-        while (common < rows.size() && common < m_rows.size()
-               && rows.at(rows.size() - 1 - common).id == m_rows.at(m_rows.size() - 1 - common).id)
-            ++common;
-        return common;
+        if (m_order.size() != m_rows.size())
+            return false;
+        for (qsizetype place = 0; place < m_order.size(); ++place) {
+            if (m_order.at(place) != place)
+                return false;
+        }
+        return true;
     }
 
-    //! The rows with each id once, at its first place.
-    [[nodiscard]] static QList<Row> withoutRepeats(const QList<Row> &rows)
+    //! When `order` is the order shown with one row moved (or none), moves it and answers true.
+    bool reorderedByOneMove(const QList<qsizetype> &order)
     {
-        QList<Row> once;
+        if (order.size() != m_order.size())
+            return false;
+        qsizetype first = 0;
+        while (first < order.size() && m_order.at(first) == order.at(first))
+            ++first;
+        if (first == order.size())
+            return true;
+        qsizetype last = order.size() - 1;
+        while (m_order.at(last) == order.at(last))
+            --last;
+        // Whether the places between the two ends moved by one: up or down.
+        const auto shifted = [&](qsizetype shownOffset, qsizetype wantedOffset) {
+            return std::equal(m_order.cbegin() + first + shownOffset, m_order.cbegin() + last + shownOffset,
+                              order.cbegin() + first + wantedOffset);
+        };
+        if (m_order.at(last) == order.at(first) && shifted(0, 1)) {
+            moveRow(last, first);
+            return true;
+        }
+        if (m_order.at(first) == order.at(last) && shifted(1, 0)) {
+            moveRow(first, last + 1);
+            return true;
+        }
+        return false;
+    }
+
+    void arrange(QList<Row> rows, QList<qsizetype> order)
+    {
+        const auto wantedId = [&](qsizetype place) -> const QString & { return rows.at(order.at(place)).id; };
+        // The rows that end both lists alike stay where they are: only the rows before them are
+        // matched up, so that a new first page over thousands of loaded rows costs what the page
+        // costs. A repeat of an id that is in that common end puts the whole list in play.
+        qsizetype common = 0;
+        while (common < order.size() && common < m_order.size()
+               && wantedId(order.size() - 1 - common) == at(m_order.size() - 1 - common).id)
+            ++common;
+        QHash<QString, qsizetype> wantedPlaces;
+        bool repeats = false;
+        for (;;) {
+            wantedPlaces.clear();
+            repeats = false;
+            for (qsizetype place = 0; place < order.size() - common; ++place) {
+                if (wantedPlaces.contains(wantedId(place)))
+                    repeats = true;
+                else
+                    wantedPlaces.insert(wantedId(place), wantedPlaces.size());
+            }
+            const auto repeated = [&](qsizetype place) { return wantedPlaces.contains(wantedId(place)); };
+            QList<qsizetype> tail(common);
+            std::iota(tail.begin(), tail.end(), order.size() - common);
+            if (common == 0 || std::none_of(tail.cbegin(), tail.cend(), repeated))
+                break;
+            common = 0;
+        }
+        if (repeats)
+            order = firstPlacesOnly(rows, order);
+        const qsizetype wantedHead = order.size() - common;
+        removeRowsNotIn(wantedPlaces, m_order.size() - common);
+
+        // Every row shown is wanted now. From here each shown row is known by its wanted place
+        // (`shownPlaces`), and is read from the new rows: a row that stays may show its new content
+        // before its change is told, which is told below.
+        const qsizetype shownHead = m_order.size() - common;
+        QList<qsizetype> shownPlaces(m_order.size());
+        QList<qsizetype> previous(order.size(), -1);
+        for (qsizetype shown = 0; shown < m_order.size(); ++shown) {
+            const qsizetype place
+                = shown < shownHead ? wantedPlaces.value(at(shown).id) : wantedHead + shown - shownHead;
+            shownPlaces[shown] = place;
+            previous[place] = m_order.at(shown);
+            m_order[shown] = order.at(place);
+        }
+        const QList<Row> before = std::exchange(m_rows, std::move(rows));
+        const std::vector<bool> staying = rowsKeepingTheirOrder(shownPlaces, wantedHead, shownHead);
+
+        // Walk the wanted order: each new run and each row that must move goes right after the row
+        // wanted before it. Rows that keep their order never move, and end up in place around them.
+        const auto shownAt = [&](qsizetype place) { return shownPlaces.indexOf(place); };
+        for (qsizetype place = 0; place < wantedHead; ++place) {
+            const auto destination = [&] { return place == 0 ? 0 : shownAt(place - 1) + 1; };
+            if (previous.at(place) < 0) {
+                qsizetype end = place + 1;
+                while (end < wantedHead && previous.at(end) < 0)
+                    ++end;
+                const qsizetype at = destination();
+                this->beginInsertRows({}, static_cast<int>(at), static_cast<int>(at + end - place - 1));
+                for (qsizetype added = place; added < end; ++added) {
+                    shownPlaces.insert(at + added - place, added);
+                    m_order.insert(at + added - place, order.at(added));
+                    m_ids.insert(m_rows.at(order.at(added)).id);
+                }
+                this->endInsertRows();
+                place = end - 1;
+                continue;
+            }
+            if (staying.at(place))
+                continue;
+            const qsizetype from = shownAt(place);
+            const qsizetype to = destination();
+            if (to == from || to == from + 1)
+                continue;
+            moveRow(from, to, &shownPlaces);
+        }
+
+        for (qsizetype place = 0; place < order.size(); ++place) {
+            Q_ASSERT(shownPlaces.at(place) == place);
+            if (previous.at(place) >= 0 && before.at(previous.at(place)) != at(place)) {
+                const QModelIndex changed = this->index(static_cast<int>(place));
+                emit this->dataChanged(changed, changed);
+            }
+        }
+        m_order = std::move(order);
+    }
+
+    //! The places with each id once, at its first place.
+    [[nodiscard]] static QList<qsizetype> firstPlacesOnly(const QList<Row> &rows, const QList<qsizetype> &order)
+    {
+        QList<qsizetype> once;
         QSet<QString> seen;
-        for (const Row &row : rows) {
-            if (!seen.contains(row.id)) {
-                seen.insert(row.id);
-                once.append(row);
+        for (const qsizetype index : order) {
+            if (!seen.contains(rows.at(index).id)) {
+                seen.insert(rows.at(index).id);
+                once.append(index);
             }
         }
         return once;
     }
 
     //! By wanted place, whether the row shown there stays where it is: the longest run of shown rows
-    //! (every one of them wanted) that is already in the wanted order. The others are the fewest
-    //! rows whose moving gives that order.
-    //! Only the first `shownCount` rows shown are matched up.
-    [[nodiscard]] std::vector<bool> rowsKeepingTheirOrder(const QHash<QString, qsizetype> &wantedPlaces,
-                                                          qsizetype wantedCount, qsizetype shownCount) const
+    //! that is already in the wanted order. The others are the fewest rows whose moving gives that
+    //! order. Only the first `shownCount` rows shown are matched up.
+    [[nodiscard]] static std::vector<bool> rowsKeepingTheirOrder(const QList<qsizetype> &places, qsizetype wantedCount,
+                                                                 qsizetype shownCount)
     {
         // Longest increasing run of wanted places, in the order shown (patience sorting).
-        std::vector<qsizetype> places;
-        places.reserve(static_cast<std::size_t>(shownCount));
-        for (qsizetype index = 0; index < shownCount; ++index)
-            places.push_back(wantedPlaces.value(m_rows.at(index).id));
         std::vector<qsizetype> tails; // index into places of the smallest tail of each run length
-        std::vector<qsizetype> previous(places.size(), -1);
-        for (std::size_t index = 0; index < places.size(); ++index) {
+        std::vector<qsizetype> previous(static_cast<std::size_t>(shownCount), -1);
+        for (qsizetype index = 0; index < shownCount; ++index) {
             const auto slot
-                = std::lower_bound(tails.begin(), tails.end(), places[index], [&](qsizetype tail, qsizetype place) {
-                      return places[static_cast<std::size_t>(tail)] < place;
-                  });
+                = std::lower_bound(tails.begin(), tails.end(), places.at(index),
+                                   [&](qsizetype tail, qsizetype place) { return places.at(tail) < place; });
             if (slot != tails.begin())
-                previous[index] = *(slot - 1);
+                previous[static_cast<std::size_t>(index)] = *(slot - 1);
             if (slot == tails.end())
-                tails.push_back(static_cast<qsizetype>(index));
+                tails.push_back(index);
             else
-                *slot = static_cast<qsizetype>(index);
+                *slot = index;
         }
         std::vector<bool> staying(static_cast<std::size_t>(wantedCount), false);
         for (qsizetype index = tails.empty() ? -1 : tails.back(); index >= 0;
              index = previous[static_cast<std::size_t>(index)])
-            staying[static_cast<std::size_t>(places[static_cast<std::size_t>(index)])] = true;
+            staying[static_cast<std::size_t>(places.at(index))] = true;
         return staying;
     }
 
-    //! Moves the row at `from` to stand before the row now at `destination`, as beginMoveRows counts.
-    void moveRow(qsizetype from, qsizetype destination)
+    //! Moves the row at `from` to stand before the row now at `destination`, as beginMoveRows
+    //! counts; and the entry of `places` with it, when given.
+    void moveRow(qsizetype from, qsizetype destination, QList<qsizetype> *places = nullptr)
     {
         this->beginMoveRows({}, static_cast<int>(from), static_cast<int>(from), {}, static_cast<int>(destination));
         const qsizetype to = from < destination ? destination - 1 : destination;
-        if constexpr (QTypeInfo<Row>::isRelocatable) {
-            // Relocatable rows move as bytes, as QList moves them when it grows: a row going from
-            // the bottom of thousands of large rows to the top is one memmove, not a move
-            // assignment of every row it passes.
-            Row *const rows = m_rows.data();
-            alignas(Row) std::byte held[sizeof(Row)];
-            std::memcpy(static_cast<void *>(held), static_cast<const void *>(rows + from), sizeof(Row));
-            if (from < to)
-                std::memmove(static_cast<void *>(rows + from), static_cast<const void *>(rows + from + 1),
-                             static_cast<std::size_t>(to - from) * sizeof(Row));
-            else
-                std::memmove(static_cast<void *>(rows + to + 1), static_cast<const void *>(rows + to),
-                             static_cast<std::size_t>(from - to) * sizeof(Row));
-            std::memcpy(static_cast<void *>(rows + to), static_cast<const void *>(held), sizeof(Row));
-        } else {
-            m_rows.move(from, to);
-        }
+        m_order.move(from, to);
+        if (places)
+            places->move(from, to);
         this->endMoveRows();
     }
 
@@ -294,24 +322,27 @@ private:
         // From the end, one contiguous run at a time, so that earlier positions stay valid.
         qsizetype end = count;
         while (end > 0) {
-            if (kept.contains(m_rows.at(end - 1).id)) {
+            if (kept.contains(at(end - 1).id)) {
                 --end;
                 continue;
             }
             qsizetype start = end - 1;
-            while (start > 0 && !kept.contains(m_rows.at(start - 1).id))
+            while (start > 0 && !kept.contains(at(start - 1).id))
                 --start;
             this->beginRemoveRows({}, static_cast<int>(start), static_cast<int>(end - 1));
-            for (qsizetype index = start; index < end; ++index)
-                m_ids.remove(m_rows.at(index).id);
-            m_rows.remove(start, end - start);
+            for (qsizetype place = start; place < end; ++place)
+                m_ids.remove(at(place).id);
+            m_order.remove(start, end - start);
             this->endRemoveRows();
             end = start;
         }
     }
 
+    //! The rows as given, shared with the caller's list; some may not be shown.
     QList<Row> m_rows;
-    //! The ids of m_rows, for appending pages in linear time.
+    //! The place in m_rows of each row shown, in the order shown.
+    QList<qsizetype> m_order;
+    //! The ids of the rows shown, for appending pages in linear time.
     QSet<QString> m_ids;
 };
 

@@ -64,7 +64,7 @@ QVariant InboxConversationList::data(const QModelIndex &index, int role) const
 {
     if (!checkIndex(index, CheckIndexOption::IndexIsValid | CheckIndexOption::ParentIsInvalid))
         return {};
-    const ConversationSummary &row = rows().at(index.row());
+    const ConversationSummary &row = at(index.row());
     switch (role) {
     case ConversationIdRole:
         return row.id;
@@ -158,7 +158,7 @@ const QHash<QString, QList<int>> &InboxConversationList::rowsByContact()
     if (!m_rowsByContact) {
         QHash<QString, QList<int>> index;
         for (int row = 0; row < rowCount(); ++row)
-            index[rows().at(row).contact.id].append(row);
+            index[at(row).contact.id].append(row);
         m_rowsByContact = std::move(index);
     }
     return *m_rowsByContact;

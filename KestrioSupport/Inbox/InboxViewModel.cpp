@@ -52,7 +52,7 @@ InboxViewModel::InboxViewModel(AppSession &session, QObject *parent)
 {
     // Rows take their place from the pins the store holds, which can be newer than a page's own list.
     for (const auto signal : {&ConversationPinStore::pinnedKeysChanged, &ConversationPinStore::isSupportedChanged})
-        connect(&m_pins, signal, this, &InboxViewModel::rearrangeForPins);
+        connect(&m_pins, signal, this, &InboxViewModel::arrangeForPins);
 }
 
 void InboxViewModel::setFilter(const InboxFilter &filter)
@@ -88,7 +88,7 @@ QCoro::Task<> InboxViewModel::loadFirstPage(bool restart)
     m_hasReachedEnd = false;
     if (restart)
         setServerRows({});
-    setLoadingFirstPage(m_list.rows().isEmpty());
+    setLoadingFirstPage(m_list.rowCount() == 0);
     // Runs beside the list request; its own failure is silent. At start the first screen shows its
     // rows without it, so it waits until they have been drawn.
     std::optional<Quorvel::SharedTask<void>> unreadTotal;
@@ -141,7 +141,7 @@ QCoro::Task<> InboxViewModel::loadMore(QString conversationId)
     if (m_hasReachedEnd || m_isFetchingPage || m_isLoadingFirstPage || !m_nextCursor)
         co_return;
     const qsizetype position = m_list.indexOf(conversationId);
-    if (position < 0 || position < m_list.rows().size() - pagingDistance)
+    if (position < 0 || position < m_list.rowCount() - pagingDistance)
         co_return;
     const QString cursor = *m_nextCursor;
     Fetch key{.kind = Fetch::Kind::nextPage, .cursor = cursor};
@@ -244,14 +244,15 @@ void InboxViewModel::mergeFirstPage(const ConversationListPage &page, const Conv
 void InboxViewModel::setServerRows(QList<ConversationSummary> rows)
 {
     m_serverRows = Quorvel::ConversationPinOrdering::RankedRows(std::move(rows));
-    m_list.replaceRows(m_pins.orderedFirstPage(m_serverRows).ordered());
+    arrangeForPins();
 }
 
-void InboxViewModel::rearrangeForPins()
+void InboxViewModel::arrangeForPins()
 {
-    // The list shows the server rows as they are, arranged for the pins before: only the order changes.
+    // The list shows the server rows themselves in the order arranged: a pin change over the same
+    // rows only moves places.
     const auto arranged = m_pins.orderedFirstPage(m_serverRows);
-    m_list.reorderRows(arranged.rows, arranged.order);
+    m_list.replaceRows(arranged.rows, arranged.order);
 }
 
 void InboxViewModel::markReadLocally(const QString &conversationId)
@@ -259,7 +260,7 @@ void InboxViewModel::markReadLocally(const QString &conversationId)
     if (m_list.locallyRead().contains(conversationId))
         return;
     const qsizetype position = m_list.indexOf(conversationId);
-    const bool wasUnread = position >= 0 && m_list.rows().at(position).unreadCount > 0;
+    const bool wasUnread = position >= 0 && m_list.at(position).unreadCount > 0;
     m_list.markRead(conversationId);
     if (wasUnread && m_unreadCount >= 1)
         setUnreadTotal(m_unreadCount - 1, m_unreadCapped);

@@ -129,8 +129,8 @@ private:
     //! The rows in the server's order; the list shows them pinned first, each part newest first, as
     //! the pin store knows the pins.
     void setServerRows(QList<Quorvel::ConversationSummary> rows);
-    //! Arranges the rows shown again after the pins changed.
-    void rearrangeForPins();
+    //! Shows the server rows arranged for the pins: when the rows came and when the pins changed.
+    void arrangeForPins();
 
     void setLoadingFirstPage(bool loading);
     void setLoadingMore(bool loading);

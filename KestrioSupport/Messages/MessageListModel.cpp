@@ -22,7 +22,7 @@ QVariant MessageListModel::data(const QModelIndex &index, int role) const
 {
     if (!checkIndex(index, CheckIndexOption::IndexIsValid | CheckIndexOption::ParentIsInvalid))
         return {};
-    const Message &message = rows().at(index.row());
+    const Message &message = at(index.row());
     switch (role) {
     case MessageIdRole:
         return message.id;
@@ -57,7 +57,7 @@ void MessageListModel::apply(const QList<Message> &messages)
 void MessageListModel::setReadReceipts(const Quorvel::ReadReceiptStore &receipts)
 {
     const Quorvel::ReadReceiptStore previous = std::exchange(m_receipts, receipts);
-    for (const Message &message : rows()) {
+    for (const Message &message : shownRows()) {
         if (previous.receiptState(message) != m_receipts.receiptState(message))
             rowChanged(message.id, {MessageRole});
     }
@@ -66,7 +66,7 @@ void MessageListModel::setReadReceipts(const Quorvel::ReadReceiptStore &receipts
 void MessageListModel::setFlags(const QHash<QString, QString> &notesByFlaggedId)
 {
     const QHash<QString, QString> previous = std::exchange(m_flagNotes, notesByFlaggedId);
-    for (const Message &message : rows()) {
+    for (const Message &message : shownRows()) {
         const auto before = previous.constFind(message.id);
         const auto now = m_flagNotes.constFind(message.id);
         const bool wasFlagged = before != previous.cend();

@@ -8,7 +8,7 @@ QVariant CannedResponseListModel::data(const QModelIndex &index, int role) const
 {
     if (!checkIndex(index, CheckIndexOption::IndexIsValid | CheckIndexOption::ParentIsInvalid))
         return {};
-    const Quorvel::CannedResponse &row = rows().at(index.row());
+    const Quorvel::CannedResponse &row = at(index.row());
     switch (role) {
     case IdRole:
         return row.id;

@@ -204,7 +204,7 @@ QVariant VisitorProfileRows::data(const QModelIndex &index, int role) const
 {
     if (!index.isValid() || index.row() >= rowCount())
         return {};
-    const VisitorProfileRow &row = rows().at(index.row());
+    const VisitorProfileRow &row = at(index.row());
     switch (role) {
     case KindRole:
         return VisitorProfileRow::kindName(row.kind);

@@ -143,7 +143,7 @@ void VisitorProfileViewModel::copy(int row) const
 {
     if (row < 0 || row >= m_rows.rowCount())
         return;
-    const auto &text = m_rows.rows().at(row).copyText;
+    const auto &text = m_rows.at(row).copyText;
     if (auto *clipboard = QGuiApplication::clipboard(); clipboard && text)
         clipboard->setText(*text);
 }
@@ -152,7 +152,7 @@ void VisitorProfileViewModel::openConversation(int row)
 {
     if (row < 0 || row >= m_rows.rowCount())
         return;
-    const VisitorProfileRow &chosen = m_rows.rows().at(row);
+    const VisitorProfileRow &chosen = m_rows.at(row);
     if (chosen.kind == VisitorProfileRow::Kind::history && !chosen.isCurrent)
         emit openConversationRequested(chosen.conversationId);
 }

@@ -15,7 +15,7 @@ QVariant DomainRows::data(const QModelIndex &index, int role) const
 {
     if (!checkIndex(index, CheckIndexOption::IndexIsValid | CheckIndexOption::ParentIsInvalid))
         return {};
-    const DomainRow &row = rows().at(index.row());
+    const DomainRow &row = at(index.row());
     switch (role) {
     case ServerIdRole:
         return row.id;

@@ -46,7 +46,7 @@ QVariant WorkspaceRows::data(const QModelIndex &index, int role) const
 {
     if (!checkIndex(index, CheckIndexOption::IndexIsValid | CheckIndexOption::ParentIsInvalid))
         return {};
-    const WorkspaceRow &row = rows().at(index.row());
+    const WorkspaceRow &row = at(index.row());
     switch (role) {
     case AccountIdRole:
         return row.id;

@@ -40,7 +40,3 @@ struct ConversationSummary {
 };
 
 } // namespace Quorvel
-
-// Every member is one of Qt's implicitly shared types, a scalar, or an optional or struct of them:
-// a summary may move as bytes, which the inbox relies on to move a row across thousands.
-Q_DECLARE_TYPEINFO(Quorvel::ConversationSummary, Q_RELOCATABLE_TYPE);

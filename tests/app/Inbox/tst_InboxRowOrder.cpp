@@ -41,30 +41,48 @@ private slots:
     {
         QTest::addColumn<QString>("before");
         QTest::addColumn<QString>("after");
+        // Whether the new order is one of the very rows shown, as a pin change gives it, rather
+        // than of other rows with the same ids.
+        QTest::addColumn<bool>("sameRows");
         QTest::addColumn<QStringList>("changes");
 
-        QTest::newRow("unchanged") << u"a b c d"_s << u"a b c d"_s << QStringList();
-        QTest::newRow("last to first") << u"a b c d e"_s << u"e a b c d"_s << QStringList{u"move 4>0"_s};
-        QTest::newRow("first to last") << u"a b c d e"_s << u"b c d e a"_s << QStringList{u"move 0>5"_s};
-        QTest::newRow("inner row up") << u"a b c d e"_s << u"a d b c e"_s << QStringList{u"move 3>1"_s};
-        QTest::newRow("inner row down") << u"a b c d e"_s << u"a c d b e"_s << QStringList{u"move 1>4"_s};
-        QTest::newRow("neighbours swapped") << u"a b c"_s << u"b a c"_s << QStringList{u"move 1>0"_s};
-        QTest::newRow("two rows moved") << u"a b c d e"_s << u"e d a b c"_s
+        QTest::newRow("unchanged") << u"a b c d"_s << u"a b c d"_s << false << QStringList();
+        QTest::newRow("last to first") << u"a b c d e"_s << u"e a b c d"_s << false << QStringList{u"move 4>0"_s};
+        QTest::newRow("first to last") << u"a b c d e"_s << u"b c d e a"_s << false << QStringList{u"move 0>5"_s};
+        QTest::newRow("inner row up") << u"a b c d e"_s << u"a d b c e"_s << false << QStringList{u"move 3>1"_s};
+        QTest::newRow("inner row down") << u"a b c d e"_s << u"a c d b e"_s << false << QStringList{u"move 1>4"_s};
+        QTest::newRow("neighbours swapped") << u"a b c"_s << u"b a c"_s << false << QStringList{u"move 0>2"_s};
+        QTest::newRow("two rows moved") << u"a b c d e"_s << u"e d a b c"_s << false
                                         << QStringList{u"move 4>0"_s, u"move 4>1"_s};
         QTest::newRow("a row of another id")
-            << u"a b c"_s << u"b a x"_s << QStringList{u"remove 2-2"_s, u"move 0>2"_s, u"insert 2-2"_s};
-        QTest::newRow("a row fewer") << u"a b c"_s << u"c a"_s << QStringList{u"remove 1-1"_s, u"move 0>2"_s};
+            << u"a b c"_s << u"b a x"_s << false << QStringList{u"remove 2-2"_s, u"move 0>2"_s, u"insert 2-2"_s};
+        QTest::newRow("a row fewer") << u"a b c"_s << u"c a"_s << false << QStringList{u"remove 1-1"_s, u"move 0>2"_s};
+        QTest::newRow("same rows unchanged") << u"a b c d"_s << u"a b c d"_s << true << QStringList();
+        QTest::newRow("same rows, last to first")
+            << u"a b c d e"_s << u"e a b c d"_s << true << QStringList{u"move 4>0"_s};
+        QTest::newRow("same rows, first to last")
+            << u"a b c d e"_s << u"b c d e a"_s << true << QStringList{u"move 0>5"_s};
+        QTest::newRow("same rows, inner row up")
+            << u"a b c d e"_s << u"a d b c e"_s << true << QStringList{u"move 3>1"_s};
+        QTest::newRow("same rows, neighbours swapped")
+            << u"a b c"_s << u"b a c"_s << true << QStringList{u"move 1>0"_s};
+        QTest::newRow("same rows, two rows moved")
+            << u"a b c d e"_s << u"e d a b c"_s << true << QStringList{u"move 4>0"_s, u"move 4>1"_s};
+        QTest::newRow("same rows, a row fewer")
+            << u"a b c"_s << u"c a"_s << true << QStringList{u"remove 1-1"_s, u"move 0>2"_s};
     }
     void reorder()
     {
         QFETCH(QString, before);
         QFETCH(QString, after);
+        QFETCH(bool, sameRows);
         QFETCH(QStringList, changes);
         Kestrio::ConversationPinStore pins;
         Kestrio::ConversationTitleStore titles;
         InboxConversationList list(pins, titles);
         const Kestrio::Testing::ModelTester tester(list);
-        list.replaceRows(rowsOf(before));
+        const QList<ConversationSummary> shown = rowsOf(before);
+        list.replaceRows(shown);
         QStringList log;
         connect(&list, &QAbstractItemModel::rowsInserted, this,
                 [&log](const QModelIndex &, int first, int last) { log << u"insert %1-%2"_s.arg(first).arg(last); });
@@ -79,17 +97,49 @@ private slots:
                     log << u"change %1-%2"_s.arg(top.row()).arg(bottom.row());
                 });
 
-        // The rows come in another order than wanted, and the order names their places.
-        const QList<ConversationSummary> wanted = rowsOf(after);
-        QList<ConversationSummary> given = wanted;
-        std::reverse(given.begin(), given.end());
+        QList<ConversationSummary> wanted;
         QList<qsizetype> order;
-        for (qsizetype place = wanted.size() - 1; place >= 0; --place)
-            order.append(place);
-        list.reorderRows(given, order);
+        if (sameRows) {
+            // The order names places in the rows shown.
+            for (const QString &id : after.split(u' ')) {
+                const auto found = std::find_if(shown.cbegin(), shown.cend(),
+                                                [&id](const ConversationSummary &row) { return row.id == id; });
+                order.append(found - shown.cbegin());
+                wanted.append(*found);
+            }
+            list.replaceRows(shown, order);
+        } else {
+            // Other rows come in another order than wanted, and the order names their places.
+            wanted = rowsOf(after);
+            QList<ConversationSummary> given = wanted;
+            std::reverse(given.begin(), given.end());
+            for (qsizetype place = wanted.size() - 1; place >= 0; --place)
+                order.append(place);
+            list.replaceRows(given, order);
+        }
 
         QCOMPARE(log, changes);
-        QCOMPARE(list.rows(), wanted);
+        QCOMPARE(list.shownRows(), wanted);
+    }
+
+    // A row whose content changed while it moved is told as changed at its new place.
+    void aMovedRowThatChangedIsToldAtItsNewPlace()
+    {
+        Kestrio::ConversationPinStore pins;
+        Kestrio::ConversationTitleStore titles;
+        InboxConversationList list(pins, titles);
+        const Kestrio::Testing::ModelTester tester(list);
+        list.replaceRows(rowsOf(u"a b c"_s));
+        QList<ConversationSummary> fresh = rowsOf(u"c a b"_s);
+        fresh[0].unreadCount = 2;
+        QList<int> changed;
+        connect(&list, &QAbstractItemModel::dataChanged, this,
+                [&changed](const QModelIndex &top) { changed << top.row(); });
+
+        list.replaceRows(fresh);
+
+        QCOMPARE(changed, QList<int>{0});
+        QCOMPARE(list.data(list.index(0), InboxConversationList::UnreadCountRole).toLongLong(), 2);
     }
 
     // The list keeps the rows it is given, not a copy of its own: the inbox holds the same rows in
@@ -106,8 +156,8 @@ private slots:
 
         list.replaceRows(rows);
 
-        QCOMPARE(list.rows(), rows);
-        QCOMPARE(list.rows().constData(), rows.constData());
+        QCOMPARE(list.shownRows(), rows);
+        QCOMPARE(list.shownRows().constData(), rows.constData());
     }
 };
 

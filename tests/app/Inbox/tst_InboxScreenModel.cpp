@@ -267,7 +267,7 @@ private slots:
             QCOMPARE(model.resultMessageText(), message);
         QCOMPARE(server().requests().count(listPath) > listRequests, reloads);
         if (status == 0) {
-            for (const Quorvel::ConversationSummary &row : m_screen->conversations()->rows())
+            for (const Quorvel::ConversationSummary &row : m_screen->conversations()->shownRows())
                 QCOMPARE(row.status.rawValue(), u"RESOLVED"_s);
         }
         model.dismissResult();

@@ -129,7 +129,7 @@ private slots:
         QStringList expected = after.remove(u'*').split(u' ', Qt::SkipEmptyParts);
         expected.removeDuplicates();
         QCOMPARE(shown, expected);
-        QCOMPARE(model.rows(), wanted.mid(0, expected.size()));
+        QCOMPARE(model.shownRows(), wanted.mid(0, expected.size()));
     }
 
     void rolesDescribeTheRow()

@@ -96,7 +96,7 @@ private slots:
         QAbstractItemModelTester tester(&model);
         model.replaceRows(Kestrio::VisitorProfileRows::build(response, u"c1"_s, Kestrio::Testing::utc(2026, 3, 1)));
         QStringList values;
-        for (const auto &row : model.rows()) {
+        for (const auto &row : model.shownRows()) {
             if (row.kind == Kestrio::VisitorProfileRow::Kind::field && row.identifier.isEmpty())
                 values.append(row.label + u'=' + row.value);
         }

@@ -89,7 +89,7 @@ private slots:
                 return profile && profile->hasVisitor();
             },
             patience));
-        const auto &rows = profile->rows()->rows();
+        const auto &rows = profile->rows()->shownRows();
         const auto other = std::find_if(rows.cbegin(), rows.cend(), [&](const Kestrio::VisitorProfileRow &row) {
             return row.kind == Kestrio::VisitorProfileRow::Kind::history && row.conversationId == ids.at(1);
         });

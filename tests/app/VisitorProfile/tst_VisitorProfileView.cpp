@@ -156,7 +156,7 @@ private slots:
         // The current conversation cannot be chosen; another closes the sheet, then opens.
         auto *profile = list->parentItem()->findChild<Kestrio::VisitorProfileViewModel *>();
         QVERIFY(profile);
-        const auto &rows = profile->rows()->rows();
+        const auto &rows = profile->rows()->shownRows();
         int current = -1;
         int other = -1;
         for (int row = 0; row < rows.size(); ++row) {

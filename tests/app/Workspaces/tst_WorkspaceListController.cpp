@@ -91,7 +91,7 @@ private slots:
         QSignalSpy switched(m_controller.get(), &WorkspaceListController::switched);
         bool targetShownBusy = false;
         connect(m_controller.get(), &WorkspaceListController::accountsChanged, this,
-                [&] { targetShownBusy |= m_controller->isBusy() && m_controller->workspaces()->rows().at(1).isBusy; });
+                [&] { targetShownBusy |= m_controller->isBusy() && m_controller->workspaces()->at(1).isBusy; });
         m_controller->select(lumen.id);
         QTRY_COMPARE(m_session->calls().size(), 1);
         QTRY_VERIFY(!m_controller->isBusy());

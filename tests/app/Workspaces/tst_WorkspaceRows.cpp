@@ -106,7 +106,7 @@ private slots:
         session.setAccounts({harbor, lumen}, harbor.id);
 
         QStringList shown;
-        for (const Kestrio::WorkspaceRow &row : controller.workspaces()->rows())
+        for (const Kestrio::WorkspaceRow &row : controller.workspaces()->shownRows())
             shown.append(row.badge);
         QCOMPARE(shown, badges);
         QCOMPARE(controller.currentBadge(), currentBadge);
@@ -130,7 +130,7 @@ private slots:
         session.setAccounts({account(u"a"_s, u"harbor"_s, u"m@h.test"_s, ServerProfile::product(), u" Harbor "_s)},
                             u"a"_s);
         QCOMPARE(controller.currentName(), u"Harbor"_s);
-        QCOMPARE(controller.workspaces()->rows().first().isCurrent, true);
+        QCOMPARE(controller.workspaces()->at(0).isCurrent, true);
     }
 };
 
