@@ -20,6 +20,9 @@ int main(int argc, char **argv)
     if (argc > 1 && argv[1][0] != '-') {
         name = QString::fromLocal8Bit(argv[1]);
         first = 2;
+        // Tests run side by side, one process each: the program's own folders (the drafts file,
+        // the downloaded attachments, which the program clears when it starts) are each test's own.
+        TestApplication::setApplicationName(TestApplication::applicationName() + QLatin1Char('-') + name);
     }
     for (int i = first; i < argc; ++i)
         testArgs.push_back(argv[i]);
