@@ -21,8 +21,8 @@ class UnknownTolerantEnum : public Values {
 public:
     using Known = typename Values::Known;
 
-    explicit UnknownTolerantEnum(Known known) : m_rawValue(rawText(known)) { }
-    explicit UnknownTolerantEnum(QString rawValue) : m_rawValue(std::move(rawValue)) { }
+    explicit UnknownTolerantEnum(Known known) : m_rawValue(knownTexts().at(static_cast<qsizetype>(known))) { }
+    explicit UnknownTolerantEnum(QString rawValue) : m_rawValue(sharedText(std::move(rawValue))) { }
 
     [[nodiscard]] const QString &rawValue() const noexcept { return m_rawValue; }
 
@@ -51,6 +51,29 @@ public:
     friend size_t qHash(const UnknownTolerantEnum &value, size_t seed = 0) { return qHash(value.m_rawValue, seed); }
 
 private:
+    //! The known texts, one copy each.
+    static const QList<QString> &knownTexts()
+    {
+        static const QList<QString> texts = [] {
+            QList<QString> made;
+            for (std::size_t index = 0; index < Values::rawValues.size(); ++index)
+                made.append(rawText(static_cast<Known>(index)));
+            return made;
+        }();
+        return texts;
+    }
+
+    //! A known text as the one copy every value of it shares: thousands of decoded rows then hold
+    //! their few statuses once, not once a row.
+    static QString sharedText(QString rawValue)
+    {
+        for (const QString &text : knownTexts()) {
+            if (rawValue == text)
+                return text;
+        }
+        return rawValue;
+    }
+
     static QLatin1String rawText(Known known)
     {
         const std::string_view text = Values::rawValues.at(static_cast<std::size_t>(known));

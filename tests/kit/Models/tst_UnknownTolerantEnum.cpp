@@ -52,6 +52,11 @@ private slots:
         QCOMPARE(row.status.rawValue(), raw);
         QCOMPARE(row.status.known().has_value(), known);
         QCOMPARE(QuorvelJSON::encode(row), json);
+        // A known text is held once however many rows read it; another text is each row's own (the
+        // empty one aside, which Qt itself shares).
+        const Row again = QuorvelJSON::decode<Row>(json);
+        if (!raw.isEmpty())
+            QCOMPARE(again.status.rawValue().constData() == row.status.rawValue().constData(), known);
     }
 
     void matchesEachTypesOwnTexts()
