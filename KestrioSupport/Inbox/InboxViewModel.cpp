@@ -166,7 +166,8 @@ QCoro::Task<> InboxViewModel::loadNextPage(QString cursor)
     if (m_generation == generation) {
         if (fetched->succeeded()) {
             const ConversationListPage &page = fetched->value();
-            // Appended in the list's own storage: the rows loaded so far are not copied.
+            // The list still shows the rows loaded so far, from the same storage: appending copies
+            // them, once a page (a pin or a refresh copies none).
             QList<ConversationSummary> rows = m_serverRows.takeRows();
             rows.append(page.conversations);
             setServerRows(std::move(rows));
