@@ -29,6 +29,16 @@ QList<ConversationSummary> rowsOf(const QString &ids)
     return rows;
 }
 
+// An inbox list over stores of its own that shows these rows, its signals checked as it goes.
+struct ListShowing {
+    explicit ListShowing(const QList<ConversationSummary> &rows) { list.replaceRows(rows); }
+
+    Kestrio::ConversationPinStore pins;
+    Kestrio::ConversationTitleStore titles;
+    InboxConversationList list{pins, titles};
+    const Kestrio::Testing::ModelTester tester{list};
+};
+
 } // namespace
 
 // A new order of the inbox rows, as a pin change makes it: a row that changed places is one move,
@@ -77,12 +87,9 @@ private slots:
         QFETCH(QString, after);
         QFETCH(bool, sameRows);
         QFETCH(QStringList, changes);
-        Kestrio::ConversationPinStore pins;
-        Kestrio::ConversationTitleStore titles;
-        InboxConversationList list(pins, titles);
-        const Kestrio::Testing::ModelTester tester(list);
         const QList<ConversationSummary> shown = rowsOf(before);
-        list.replaceRows(shown);
+        ListShowing showing(shown);
+        InboxConversationList &list = showing.list;
         QStringList log;
         connect(&list, &QAbstractItemModel::rowsInserted, this,
                 [&log](const QModelIndex &, int first, int last) { log << u"insert %1-%2"_s.arg(first).arg(last); });
@@ -125,11 +132,8 @@ private slots:
     // A row whose content changed while it moved is told as changed at its new place.
     void aMovedRowThatChangedIsToldAtItsNewPlace()
     {
-        Kestrio::ConversationPinStore pins;
-        Kestrio::ConversationTitleStore titles;
-        InboxConversationList list(pins, titles);
-        const Kestrio::Testing::ModelTester tester(list);
-        list.replaceRows(rowsOf(u"a b c"_s));
+        ListShowing showing(rowsOf(u"a b c"_s));
+        InboxConversationList &list = showing.list;
         QList<ConversationSummary> fresh = rowsOf(u"c a b"_s);
         fresh[0].unreadCount = 2;
         QList<int> changed;
@@ -146,11 +150,8 @@ private slots:
     // the server's order, and 10,000 of them twice are megabytes.
     void aNewListKeepsTheCallersRows()
     {
-        Kestrio::ConversationPinStore pins;
-        Kestrio::ConversationTitleStore titles;
-        InboxConversationList list(pins, titles);
-        const Kestrio::Testing::ModelTester tester(list);
-        list.replaceRows(rowsOf(u"a b"_s));
+        ListShowing showing(rowsOf(u"a b"_s));
+        InboxConversationList &list = showing.list;
         QList<ConversationSummary> rows = rowsOf(u"a b c d"_s);
         rows[1].unreadCount = 3;
 
