@@ -12,6 +12,7 @@
 
 #include "FrameWaiter.h"
 #include "InboxListWindow.h"
+#include "Median.h"
 
 #include "QuorvelKit/Visitor/VisitorPresence.h"
 
@@ -49,13 +50,6 @@ double threadMilliseconds()
 QCoro::Task<bool> confirmed(QString, bool pinned)
 {
     co_return pinned;
-}
-
-//! The median and the largest of the times.
-std::pair<double, double> medianAndSlowest(std::vector<double> times)
-{
-    std::sort(times.begin(), times.end());
-    return {times.at(times.size() / 2), times.back()};
 }
 
 } // namespace
@@ -137,8 +131,10 @@ int main(int argc, char *argv[])
     });
 
     std::printf("inbox live changes over %d rows\n", rowCount);
-    const auto [pinMedian, pinSlowest] = medianAndSlowest(pinning);
-    const auto [unpinMedian, unpinSlowest] = medianAndSlowest(unpinning);
+    const double pinMedian = median(pinning);
+    const double pinSlowest = *std::max_element(pinning.cbegin(), pinning.cend());
+    const double unpinMedian = median(unpinning);
+    const double unpinSlowest = *std::max_element(unpinning.cbegin(), unpinning.cend());
     std::printf("  first pin, with the mark's glyph: %.2f ms\n", firstPin);
     std::printf("  pin a row from %d on (%zu rows): median %.2f ms, slowest %.2f ms%s\n", pinnedPosition,
                 pinning.size(), pinMedian, pinSlowest, pinnedOnTop ? "" : " (NOT ON TOP)");

@@ -8,6 +8,7 @@
 // reading every string into a QString is the least any decoder over QJsonDocument pays. Run it from a
 // Release build.
 
+#include "Median.h"
 #include "QuorvelKit/Models/ConversationDetail.h"
 #include "QuorvelKit/Models/ConversationListPage.h"
 #include "QuorvelKit/Networking/QuorvelJSON.h"
@@ -179,12 +180,6 @@ double secondsOf(const std::function<void()> &work)
     timer.start();
     work();
     return static_cast<double>(timer.nsecsElapsed()) / 1e9;
-}
-
-double median(std::vector<double> values)
-{
-    std::sort(values.begin(), values.end());
-    return values.at(values.size() / 2);
 }
 
 // Reads every string of a value into a QString, as any decoder into QString fields must.

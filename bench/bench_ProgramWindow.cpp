@@ -18,6 +18,7 @@
 // keep their settings, drafts and caches in a temporary folder.
 
 #include "FindItem.h"
+#include "Median.h"
 #include "ProcessMemory.h"
 #include "StandInFixture.h"
 #include "StandInSeed.h"
@@ -34,9 +35,11 @@
 #include "KestrioQmlModules.h"
 
 #include <QDir>
+#include <QEventLoop>
 #include <QGuiApplication>
 #include <QJsonArray>
 #include <QJsonObject>
+#include <QPointer>
 #include <QProcess>
 #include <QQmlApplicationEngine>
 #include <QQuickItem>
@@ -44,6 +47,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimeZone>
+#include <QTimer>
 
 #include <algorithm>
 #include <cstdio>
@@ -142,11 +146,13 @@ int showBareWindow(bool measureMemory)
     return QGuiApplication::exec();
 }
 
-//! The inbox list when it is on screen with rows.
-QQuickItem *inboxRows(QQuickWindow &window)
+//! The inbox list when it is on screen with rows. Looked for in the window until found, then kept
+//! in `found`: not looked for in the whole tree again for each frame.
+QQuickItem *inboxRows(QQuickWindow &window, QPointer<QQuickItem> &found)
 {
-    QQuickItem *list = AppTest::findItem(window.contentItem(), u"inboxList"_s, AppTest::Shown::only);
-    return list && list->property("count").toInt() > 0 ? list : nullptr;
+    if (!found)
+        found = AppTest::findItem(window.contentItem(), u"inboxList"_s);
+    return found && found->isVisible() && found->property("count").toInt() > 0 ? found.get() : nullptr;
 }
 
 //! Moves the list (a ListView) to its end, or its beginning, until `done` holds.
@@ -200,28 +206,29 @@ bool pageEverything(QQuickWindow &window, QQuickItem &inbox)
 int showProgram(bool measureMemory)
 {
     Kestrio::ProgramWindow program;
-    if (!program.load(Kestrio::mainWindowUrl()))
-        return 1;
-    QQuickWindow &window = *program.window();
+    QPointer<QQuickItem> list;
     // Whether the frame being drawn holds rows is read before it is drawn.
     bool rowsInFrame = false;
     bool reported = false;
-    QObject::connect(&window, &QQuickWindow::afterAnimating, qApp,
-                     [&] { rowsInFrame = rowsInFrame || inboxRows(window); });
-    QObject::connect(
-        &window, &QQuickWindow::frameSwapped, qApp,
-        [&] {
-            QQuickItem *list = inboxRows(window);
-            if (!rowsInFrame || !list || std::exchange(reported, true))
-                return;
-            const auto made = list->property("contentItem").value<QQuickItem *>()->childItems().size();
-            reportShown(u"%1"_s.arg(made));
-            if (!measureMemory)
-                QCoreApplication::exit(0);
-            else
-                QCoreApplication::exit(pageEverything(window, *list) ? 0 : 1);
-        },
-        Qt::QueuedConnection);
+    QObject::connect(&program, &Kestrio::ProgramWindow::windowLoaded, qApp, [&](QQuickWindow *window) {
+        QObject::connect(window, &QQuickWindow::afterAnimating, qApp,
+                         [&, window] { rowsInFrame = rowsInFrame || inboxRows(*window, list); });
+        QObject::connect(
+            window, &QQuickWindow::frameSwapped, qApp,
+            [&, window] {
+                QQuickItem *rows = inboxRows(*window, list);
+                if (!rowsInFrame || !rows || std::exchange(reported, true))
+                    return;
+                const auto made = rows->property("contentItem").value<QQuickItem *>()->childItems().size();
+                reportShown(u"%1"_s.arg(made));
+                if (!measureMemory)
+                    QCoreApplication::exit(0);
+                else
+                    QCoreApplication::exit(pageEverything(*window, *rows) ? 0 : 1);
+            },
+            Qt::QueuedConnection);
+    });
+    program.load(Kestrio::mainWindowUrl());
     return QGuiApplication::exec();
 }
 
@@ -299,8 +306,17 @@ Child run(const QStringList &arguments, const QProcessEnvironment &environment)
     });
     timer.start();
     process.start(QCoreApplication::applicationFilePath(), arguments);
-    // The stand-in answers from this process's event loop while the child runs.
-    const bool ended = QTest::qWaitFor([&] { return process.state() == QProcess::NotRunning; }, patience * 3);
+    // The stand-in answers from this process's event loop while the child runs: a loop that wakes
+    // for each request, not one that polls, which would add its sleeps to every exchange.
+    QEventLoop running;
+    QObject::connect(&process, &QProcess::stateChanged, &running, [&](QProcess::ProcessState state) {
+        if (state == QProcess::NotRunning)
+            running.quit();
+    });
+    QTimer::singleShot(patience * 3, &running, &QEventLoop::quit);
+    if (process.state() != QProcess::NotRunning)
+        running.exec();
+    const bool ended = process.state() == QProcess::NotRunning;
     if (!ended) {
         process.kill();
         process.waitForFinished();
@@ -311,13 +327,6 @@ Child run(const QStringList &arguments, const QProcessEnvironment &environment)
     return child;
 }
 
-double median(std::vector<double> values)
-{
-    std::sort(values.begin(), values.end());
-    return values.empty() ? 0 : values.at(values.size() / 2);
-}
-
-//! Runs the memory child with the environment and prints what it measured under the heading.
 //! Runs the memory child and a bare window with the environment and prints what they measured
 //! under the heading.
 bool printMemory(const QString &heading, const QProcessEnvironment &environment)

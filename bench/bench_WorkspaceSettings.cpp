@@ -6,6 +6,7 @@
 
 #include "EnglishTexts.h"
 #include "FindItem.h"
+#include "Median.h"
 #include "SessionFixture.h"
 #include "StandInFixture.h"
 #include "StandInSeed.h"
@@ -93,12 +94,6 @@ bool settingsShown(QQuickWindow &window)
 QQuickItem *shown(QQuickWindow &window, const QString &name)
 {
     return AppTest::findItem(window.contentItem(), name, AppTest::Shown::only);
-}
-
-double median(std::vector<double> values)
-{
-    std::sort(values.begin(), values.end());
-    return values.at(values.size() / 2);
 }
 
 //! Waits for the next frame the window draws; false when none comes.

@@ -233,11 +233,11 @@ private:
                 qsizetype end = place + 1;
                 while (end < wantedHead && previous.at(end) < 0)
                     ++end;
-                const qsizetype at = destination();
-                this->beginInsertRows({}, static_cast<int>(at), static_cast<int>(at + end - place - 1));
+                const qsizetype insertAt = destination();
+                this->beginInsertRows({}, static_cast<int>(insertAt), static_cast<int>(insertAt + end - place - 1));
                 for (qsizetype added = place; added < end; ++added) {
-                    shownPlaces.insert(at + added - place, added);
-                    m_order.insert(at + added - place, order.at(added));
+                    shownPlaces.insert(insertAt + added - place, added);
+                    m_order.insert(insertAt + added - place, order.at(added));
                     m_ids.insert(m_rows.at(order.at(added)).id);
                 }
                 this->endInsertRows();

@@ -228,7 +228,9 @@ void InboxScreenModel::openPendingConversation()
 
 void InboxScreenModel::start()
 {
-    Quorvel::detach(this, [this] { return appear(); });
+    // At once: the first page is asked for before the window draws the screen's first frame, and
+    // comes while it does.
+    Quorvel::detachNow(this, [this] { return appear(); });
 }
 
 void InboxScreenModel::refresh()

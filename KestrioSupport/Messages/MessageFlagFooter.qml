@@ -10,7 +10,9 @@ Item {
     required property string note
 
     objectName: "messageFlagFooter"
-    implicitWidth: note === "" ? star.implicitWidth : noteText.x + noteText.implicitWidth
+    // The note's own width, measured apart from the line that shows it: the layout sizes that line,
+    // and a size taken from it would come back here.
+    implicitWidth: note === "" ? star.implicitWidth : noteText.x + Math.ceil(noteWidth.advanceWidth)
     implicitHeight: Math.max(star.implicitHeight, note === "" ? 0 : noteText.implicitHeight)
     Accessible.role: Accessible.StaticText
     Accessible.name: note !== "" ? note :
@@ -27,6 +29,12 @@ Item {
         font.pixelSize: 10
         color: Theme.orangeAccent
         Accessible.ignored: true
+    }
+    TextMetrics {
+        id: noteWidth
+
+        font: noteText.font
+        text: footer.note
     }
     Text {
         id: noteText

@@ -6,6 +6,7 @@
 #include "QuorvelKit/Networking/AuthManager.h"
 #include "QuorvelKit/Networking/QuorvelError.h"
 #include "QuorvelKit/Networking/URLSessionTransport.h"
+#include "Session/CachingKeychain.h"
 #include "Session/KeychainAccountVault.h"
 #include "Session/PushCoordinator.h"
 #include "Session/SecretServiceKeychain.h"
@@ -69,7 +70,7 @@ AppSession::Dependencies AppSession::defaultDependencies()
 {
     static auto *network = new QNetworkAccessManager(); // lives as long as the process
     static auto *settings = new QSettings();
-    auto keychain = std::make_shared<SecretServiceKeychain>();
+    auto keychain = std::make_shared<CachingKeychain>(std::make_shared<SecretServiceKeychain>());
     return {
         .transport = std::make_shared<Quorvel::URLSessionTransport>(*network),
         .vault = std::make_shared<KeychainAccountVault>(keychain),

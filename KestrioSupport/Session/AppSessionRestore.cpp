@@ -2,6 +2,7 @@
 
 #include "QuorvelKit/Async/Detach.h"
 #include "QuorvelKit/Async/Settle.h"
+#include "QuorvelKit/Networking/AuthManager.h"
 #include "QuorvelKit/Networking/QuorvelError.h"
 #include "Session/AppLog.h"
 #include "Session/UserFacingMessage.h"
@@ -20,6 +21,13 @@ namespace {
 constexpr qint64 keepAliveSpacingSeconds = 43200;
 // ...and renews the sign-ins that expire within this interval.
 constexpr double renewalWindowSeconds = 259200;
+
+//! Reads the account's tokens, which the keychain then keeps at hand; a failure shows at the
+//! account's first request, as it would without this.
+QCoro::Task<> readTokens(std::shared_ptr<Quorvel::AuthManager> manager)
+{
+    co_await manager->storedTokens();
+}
 
 } // namespace
 
@@ -66,6 +74,10 @@ QCoro::Task<> AppSession::restoreBody()
         setCapabilities(m_capabilityCache.restored(restored.activeAccount->id, m_accounts.size()));
         setAuthenticated(true);
         startAccountServices(*restored.activeAccount);
+        // Read while the window is made, so that the first screen's first request need not wait
+        // for the keyring.
+        Quorvel::detach(
+            this, [manager = m_accountStore->authManager(restored.activeAccount->id)] { return readTokens(manager); });
         // Not shown on the first screen: at start it waits until that screen has been drawn.
         m_firstScreen.detachWhenOpen(this, [this] { return refreshActiveWorkspace(); });
         Quorvel::detach(this, [this] { return refreshSignedInAccounts(); });

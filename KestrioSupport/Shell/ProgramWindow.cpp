@@ -14,6 +14,7 @@
 #include "SignIn/ConnectDomainPresenter.h"
 
 #include <QGuiApplication>
+#include <QQmlComponent>
 #include <QQuickWindow>
 
 namespace Kestrio {
@@ -42,10 +43,6 @@ ProgramWindow::ProgramWindow(QObject *parent)
         if (state == Qt::ApplicationActive)
             m_session.appDidBecomeActive();
     });
-    // The realtime connection follows the active account and the machine's sleep and network, never
-    // the window's focus.
-    m_lifecycle.watchSystem();
-
     m_engine.setNetworkAccessManagerFactory(&m_imageNetwork);
     // The Language page switches through it; a feature cannot reach the program itself.
     AppLanguageSwitch::setShared(&m_languageSwitcher);
@@ -56,22 +53,40 @@ ProgramWindow::ProgramWindow(QObject *parent)
         Qt::QueuedConnection);
 }
 
-bool ProgramWindow::load(const QUrl &mainWindow)
+void ProgramWindow::load(const QUrl &mainWindow)
 {
-    // What the first screen does not show waits until it is on screen.
+    // What the first screen does not show waits until it is on screen, the watch on the machine's
+    // sleep and network too: they matter to the realtime connection, which waits as well (and which
+    // follows them, never the window's focus).
     FirstScreenGate &gate = m_session.firstScreen();
     gate.close();
-    // The stored sign-in is asked of the keyring now, before the window's QML loads, so that the
-    // keyring answers while it does; the root view waits for the same restore. The restore runs to
-    // its end on its own.
+    gate.whenOpen(&m_lifecycle, [this] { m_lifecycle.watchSystem(); });
+    // The stored sign-in is asked of the keyring now; the root view waits for the same restore,
+    // which runs to its end on its own.
     [[maybe_unused]] const QCoro::Task<> restoring = m_session.restore();
-    m_engine.load(mainWindow);
-    QQuickWindow *loaded = window();
-    if (!loaded)
-        return false;
-    // Drawn on the render thread where there is one: heard on this one.
-    connect(loaded, &QQuickWindow::frameSwapped, &gate, &FirstScreenGate::frameDrawn, Qt::QueuedConnection);
-    return true;
+    // The window's documents are read and compiled on the engine's loader thread, while this one
+    // hears the keyring and restores the sign-in; the window is then made from them at once, with
+    // the screen the restore chose.
+    auto *compiling = new QQmlComponent(&m_engine, mainWindow, QQmlComponent::Asynchronous, this);
+    auto make = [this, compiling, mainWindow] {
+        if (compiling->isLoading())
+            return;
+        compiling->deleteLater();
+        // Made from the compiled documents; one that failed to compile fails here again, with its
+        // errors, and ends the program.
+        m_engine.load(mainWindow);
+        QQuickWindow *loaded = window();
+        if (!loaded)
+            return;
+        // Drawn on the render thread where there is one: heard on this one.
+        connect(loaded, &QQuickWindow::frameSwapped, &m_session.firstScreen(), &FirstScreenGate::frameDrawn,
+                Qt::QueuedConnection);
+        emit windowLoaded(loaded);
+    };
+    if (compiling->isLoading())
+        connect(compiling, &QQmlComponent::statusChanged, this, make);
+    else
+        make();
 }
 
 QQuickWindow *ProgramWindow::window() const

@@ -28,15 +28,19 @@ public:
     ProgramWindow(const ProgramWindow &) = delete;
     ProgramWindow &operator=(const ProgramWindow &) = delete;
 
-    //! Loads the window from its QML file (`mainWindowUrl`, where the program imports its modules);
-    //! false when that failed.
-    bool load(const QUrl &mainWindow);
-    //! The window once loaded; null before, or when it failed.
+    //! Starts loading the window from its QML file (`mainWindowUrl`, where the program imports its
+    //! modules) and restoring the sign-in; `windowLoaded` tells when the window is there. A window
+    //! that cannot be made ends the program with exit code 1.
+    void load(const QUrl &mainWindow);
+    //! The window once loaded; null before.
     [[nodiscard]] QQuickWindow *window() const;
     //! Opens an add-server link in the connect-domain sheet and brings the window forward.
     void presentLink(const QUrl &link);
 
     [[nodiscard]] AppSession &session() { return m_session; }
+
+signals:
+    void windowLoaded(QQuickWindow *window);
 
 private:
     QSettings m_settings;

@@ -16,8 +16,15 @@ Loader {
     // A change rebuilds the content even when the same kind of screen stays.
     readonly property string identity: Qt.uiLanguage + "\n" + AppSession.isRestoring + "\n" + AppSession.isAuthenticated + "\n" + AppSession.activeAccountId
 
+    // What the shown screen was built for: the first build and a change of identity can come
+    // together when the session has restored before the window was made.
+    property string builtIdentity
+
     // The screen is chosen before the loader builds, so each change builds exactly one screen.
     function rebuild() {
+        if (builtIdentity === identity)
+            return;
+        builtIdentity = identity;
         active = false;
         sourceComponent = AppSession.isRestoring ? progress : AppSession.isAuthenticated ? inbox : signIn;
         active = true;

@@ -12,11 +12,14 @@ namespace Quorvel {
 
 namespace {
 
-// Takes the starter rather than its task, so that the start waits for the next turn and a
+enum class Start { nextTurn, now };
+
+// Takes the starter rather than its task, so that the start can wait for the next turn and a
 // throwing starter is caught here too.
-QCoro::Task<> runLogged(QPointer<QObject> context, std::function<QCoro::Task<>()> start)
+QCoro::Task<> runLogged(QPointer<QObject> context, std::function<QCoro::Task<>()> start, Start when)
 {
-    co_await QCoro::sleepFor(0ms);
+    if (when == Start::nextTurn)
+        co_await QCoro::sleepFor(0ms);
     if (!context)
         co_return;
     try {
@@ -34,7 +37,12 @@ QCoro::Task<> runLogged(QPointer<QObject> context, std::function<QCoro::Task<>()
 void detach(QObject *context, std::function<QCoro::Task<>()> start)
 {
     // Dropping the task does not stop it: a QCoro coroutine runs to its end on its own.
-    [[maybe_unused]] const QCoro::Task<> running = runLogged(context, std::move(start));
+    [[maybe_unused]] const QCoro::Task<> running = runLogged(context, std::move(start), Start::nextTurn);
+}
+
+void detachNow(QObject *context, std::function<QCoro::Task<>()> start)
+{
+    [[maybe_unused]] const QCoro::Task<> running = runLogged(context, std::move(start), Start::now);
 }
 
 } // namespace Quorvel

@@ -15,5 +15,9 @@ namespace Quorvel {
 //!
 //!     detach(this, [this, id] { return refresh(id); });
 void detach(QObject *context, std::function<QCoro::Task<>()> start);
+//! As `detach`, but started at once: the coroutine runs up to its first suspension before this
+//! returns. For work whose first step must not wait for what the event loop has queued (a frame
+//! to draw, say); what it throws, then or later, is logged the same way.
+void detachNow(QObject *context, std::function<QCoro::Task<>()> start);
 
 } // namespace Quorvel

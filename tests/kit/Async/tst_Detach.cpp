@@ -47,6 +47,22 @@ private slots:
         QTRY_VERIFY(ran);
     }
 
+    void startsAtOnceWhenAskedTo()
+    {
+        QObject context;
+        bool ran = false;
+        detachNow(&context, [&ran] { return markRan(&ran); });
+        QVERIFY(ran);
+    }
+
+    //! A start that throws before its first suspension is the caller's too: it must not reach it.
+    void logsWhatAnImmediateStartThrows()
+    {
+        QObject context;
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(u"A detached task failed: QuorvelError.notFound"_s));
+        detachNow(&context, []() -> QCoro::Task<> { throw QuorvelError(QuorvelError::NotFound{u"gone"_s}); });
+    }
+
     void logsWhatTheTaskThrows()
     {
         QObject context;
