@@ -41,7 +41,7 @@ QCoro::Task<> CachingKeychain::change(std::shared_ptr<State> state, QString key,
     co_await std::move(running);
     // A later change of the same item decides what it holds.
     if (state->changes.value(key) == change)
-        state->known.insert(key, std::move(after));
+        state->known.insert(key, after);
 }
 
 } // namespace Kestrio

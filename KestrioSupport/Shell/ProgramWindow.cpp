@@ -10,6 +10,7 @@
 #include "Session/AppLog.h"
 #include "Settings/AppearanceSetting.h"
 #include "Shell/ExtraCaCertificates.h"
+#include "Shell/PromptHeapReturn.h"
 #include "Shell/QuickStyle.h"
 #include "SignIn/ConnectDomainPresenter.h"
 
@@ -25,6 +26,7 @@ ProgramWindow::ProgramWindow(QObject *parent)
       // The stored language is in force, with its texts and layout direction, before any QML is loaded.
       m_languageSwitcher(m_engine, Quorvel::AppLanguageStore(m_settings))
 {
+    returnHeapPromptly();
     QString error;
     if (!installExtraCaCertificates(error))
         AppLog::general.warning(error);
