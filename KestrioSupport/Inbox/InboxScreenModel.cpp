@@ -228,8 +228,6 @@ void InboxScreenModel::openPendingConversation()
 
 void InboxScreenModel::start()
 {
-    // At once: the first page is asked for before the window draws the screen's first frame, and
-    // comes while it does.
     Quorvel::detachNow(this, [this] { return appear(); });
 }
 

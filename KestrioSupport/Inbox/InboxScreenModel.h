@@ -7,6 +7,7 @@
 #include <QCoroTask>
 #include <QObject>
 #include <QPointer>
+#include <QQmlParserStatus>
 #include <QString>
 #include <QStringList>
 #include <QTimer>
@@ -29,8 +30,9 @@ class RealtimeStore;
 //! realtime store, bulk resolve, the search field's text and its debounce, the filter controls and
 //! the selected conversation with the moves of the menu bar. Made once per screen, for the active
 //! account. Main thread only.
-class InboxScreenModel : public QObject {
+class InboxScreenModel : public QObject, public QQmlParserStatus {
     Q_OBJECT
+    Q_INTERFACES(QQmlParserStatus)
     QML_ELEMENT
     Q_PROPERTY(Kestrio::InboxViewModel *inbox READ inbox CONSTANT)
     Q_PROPERTY(Kestrio::InboxConversationList *conversations READ conversations CONSTANT)
@@ -93,7 +95,13 @@ public:
     //! the realtime marks that page already reflects, then the conversation of a tapped
     //! notification. Never throws.
     [[nodiscard]] QCoro::Task<> appear();
-    Q_INVOKABLE void start();
+    //! Starts `appear` at once, not on the next turn of the event loop: the request for the first
+    //! page leaves before whatever the caller does next.
+    void start();
+    //! In a window, the screen appears as soon as QML makes its model, before the rest of the
+    //! screen: the first page is asked for while the window is still being made, and comes while it is.
+    void classBegin() override { start(); }
+    void componentComplete() override { }
     //! The first page again, keeping the rows while it loads.
     Q_INVOKABLE void refresh();
     //! The next (+1) or previous (-1) conversation of the list becomes the selection.

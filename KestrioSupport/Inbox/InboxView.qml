@@ -18,7 +18,6 @@ Item {
     signal settingsRequested
 
     objectName: "inboxView"
-    Component.onCompleted: screen.start()
 
     SplitView {
         id: columns

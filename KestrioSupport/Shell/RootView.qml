@@ -1,11 +1,10 @@
 import QtQuick
 import QtQuick.Controls
+import Kestrio.Controls
 import Kestrio.Conversation
 import Kestrio.Inbox
 import Kestrio.Session
 import Kestrio.Settings
-import Kestrio.SignIn
-import Kestrio.VisitorProfile
 
 // What the window shows: progress while the session restores, then the inbox of the active
 // account or the sign-in screen. The inbox is built anew for each account, and everything is built
@@ -26,11 +25,22 @@ Loader {
             return;
         builtIdentity = identity;
         active = false;
-        sourceComponent = AppSession.isRestoring ? progress : AppSession.isAuthenticated ? inbox : signIn;
+        const signingIn = !AppSession.isRestoring && !AppSession.isAuthenticated;
+        sourceComponent = signingIn ? null : AppSession.isRestoring ? progress : inbox;
         active = true;
+        // The sign-in screen is read from its file only when it is shown: a restored sign-in never
+        // compiles it.
+        if (signingIn)
+            setSource(Qt.resolvedUrl("../SignIn/LoginView.qml"), {
+                    "objectName": "signInRoot"
+                });
     }
 
     onIdentityChanged: rebuild()
+    onLoaded: {
+        if (item.objectName === "signInRoot")
+            AppSession.firstScreen.screenReady();
+    }
     Component.onCompleted: {
         rebuild();
         AppSession.startRestore();
@@ -110,26 +120,27 @@ Loader {
                 }
                 // qmllint enable unqualified
             }
-            SettingsSheet {
+            OnDemandSheet {
                 id: settings
+
+                source: Qt.resolvedUrl("../Settings/SettingsSheet.qml")
             }
             // The visitor of a conversation; a conversation chosen in their history opens over the
             // one shown once the sheet has gone.
-            VisitorProfileSheet {
+            OnDemandSheet {
                 id: visitorProfile
 
-                onConversationChosen: id => detailPath.openRequested(id)
+                source: Qt.resolvedUrl("../VisitorProfile/VisitorProfileSheet.qml")
+            }
+            Connections {
+                function onConversationChosen(conversationId: string) {
+                    detailPath.openRequested(conversationId);
+                }
+
+                target: visitorProfile.sheet
             }
             WorkspaceNoticeAlert {
             }
-        }
-    }
-    Component {
-        id: signIn
-
-        LoginView {
-            objectName: "signInRoot"
-            Component.onCompleted: AppSession.firstScreen.screenReady()
         }
     }
 }

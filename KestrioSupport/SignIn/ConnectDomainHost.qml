@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Controls
+import Kestrio.Controls
 import Kestrio.SignIn
 
 // Shows the connect-domain sheet for the add-server links handed to ConnectDomainPresenter, over
@@ -27,16 +28,24 @@ Item {
 
         target: ConnectDomainPresenter
     }
-    ConnectDomainView {
+    // Made when the first link comes: most windows never show it.
+    OnDemandSheet {
         id: sheet
 
-        onConnected: serverId => host.connectedServerId = serverId
+        source: Qt.resolvedUrl("ConnectDomainView.qml")
+    }
+    Connections {
+        function onConnected(serverId: string) {
+            host.connectedServerId = serverId;
+        }
         // The notice follows the sheet, once it is gone; Cancel shows none.
-        onClosed: {
+        function onClosed() {
             if (host.connectedServerId !== "")
                 toast.show(ConnectDomainPresenter.connectedMessage(host.connectedServerId));
             host.connectedServerId = "";
         }
+
+        target: sheet.sheet
     }
     DomainConnectedToast {
         id: toast

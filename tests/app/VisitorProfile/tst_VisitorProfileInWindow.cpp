@@ -76,12 +76,13 @@ private slots:
         screen->setProperty("selectedConversationId", ids.first());
         QVERIFY(QTest::qWaitFor([&] { return shownConversations(window) == QStringList{ids.first()}; }, patience));
 
-        // What the conversation's "Visitor details" does.
+        // What the conversation's "Visitor details" asks of the window; the sheet is made then.
+        QVERIFY(!window->findChild<QObject *>(u"visitorProfileSheet"_s));
+        QQuickItem *detail = AppTest::findItem(window->contentItem(), u"conversationDetailStack"_s);
+        QVERIFY(detail);
+        QVERIFY(QMetaObject::invokeMethod(detail, "visitorDetailsRequested", Q_ARG(QString, ids.first())));
         QObject *sheet = window->findChild<QObject *>(u"visitorProfileSheet"_s);
         QVERIFY(sheet);
-        sheet->setProperty("conversationId", ids.first());
-        sheet->setProperty("session", QVariant::fromValue(fixture.session.get()));
-        QVERIFY(QMetaObject::invokeMethod(sheet, "open"));
         Kestrio::VisitorProfileViewModel *profile = nullptr;
         QVERIFY(QTest::qWaitFor(
             [&] {
