@@ -33,7 +33,7 @@ QJsonObject ConversationSummary::toJson() const
         .set(u"unreadCount", unreadCount)
         .set(u"tags", tags)
         .set(u"contact", contact)
-        .set(u"rating", rating)
+        .set(u"rating", rating.toOptional())
         .set(u"title", title)
         .object();
 }

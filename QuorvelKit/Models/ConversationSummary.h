@@ -4,6 +4,7 @@
 #include "QuorvelKit/Models/ConversationPriority.h"
 #include "QuorvelKit/Models/ConversationRating.h"
 #include "QuorvelKit/Models/ConversationStatus.h"
+#include "QuorvelKit/Models/SharedOptional.h"
 #include "QuorvelKit/Networking/JSONReader.h"
 
 #include <QDateTime>
@@ -29,7 +30,8 @@ struct ConversationSummary {
     //! In the order received.
     QList<QString> tags;
     Contact contact;
-    std::optional<ConversationRating> rating;
+    //! Shared by the row's copies: few rows have one, and the rows are copied whole.
+    SharedOptional<ConversationRating> rating;
     //! A custom title.
     std::optional<QString> title;
 

@@ -55,6 +55,19 @@ private slots:
         QCOMPARE(summary.toJson(), jsonObject(row));
     }
 
+    // The live merge tells a row changed when it compares unequal: the rating, kept shared by the
+    // row's copies, still compares by what it holds.
+    void rowsCompareTheirRatingsByValue()
+    {
+        const auto summary = decoded<ConversationSummary>(row);
+        const auto copy = summary; // NOLINT(performance-unnecessary-copy-initialization): the copy is the point
+        QCOMPARE(&*copy.rating, &*summary.rating);
+        QVERIFY(decoded<ConversationSummary>(row) == summary);
+        QVERIFY(decoded<ConversationSummary>(rowWith(u"rating"_s, R"({"status": "RATED", "score": 4})")) != summary);
+        QVERIFY(decoded<ConversationSummary>(rowWith(u"rating"_s, {})) != summary);
+        QVERIFY(!decoded<ConversationSummary>(rowWith(u"rating"_s, {})).rating);
+    }
+
     void aPageWithOnlyConversationsHasNoOptionalMembers()
     {
         const auto page = decoded<ConversationListPage>(R"({"conversations": []})");
