@@ -8,6 +8,10 @@
 #include "QuorvelKit/Models/ContactOriginTags.h"
 #include "QuorvelKit/Visitor/VisitorPresence.h"
 
+#include <algorithm>
+#include <functional>
+#include <numeric>
+
 using Quorvel::ConversationStatus;
 using Quorvel::ConversationSummary;
 
@@ -147,19 +151,19 @@ void InboxConversationList::setLivePresence(const QHash<QString, Quorvel::Visito
 
 void InboxConversationList::livePresenceChanged(const QString &contactId)
 {
-    for (const int row : rowsByContact().value(contactId)) {
+    for (const int row : std::ranges::equal_range(rowsByContact(), contactId, std::less<>(), contactIdOfRow())) {
         const QModelIndex changed = index(row);
         emit dataChanged(changed, changed, {OnlineRole, LastSeenAtRole});
     }
 }
 
-const QHash<QString, QList<int>> &InboxConversationList::rowsByContact()
+const std::vector<int> &InboxConversationList::rowsByContact()
 {
     if (!m_rowsByContact) {
-        QHash<QString, QList<int>> index;
-        for (int row = 0; row < rowCount(); ++row)
-            index[at(row).contact.id].append(row);
-        m_rowsByContact = std::move(index);
+        std::vector<int> rows(static_cast<std::size_t>(rowCount()));
+        std::iota(rows.begin(), rows.end(), 0);
+        std::ranges::stable_sort(rows, std::less<>(), contactIdOfRow());
+        m_rowsByContact = std::move(rows);
     }
     return *m_rowsByContact;
 }

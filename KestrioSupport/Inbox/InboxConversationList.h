@@ -12,6 +12,7 @@
 #include <QtQml/qqmlregistration.h>
 
 #include <optional>
+#include <vector>
 
 namespace Kestrio {
 
@@ -92,15 +93,22 @@ private:
     //! The row's status, the one set here first.
     [[nodiscard]] Quorvel::ConversationStatus statusOf(const Quorvel::ConversationSummary &row) const;
 
-    //! The rows of each contact, built when first asked after the rows changed.
-    const QHash<QString, QList<int>> &rowsByContact();
+    //! Every row, ordered by its contact's id (the rows of one contact in list order), so that a
+    //! contact's rows are found by a binary search; made when first asked after the rows changed.
+    //! One integer a row, where a table of lists held a node and a list for each contact.
+    const std::vector<int> &rowsByContact();
+    //! The key rowsByContact orders by: a row's contact id.
+    [[nodiscard]] auto contactIdOfRow() const
+    {
+        return [this](int row) -> const QString & { return at(row).contact.id; };
+    }
 
     ConversationPinStore &m_pins;
     ConversationTitleStore &m_titles;
     QSet<QString> m_locallyRead;
     QHash<QString, Quorvel::ConversationStatus> m_statusOverrides;
     const QHash<QString, Quorvel::VisitorPresence> *m_livePresence = nullptr;
-    std::optional<QHash<QString, QList<int>>> m_rowsByContact;
+    std::optional<std::vector<int>> m_rowsByContact;
 };
 
 } // namespace Kestrio
