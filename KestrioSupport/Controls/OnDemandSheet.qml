@@ -9,7 +9,7 @@ Item {
 
     // The sheet's file, resolved by the declaring file (Qt.resolvedUrl), where its path is known.
     required property url source
-    property QtObject sheet: null
+    property var sheet: null
     // While the file is read: what the latest present asked, handed over once the sheet is made.
     property Component reading: null
     property var pendingDetails: []

@@ -9,7 +9,6 @@
 #include "QuorvelKit/Visitor/VisitorPresence.h"
 
 #include <algorithm>
-#include <functional>
 #include <numeric>
 
 using Quorvel::ConversationStatus;
@@ -18,6 +17,16 @@ using Quorvel::ConversationSummary;
 namespace Kestrio {
 
 namespace {
+
+//! Orders row numbers by their rows' contact ids, and row numbers against a contact id.
+struct ContactIdOrder {
+    const InboxConversationList &list;
+
+    [[nodiscard]] const QString &of(int row) const { return list.at(row).contact.id; }
+    bool operator()(int left, int right) const { return of(left) < of(right); }
+    bool operator()(int row, const QString &contactId) const { return of(row) < contactId; }
+    bool operator()(const QString &contactId, int row) const { return contactId < of(row); }
+};
 
 //! The roles that follow a row's status.
 QList<int> statusRoles()
@@ -151,8 +160,10 @@ void InboxConversationList::setLivePresence(const QHash<QString, Quorvel::Visito
 
 void InboxConversationList::livePresenceChanged(const QString &contactId)
 {
-    for (const int row : std::ranges::equal_range(rowsByContact(), contactId, std::less<>(), contactIdOfRow())) {
-        const QModelIndex changed = index(row);
+    const std::vector<int> &rows = rowsByContact();
+    const auto [first, last] = std::equal_range(rows.cbegin(), rows.cend(), contactId, ContactIdOrder{*this});
+    for (auto row = first; row != last; ++row) {
+        const QModelIndex changed = index(*row);
         emit dataChanged(changed, changed, {OnlineRole, LastSeenAtRole});
     }
 }
@@ -162,7 +173,7 @@ const std::vector<int> &InboxConversationList::rowsByContact()
     if (!m_rowsByContact) {
         std::vector<int> rows(static_cast<std::size_t>(rowCount()));
         std::iota(rows.begin(), rows.end(), 0);
-        std::ranges::stable_sort(rows, std::less<>(), contactIdOfRow());
+        std::stable_sort(rows.begin(), rows.end(), ContactIdOrder{*this});
         m_rowsByContact = std::move(rows);
     }
     return *m_rowsByContact;

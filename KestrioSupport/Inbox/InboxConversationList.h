@@ -97,11 +97,6 @@ private:
     //! contact's rows are found by a binary search; made when first asked after the rows changed.
     //! One integer a row, where a table of lists held a node and a list for each contact.
     const std::vector<int> &rowsByContact();
-    //! The key rowsByContact orders by: a row's contact id.
-    [[nodiscard]] auto contactIdOfRow() const
-    {
-        return [this](int row) -> const QString & { return at(row).contact.id; };
-    }
 
     ConversationPinStore &m_pins;
     ConversationTitleStore &m_titles;
