@@ -1,11 +1,13 @@
 // Benchmark of the inbox list: taking in a first page of 50 rows (decoded from its JSON, pinned rows
-// first, laid over the rows shown), paging on to 10,000 rows, and a burst of 1,000 live refresh
-// marks coalesced into one refresh that lays a fresh first page over those 10,000 rows. Prints the
-// time per operation, the memory the 10,000 rows hold above the empty model and the peak memory of
-// the process. Run it from a Release build. Targets: a page in under 2 ms, 10,000 rows in under 30 MB.
+// first, laid over the rows shown), paging on to 10,000 rows, and bursts of 1,000 live refresh
+// marks, each coalesced into one refresh that lays a fresh first page over those 10,000 rows. Prints
+// the time per operation, the memory the 10,000 rows hold above the empty model and the peak memory
+// of the process. Run it from a Release build. Targets: a page in under 2 ms, 10,000 rows in under
+// 30 MB, a refresh merged in under 5 ms.
 
 #include "Inbox/InboxConversationList.h"
 #include "Inbox/InboxLiveRefresh.h"
+#include "Median.h"
 #include "Organize/ConversationPinStore.h"
 #include "Organize/ConversationTitleStore.h"
 #include "ProcessMemory.h"
@@ -14,6 +16,7 @@
 #include "QuorvelKit/Models/ConversationListPage.h"
 #include "QuorvelKit/Networking/JSONReader.h"
 #include "QuorvelKit/Networking/QuorvelJSON.h"
+#include "Shell/PromptHeapReturn.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -24,8 +27,10 @@
 
 #include <QCoroTask>
 
+#include <algorithm>
 #include <cstdio>
 #include <utility>
+#include <vector>
 
 using namespace Qt::Literals::StringLiterals;
 using namespace std::chrono_literals;
@@ -92,6 +97,9 @@ double microseconds(const QElapsedTimer &timer, qsizetype operations)
 int main(int argc, char *argv[])
 {
     QCoreApplication app(argc, argv);
+    // As the program sets the heap before its bulk work: lists of thousands of rows are mappings of
+    // their own, given back when freed, and each new one's pages are first written at a cost.
+    Kestrio::returnHeapPromptly();
     Kestrio::ConversationPinStore pins;
     Kestrio::ConversationTitleStore titles;
     Kestrio::InboxConversationList list(pins, titles);
@@ -127,37 +135,56 @@ int main(int argc, char *argv[])
     std::printf("10,000 rows hold:                              %8.1f MB above the empty model\n",
                 static_cast<double>(ProcessMemory::status("VmRSS") - emptyKb) / 1024.0);
 
-    // 3. A burst of 1,000 marks within one window, as the realtime store raises them one by one.
+    // 3. Bursts of 1,000 marks within one window, as the realtime store raises them one by one, each
+    // coalesced into one refresh that lays a fresh first page over the 10,000 rows as the inbox does:
+    // merged over the server's rows, ranked for the pins, shown by places in those very rows.
+    Quorvel::ConversationPinOrdering::RankedRows ranked(serverRows);
+    const auto show = [&] {
+        const auto arranged = pins.orderedFirstPage(ranked);
+        list.replaceRows(arranged.rows, arranged.order);
+    };
+    show();
+    qsizetype firstPageRows = 30;
+    constexpr int refreshRounds = 9;
+    std::vector<double> perMark;
+    std::vector<double> merges;
     int refreshes = 0;
-    double mergeMs = 0;
-    QEventLoop refreshed;
-    const QByteArray freshBody = pageJson(0, 30, 1, false);
-    Kestrio::InboxLiveRefresh live(
-        [&](const QSet<QString> &) {
-            ++refreshes;
-            QElapsedTimer merging;
-            merging.start();
-            const QList<ConversationSummary> fresh = decode(freshBody).orderedConversations();
-            serverRows = Quorvel::InboxLiveMerge::merge(std::exchange(serverRows, {}), fresh, fresh.size());
-            list.replaceRows(Quorvel::ConversationPinOrdering::arrange(serverRows, {}).ordered());
-            mergeMs = static_cast<double>(merging.nsecsElapsed()) / 1e6;
-            refreshed.quit();
-            return finished(true);
-        },
-        50ms);
-    QSet<QString> marks;
-    QObject::connect(&live, &Kestrio::InboxLiveRefresh::marksTaken, &live,
-                     [&](const QSet<QString> &taken) { marks.subtract(taken); });
-    constexpr int burst = 1000;
-    timer.restart();
-    for (int index = 0; index < burst; ++index) {
-        marks.insert(u"conv_%1"_s.arg(index * 7, 6, 10, QChar(u'0')));
-        live.handle(marks);
+    for (int round = 1; round <= refreshRounds; ++round) {
+        QEventLoop refreshed;
+        // Each round's page is newer than the rows shown: its rows change, and move to the top.
+        const QByteArray freshBody = pageJson(0, 30, round, false);
+        Kestrio::InboxLiveRefresh live(
+            [&](const QSet<QString> &) {
+                ++refreshes;
+                QElapsedTimer merging;
+                merging.start();
+                const QList<ConversationSummary> fresh = decode(freshBody).orderedConversations();
+                ranked = Quorvel::ConversationPinOrdering::RankedRows(
+                    Quorvel::InboxLiveMerge::merge(ranked.takeRows(), fresh, firstPageRows));
+                firstPageRows = fresh.size();
+                show();
+                merges.push_back(static_cast<double>(merging.nsecsElapsed()) / 1e6);
+                refreshed.quit();
+                return finished(true);
+            },
+            50ms);
+        QSet<QString> marks;
+        QObject::connect(&live, &Kestrio::InboxLiveRefresh::marksTaken, &live,
+                         [&](const QSet<QString> &taken) { marks.subtract(taken); });
+        constexpr int burst = 1000;
+        timer.restart();
+        for (int index = 0; index < burst; ++index) {
+            marks.insert(u"conv_%1"_s.arg(index * 7, 6, 10, QChar(u'0')));
+            live.handle(marks);
+        }
+        perMark.push_back(microseconds(timer, burst));
+        refreshed.exec();
     }
-    const double perMark = microseconds(timer, burst);
-    refreshed.exec();
-    std::printf("live refresh mark (burst of 1,000):            %8.1f us per mark, %d refresh\n", perMark, refreshes);
-    std::printf("fresh first page merged over 10,000 rows:      %8.1f ms\n", mergeMs);
+    std::printf(
+        "live refresh mark (bursts of 1,000):           %8.1f us per mark (median), %d refreshes in %d bursts\n",
+        median(perMark), refreshes, refreshRounds);
+    std::printf("fresh first page merged over 10,000 rows:      %8.2f ms median, %.2f ms slowest\n", median(merges),
+                *std::max_element(merges.cbegin(), merges.cend()));
     std::printf("peak memory of the process:                    %8.1f MB\n",
                 static_cast<double>(ProcessMemory::status("VmHWM")) / 1024.0);
     return 0;
