@@ -97,6 +97,35 @@ private slots:
         QCOMPARE(page.toJson(), QJsonDocument::fromJson(json).object());
     }
 
+    // Thousands of inbox rows repeat a few tags, platforms and countries: a page holds each once,
+    // and its rows read as sent.
+    void aPageHoldsItsRepeatedTextsOnce()
+    {
+        const QByteArray json = R"({"conversations": [
+            {"id": "c1", "status": "OPEN", "priority": "NORMAL", "aiHandling": false, "unreadCount": 0,
+             "tags": ["vip", "billing"], "contact": {"id": "v1", "online": true, "platform": "web", "country": "SG"}},
+            {"id": "c2", "status": "OPEN", "priority": "NORMAL", "aiHandling": false, "unreadCount": 0,
+             "tags": ["vip", "billing"], "contact": {"id": "v2", "online": false, "platform": "web", "country": "SG"}},
+            {"id": "c3", "status": "OPEN", "priority": "NORMAL", "aiHandling": false, "unreadCount": 0,
+             "tags": ["billing"], "contact": {"id": "v3", "online": false, "platform": "ios"}}],
+            "pinnedConversations": [
+            {"id": "c4", "status": "OPEN", "priority": "NORMAL", "aiHandling": false, "unreadCount": 0,
+             "tags": ["vip", "billing"], "contact": {"id": "v4", "online": false, "platform": "web"}},
+            {"id": "c5", "status": "OPEN", "priority": "NORMAL", "aiHandling": false, "unreadCount": 0,
+             "tags": ["vip", "billing"], "contact": {"id": "v5", "online": false, "platform": "web"}}]})";
+        const auto page = QuorvelJSON::decode<ConversationListPage>(json);
+        QCOMPARE(page.toJson(), QJsonDocument::fromJson(json).object());
+        const QList<ConversationSummary> &rows = page.conversations;
+        QCOMPARE(rows.at(1).tags.constData(), rows.at(0).tags.constData());
+        QCOMPARE(rows.at(2).tags.at(0).constData(), rows.at(0).tags.at(1).constData());
+        QCOMPARE(rows.at(1).contact.platform->constData(), rows.at(0).contact.platform->constData());
+        QCOMPARE(rows.at(1).contact.country->constData(), rows.at(0).contact.country->constData());
+        QVERIFY(rows.at(2).contact.platform != rows.at(0).contact.platform);
+        const QList<ConversationSummary> &pinned = *page.pinnedConversations;
+        QCOMPARE(pinned.at(1).tags.constData(), pinned.at(0).tags.constData());
+        QCOMPARE(pinned.at(1).contact.platform->constData(), pinned.at(0).contact.platform->constData());
+    }
+
     void oneBadRowFailsThePage_data()
     {
         QTest::addColumn<QByteArray>("page");
