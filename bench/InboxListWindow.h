@@ -61,10 +61,10 @@ inline Quorvel::ConversationSummary row(int index, const QDateTime &now)
     return summary;
 }
 
-//! The first `count` rows.
-inline QList<Quorvel::ConversationSummary> rows(int count, const QDateTime &now)
+//! The first `count` rows, as the inbox holds them.
+inline QList<Quorvel::InboxRow> rows(int count, const QDateTime &now)
 {
-    QList<Quorvel::ConversationSummary> made;
+    QList<Quorvel::InboxRow> made;
     made.reserve(count);
     for (int index = 0; index < count; ++index)
         made.append(row(index, now));

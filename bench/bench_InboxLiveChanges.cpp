@@ -60,7 +60,7 @@ int main(int argc, char *argv[])
     InboxListWindow::Inbox inbox;
     Kestrio::ConversationPinStore &pins = inbox.pins;
     Kestrio::InboxConversationList &list = inbox.list;
-    const QList<ConversationSummary> serverRows = InboxListWindow::rows(rowCount, QDateTime::currentDateTimeUtc());
+    const QList<Quorvel::InboxRow> serverRows = InboxListWindow::rows(rowCount, QDateTime::currentDateTimeUtc());
     // The very rows the pins arrange, as the inbox's list shows its server rows.
     list.replaceRows(serverRows);
     // The server offers pins and none is pinned.
@@ -100,13 +100,13 @@ int main(int argc, char *argv[])
     bool pinnedOnTop = true;
     bool backInPlace = true;
     for (int round = 0; round < pinRounds; ++round) {
-        const QString farRow = serverRows.at(pinnedPosition + round).id;
+        const QString farRow = serverRows.at(pinnedPosition + round)->id;
         const double pin = timed([&] { QCoro::waitFor(pins.setPinned(true, farRow, confirmed)); });
         oneMoveEach = oneMoveEach && std::exchange(moves, 0) == 1;
-        pinnedOnTop = pinnedOnTop && list.at(0).id == farRow;
+        pinnedOnTop = pinnedOnTop && list.at(0)->id == farRow;
         const double unpin = timed([&] { QCoro::waitFor(pins.setPinned(false, farRow, confirmed)); });
         oneMoveEach = oneMoveEach && std::exchange(moves, 0) == 1;
-        backInPlace = backInPlace && list.at(pinnedPosition + round).id == farRow;
+        backInPlace = backInPlace && list.at(pinnedPosition + round)->id == farRow;
         if (round == 0) {
             firstPin = pin;
             continue;
@@ -124,7 +124,7 @@ int main(int argc, char *argv[])
     const double burst = timed([&] {
         for (int report = 0; report < presenceReports; ++report) {
             const int visitor = (report * 37) % (presenceReports / 2) * (rowCount / (presenceReports / 2));
-            const QString contactId = serverRows.at(visitor).contact.id;
+            const QString contactId = serverRows.at(visitor)->contact.id;
             livePresence.insert(contactId, Quorvel::VisitorPresence(report % 2 == 0, std::nullopt));
             list.livePresenceChanged(contactId);
         }

@@ -35,7 +35,6 @@
 using namespace Qt::Literals::StringLiterals;
 using namespace std::chrono_literals;
 using Quorvel::ConversationListPage;
-using Quorvel::ConversationSummary;
 
 namespace {
 
@@ -123,10 +122,10 @@ int main(int argc, char *argv[])
     for (int first = 0; first < total; first += 30)
         nextPages.append(pageJson(first, std::min(30, total - first), 0, false));
     // As the inbox keeps them: the server's rows, and the model's.
-    QList<ConversationSummary> serverRows;
+    QList<Quorvel::InboxRow> serverRows;
     timer.restart();
     for (const QByteArray &body : std::as_const(nextPages)) {
-        const QList<ConversationSummary> page = decode(body).conversations;
+        const QList<Quorvel::InboxRow> page = Quorvel::sharedValues(decode(body).conversations);
         serverRows.append(page);
         list.appendRows(page);
     }
@@ -158,7 +157,7 @@ int main(int argc, char *argv[])
                 ++refreshes;
                 QElapsedTimer merging;
                 merging.start();
-                const QList<ConversationSummary> fresh = decode(freshBody).orderedConversations();
+                const QList<Quorvel::InboxRow> fresh = decode(freshBody).orderedConversations();
                 ranked = Quorvel::ConversationPinOrdering::RankedRows(
                     Quorvel::InboxLiveMerge::merge(ranked.takeRows(), fresh, firstPageRows));
                 firstPageRows = fresh.size();

@@ -243,11 +243,11 @@ void AgentDriver::openAnother()
 
 void AgentDriver::togglePin()
 {
-    const QList<Quorvel::ConversationSummary> rows = m_program->inbox()->conversations()->shownRows();
+    const QList<Quorvel::InboxRow> rows = m_program->inbox()->conversations()->shownRows();
     if (rows.isEmpty())
         return;
     const qsizetype last = std::min<qsizetype>(rows.size(), 10) - 1;
-    m_program->inbox()->togglePin(rows.at(m_random.between(0, static_cast<int>(last))).id);
+    m_program->inbox()->togglePin(rows.at(m_random.between(0, static_cast<int>(last)))->id);
     count(QStringLiteral("pin toggled"));
 }
 
@@ -263,10 +263,10 @@ void AgentDriver::changeStatus()
 
 void AgentDriver::pageInbox()
 {
-    const QList<Quorvel::ConversationSummary> rows = m_program->inbox()->conversations()->shownRows();
+    const QList<Quorvel::InboxRow> rows = m_program->inbox()->conversations()->shownRows();
     if (rows.isEmpty() || rows.size() >= inboxRowLimit)
         return;
-    m_program->inbox()->loadMore(rows.constLast().id);
+    m_program->inbox()->loadMore(rows.constLast()->id);
     count(QStringLiteral("inbox paged"));
 }
 

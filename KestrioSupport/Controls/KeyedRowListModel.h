@@ -14,17 +14,27 @@
 
 namespace Kestrio {
 
-//! A list model of rows that keep their identity by a text `id` member, so that a new list reaches
-//! the view as inserts, moves, removes and changed rows, never as a reset. The rows are kept as
-//! given, shared with the caller's list, and shown in an order of places in them: a new order of
-//! the same rows (a pin moving a row across thousands) moves places, never rows, and never makes
-//! the list a copy of its own. Main thread only.
+//! A list model of rows that keep their identity by a text `id` member (of the row, or of the value
+//! a shared row points to), so that a new list reaches the view as inserts, moves, removes and
+//! changed rows, never as a reset. The rows are kept as given, shared with the caller's list, and
+//! shown in an order of places in them: a new order of the same rows (a pin moving a row across
+//! thousands) moves places, never rows, and never makes the list a copy of its own. Main thread
+//! only.
 template<typename Row>
 class KeyedRowListModel : public QAbstractListModel {
 public:
     [[nodiscard]] int rowCount(const QModelIndex &parent = {}) const override
     {
         return parent.isValid() ? 0 : static_cast<int>(m_order.size());
+    }
+
+    //! The id of a row, or of the row that a shared row points to.
+    [[nodiscard]] static const QString &idOf(const Row &row)
+    {
+        if constexpr (requires { row->id; })
+            return row->id;
+        else
+            return row.id;
     }
 
     //! The row shown at `place`.
@@ -46,7 +56,7 @@ public:
         QStringList ids;
         ids.reserve(m_order.size());
         for (const qsizetype index : m_order)
-            ids.append(m_rows.at(index).id);
+            ids.append(idOf(m_rows.at(index)));
         return ids;
     }
 
@@ -56,7 +66,7 @@ public:
         QStringList ids;
         ids.reserve(rows.size());
         for (const Row &row : rows)
-            ids.append(row.id);
+            ids.append(idOf(row));
         return ids;
     }
 
@@ -66,7 +76,7 @@ public:
         if (!m_ids.contains(id))
             return -1;
         const auto found = std::find_if(m_order.cbegin(), m_order.cend(),
-                                        [&](qsizetype index) { return m_rows.at(index).id == id; });
+                                        [&](qsizetype index) { return idOf(m_rows.at(index)) == id; });
         return found - m_order.cbegin();
     }
 
@@ -97,8 +107,8 @@ public:
         QList<Row> added;
         QSet<QString> addedIds;
         for (const Row &row : rows) {
-            if (!m_ids.contains(row.id) && !addedIds.contains(row.id)) {
-                addedIds.insert(row.id);
+            if (!m_ids.contains(idOf(row)) && !addedIds.contains(idOf(row))) {
+                addedIds.insert(idOf(row));
                 added.append(row);
             }
         }
@@ -177,13 +187,13 @@ private:
 
     void arrange(QList<Row> rows, QList<qsizetype> order)
     {
-        const auto wantedId = [&](qsizetype place) -> const QString & { return rows.at(order.at(place)).id; };
+        const auto wantedId = [&](qsizetype place) -> const QString & { return idOf(rows.at(order.at(place))); };
         // The rows that end both lists alike stay where they are: only the rows before them are
         // matched up, so that a new first page over thousands of loaded rows costs what the page
         // costs. A repeat of an id that is in that common end puts the whole list in play.
         qsizetype common = 0;
         while (common < order.size() && common < m_order.size()
-               && wantedId(order.size() - 1 - common) == at(m_order.size() - 1 - common).id)
+               && wantedId(order.size() - 1 - common) == idOf(at(m_order.size() - 1 - common)))
             ++common;
         QHash<QString, qsizetype> wantedPlaces;
         bool repeats = false;
@@ -216,7 +226,7 @@ private:
         QList<qsizetype> previous(order.size(), -1);
         for (qsizetype shown = 0; shown < m_order.size(); ++shown) {
             const qsizetype place
-                = shown < shownHead ? wantedPlaces.value(at(shown).id) : wantedHead + shown - shownHead;
+                = shown < shownHead ? wantedPlaces.value(idOf(at(shown))) : wantedHead + shown - shownHead;
             shownPlaces[shown] = place;
             previous[place] = m_order.at(shown);
             m_order[shown] = order.at(place);
@@ -238,7 +248,7 @@ private:
                 for (qsizetype added = place; added < end; ++added) {
                     shownPlaces.insert(insertAt + added - place, added);
                     m_order.insert(insertAt + added - place, order.at(added));
-                    m_ids.insert(m_rows.at(order.at(added)).id);
+                    m_ids.insert(idOf(m_rows.at(order.at(added))));
                 }
                 this->endInsertRows();
                 place = end - 1;
@@ -269,8 +279,8 @@ private:
         QList<qsizetype> once;
         QSet<QString> seen;
         for (const qsizetype index : order) {
-            if (!seen.contains(rows.at(index).id)) {
-                seen.insert(rows.at(index).id);
+            if (!seen.contains(idOf(rows.at(index)))) {
+                seen.insert(idOf(rows.at(index)));
                 once.append(index);
             }
         }
@@ -322,16 +332,16 @@ private:
         // From the end, one contiguous run at a time, so that earlier positions stay valid.
         qsizetype end = count;
         while (end > 0) {
-            if (kept.contains(at(end - 1).id)) {
+            if (kept.contains(idOf(at(end - 1)))) {
                 --end;
                 continue;
             }
             qsizetype start = end - 1;
-            while (start > 0 && !kept.contains(at(start - 1).id))
+            while (start > 0 && !kept.contains(idOf(at(start - 1))))
                 --start;
             this->beginRemoveRows({}, static_cast<int>(start), static_cast<int>(end - 1));
             for (qsizetype place = start; place < end; ++place)
-                m_ids.remove(at(place).id);
+                m_ids.remove(idOf(at(place)));
             m_order.remove(start, end - start);
             this->endRemoveRows();
             end = start;

@@ -22,7 +22,7 @@ namespace {
 struct ContactIdOrder {
     const InboxConversationList &list;
 
-    [[nodiscard]] const QString &of(int row) const { return list.at(row).contact.id; }
+    [[nodiscard]] const QString &of(int row) const { return list.at(row)->contact.id; }
     bool operator()(int left, int right) const { return of(left) < of(right); }
     bool operator()(int row, const QString &contactId) const { return of(row) < contactId; }
     bool operator()(const QString &contactId, int row) const { return contactId < of(row); }
@@ -77,7 +77,7 @@ QVariant InboxConversationList::data(const QModelIndex &index, int role) const
 {
     if (!checkIndex(index, CheckIndexOption::IndexIsValid | CheckIndexOption::ParentIsInvalid))
         return {};
-    const ConversationSummary &row = at(index.row());
+    const ConversationSummary &row = *at(index.row());
     switch (role) {
     case ConversationIdRole:
         return row.id;
@@ -198,13 +198,13 @@ void InboxConversationList::setStatusOverride(const QString &conversationId, con
     rowChanged(conversationId, statusRoles());
 }
 
-void InboxConversationList::forgetLocalState(const QList<ConversationSummary> &serverRows)
+void InboxConversationList::forgetLocalState(const QList<Quorvel::InboxRow> &serverRows)
 {
-    for (const ConversationSummary &row : serverRows) {
-        if (m_locallyRead.remove(row.id))
-            rowChanged(row.id, {UnreadCountRole});
-        if (m_statusOverrides.remove(row.id))
-            rowChanged(row.id, statusRoles());
+    for (const Quorvel::InboxRow &row : serverRows) {
+        if (m_locallyRead.remove(row->id))
+            rowChanged(row->id, {UnreadCountRole});
+        if (m_statusOverrides.remove(row->id))
+            rowChanged(row->id, statusRoles());
     }
 }
 

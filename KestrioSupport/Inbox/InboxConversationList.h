@@ -23,7 +23,7 @@ class ConversationTitleStore;
 //! the server laid over them (read here, status set here, pinned, renamed here). Rows keep their
 //! identity by conversation id, so every change reaches the view as inserts, moves and removes.
 //! Main thread only.
-class InboxConversationList : public KeyedRowListModel<Quorvel::ConversationSummary> {
+class InboxConversationList : public KeyedRowListModel<Quorvel::InboxRow> {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("Made by the inbox view model")
@@ -79,7 +79,7 @@ public:
     void markRead(const QString &conversationId);
     void setStatusOverride(const QString &conversationId, const Quorvel::ConversationStatus &status);
     //! Forgets the local marks of these conversations, whose server rows have caught up.
-    void forgetLocalState(const QList<Quorvel::ConversationSummary> &serverRows);
+    void forgetLocalState(const QList<Quorvel::InboxRow> &serverRows);
     //! Forgets every local mark.
     void clearLocalState();
 

@@ -11,8 +11,8 @@
 
 using Quorvel::ConversationListPage;
 using Quorvel::ConversationStatus;
-using Quorvel::ConversationSummary;
 using Quorvel::InboxAPI;
+using Quorvel::InboxRow;
 
 namespace Kestrio {
 
@@ -120,7 +120,7 @@ QCoro::Task<> InboxViewModel::loadFirstPage(bool restart)
 void InboxViewModel::applyFirstPage(const ConversationListPage &page, const ConversationPinStore::RequestStamp &stamp)
 {
     m_laterPagesMissedEvents = false;
-    const QList<ConversationSummary> rows = page.orderedConversations();
+    const QList<InboxRow> rows = page.orderedConversations();
     m_firstPageRowCount = rows.size();
     setServerRows(rows);
     m_pins.applyServerPins(page.pinnedConversations, page.pinnedIds, stamp, true);
@@ -167,9 +167,9 @@ QCoro::Task<> InboxViewModel::loadNextPage(QString cursor)
         if (fetched->succeeded()) {
             const ConversationListPage &page = fetched->value();
             // The list still shows the rows loaded so far, from the same storage: appending copies
-            // them, once a page (a pin or a refresh copies none).
-            QList<ConversationSummary> rows = m_serverRows.takeRows();
-            rows.append(page.conversations);
+            // the pointers to them, once a page (a pin or a refresh copies none).
+            QList<InboxRow> rows = m_serverRows.takeRows();
+            rows.append(Quorvel::sharedValues(page.conversations));
             setServerRows(std::move(rows));
             m_nextCursor = page.nextCursor;
             m_hasReachedEnd = !page.nextCursor;
@@ -230,11 +230,10 @@ QCoro::Task<bool> InboxViewModel::refreshLive(QSet<QString> ids)
 
 void InboxViewModel::mergeFirstPage(const ConversationListPage &page, const ConversationPinStore::RequestStamp &stamp)
 {
-    const QList<ConversationSummary> fresh = page.orderedConversations();
+    const QList<InboxRow> fresh = page.orderedConversations();
     // Laid over the rows in the server's order, where the last first page still holds its places:
     // the order shown puts rows of later pages among them.
-    QList<ConversationSummary> merged
-        = Quorvel::InboxLiveMerge::merge(m_serverRows.takeRows(), fresh, m_firstPageRowCount);
+    QList<InboxRow> merged = Quorvel::InboxLiveMerge::merge(m_serverRows.takeRows(), fresh, m_firstPageRowCount);
     m_firstPageRowCount = fresh.size();
     setServerRows(std::move(merged));
     m_pins.applyServerPins(page.pinnedConversations, page.pinnedIds, stamp, false);
@@ -242,7 +241,7 @@ void InboxViewModel::mergeFirstPage(const ConversationListPage &page, const Conv
     m_list.forgetLocalState(fresh);
 }
 
-void InboxViewModel::setServerRows(QList<ConversationSummary> rows)
+void InboxViewModel::setServerRows(QList<InboxRow> rows)
 {
     m_serverRows = Quorvel::ConversationPinOrdering::RankedRows(std::move(rows));
     arrangeForPins();
@@ -261,7 +260,7 @@ void InboxViewModel::markReadLocally(const QString &conversationId)
     if (m_list.locallyRead().contains(conversationId))
         return;
     const qsizetype position = m_list.indexOf(conversationId);
-    const bool wasUnread = position >= 0 && m_list.at(position).unreadCount > 0;
+    const bool wasUnread = position >= 0 && m_list.at(position)->unreadCount > 0;
     m_list.markRead(conversationId);
     if (wasUnread && m_unreadCount >= 1)
         setUnreadTotal(m_unreadCount - 1, m_unreadCapped);

@@ -128,7 +128,7 @@ private:
     void applyLoadError(const std::exception_ptr &error);
     //! The rows in the server's order; the list shows them pinned first, each part newest first, as
     //! the pin store knows the pins.
-    void setServerRows(QList<Quorvel::ConversationSummary> rows);
+    void setServerRows(QList<Quorvel::InboxRow> rows);
     //! Shows the server rows arranged for the pins: when the rows came and when the pins changed.
     void arrangeForPins();
 

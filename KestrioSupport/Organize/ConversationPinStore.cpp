@@ -36,7 +36,7 @@ bool ConversationPinStore::isPinned(const QString &conversationId) const
     return m_pinnedKeys.contains(m_server.scopedKey(conversationId));
 }
 
-ConversationPinOrdering::Arranged ConversationPinStore::orderedFirstPage(const QList<ConversationSummary> &rows) const
+ConversationPinOrdering::Arranged ConversationPinStore::orderedFirstPage(const QList<Quorvel::InboxRow> &rows) const
 {
     return orderedFirstPage(ConversationPinOrdering::RankedRows(rows));
 }

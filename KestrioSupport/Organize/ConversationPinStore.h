@@ -64,7 +64,7 @@ public:
 
     //! The rows split into pinned and the rest; no pinned rows while pins are not offered.
     [[nodiscard]] Quorvel::ConversationPinOrdering::Arranged
-    orderedFirstPage(const QList<Quorvel::ConversationSummary> &rows) const;
+    orderedFirstPage(const QList<Quorvel::InboxRow> &rows) const;
     [[nodiscard]] Quorvel::ConversationPinOrdering::Arranged
     orderedFirstPage(const Quorvel::ConversationPinOrdering::RankedRows &rows) const;
 

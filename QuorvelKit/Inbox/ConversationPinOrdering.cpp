@@ -22,7 +22,7 @@ bool isMoreRecent(const ConversationSummary &a, const ConversationSummary &b)
 
 } // namespace
 
-QList<ConversationSummary> ConversationPinOrdering::Arranged::rowsAt(qsizetype first, qsizetype end) const
+QList<InboxRow> ConversationPinOrdering::Arranged::rowsAt(qsizetype first, qsizetype end) const
 {
     // Every row in the order given, as most of the time with nothing pinned: shared, not copied.
     const auto asGiven = [&] {
@@ -34,32 +34,32 @@ QList<ConversationSummary> ConversationPinOrdering::Arranged::rowsAt(qsizetype f
     };
     if (end - first == rows.size() && asGiven())
         return rows;
-    QList<ConversationSummary> arranged;
+    QList<InboxRow> arranged;
     arranged.reserve(end - first);
     for (qsizetype index = first; index < end; ++index)
         arranged.append(rows.at(order.at(index)));
     return arranged;
 }
 
-ConversationPinOrdering::RankedRows::RankedRows(QList<ConversationSummary> rows) : m_rows(std::move(rows))
+ConversationPinOrdering::RankedRows::RankedRows(QList<InboxRow> rows) : m_rows(std::move(rows))
 {
     // The keys are views of the ids in m_rows: hashing thousands of ids copies none of them.
     m_placesAfter.reserve(m_rows.size());
     m_newestFirst.reserve(m_rows.size());
     for (qsizetype place = 0; place < m_rows.size(); ++place) {
-        qsizetype &placeAfter = m_placesAfter[QStringView(m_rows.at(place).id)];
+        qsizetype &placeAfter = m_placesAfter[QStringView(m_rows.at(place)->id)];
         if (placeAfter == 0) {
             placeAfter = place + 1;
             m_newestFirst.append(place);
         }
     }
     // Most of the time the rows come newest first already: checking it costs a pass, not a sort.
-    const auto byRecency = [this](qsizetype a, qsizetype b) { return isMoreRecent(m_rows.at(a), m_rows.at(b)); };
+    const auto byRecency = [this](qsizetype a, qsizetype b) { return isMoreRecent(*m_rows.at(a), *m_rows.at(b)); };
     if (!std::is_sorted(m_newestFirst.cbegin(), m_newestFirst.cend(), byRecency))
         std::stable_sort(m_newestFirst.begin(), m_newestFirst.end(), byRecency);
 }
 
-QList<ConversationSummary> ConversationPinOrdering::RankedRows::takeRows()
+QList<InboxRow> ConversationPinOrdering::RankedRows::takeRows()
 {
     // The views go before the rows they point into.
     m_placesAfter.clear();
@@ -67,7 +67,7 @@ QList<ConversationSummary> ConversationPinOrdering::RankedRows::takeRows()
     return std::exchange(m_rows, {});
 }
 
-ConversationPinOrdering::Arranged ConversationPinOrdering::arrange(const QList<ConversationSummary> &rows,
+ConversationPinOrdering::Arranged ConversationPinOrdering::arrange(const QList<InboxRow> &rows,
                                                                    const QSet<QString> &pinnedIds)
 {
     return arrange(RankedRows(rows), pinnedIds);

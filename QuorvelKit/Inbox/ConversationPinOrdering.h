@@ -18,21 +18,21 @@ struct ConversationPinOrdering {
     //! large rows is arranged again at every pin change, and copying the rows cost more than the rest.
     struct Arranged {
         //! The rows given, repeated ids included.
-        QList<ConversationSummary> rows;
+        QList<InboxRow> rows;
         //! Places in `rows`, each id's first only: the pinned rows' followed by the rest's.
         QList<qsizetype> order;
         qsizetype pinnedCount = 0;
 
         bool operator==(const Arranged &) const = default;
 
-        [[nodiscard]] QList<ConversationSummary> pinned() const { return rowsAt(0, pinnedCount); }
-        [[nodiscard]] QList<ConversationSummary> rest() const { return rowsAt(pinnedCount, order.size()); }
+        [[nodiscard]] QList<InboxRow> pinned() const { return rowsAt(0, pinnedCount); }
+        [[nodiscard]] QList<InboxRow> rest() const { return rowsAt(pinnedCount, order.size()); }
         //! The pinned rows followed by the rest.
-        [[nodiscard]] QList<ConversationSummary> ordered() const { return rowsAt(0, order.size()); }
+        [[nodiscard]] QList<InboxRow> ordered() const { return rowsAt(0, order.size()); }
 
     private:
         //! The rows at the places `order` holds from `first` up to `end`.
-        [[nodiscard]] QList<ConversationSummary> rowsAt(qsizetype first, qsizetype end) const;
+        [[nodiscard]] QList<InboxRow> rowsAt(qsizetype first, qsizetype end) const;
     };
 
     //! Rows ready to be arranged again and again: each id's first place, and those places newest
@@ -40,19 +40,19 @@ struct ConversationPinOrdering {
     //! over the places, which a pin change in an inbox of thousands of rows can afford each time.
     class RankedRows {
     public:
-        explicit RankedRows(QList<ConversationSummary> rows = {});
+        explicit RankedRows(QList<InboxRow> rows = {});
 
-        [[nodiscard]] const QList<ConversationSummary> &rows() const { return m_rows; }
+        [[nodiscard]] const QList<InboxRow> &rows() const { return m_rows; }
         //! The first place of the id in the rows; -1 when no row has it.
         [[nodiscard]] qsizetype placeOf(QStringView id) const { return m_placesAfter.value(id) - 1; }
         //! The first place of each id, dated rows newest first, then undated rows; ties keep
         //! their places' order.
         [[nodiscard]] const QList<qsizetype> &newestFirst() const { return m_newestFirst; }
         //! Gives the rows up, in their own storage, leaving none.
-        [[nodiscard]] QList<ConversationSummary> takeRows();
+        [[nodiscard]] QList<InboxRow> takeRows();
 
     private:
-        QList<ConversationSummary> m_rows;
+        QList<InboxRow> m_rows;
         //! Each id's first place plus one, so that a new entry reads 0. Keyed by views of the ids in
         //! m_rows, which hold them as long as the table lives.
         QHash<QStringView, qsizetype> m_placesAfter;
@@ -61,7 +61,7 @@ struct ConversationPinOrdering {
 
     //! Keeps the first row of every id, splits the rows by whether their id is pinned and orders
     //! each part: dated rows newest first, then undated rows; ties keep their input order.
-    [[nodiscard]] static Arranged arrange(const QList<ConversationSummary> &rows, const QSet<QString> &pinnedIds);
+    [[nodiscard]] static Arranged arrange(const QList<InboxRow> &rows, const QSet<QString> &pinnedIds);
     [[nodiscard]] static Arranged arrange(const RankedRows &rows, const QSet<QString> &pinnedIds);
 };
 

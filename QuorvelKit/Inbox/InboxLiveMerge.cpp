@@ -7,29 +7,28 @@
 
 namespace Quorvel {
 
-QList<ConversationSummary> InboxLiveMerge::merge(QList<ConversationSummary> loaded,
-                                                 const QList<ConversationSummary> &fresh, qsizetype pageSize)
+QList<InboxRow> InboxLiveMerge::merge(QList<InboxRow> loaded, const QList<InboxRow> &fresh, qsizetype pageSize)
 {
     if (pageSize >= loaded.size())
         return fresh;
     QSet<QString> freshIds;
     freshIds.reserve(fresh.size());
-    for (const ConversationSummary &row : fresh)
-        freshIds.insert(row.id);
+    for (const InboxRow &row : fresh)
+        freshIds.insert(row->id);
     const qsizetype headSize = std::max<qsizetype>(pageSize, 0);
     // Rows fall off a full first page when newer ones come in ahead of them, so they sit right below
     // it; losing them would hide live conversations until a reload. (One that left the list, say
     // resolved under a filter of open ones, stays until then: the lesser harm.) A page shorter than
     // the head is the end of the list: what it lacks is gone.
-    QList<ConversationSummary> pushedDown;
+    QList<InboxRow> pushedDown;
     for (qsizetype row = 0; fresh.size() >= headSize && row < headSize; ++row) {
-        if (!freshIds.contains(loaded.at(row).id))
+        if (!freshIds.contains(loaded.at(row)->id))
             pushedDown.append(loaded.at(row));
     }
     // Taking rows off the front leaves room there, so that the fresh page goes in without moving
     // the thousands of rows behind it.
     loaded.remove(0, headSize);
-    loaded.removeIf([&freshIds](const ConversationSummary &row) { return freshIds.contains(row.id); });
+    loaded.removeIf([&freshIds](const InboxRow &row) { return freshIds.contains(row->id); });
     for (auto row = pushedDown.crbegin(); row != pushedDown.crend(); ++row)
         loaded.prepend(*row);
     for (auto row = fresh.crbegin(); row != fresh.crend(); ++row)

@@ -15,8 +15,8 @@ struct InboxLiveMerge {
     //! head ends the list, and the head rows it lacks are gone. A tail row that moved to the top is
     //! shown once, at its new place. Works in the loaded list's own storage: pass it moved, so that
     //! its thousands of rows are not copied.
-    [[nodiscard]] static QList<ConversationSummary> merge(QList<ConversationSummary> loaded,
-                                                          const QList<ConversationSummary> &fresh, qsizetype pageSize);
+    [[nodiscard]] static QList<InboxRow> merge(QList<InboxRow> loaded, const QList<InboxRow> &fresh,
+                                               qsizetype pageSize);
 };
 
 } // namespace Quorvel

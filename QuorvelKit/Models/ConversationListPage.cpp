@@ -58,14 +58,14 @@ QJsonObject ConversationListPage::toJson() const
         .object();
 }
 
-QList<ConversationSummary> ConversationListPage::orderedConversations() const
+QList<InboxRow> ConversationListPage::orderedConversations() const
 {
     if (!pinnedConversations || pinnedConversations->isEmpty())
-        return conversations;
+        return sharedValues(conversations);
     QSet<QString> pinned;
     for (const ConversationSummary &row : *pinnedConversations)
         pinned.insert(row.id);
-    QList<ConversationSummary> ordered = *pinnedConversations;
+    QList<InboxRow> ordered = sharedValues(*pinnedConversations);
     ordered.reserve(ordered.size() + conversations.size());
     for (const ConversationSummary &row : conversations) {
         if (!pinned.contains(row.id))

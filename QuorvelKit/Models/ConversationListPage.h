@@ -25,7 +25,7 @@ struct ConversationListPage {
 
     //! The rows as the inbox shows them: the pinned rows first, exactly as sent, then the page's
     //! other rows in page order (a row in both lists is shown once, at its pinned place).
-    [[nodiscard]] QList<ConversationSummary> orderedConversations() const;
+    [[nodiscard]] QList<InboxRow> orderedConversations() const;
 
     [[nodiscard]] static ConversationListPage fromJson(const JSONReader &reader);
     [[nodiscard]] QJsonObject toJson() const;

@@ -5,6 +5,7 @@
 #include "QuorvelKit/Models/ConversationRating.h"
 #include "QuorvelKit/Models/ConversationStatus.h"
 #include "QuorvelKit/Models/SharedOptional.h"
+#include "QuorvelKit/Models/SharedValue.h"
 #include "QuorvelKit/Networking/JSONReader.h"
 
 #include <QDateTime>
@@ -40,5 +41,9 @@ struct ConversationSummary {
     [[nodiscard]] static ConversationSummary fromJson(const JSONReader &reader);
     [[nodiscard]] QJsonObject toJson() const;
 };
+
+//! An inbox row as the inbox's lists hold it: one summary for all the lists and their copies, so
+//! that merging a page into thousands of rows, or paging, copies pointers instead of rows.
+using InboxRow = SharedValue<ConversationSummary>;
 
 } // namespace Quorvel

@@ -55,7 +55,7 @@ class TstInboxLiveRefreshAgainstStandIn : public QObject {
         return QTest::qWaitFor(
             [&] {
                 const qsizetype row = list.indexOf(conversationId);
-                return row >= 0 && list.at(row).status.rawValue() == status;
+                return row >= 0 && list.at(row)->status.rawValue() == status;
             },
             patience);
     }

@@ -12,11 +12,12 @@
 using namespace Qt::Literals::StringLiterals;
 using Kestrio::InboxConversationList;
 using Quorvel::ConversationSummary;
+using Quorvel::InboxRow;
 
 namespace {
 
 // Rows written as their ids; each carries texts of its own, which must travel with it when it moves.
-QList<ConversationSummary> rowsOf(const QString &ids)
+QList<ConversationSummary> summariesOf(const QString &ids)
 {
     QList<ConversationSummary> rows;
     for (const QString &id : ids.split(u' ', Qt::SkipEmptyParts)) {
@@ -29,9 +30,14 @@ QList<ConversationSummary> rowsOf(const QString &ids)
     return rows;
 }
 
+QList<InboxRow> rowsOf(const QString &ids)
+{
+    return Quorvel::sharedValues(summariesOf(ids));
+}
+
 // An inbox list over stores of its own that shows these rows, its signals checked as it goes.
 struct ListShowing {
-    explicit ListShowing(const QList<ConversationSummary> &rows) { list.replaceRows(rows); }
+    explicit ListShowing(const QList<InboxRow> &rows) { list.replaceRows(rows); }
 
     Kestrio::ConversationPinStore pins;
     Kestrio::ConversationTitleStore titles;
@@ -87,7 +93,7 @@ private slots:
         QFETCH(QString, after);
         QFETCH(bool, sameRows);
         QFETCH(QStringList, changes);
-        const QList<ConversationSummary> shown = rowsOf(before);
+        const QList<InboxRow> shown = rowsOf(before);
         ListShowing showing(shown);
         InboxConversationList &list = showing.list;
         QStringList log;
@@ -104,13 +110,13 @@ private slots:
                     log << u"change %1-%2"_s.arg(top.row()).arg(bottom.row());
                 });
 
-        QList<ConversationSummary> wanted;
+        QList<InboxRow> wanted;
         QList<qsizetype> order;
         if (sameRows) {
             // The order names places in the rows shown.
             for (const QString &id : after.split(u' ')) {
-                const auto found = std::find_if(shown.cbegin(), shown.cend(),
-                                                [&id](const ConversationSummary &row) { return row.id == id; });
+                const auto found
+                    = std::find_if(shown.cbegin(), shown.cend(), [&id](const InboxRow &row) { return row->id == id; });
                 order.append(found - shown.cbegin());
                 wanted.append(*found);
             }
@@ -118,7 +124,7 @@ private slots:
         } else {
             // Other rows come in another order than wanted, and the order names their places.
             wanted = rowsOf(after);
-            QList<ConversationSummary> given = wanted;
+            QList<InboxRow> given = wanted;
             std::reverse(given.begin(), given.end());
             for (qsizetype place = wanted.size() - 1; place >= 0; --place)
                 order.append(place);
@@ -134,13 +140,13 @@ private slots:
     {
         ListShowing showing(rowsOf(u"a b c"_s));
         InboxConversationList &list = showing.list;
-        QList<ConversationSummary> fresh = rowsOf(u"c a b"_s);
+        QList<ConversationSummary> fresh = summariesOf(u"c a b"_s);
         fresh[0].unreadCount = 2;
         QList<int> changed;
         connect(&list, &QAbstractItemModel::dataChanged, this,
                 [&changed](const QModelIndex &top) { changed << top.row(); });
 
-        list.replaceRows(fresh);
+        list.replaceRows(Quorvel::sharedValues(fresh));
 
         QCOMPARE(changed, QList<int>{0});
         QCOMPARE(list.data(list.index(0), InboxConversationList::UnreadCountRole).toLongLong(), 2);
@@ -152,8 +158,9 @@ private slots:
     {
         ListShowing showing(rowsOf(u"a b"_s));
         InboxConversationList &list = showing.list;
-        QList<ConversationSummary> rows = rowsOf(u"a b c d"_s);
-        rows[1].unreadCount = 3;
+        QList<ConversationSummary> summaries = summariesOf(u"a b c d"_s);
+        summaries[1].unreadCount = 3;
+        const QList<InboxRow> rows = Quorvel::sharedValues(summaries);
 
         list.replaceRows(rows);
 

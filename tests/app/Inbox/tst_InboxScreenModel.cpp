@@ -267,8 +267,8 @@ private slots:
             QCOMPARE(model.resultMessageText(), message);
         QCOMPARE(server().requests().count(listPath) > listRequests, reloads);
         if (status == 0) {
-            for (const Quorvel::ConversationSummary &row : m_screen->conversations()->shownRows())
-                QCOMPARE(row.status.rawValue(), u"RESOLVED"_s);
+            for (const Quorvel::InboxRow &row : m_screen->conversations()->shownRows())
+                QCOMPARE(row->status.rawValue(), u"RESOLVED"_s);
         }
         model.dismissResult();
         QCOMPARE(model.resultMessage(), std::nullopt);

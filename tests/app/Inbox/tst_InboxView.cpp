@@ -204,7 +204,7 @@ private slots:
         auto *list = qobject_cast<Kestrio::InboxConversationList *>(
             screenModel()->property("conversations").value<QObject *>());
         QVERIFY(list && list->rowCount() > 0);
-        QVERIFY(find(u"conversationRow-"_s + list->at(0).id));
+        QVERIFY(find(u"conversationRow-"_s + list->at(0)->id));
         for (const QString &name : {u"inboxSearchField"_s, u"inboxList"_s, u"inboxMoreMenu"_s, u"inboxFilterMenu"_s,
                                     u"filterChip.All"_s, u"filterChip.Unread"_s, u"splitPlaceholder"_s})
             QVERIFY2(find(name), qPrintable(name));
@@ -329,7 +329,7 @@ private slots:
     {
         QObject *model = screenModel();
         model->setProperty("selectedConversationId", QString());
-        const QString id = rows().at(1).id;
+        const QString id = rows().at(1)->id;
         QQuickItem *row = find(u"conversationRow-"_s + id);
         QVERIFY(row);
         click(row, Qt::RightButton);

@@ -107,11 +107,11 @@ InboxLiveRefresh::Refresh refreshOf(InboxViewModel &inbox)
     return [&inbox](QSet<QString> ids) { return inbox.refreshLive(std::move(ids)); };
 }
 
-QStringList idsOf(const QList<ConversationSummary> &rows)
+QStringList idsOf(const QList<Quorvel::InboxRow> &rows)
 {
     QStringList ids;
-    for (const ConversationSummary &row : rows)
-        ids.append(row.id);
+    for (const Quorvel::InboxRow &row : rows)
+        ids.append(row->id);
     return ids;
 }
 
@@ -305,8 +305,8 @@ private slots:
         // The older load failed, but late: nothing of it shows.
         QCOMPARE(m_inbox->loadError(), std::nullopt);
         QVERIFY(list().rowCount() > 0);
-        for (const ConversationSummary &row : list().shownRows())
-            QCOMPARE(row.status.rawValue(), u"OPEN"_s);
+        for (const Quorvel::InboxRow &row : list().shownRows())
+            QCOMPARE(row->status.rawValue(), u"OPEN"_s);
         QVERIFY(!m_inbox->isLoadingFirstPage());
     }
 
@@ -390,7 +390,7 @@ private slots:
         QFETCH(QByteArray, answer);
         QFETCH(QString, shown);
         waitForTask(m_inbox->reload(false));
-        const QString id = list().at(0).id;
+        const QString id = list().at(0)->id;
         const QString statusPath = listPath + u"/"_s + id + u"/status"_s;
         if (!answer.isEmpty())
             server().faults().add({.method = u"POST"_s,
@@ -414,7 +414,7 @@ private slots:
     void aFailedResolveShowsWhyAndKeepsTheRow()
     {
         waitForTask(m_inbox->reload(false));
-        const ConversationSummary row = list().at(0);
+        const ConversationSummary row = *list().at(0);
         server().faults().add({.method = u"POST"_s,
                                .path = listPath + u"/"_s + row.id + u"/status"_s,
                                .times = 1,
@@ -434,7 +434,7 @@ private slots:
     void pinsChangeAsTheServerConfirms()
     {
         waitForTask(m_inbox->reload(false));
-        const QString id = list().at(3).id;
+        const QString id = list().at(3)->id;
         const QString pinPath = listPath + u"/"_s + id + u"/pin"_s;
         // The list as it is before the pin, answered after the pin was confirmed.
         answerListWith(currentFirstPage(), 2, 1500);
@@ -463,7 +463,7 @@ private slots:
     {
         store().setPinLimit(0);
         waitForTask(m_inbox->reload(false));
-        const QString id = list().at(0).id;
+        const QString id = list().at(0)->id;
 
         waitForTask(m_inbox->togglePin(id));
         QVERIFY(m_inbox->errorMessage().has_value());
@@ -473,7 +473,7 @@ private slots:
     void localTitlesShowUntilAListAnswerCarriesThem()
     {
         waitForTask(m_inbox->reload(false));
-        const QString id = list().at(2).id;
+        const QString id = list().at(2)->id;
         QSignalSpy changes(&list(), &QAbstractItemModel::dataChanged);
 
         // As the rename sheet does: the server stores it, the title store remembers the answer.
@@ -661,7 +661,7 @@ private slots:
         waitForTask(m_inbox->reload(false));
         waitForTask(m_inbox->loadMore(shownIds().constLast()));
         const QStringList loaded = shownIds();
-        QStringList expected = idsOf(rows);
+        QStringList expected = idsOf(Quorvel::sharedValues(rows));
         std::sort(expected.begin(), expected.end());
         const auto sorted = [](QStringList ids) {
             std::sort(ids.begin(), ids.end());

@@ -98,6 +98,12 @@ QList<ConversationSummary> rows(const QStringList &ids)
     return list;
 }
 
+//! The rows as the inbox holds them.
+QList<Quorvel::InboxRow> inboxRows(const QStringList &ids)
+{
+    return Quorvel::sharedValues(rows(ids));
+}
+
 QSet<QString> keys(std::initializer_list<QString> texts)
 {
     return QSet<QString>(texts);
@@ -266,13 +272,13 @@ private slots:
     {
         ConversationPinStore store;
         store.applyServerPins(rows({u"c1"_s}), QList<QString>{u"c1"_s}, store.requestStamp(), true);
-        QCOMPARE(store.orderedFirstPage(rows({u"c0"_s, u"c1"_s})).pinned(), rows({u"c1"_s}));
+        QCOMPARE(store.orderedFirstPage(inboxRows({u"c0"_s, u"c1"_s})).pinned(), inboxRows({u"c1"_s}));
 
         store.applyServerPins(std::nullopt, std::nullopt, store.requestStamp(), false);
         QVERIFY(!store.isSupported());
         QVERIFY(store.pinnedKeys().isEmpty());
         QCOMPARE(store.firstPagePinnedCount(), 0);
-        const auto arranged = store.orderedFirstPage(rows({u"c0"_s, u"c1"_s}));
+        const auto arranged = store.orderedFirstPage(inboxRows({u"c0"_s, u"c1"_s}));
         QVERIFY(arranged.pinned().isEmpty());
         QCOMPARE(arranged.rest().size(), 2);
     }
@@ -285,11 +291,11 @@ private slots:
         QCOMPARE(waitForTask(store.setPinned(true, u"c1"_s, server.request())), std::optional(true));
         store.setServer(AccountTest::customServer());
         QCOMPARE(waitForTask(store.setPinned(true, u"c9"_s, server.request())), std::optional(true));
-        const QList<ConversationSummary> page = rows({u"c0"_s, u"c1"_s, u"c9"_s});
-        QCOMPARE(store.orderedFirstPage(page).pinned(), rows({u"c9"_s}));
+        const QList<Quorvel::InboxRow> page = inboxRows({u"c0"_s, u"c1"_s, u"c9"_s});
+        QCOMPARE(store.orderedFirstPage(page).pinned(), inboxRows({u"c9"_s}));
 
         store.setServer(Quorvel::ServerProfile::product());
-        QCOMPARE(store.orderedFirstPage(page).pinned(), rows({u"c1"_s}));
+        QCOMPARE(store.orderedFirstPage(page).pinned(), inboxRows({u"c1"_s}));
     }
 
     void anUnchangedPinnedSetAnnouncesNothing()

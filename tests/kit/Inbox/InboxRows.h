@@ -28,7 +28,8 @@ inline Quorvel::ConversationSummary row(const QString &text)
     return summary;
 }
 
-inline QList<Quorvel::ConversationSummary> rows(const QStringList &texts)
+//! The rows as a page decodes them.
+inline QList<Quorvel::ConversationSummary> summaries(const QStringList &texts)
 {
     QList<Quorvel::ConversationSummary> list;
     for (const QString &text : texts)
@@ -36,12 +37,18 @@ inline QList<Quorvel::ConversationSummary> rows(const QStringList &texts)
     return list;
 }
 
+//! The rows as the inbox holds them.
+inline QList<Quorvel::InboxRow> rows(const QStringList &texts)
+{
+    return Quorvel::sharedValues(summaries(texts));
+}
+
 //! The rows back as their ids, with the preview of those that have one ("a/x").
-inline QStringList ids(const QList<Quorvel::ConversationSummary> &list)
+inline QStringList ids(const QList<Quorvel::InboxRow> &list)
 {
     QStringList texts;
-    for (const Quorvel::ConversationSummary &summary : list)
-        texts.append(summary.lastMessagePreview ? summary.id + u'/' + *summary.lastMessagePreview : summary.id);
+    for (const Quorvel::InboxRow &summary : list)
+        texts.append(summary->lastMessagePreview ? summary->id + u'/' + *summary->lastMessagePreview : summary->id);
     return texts;
 }
 

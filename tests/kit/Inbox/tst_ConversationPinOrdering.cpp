@@ -50,16 +50,16 @@ private slots:
         QFETCH(QStringList, expected);
 
         ConversationListPage page;
-        page.conversations = rows(conversations);
+        page.conversations = summaries(conversations);
         if (pinned)
-            page.pinnedConversations = rows(*pinned);
+            page.pinnedConversations = summaries(*pinned);
         QCOMPARE(ids(page.orderedConversations()), expected);
     }
 
     void pinnedIdsAloneDoNotReorderAPage()
     {
         ConversationListPage page;
-        page.conversations = rows({u"a"_s, u"b"_s});
+        page.conversations = summaries({u"a"_s, u"b"_s});
         page.pinnedConversations = QList<ConversationSummary>();
         page.pinnedIds = QList<QString>{u"b"_s};
         QCOMPARE(ids(page.orderedConversations()), (QStringList{u"a"_s, u"b"_s}));

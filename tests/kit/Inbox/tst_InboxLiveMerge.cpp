@@ -5,6 +5,8 @@
 
 #include <QTest>
 
+#include <algorithm>
+
 using namespace Quorvel;
 using namespace InboxTest;
 using namespace Qt::Literals::StringLiterals;
@@ -59,6 +61,30 @@ private slots:
         QFETCH(QStringList, expected);
 
         QCOMPARE(ids(InboxLiveMerge::merge(rows(loaded), rows(fresh), pageSize)), expected);
+    }
+
+    // A refresh over thousands of loaded rows copies none of them: the rows it keeps, pushed down
+    // or further on, and the fresh page's are the very rows it was given, and equal ones stay
+    // equal, so that the list sees only the head as changed.
+    void keepsTheRowsItWasGiven()
+    {
+        const QList<InboxRow> loaded = rows(numbered(0, 40));
+        QStringList freshIds = numbered(100, 29);
+        freshIds.append(u"c35"_s);
+        const QList<InboxRow> fresh = rows(freshIds);
+
+        const QList<InboxRow> merged = InboxLiveMerge::merge(loaded, fresh, 30);
+
+        QCOMPARE(merged.size(), 69);
+        for (qsizetype place = 0; place < merged.size(); ++place) {
+            const QList<InboxRow> &from = place < fresh.size() ? fresh : loaded;
+            const auto given = std::find_if(from.cbegin(), from.cend(),
+                                            [&](const InboxRow &row) { return row->id == merged.at(place)->id; });
+            QVERIFY(given != from.cend());
+            QVERIFY2(merged.at(place).isSameAs(*given), qPrintable(merged.at(place)->id));
+        }
+        QVERIFY(!merged.at(29).isSameAs(loaded.at(35)));
+        QCOMPARE(merged.at(29), loaded.at(35));
     }
 };
 
