@@ -15,7 +15,7 @@ namespace Quorvel {
 struct ConversationPinOrdering {
     //! Rows split by pin state, each part ordered by last-message time, newest first. The order is
     //! kept as places in the rows given, which are shared, not copied: an inbox of thousands of
-    //! large rows is arranged again at every pin change, and copying the rows cost more than the rest.
+    //! rows is arranged again at every pin change, and the list then compares places, not rows.
     struct Arranged {
         //! The rows given, repeated ids included.
         QList<InboxRow> rows;
