@@ -167,7 +167,7 @@ QCoro::Task<> InboxViewModel::loadNextPage(QString cursor)
         if (fetched->succeeded()) {
             const ConversationListPage &page = fetched->value();
             // The list still shows the rows loaded so far, from the same storage: appending copies
-            // the pointers to them, once a page (a pin or a refresh copies none).
+            // the pointers to them, once a page, never the rows (a pin copies nothing).
             QList<InboxRow> rows = m_serverRows.takeRows();
             rows.append(Quorvel::sharedValues(page.conversations));
             setServerRows(std::move(rows));
