@@ -18,6 +18,7 @@ void FirstScreenGate::close()
     m_wasClosed = true;
     m_isOpen = false;
     m_hold.start();
+    emit isOpenChanged();
 }
 
 void FirstScreenGate::screenReady()
@@ -56,7 +57,7 @@ void FirstScreenGate::open()
         if (context)
             work();
     }
-    emit opened();
+    emit isOpenChanged();
 }
 
 } // namespace Kestrio

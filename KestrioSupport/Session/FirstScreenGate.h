@@ -22,6 +22,7 @@ class FirstScreenGate : public QObject {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("The session's")
+    Q_PROPERTY(bool isOpen READ isOpen NOTIFY isOpenChanged)
 
 public:
     //! Long enough for a first page from a slow server; short enough that live updates never wait
@@ -46,7 +47,7 @@ public:
     void detachWhenOpen(QObject *context, std::function<QCoro::Task<>()> start);
 
 signals:
-    void opened();
+    void isOpenChanged();
 
 private:
     void open();

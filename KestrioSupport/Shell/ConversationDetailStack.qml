@@ -5,45 +5,46 @@ import Kestrio.Conversation
 
 // The detail column: the selected conversation, with the conversations opened from inside it
 // stacked on top, each with a way back to the one under it. A new selection builds a new stack.
+// The conversation screen is made from its file (`screenSource`), not declared here: it is compiled
+// when it is first asked for, not with the window, whose first screen never shows it.
 StackView {
     id: stack
 
     required property string selectedConversationId
     required property ConversationReadRelay reads
+    required property url screenSource
 
     signal statusChanged(string conversationId, string status)
     signal visitorDetailsRequested(string conversationId)
 
     // Opens a conversation over the one shown; going back returns to it.
     function openOver(conversationId: string) {
-        push(pushedConversation, {
+        push(conversationPage, {
                 "conversationId": conversationId
             });
     }
 
     objectName: "conversationDetailStack"
-    initialItem: ConversationView {
-        conversationId: stack.selectedConversationId
-        reads: stack.reads
-        onStatusChanged: (id, status) => stack.statusChanged(id, status)
-        onOpenConversationRequested: id => stack.openOver(id)
-        onVisitorDetailsRequested: id => stack.visitorDetailsRequested(id)
-    }
+    Component.onCompleted: push(conversationPage, {
+            "conversationId": selectedConversationId
+        }, StackView.Immediate)
 
-    // The pushed screens are components of their own; qmllint 6.4 cannot see this file's ids from them.
+    // The pages are components of their own; qmllint 6.4 cannot see this file's ids from them.
     // qmllint disable unqualified
     Component {
-        id: pushedConversation
+        id: conversationPage
 
         ColumnLayout {
-            id: pushed
+            id: page
 
             required property string conversationId
 
             spacing: 0
 
+            // Only a conversation opened over another has a way back.
             ToolBar {
                 Layout.fillWidth: true
+                visible: page.StackView.index > 0
 
                 ToolButton {
                     objectName: "conversationBackButton"
@@ -53,15 +54,33 @@ StackView {
                     onClicked: stack.pop()
                 }
             }
-            ConversationView {
+            Loader {
+                id: screen
+
                 Layout.fillWidth: true
                 Layout.fillHeight: true
-                conversationId: pushed.conversationId
-                reads: stack.reads
-                onStatusChanged: (id, status) => stack.statusChanged(id, status)
-                onOpenConversationRequested: id => stack.openOver(id)
-                onVisitorDetailsRequested: id => stack.visitorDetailsRequested(id)
+                Component.onCompleted: setSource(stack.screenSource, {
+                        "conversationId": page.conversationId,
+                        "reads": stack.reads
+                    })
+
+                Connections {
+                    function onStatusChanged(id: string, status: string) {
+                        stack.statusChanged(id, status);
+                    }
+
+                    function onOpenConversationRequested(id: string) {
+                        stack.openOver(id);
+                    }
+
+                    function onVisitorDetailsRequested(id: string) {
+                        stack.visitorDetailsRequested(id);
+                    }
+
+                    target: screen.item
+                }
             }
         }
     }
+    // qmllint enable unqualified
 }

@@ -63,6 +63,14 @@ Loader {
         id: inbox
 
         Item {
+            id: inboxRoot
+
+            // The conversation screen, compiled in the background once the first screen is on
+            // display: the first screen never waits for it, and the first conversation opened is
+            // made at once.
+            readonly property url conversationScreenSource: Qt.resolvedUrl("../Conversation/ConversationView.qml")
+            readonly property Component conversationScreen: AppSession.firstScreen.isOpen ? Qt.createComponent(conversationScreenSource, Component.Asynchronous, inboxRoot) : null
+
             objectName: "inboxRoot"
 
             // Settings again, at its top, once a language chosen in it has rebuilt the window.
@@ -106,6 +114,7 @@ Loader {
 
                         selectedConversationId: inboxView.screen.selectedConversationId
                         reads: conversationReads
+                        screenSource: inboxRoot.conversationScreenSource
                         onStatusChanged: (id, status) => inboxView.screen.inbox.setStatusOverrideText(id, status)
                         onVisitorDetailsRequested: id => visitorProfile.present(id, AppSession)
 

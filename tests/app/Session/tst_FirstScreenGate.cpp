@@ -44,7 +44,7 @@ private slots:
         gate.frameDrawn();
         gate.screenReady();
         QCOMPARE(ran, QStringList{u"at once"_s});
-        QSignalSpy opened(&gate, &FirstScreenGate::opened);
+        QSignalSpy opened(&gate, &FirstScreenGate::isOpenChanged);
         gate.frameDrawn();
         QCOMPARE(ran, (QStringList{u"at once"_s, u"socket"_s, u"refresh"_s}));
         QCOMPARE(opened.size(), 1);
