@@ -50,9 +50,9 @@ ProgramWindow::ProgramWindow(QObject *parent)
     AppLanguageSwitch::setShared(&m_languageSwitcher);
     // The agent's light or dark choice holds from the first frame.
     AppearanceSetting::applyStored(m_settings, Theme::shared());
-    connect(
-        &m_engine, &QQmlApplicationEngine::objectCreationFailed, this, [] { QCoreApplication::exit(1); },
-        Qt::QueuedConnection);
+    // Qt.quit() and Qt.exit() end the program.
+    connect(&m_engine, &QQmlEngine::quit, qApp, &QCoreApplication::quit, Qt::QueuedConnection);
+    connect(&m_engine, &QQmlEngine::exit, qApp, &QCoreApplication::exit, Qt::QueuedConnection);
 }
 
 void ProgramWindow::load(const QUrl &mainWindow)
@@ -70,16 +70,21 @@ void ProgramWindow::load(const QUrl &mainWindow)
     // hears the keyring and restores the sign-in; the window is then made from them at once, with
     // the screen the restore chose.
     auto *compiling = new QQmlComponent(&m_engine, mainWindow, QQmlComponent::Asynchronous, this);
-    auto make = [this, compiling, mainWindow] {
+    auto make = [this, compiling] {
         if (compiling->isLoading())
             return;
         compiling->deleteLater();
-        // Made from the compiled documents; one that failed to compile fails here again, with its
-        // errors, and ends the program.
-        m_engine.load(mainWindow);
+        // Made from the compiled documents by the component itself: loading the file anew through an
+        // application engine would put its file selector in front of every address the window's
+        // controls resolve, for variants the program does not have.
+        m_window.reset(compiling->isReady() ? compiling->create() : nullptr);
         QQuickWindow *loaded = window();
-        if (!loaded)
+        if (!loaded) {
+            AppLog::general.warning(QStringLiteral("The window could not be made: ") + compiling->errorString());
+            QMetaObject::invokeMethod(
+                qApp, [] { QCoreApplication::exit(1); }, Qt::QueuedConnection);
             return;
+        }
         // Drawn on the render thread where there is one: heard on this one.
         connect(loaded, &QQuickWindow::frameSwapped, &m_session.firstScreen(), &FirstScreenGate::frameDrawn,
                 Qt::QueuedConnection);
@@ -93,8 +98,7 @@ void ProgramWindow::load(const QUrl &mainWindow)
 
 QQuickWindow *ProgramWindow::window() const
 {
-    return m_engine.rootObjects().isEmpty() ? nullptr
-                                            : qobject_cast<QQuickWindow *>(m_engine.rootObjects().constFirst());
+    return qobject_cast<QQuickWindow *>(m_window.get());
 }
 
 void ProgramWindow::presentLink(const QUrl &link)

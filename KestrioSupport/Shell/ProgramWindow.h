@@ -7,9 +7,11 @@
 #include "Shell/LanguageSwitcher.h"
 
 #include <QObject>
-#include <QQmlApplicationEngine>
+#include <QQmlEngine>
 #include <QSettings>
 #include <QUrl>
+
+#include <memory>
 
 class QQuickWindow;
 
@@ -49,8 +51,10 @@ private:
     RealtimeStore m_realtime;
     // Images from the web load without the cookies or tokens of anything else.
     ImageNetworkFactory m_imageNetwork;
-    QQmlApplicationEngine m_engine;
+    QQmlEngine m_engine;
     LanguageSwitcher m_languageSwitcher;
+    // Goes before the engine that made it.
+    std::unique_ptr<QObject> m_window;
 };
 
 } // namespace Kestrio
