@@ -27,6 +27,7 @@ void ConversationStore::insert(const QString &workspaceId, Conversation conversa
     for (const QJsonObject &message : std::as_const(conversation.messages))
         m_messageHomes.insert(message.value(u"id").toString(), {workspaceId, conversation.id});
     const QString id = conversation.id;
+    m_lastMessageTimes[workspaceId].insert(id, lastMessageAt(conversation));
     m_conversations[workspaceId].emplace(id, std::move(conversation));
 }
 
@@ -56,12 +57,11 @@ QList<const ConversationStore::Conversation *> ConversationStore::conversations(
     const auto workspace = m_conversations.constFind(workspaceId);
     if (workspace == m_conversations.constEnd())
         return all;
-    // Each time is read from its text once, not at every comparison: a listing of thousands of
-    // conversations would otherwise parse dates tens of thousands of times per request.
+    const QHash<QString, QDateTime> times = m_lastMessageTimes.value(workspaceId);
     std::vector<std::pair<QDateTime, const Conversation *>> timed;
     timed.reserve(static_cast<std::size_t>(workspace->size()));
     for (const Conversation &entry : *workspace)
-        timed.emplace_back(lastMessageAt(entry), &entry);
+        timed.emplace_back(times.value(entry.id), &entry);
     std::sort(timed.begin(), timed.end(), [](const auto &a, const auto &b) {
         return a.first != b.first ? a.first > b.first : a.second->id < b.second->id;
     });
@@ -143,6 +143,7 @@ QJsonObject ConversationStore::summaryJson(const Conversation &conversation)
 void ConversationStore::touch(const QString &workspaceId, Conversation &conversation)
 {
     conversation.updatedAt = QDateTime::currentDateTimeUtc();
+    m_lastMessageTimes[workspaceId].insert(conversation.id, lastMessageAt(conversation));
     emit conversationUpdated(workspaceId, conversation.id, summaryJson(conversation));
 }
 

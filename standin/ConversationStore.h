@@ -115,6 +115,9 @@ private:
 
     QDateTime m_startedAt;
     QHash<QString, QHash<QString, Conversation>> m_conversations;
+    //! Each conversation's last message time, read from the message's text once per change: a
+    //! listing sorts thousands of conversations by it.
+    QHash<QString, QHash<QString, QDateTime>> m_lastMessageTimes;
     //! Message id to its workspace and conversation.
     QHash<QString, QPair<QString, QString>> m_messageHomes;
     QHash<QString, QHash<QString, QStringList>> m_pins;

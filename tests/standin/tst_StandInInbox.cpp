@@ -277,6 +277,7 @@ private slots:
         const QString id = conversationWithAI();
         QVERIFY(!id.isEmpty());
         const QString previewBefore = row(id).value(u"lastMessagePreview").toString();
+        QVERIFY(store().conversations(harbor).constFirst()->id != id);
         QSignalSpy added(&store(), &ConversationStore::messageAdded);
         const QString content = QStringLiteral("שלום! Your parcel left the warehouse: https://track.example.com/1");
 
@@ -295,6 +296,8 @@ private slots:
         QCOMPARE(last.value(u"senderId").toString(), tomas);
         QCOMPARE(conversation.value(u"aiHandling").toBool(), !flipsAI);
         QCOMPARE(row(id).value(u"lastMessagePreview").toString(), internal ? previewBefore : content);
+        // Its latest activity takes it to the top of the list.
+        QCOMPARE(store().conversations(harbor).constFirst()->id, id);
         QCOMPARE(added.size(), 1);
         QCOMPARE(added.first().at(2).toJsonObject(), last);
     }
