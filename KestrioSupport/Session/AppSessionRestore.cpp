@@ -71,6 +71,8 @@ QCoro::Task<> AppSession::restoreBody()
     publishAccountState();
     setCurrentUser(std::nullopt);
     if (restored.activeAccount) {
+        // The first screen's first request finds its connection open, made while the window is.
+        m_transport->preconnect(restored.activeAccount->server.apiBaseURL());
         setCapabilities(m_capabilityCache.restored(restored.activeAccount->id, m_accounts.size()));
         setAuthenticated(true);
         startAccountServices(*restored.activeAccount);

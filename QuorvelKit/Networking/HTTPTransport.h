@@ -3,6 +3,7 @@
 #include "QuorvelKit/Networking/HTTPResponse.h"
 
 #include <QCoroTask>
+#include <QUrl>
 
 #include <stop_token>
 
@@ -16,6 +17,10 @@ public:
     virtual ~HTTPTransport() = default;
 
     [[nodiscard]] virtual QCoro::Task<HTTPResponse> send(HTTPRequest request, std::stop_token stop = {}) = 0;
+    //! Opens a connection to the server of the address ahead of the requests that are to follow, so
+    //! that the first of them need not wait for the connection and its TLS handshake. Nothing is
+    //! sent; a transport that keeps no connections does nothing.
+    virtual void preconnect(const QUrl & /*server*/) { }
 };
 
 } // namespace Quorvel

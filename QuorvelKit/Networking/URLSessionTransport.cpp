@@ -112,6 +112,16 @@ QCoro::Task<HTTPResponse> URLSessionTransport::send(HTTPRequest request, std::st
     return perform(std::move(request), {}, std::move(stop));
 }
 
+void URLSessionTransport::preconnect(const QUrl &server)
+{
+    if (!m_session || server.host().isEmpty())
+        return;
+    if (server.scheme() == u"https")
+        m_session->connectToHostEncrypted(server.host(), static_cast<quint16>(server.port(443)));
+    else if (server.scheme() == u"http")
+        m_session->connectToHost(server.host(), static_cast<quint16>(server.port(80)));
+}
+
 QCoro::Task<HTTPResponse> URLSessionTransport::upload(HTTPRequest request, UploadProgress progress,
                                                       std::stop_token stop)
 {

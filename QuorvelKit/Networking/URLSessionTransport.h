@@ -26,6 +26,8 @@ public:
                                  std::chrono::milliseconds inactivityTimeout = defaultInactivityTimeout);
 
     [[nodiscard]] QCoro::Task<HTTPResponse> send(HTTPRequest request, std::stop_token stop = {}) override;
+    //! Kept in the manager's pool of connections, which the requests to that server then use.
+    void preconnect(const QUrl &server) override;
     //! Progress is told on the manager's thread, at most once per report of the network stack.
     [[nodiscard]] QCoro::Task<HTTPResponse> upload(HTTPRequest request, UploadProgress progress,
                                                    std::stop_token stop = {}) override;

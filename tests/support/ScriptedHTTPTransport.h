@@ -24,9 +24,13 @@ public:
 
     [[nodiscard]] QCoro::Task<Quorvel::HTTPResponse> send(Quorvel::HTTPRequest request,
                                                           std::stop_token stop = {}) override;
+    void preconnect(const QUrl &server) override { m_preconnected.append(server); }
+    //! The servers asked to be connected to ahead of requests, in order.
+    [[nodiscard]] const QList<QUrl> &preconnected() const { return m_preconnected; }
 
 private:
     QList<Quorvel::HTTPRequest> m_requests;
+    QList<QUrl> m_preconnected;
     QQueue<Answer> m_answers;
 };
 

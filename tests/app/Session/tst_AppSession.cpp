@@ -87,6 +87,8 @@ private slots:
         QCOMPARE(session.activeAccount()->id, u"a"_s);
         QVERIFY(!session.currentUser()); // profiles are not kept across runs
         QVERIFY(transport->requests().isEmpty());
+        // The connection to the account's server is opened while the window is made.
+        QCOMPARE(transport->preconnected(), QList<QUrl>{session.activeAccount()->server.apiBaseURL()});
 
         QVERIFY(QTest::qWaitFor([&] { return session.activeWorkspaceName() == u"Acme Support"_s; }, patience));
         QCOMPARE(session.capabilities().csatAgentCard, std::optional(true));
@@ -98,6 +100,7 @@ private slots:
         // A second restore waits for nothing and reads nothing again.
         waitForTask(session.restore());
         QCOMPARE(transport->requests().size(), 1);
+        QCOMPARE(transport->preconnected().size(), 1);
         waitForTask(keychain->removeWrittenItems());
     }
 

@@ -127,6 +127,33 @@ private slots:
         QVERIFY(response.body.isEmpty());
     }
 
+    void aRequestUsesTheConnectionOpenedAhead()
+    {
+        // Counts the connections and answers each request on the connection it came on.
+        int connections = 0;
+        QTcpServer server;
+        QVERIFY(server.listen(QHostAddress::LocalHost));
+        connect(&server, &QTcpServer::newConnection, &server, [&server, &connections] {
+            QTcpSocket *socket = server.nextPendingConnection();
+            ++connections;
+            connect(socket, &QTcpSocket::readyRead, socket, [socket] {
+                if (!socket->peek(socket->bytesAvailable()).contains("\r\n\r\n"))
+                    return;
+                (void)socket->readAll();
+                socket->write("HTTP/1.1 200 OK\r\nContent-Length: 2\r\n\r\n{}");
+            });
+        });
+        URLSessionTransport transport(m_network);
+        const QUrl origin(u"http://127.0.0.1:%1"_s.arg(server.serverPort()));
+        transport.preconnect(origin);
+        QTRY_COMPARE(connections, 1);
+
+        const HTTPResponse response
+            = waitForTask(transport.send({.method = u"GET"_s, .url = origin.resolved(QUrl(u"/inbox"_s))}));
+        QCOMPARE(response.statusCode, 200);
+        QCOMPARE(connections, 1);
+    }
+
     void neverSendsAChangeTwice_data()
     {
         QTest::addColumn<QString>("method");
