@@ -71,7 +71,7 @@ Item {
 
                     visible: content.row.isPinned
                     anchors.baseline: primary.baseline
-                    text: "⚑"
+                    text: content.row.isPinned ? "⚑" : ""
                     font.pixelSize: 10 * TextScale.factor
                     Accessible.role: Accessible.Graphic
                     //: Screen reader: this conversation is pinned
@@ -151,7 +151,7 @@ Item {
 
                 ListChip {
                     visible: content.row.aiHandling
-                    text: "✦ " + content.row.aiText
+                    text: content.row.aiHandling ? "✦ " + content.row.aiText : ""
                     foreground: Theme.purpleAccent
                     fill: Qt.rgba(foreground.r, foreground.g, foreground.b, 0.12)
                 }
@@ -178,7 +178,7 @@ Item {
                 Text {
                     visible: typeof content.row.ratingScore === "number"
                     anchors.verticalCenter: parent.verticalCenter
-                    text: "★ " + content.row.ratingScore
+                    text: typeof content.row.ratingScore === "number" ? "★ " + content.row.ratingScore : ""
                     color: Theme.orangeAccent
                     font.pixelSize: 10 * TextScale.factor
                     //: Screen reader: the visitor's rating. %1 = the score
