@@ -20,6 +20,7 @@ public:
 
     [[nodiscard]] QCoro::Task<Quorvel::HTTPResponse> send(Quorvel::HTTPRequest request,
                                                           std::stop_token stop = {}) override;
+    void preconnect(const QUrl &server) override { m_inner->preconnect(server); }
 
 private:
     std::shared_ptr<Quorvel::HTTPTransport> m_inner;

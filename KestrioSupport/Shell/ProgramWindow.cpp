@@ -81,8 +81,7 @@ void ProgramWindow::load(const QUrl &mainWindow)
         QQuickWindow *loaded = window();
         if (!loaded) {
             AppLog::general.warning(QStringLiteral("The window could not be made: ") + compiling->errorString());
-            QMetaObject::invokeMethod(
-                qApp, [] { QCoreApplication::exit(1); }, Qt::QueuedConnection);
+            emit m_engine.exit(1);
             return;
         }
         // Drawn on the render thread where there is one: heard on this one.

@@ -16,6 +16,7 @@ public:
 
     [[nodiscard]] QCoro::Task<Quorvel::HTTPResponse> send(Quorvel::HTTPRequest request,
                                                           std::stop_token stop = {}) override;
+    void preconnect(const QUrl &server) override { m_inner->preconnect(server); }
 
     //! Runs the event loop until a whole turn passes in which no request is sent and none awaits
     //! its answer, so that work deferred to the next turn (a detached task) has started and ended

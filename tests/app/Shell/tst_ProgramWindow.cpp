@@ -19,10 +19,12 @@ namespace {
 // Long enough for the keyring and the first start of the engine on a busy machine.
 constexpr int patience = 60'000;
 
-//! Ends the event loop with this code if nothing else ended it in time.
-void endAfterPatience(QObject &context)
+//! Ends the event loop with code 2 if nothing else ended it in time.
+void endAfterPatience(QTimer &watchdog)
 {
-    QTimer::singleShot(patience, &context, [] { QCoreApplication::exit(2); });
+    watchdog.setSingleShot(true);
+    QObject::connect(&watchdog, &QTimer::timeout, qApp, [] { QCoreApplication::exit(2); });
+    watchdog.start(patience);
 }
 
 } // namespace
@@ -51,7 +53,8 @@ private slots:
             ready.stop();
             QTest::keyClick(loaded.data(), Qt::Key_Q, Qt::ControlModifier);
         });
-        endAfterPatience(*this);
+        QTimer watchdog;
+        endAfterPatience(watchdog);
         program.load(Kestrio::mainWindowUrl());
         QCOMPARE(QGuiApplication::exec(), 0);
         QVERIFY(loaded);
@@ -63,7 +66,8 @@ private slots:
         Kestrio::ProgramWindow program;
         bool loaded = false;
         connect(&program, &Kestrio::ProgramWindow::windowLoaded, this, [&] { loaded = true; });
-        endAfterPatience(*this);
+        QTimer watchdog;
+        endAfterPatience(watchdog);
         program.load(QUrl(u"qrc:/nowhere/Missing.qml"_s));
         QCOMPARE(QGuiApplication::exec(), 1);
         QVERIFY(!loaded);
