@@ -53,7 +53,7 @@ private:
     ImageNetworkFactory m_imageNetwork;
     QQmlEngine m_engine;
     LanguageSwitcher m_languageSwitcher;
-    // Goes before the engine that made it.
+    // Destroyed before the engine that made it, as the members go in reverse order.
     std::unique_ptr<QObject> m_window;
 };
 
