@@ -21,17 +21,6 @@ const QStringList knownStatuses{QStringLiteral("OPEN"), QStringLiteral("PENDING"
                                 QStringLiteral("SNOOZED")};
 constexpr qsizetype maxAttachments = 10;
 
-QString isoText(const QDateTime &moment)
-{
-    return moment.toUTC().toString(Qt::ISODateWithMs);
-}
-
-QHttpServerResponse invalidField(const QString &field, const QString &message)
-{
-    return HttpJson::errorResponse(StatusCode::BadRequest, QStringLiteral("validation_error"), message,
-                                   QJsonObject{{QStringLiteral("field"), field}});
-}
-
 //! A refusal whose reason the client tells apart (quotes, rating cards).
 QHttpServerResponse refusal(StatusCode status, const QString &reason, const QString &message)
 {
@@ -132,23 +121,25 @@ QHttpServerResponse ConversationActionRoutes::reply(const Context &context)
 {
     const std::optional<QJsonObject> body = HttpJson::objectBody(context.request);
     if (!body)
-        return invalidField(QStringLiteral("content"), QStringLiteral("The body is not a JSON object."));
+        return HttpJson::invalidField(QStringLiteral("content"), QStringLiteral("The body is not a JSON object."));
     const QString content = body->value(u"content").toString();
     const QJsonArray attachments = body->value(u"attachments").toArray();
     const bool isInternal = body->value(u"isInternal").toBool(false);
     if (content.trimmed().isEmpty() && attachments.isEmpty())
-        return invalidField(QStringLiteral("content"), QStringLiteral("A reply needs text or an attachment."));
+        return HttpJson::invalidField(QStringLiteral("content"),
+                                      QStringLiteral("A reply needs text or an attachment."));
     if (attachments.size() > maxAttachments)
-        return invalidField(QStringLiteral("attachments"),
-                            QStringLiteral("A message can carry at most 10 attachments."));
+        return HttpJson::invalidField(QStringLiteral("attachments"),
+                                      QStringLiteral("A message can carry at most 10 attachments."));
     for (const QJsonValue attachment : attachments) {
         const QJsonObject object = attachment.toObject();
         if (!object.value(u"url").isString() || !object.value(u"name").isString()
             || !object.value(u"mimeType").isString() || !object.value(u"size").isDouble())
-            return invalidField(QStringLiteral("attachments"), QStringLiteral("An attachment is incomplete."));
+            return HttpJson::invalidField(QStringLiteral("attachments"),
+                                          QStringLiteral("An attachment is incomplete."));
     }
 
-    const QString now = isoText(QDateTime::currentDateTimeUtc());
+    const QString now = HttpJson::isoText(QDateTime::currentDateTimeUtc());
     QJsonObject message{
         {QStringLiteral("id"), m_store.nextMessageId()},
         {QStringLiteral("senderType"), QStringLiteral("AGENT")},
@@ -194,13 +185,13 @@ QHttpServerResponse ConversationActionRoutes::updateStatus(const Context &contex
     const std::optional<QJsonObject> body = HttpJson::objectBody(context.request);
     const QString status = body ? body->value(u"status").toString() : QString();
     if (!knownStatuses.contains(status))
-        return invalidField(QStringLiteral("status"), QStringLiteral("Unknown status."));
+        return HttpJson::invalidField(QStringLiteral("status"), QStringLiteral("Unknown status."));
     m_store.setStatus(context.session.workspaceId, context.conversation.id, status);
     const Conversation &updated = *m_store.conversation(context.session.workspaceId, context.conversation.id);
     QJsonObject answer{
         {QStringLiteral("ok"), true}, {QStringLiteral("id"), updated.id}, {QStringLiteral("status"), updated.status}};
     if (updated.resolvedAt)
-        answer.insert(QStringLiteral("resolvedAt"), isoText(*updated.resolvedAt));
+        answer.insert(QStringLiteral("resolvedAt"), HttpJson::isoText(*updated.resolvedAt));
     return QHttpServerResponse(answer);
 }
 
@@ -209,7 +200,7 @@ QHttpServerResponse ConversationActionRoutes::assign(const Context &context)
     const std::optional<QJsonObject> body = HttpJson::objectBody(context.request);
     const QJsonValue agentId = body ? body->value(u"agentId") : QJsonValue(QJsonValue::Undefined);
     if (!agentId.isNull() && !agentId.isString())
-        return invalidField(QStringLiteral("agentId"), QStringLiteral("\"agentId\" must be an id or null."));
+        return HttpJson::invalidField(QStringLiteral("agentId"), QStringLiteral("\"agentId\" must be an id or null."));
     if (agentId.isString()) {
         const QJsonArray agents = m_seed.agents();
         const auto agent = std::find_if(agents.cbegin(), agents.cend(), [&](const QJsonValue &entry) {
@@ -218,8 +209,8 @@ QHttpServerResponse ConversationActionRoutes::assign(const Context &context)
                 && object.value(u"workspaceIds").toArray().contains(context.session.workspaceId);
         });
         if (agent == agents.cend() || !agent->toObject().value(u"assignable").toBool(true))
-            return invalidField(QStringLiteral("agentId"),
-                                QStringLiteral("That agent cannot take conversations here."));
+            return HttpJson::invalidField(QStringLiteral("agentId"),
+                                          QStringLiteral("That agent cannot take conversations here."));
     }
     const std::optional<QString> previous = context.conversation.assignedAgentId;
     const std::optional<QString> next = agentId.isString() ? std::optional(agentId.toString()) : std::nullopt;
@@ -254,7 +245,7 @@ QHttpServerResponse ConversationActionRoutes::pin(const Context &context)
 {
     const std::optional<QJsonObject> body = HttpJson::objectBody(context.request);
     if (!body || !body->value(u"pinned").isBool())
-        return invalidField(QStringLiteral("pinned"), QStringLiteral("\"pinned\" must be true or false."));
+        return HttpJson::invalidField(QStringLiteral("pinned"), QStringLiteral("\"pinned\" must be true or false."));
     const bool pinned = body->value(u"pinned").toBool();
     const QString &workspaceId = context.session.workspaceId;
     const QString &agentId = context.session.agentId;
@@ -277,7 +268,7 @@ QHttpServerResponse ConversationActionRoutes::setTitle(const Context &context)
     const std::optional<QJsonObject> body = HttpJson::objectBody(context.request);
     const QJsonValue title = body ? body->value(u"title") : QJsonValue(QJsonValue::Undefined);
     if (!title.isString() && !title.isNull())
-        return invalidField(QStringLiteral("title"), QStringLiteral("\"title\" must be a text or null."));
+        return HttpJson::invalidField(QStringLiteral("title"), QStringLiteral("\"title\" must be a text or null."));
     const std::optional<QString> normalized = title.isString() ? normalizedTitle(title.toString()) : std::nullopt;
     if (normalized && characterCount(*normalized) > ConversationStore::titleMaxLength)
         return HttpJson::errorResponse(
@@ -292,7 +283,7 @@ QHttpServerResponse ConversationActionRoutes::setTitle(const Context &context)
                        {QStringLiteral("title"), updated.title ? QJsonValue(*updated.title) : QJsonValue::Null}};
     if (updated.title) {
         answer.insert(QStringLiteral("titleSetByName"), updated.titleSetByName);
-        answer.insert(QStringLiteral("titleSetAt"), isoText(updated.titleSetAt));
+        answer.insert(QStringLiteral("titleSetAt"), HttpJson::isoText(updated.titleSetAt));
     }
     return QHttpServerResponse(answer);
 }
@@ -311,7 +302,7 @@ QHttpServerResponse ConversationActionRoutes::requestRatingCard(const Context &c
         return refusal(StatusCode::Conflict, QStringLiteral("conversation-resolved"),
                        QStringLiteral("The conversation is resolved."));
 
-    const QString now = isoText(QDateTime::currentDateTimeUtc());
+    const QString now = HttpJson::isoText(QDateTime::currentDateTimeUtc());
     const QString name = m_seed.agentName(context.session.agentId);
     const QJsonObject event{{QStringLiteral("kind"), QStringLiteral("rating_request")},
                             {QStringLiteral("source"), QStringLiteral("agent")},

@@ -1,5 +1,7 @@
 #include "ConversationStore.h"
 
+#include "HttpJson.h"
+
 #include <QJsonArray>
 
 #include <algorithm>
@@ -10,11 +12,6 @@ namespace StandIn {
 namespace {
 
 const QString systemEventType = QStringLiteral("SYSTEM_EVENT");
-
-QString isoText(const QDateTime &moment)
-{
-    return moment.toUTC().toString(Qt::ISODateWithMs);
-}
 
 } // namespace
 
@@ -123,13 +120,13 @@ QJsonObject ConversationStore::summaryJson(const Conversation &conversation)
         {QStringLiteral("status"), conversation.status},
         {QStringLiteral("priority"), conversation.priority},
         {QStringLiteral("aiHandling"), conversation.aiHandling},
-        {QStringLiteral("lastMessageAt"), isoText(lastMessageAt(conversation))},
+        {QStringLiteral("lastMessageAt"), HttpJson::isoText(lastMessageAt(conversation))},
         {QStringLiteral("unreadCount"), conversation.unreadCount},
         {QStringLiteral("tags"), QJsonArray::fromStringList(conversation.tags)},
         {QStringLiteral("contact"), contactJson(conversation)},
         {QStringLiteral("assignedAgentId"),
          conversation.assignedAgentId ? QJsonValue(*conversation.assignedAgentId) : QJsonValue(QJsonValue::Null)},
-        {QStringLiteral("updatedAt"), isoText(conversation.updatedAt)},
+        {QStringLiteral("updatedAt"), HttpJson::isoText(conversation.updatedAt)},
     };
     if (const std::optional<QString> preview = lastMessagePreview(conversation))
         summary.insert(QStringLiteral("lastMessagePreview"), *preview);
@@ -231,7 +228,7 @@ bool ConversationStore::setVisitorBlocked(const QString &workspaceId, const QStr
         found = true;
         conversation.visitor.insert(QStringLiteral("blocked"), blocked);
         if (blocked)
-            conversation.visitor.insert(QStringLiteral("blockedAt"), isoText(at));
+            conversation.visitor.insert(QStringLiteral("blockedAt"), HttpJson::isoText(at));
         else
             conversation.visitor.remove(QStringLiteral("blockedAt"));
     }

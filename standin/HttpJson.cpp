@@ -21,6 +21,22 @@ QHttpServerResponse errorResponse(QHttpServerResponse::StatusCode status, const 
     return QHttpServerResponse(QJsonObject{{QStringLiteral("error"), error}}, status);
 }
 
+QHttpServerResponse invalidField(const QString &field, const QString &message)
+{
+    return errorResponse(QHttpServerResponse::StatusCode::BadRequest, QStringLiteral("validation_error"), message,
+                         QJsonObject{{QStringLiteral("field"), field}});
+}
+
+QHttpServerResponse invalidRequest(const QString &message)
+{
+    return errorResponse(QHttpServerResponse::StatusCode::BadRequest, QStringLiteral("invalid_request"), message);
+}
+
+QString isoText(const QDateTime &moment)
+{
+    return moment.toUTC().toString(Qt::ISODateWithMs);
+}
+
 std::optional<QHttpServerResponse> refusalOfForeignPeer(const QHttpServerRequest &request)
 {
     if (request.remoteAddress().isLoopback())

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QDateTime>
 #include <QHttpServerResponse>
 #include <QJsonObject>
 
@@ -16,6 +17,14 @@ namespace StandIn::HttpJson {
 //! The same body with further members of "error" beside the code and message ("field", "details").
 [[nodiscard]] QHttpServerResponse errorResponse(QHttpServerResponse::StatusCode status, const QString &code,
                                                 const QString &message, const QJsonObject &more);
+
+//! A 400 "validation_error" naming the request's member or parameter that is wrong.
+[[nodiscard]] QHttpServerResponse invalidField(const QString &field, const QString &message);
+//! A 400 "invalid_request".
+[[nodiscard]] QHttpServerResponse invalidRequest(const QString &message);
+
+//! A moment as the server writes it: UTC, ISO 8601 with milliseconds.
+[[nodiscard]] QString isoText(const QDateTime &moment);
 
 //! A 403 for a peer that is not on this machine, which test controls refuse; none for a loopback peer.
 [[nodiscard]] std::optional<QHttpServerResponse> refusalOfForeignPeer(const QHttpServerRequest &request);

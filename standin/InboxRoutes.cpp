@@ -16,21 +16,10 @@ namespace {
 using Conversation = ConversationStore::Conversation;
 using StatusCode = QHttpServerResponse::StatusCode;
 
-QString isoText(const QDateTime &moment)
-{
-    return moment.toUTC().toString(Qt::ISODateWithMs);
-}
-
 QHttpServerResponse conversationNotFound()
 {
     return HttpJson::errorResponse(StatusCode::NotFound, QStringLiteral("not_found"),
                                    QStringLiteral("No such conversation."));
-}
-
-QHttpServerResponse invalidParameter(const QString &field, const QString &message)
-{
-    return HttpJson::errorResponse(StatusCode::BadRequest, QStringLiteral("validation_error"), message,
-                                   QJsonObject{{QStringLiteral("field"), field}});
 }
 
 //! Where a page ends in the list's order (latest activity first, then id): opaque to clients.
@@ -107,7 +96,7 @@ QJsonObject detailJson(const Conversation &conversation, qsizetype first, qsizet
         {QStringLiteral("aiHandling"), conversation.aiHandling},
         {QStringLiteral("unreadCount"), conversation.unreadCount},
         {QStringLiteral("tags"), QJsonArray::fromStringList(conversation.tags)},
-        {QStringLiteral("createdAt"), isoText(conversation.createdAt)},
+        {QStringLiteral("createdAt"), HttpJson::isoText(conversation.createdAt)},
         {QStringLiteral("contact"), ConversationStore::contactJson(conversation)},
         {QStringLiteral("messages"), messages},
         {QStringLiteral("hasMoreMessages"), first > 0},
@@ -155,7 +144,7 @@ QHttpServerResponse InboxRoutes::list(const QHttpServerRequest &request) const
     if (query.hasQueryItem(QStringLiteral("assignment"))) {
         filter.assignment = query.queryItemValue(QStringLiteral("assignment"));
         if (filter.assignment != u"all" && filter.assignment != u"me" && filter.assignment != u"unassigned")
-            return invalidParameter(QStringLiteral("assignment"), QStringLiteral("Unknown assignment filter."));
+            return HttpJson::invalidField(QStringLiteral("assignment"), QStringLiteral("Unknown assignment filter."));
     }
     filter.text = query.queryItemValue(QStringLiteral("q"), QUrl::FullyDecoded).trimmed();
     filter.unreadOnly = query.queryItemValue(QStringLiteral("unread")) == u"1";
@@ -166,14 +155,14 @@ QHttpServerResponse InboxRoutes::list(const QHttpServerRequest &request) const
         bool number = false;
         limit = query.queryItemValue(QStringLiteral("limit")).toInt(&number);
         if (!number)
-            return invalidParameter(QStringLiteral("limit"), QStringLiteral("The limit is not a number."));
+            return HttpJson::invalidField(QStringLiteral("limit"), QStringLiteral("The limit is not a number."));
         limit = std::clamp(limit, 1, 100);
     }
     std::optional<ListCursor> cursor;
     if (const QString text = query.queryItemValue(QStringLiteral("cursor")); !text.isEmpty()) {
         cursor = ListCursor::decoded(text);
         if (!cursor)
-            return invalidParameter(QStringLiteral("cursor"), QStringLiteral("The cursor is not one of ours."));
+            return HttpJson::invalidField(QStringLiteral("cursor"), QStringLiteral("The cursor is not one of ours."));
     }
 
     // With pins asked for, the agent's pinned rows travel apart on the first page and stay out of
@@ -225,7 +214,8 @@ QHttpServerResponse InboxRoutes::detail(const QString &id, const QHttpServerRequ
         bool number = false;
         window = query.queryItemValue(QStringLiteral("messages")).toInt(&number);
         if (!number)
-            return invalidParameter(QStringLiteral("messages"), QStringLiteral("The window size is not a number."));
+            return HttpJson::invalidField(QStringLiteral("messages"),
+                                          QStringLiteral("The window size is not a number."));
         window = std::clamp(window, 1, 200);
     }
     qsizetype end = conversation->messages.size();
@@ -233,8 +223,8 @@ QHttpServerResponse InboxRoutes::detail(const QString &id, const QHttpServerRequ
         const auto found = std::find_if(conversation->messages.cbegin(), conversation->messages.cend(),
                                         [&](const QJsonObject &message) { return message.value(u"id") == before; });
         if (found == conversation->messages.cend())
-            return invalidParameter(QStringLiteral("before"),
-                                    QStringLiteral("That message is no longer in this conversation."));
+            return HttpJson::invalidField(QStringLiteral("before"),
+                                          QStringLiteral("That message is no longer in this conversation."));
         end = found - conversation->messages.cbegin();
     }
     const qsizetype first = std::max<qsizetype>(0, end - window);
@@ -258,8 +248,8 @@ QHttpServerResponse InboxRoutes::visitor(const QString &id, const QHttpServerReq
             continue;
         QJsonObject item{{QStringLiteral("id"), other->id},
                          {QStringLiteral("status"), other->status},
-                         {QStringLiteral("lastMessageAt"), isoText(ConversationStore::lastMessageAt(*other))},
-                         {QStringLiteral("createdAt"), isoText(other->createdAt)}};
+                         {QStringLiteral("lastMessageAt"), HttpJson::isoText(ConversationStore::lastMessageAt(*other))},
+                         {QStringLiteral("createdAt"), HttpJson::isoText(other->createdAt)}};
         if (const std::optional<QString> preview = ConversationStore::lastMessagePreview(*other))
             item.insert(QStringLiteral("lastMessagePreview"), *preview);
         history.append(item);

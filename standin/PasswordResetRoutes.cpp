@@ -19,11 +19,6 @@ QHttpServerResponse invalidToken()
                                    QStringLiteral("This reset link is invalid or has expired."));
 }
 
-QHttpServerResponse invalidRequest(const QString &message)
-{
-    return HttpJson::errorResponse(StatusCode::BadRequest, QStringLiteral("invalid_request"), message);
-}
-
 QString newToken()
 {
     QByteArray bytes(24, Qt::Uninitialized);
@@ -72,7 +67,7 @@ QHttpServerResponse PasswordResetRoutes::requestReset(const QHttpServerRequest &
         return std::move(*limited);
     const std::optional<QJsonObject> body = HttpJson::objectBody(request);
     if (!body || !body->value(QStringLiteral("email")).isString())
-        return invalidRequest(QStringLiteral("An e-mail address is required."));
+        return HttpJson::invalidRequest(QStringLiteral("An e-mail address is required."));
     const QString email = body->value(QStringLiteral("email")).toString().toLower();
 
     // The answer is the same for unknown addresses, so that nobody can probe who has an account.
@@ -115,7 +110,7 @@ QHttpServerResponse PasswordResetRoutes::complete(const QHttpServerRequest &requ
     const std::optional<QJsonObject> body = HttpJson::objectBody(request);
     if (!body || !body->value(QStringLiteral("token")).isString()
         || !body->value(QStringLiteral("password")).isString())
-        return invalidRequest(QStringLiteral("A token and a password are required."));
+        return HttpJson::invalidRequest(QStringLiteral("A token and a password are required."));
     const QString token = body->value(QStringLiteral("token")).toString();
     const QString password = body->value(QStringLiteral("password")).toString();
     const std::optional<Ticket> ticket = validTicket(token);

@@ -13,11 +13,6 @@ namespace {
 
 using StatusCode = QHttpServerResponse::StatusCode;
 
-QHttpServerResponse invalidRequest(const QString &message)
-{
-    return HttpJson::errorResponse(StatusCode::BadRequest, QStringLiteral("invalid_request"), message);
-}
-
 bool isDeviceToken(const QString &token)
 {
     static const QRegularExpression lowerHex(QStringLiteral("^([0-9a-f]{2})+$"));
@@ -52,7 +47,7 @@ QHttpServerResponse PushTokenRoutes::registerDevice(const QHttpServerRequest &re
         return AgentSessions::unauthorized();
     const std::optional<QJsonObject> body = HttpJson::objectBody(request);
     if (!body)
-        return invalidRequest(QStringLiteral("A JSON object is required."));
+        return HttpJson::invalidRequest(QStringLiteral("A JSON object is required."));
     const auto text = [&body](const char *key) { return body->value(QLatin1String(key)).toString(); };
     const Registration registration{
         .agentId = session->agentId,
@@ -62,11 +57,11 @@ QHttpServerResponse PushTokenRoutes::registerDevice(const QHttpServerRequest &re
         .environment = text("environment"),
     };
     if (registration.installId.isEmpty() || registration.platform.isEmpty())
-        return invalidRequest(QStringLiteral("installId and platform are required."));
+        return HttpJson::invalidRequest(QStringLiteral("installId and platform are required."));
     if (!isDeviceToken(registration.token))
-        return invalidRequest(QStringLiteral("token must be lower-case hexadecimal text."));
+        return HttpJson::invalidRequest(QStringLiteral("token must be lower-case hexadecimal text."));
     if (registration.environment != u"sandbox" && registration.environment != u"production")
-        return invalidRequest(QStringLiteral("environment must be sandbox or production."));
+        return HttpJson::invalidRequest(QStringLiteral("environment must be sandbox or production."));
     m_byInstallId.insert(registration.installId, registration);
     return QHttpServerResponse(QJsonObject{{QStringLiteral("ok"), true}});
 }
@@ -78,7 +73,7 @@ QHttpServerResponse PushTokenRoutes::unregisterDevice(const QHttpServerRequest &
         return AgentSessions::unauthorized();
     const QString installId = request.query().queryItemValue(QStringLiteral("installId"), QUrl::FullyDecoded);
     if (installId.isEmpty())
-        return invalidRequest(QStringLiteral("installId is required."));
+        return HttpJson::invalidRequest(QStringLiteral("installId is required."));
     const auto found = m_byInstallId.constFind(installId);
     // A device the server does not know (or another agent's) is a plain 404, without an error body.
     if (found == m_byInstallId.cend() || found->agentId != session->agentId)

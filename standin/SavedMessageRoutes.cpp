@@ -17,17 +17,6 @@ namespace {
 
 using StatusCode = QHttpServerResponse::StatusCode;
 
-QString isoText(const QDateTime &moment)
-{
-    return moment.toUTC().toString(Qt::ISODateWithMs);
-}
-
-QHttpServerResponse invalid(const QString &field, const QString &message)
-{
-    return HttpJson::errorResponse(StatusCode::BadRequest, QStringLiteral("validation_error"), message,
-                                   QJsonObject{{QStringLiteral("field"), field}});
-}
-
 QHttpServerResponse notFound(const QString &what)
 {
     return HttpJson::errorResponse(StatusCode::NotFound, QStringLiteral("not_found"), what);
@@ -128,14 +117,14 @@ QJsonObject SavedMessageRoutes::json(const Flag &flag) const
         {QStringLiteral("conversationId"), flag.conversationId},
         {QStringLiteral("status"), flag.status},
         {QStringLiteral("markedByName"), flag.markedByName},
-        {QStringLiteral("createdAt"), isoText(flag.createdAt)},
+        {QStringLiteral("createdAt"), HttpJson::isoText(flag.createdAt)},
     };
     if (flag.note)
         object.insert(QStringLiteral("note"), *flag.note);
     if (flag.completedByName)
         object.insert(QStringLiteral("completedByName"), *flag.completedByName);
     if (flag.completedAt)
-        object.insert(QStringLiteral("completedAt"), isoText(*flag.completedAt));
+        object.insert(QStringLiteral("completedAt"), HttpJson::isoText(*flag.completedAt));
     if (const auto *conversation = m_store.conversation(flag.workspaceId, flag.conversationId)) {
         const QJsonObject message = messageIn(*conversation, flag.messageId);
         for (const auto &[from, to] :
@@ -168,7 +157,7 @@ QHttpServerResponse SavedMessageRoutes::list(const QHttpServerRequest &request) 
     const QUrlQuery query(request.url());
     const QString status = query.queryItemValue(QStringLiteral("status"));
     if (!status.isEmpty() && status != u"OPEN" && status != u"DONE")
-        return invalid(QStringLiteral("status"), QStringLiteral("Unknown status."));
+        return HttpJson::invalidField(QStringLiteral("status"), QStringLiteral("Unknown status."));
     bool limitIsNumber = true;
     const int limit = query.hasQueryItem(QStringLiteral("limit"))
         ? query.queryItemValue(QStringLiteral("limit")).toInt(&limitIsNumber)
@@ -179,9 +168,9 @@ QHttpServerResponse SavedMessageRoutes::list(const QHttpServerRequest &request) 
         ? query.queryItemValue(QStringLiteral("cursor")).toLongLong(&cursorIsNumber)
         : 0;
     if (!limitIsNumber || limit < 1 || limit > 100)
-        return invalid(QStringLiteral("limit"), QStringLiteral("The limit must lie between 1 and 100."));
+        return HttpJson::invalidField(QStringLiteral("limit"), QStringLiteral("The limit must lie between 1 and 100."));
     if (!cursorIsNumber || offset < 0)
-        return invalid(QStringLiteral("cursor"), QStringLiteral("Unknown cursor."));
+        return HttpJson::invalidField(QStringLiteral("cursor"), QStringLiteral("Unknown cursor."));
 
     QJsonArray items;
     qsizetype position = 0;
@@ -210,7 +199,7 @@ QHttpServerResponse SavedMessageRoutes::toggle(const QHttpServerRequest &request
         return AgentSessions::unauthorized();
     const std::optional<QJsonObject> body = HttpJson::objectBody(request);
     if (!body || !body->value(u"messageId").isString())
-        return invalid(QStringLiteral("messageId"), QStringLiteral("A message id is required."));
+        return HttpJson::invalidField(QStringLiteral("messageId"), QStringLiteral("A message id is required."));
     const QString messageId = body->value(u"messageId").toString();
     const auto removed = m_flags.removeIf(
         [&](const Flag &flag) { return flag.workspaceId == session->workspaceId && flag.messageId == messageId; });
@@ -235,10 +224,11 @@ QHttpServerResponse SavedMessageRoutes::updateNote(const QString &id, const QHtt
 {
     return withFlag(id, request, [](const AgentSessions::Session &, Flag &flag, const QJsonObject &body) {
         if (!body.value(u"note").isString())
-            return invalid(QStringLiteral("note"), QStringLiteral("A note is required."));
+            return HttpJson::invalidField(QStringLiteral("note"), QStringLiteral("A note is required."));
         const QString note = body.value(u"note").toString().trimmed();
         if (note.size() > maxNoteLength)
-            return invalid(QStringLiteral("note"), QStringLiteral("A note holds at most 2000 characters."));
+            return HttpJson::invalidField(QStringLiteral("note"),
+                                          QStringLiteral("A note holds at most 2000 characters."));
         flag.note = note.isEmpty() ? std::nullopt : std::optional(note);
         QJsonObject answer{{QStringLiteral("ok"), true}, {QStringLiteral("id"), flag.id}};
         answer.insert(QStringLiteral("note"), flag.note ? QJsonValue(*flag.note) : QJsonValue(QJsonValue::Null));
@@ -251,7 +241,7 @@ QHttpServerResponse SavedMessageRoutes::updateStatus(const QString &id, const QH
     return withFlag(id, request, [this](const AgentSessions::Session &session, Flag &flag, const QJsonObject &body) {
         const QString status = body.value(u"status").toString();
         if (status != u"OPEN" && status != u"DONE")
-            return invalid(QStringLiteral("status"), QStringLiteral("The status is OPEN or DONE."));
+            return HttpJson::invalidField(QStringLiteral("status"), QStringLiteral("The status is OPEN or DONE."));
         if (status != flag.status) {
             flag.status = status;
             const bool done = status == u"DONE";

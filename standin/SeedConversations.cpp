@@ -1,6 +1,7 @@
 #include "SeedConversations.h"
 
 #include "ConversationStore.h"
+#include "HttpJson.h"
 #include "SeedAttachments.h"
 #include "SeedData.h"
 
@@ -22,11 +23,6 @@ struct Agent {
     QString name;
     bool assignable = true;
 };
-
-QString isoText(const QDateTime &moment)
-{
-    return moment.toUTC().toString(Qt::ISODateWithMs);
-}
 
 QStringList texts(const QJsonValue &value)
 {
@@ -103,15 +99,15 @@ private:
         // Presence belongs to the visitor, not to one of their conversations.
         const bool online = index % 6 == 1;
         visitor.insert(QStringLiteral("online"), online);
-        visitor.insert(QStringLiteral("lastSeenAt"), isoText(minutesAgo(online ? 0 : lastActivityMinutes)));
+        visitor.insert(QStringLiteral("lastSeenAt"), HttpJson::isoText(minutesAgo(online ? 0 : lastActivityMinutes)));
         visitor.insert(QStringLiteral("firstSeenAt"),
-                       isoText(minutesAgo(lastActivityMinutes + 60.0 * 24 * (3 + index))));
+                       HttpJson::isoText(minutesAgo(lastActivityMinutes + 60.0 * 24 * (3 + index))));
         if (visitor.contains(u"email"))
             visitor.insert(QStringLiteral("emailVerified"), index % 3 != 0);
         // Blocked, not blocked, and a server that does not say: the three states the menu tells apart.
         if (index % 4 == 2) {
             visitor.insert(QStringLiteral("blocked"), true);
-            visitor.insert(QStringLiteral("blockedAt"), isoText(minutesAgo(60.0 * 24)));
+            visitor.insert(QStringLiteral("blockedAt"), HttpJson::isoText(minutesAgo(60.0 * 24)));
         } else if (index % 4 == 0) {
             visitor.insert(QStringLiteral("blocked"), false);
         }
@@ -180,7 +176,7 @@ private:
         QJsonObject message = blank;
         message[QStringLiteral("id")] = m_store.nextMessageId();
         message[QStringLiteral("senderType")] = senderType;
-        message[QStringLiteral("createdAt")] = isoText(at);
+        message[QStringLiteral("createdAt")] = HttpJson::isoText(at);
         if (senderId)
             message.insert(QStringLiteral("senderId"), *senderId);
         if (!content.isEmpty())
@@ -278,7 +274,7 @@ private:
         QJsonObject record{{QStringLiteral("reason"), reason},
                            {QStringLiteral("replied"), true},
                            {QStringLiteral("aiQueued"), false},
-                           {QStringLiteral("at"), isoText(at)}};
+                           {QStringLiteral("at"), HttpJson::isoText(at)}};
         if (reason == u"keyword_rule")
             record.insert(QStringLiteral("ruleId"), QStringLiteral("rule-hours"));
         visitorMessage.insert(QStringLiteral("metadata"), QJsonObject{{QStringLiteral("aiSkipped"), record}});
@@ -289,7 +285,7 @@ private:
     static void markSkipped(QJsonObject &visitorMessage, QJsonObject record, const QDateTime &at)
     {
         if (record.value(u"at") == QJsonValue(true))
-            record.insert(QStringLiteral("at"), isoText(at));
+            record.insert(QStringLiteral("at"), HttpJson::isoText(at));
         visitorMessage.insert(QStringLiteral("metadata"), QJsonObject{{QStringLiteral("aiSkipped"), record}});
     }
 
@@ -584,7 +580,7 @@ private:
         const qint64 shift = at().secsTo(minutesAgo(lastActivity));
         for (QJsonObject &entry : messages) {
             const QDateTime created = QDateTime::fromString(entry.value(u"createdAt").toString(), Qt::ISODateWithMs);
-            entry.insert(QStringLiteral("createdAt"), isoText(created.addSecs(shift)));
+            entry.insert(QStringLiteral("createdAt"), HttpJson::isoText(created.addSecs(shift)));
         }
         conversation.createdAt = minutesAgo(10000).addSecs(shift - 60);
         if (conversation.title)
@@ -670,9 +666,9 @@ private:
             if (rating.value(u"ratedAgentName").toString() == u"$agent")
                 rating.insert(QStringLiteral("ratedAgentName"), agent ? agent->name : QStringLiteral("Support"));
             if (rating.value(u"requestedAt") == QJsonValue(true))
-                rating.insert(QStringLiteral("requestedAt"), isoText(minutesAgo(lastActivity + 10)));
+                rating.insert(QStringLiteral("requestedAt"), HttpJson::isoText(minutesAgo(lastActivity + 10)));
             if (rating.value(u"respondedAt") == QJsonValue(true))
-                rating.insert(QStringLiteral("respondedAt"), isoText(minutesAgo(lastActivity)));
+                rating.insert(QStringLiteral("respondedAt"), HttpJson::isoText(minutesAgo(lastActivity)));
             conversation.rating = rating;
             const std::optional<QString> agentId = agent ? std::optional(agent->id) : std::nullopt;
             conversation.messages.append(
@@ -696,7 +692,7 @@ private:
                             {QStringLiteral("source"), byAgent ? QStringLiteral("agent") : QStringLiteral("auto")}};
         if (byAgent)
             request.insert(QStringLiteral("agentName"), agent->name);
-        const QString requestedAt = isoText(at());
+        const QString requestedAt = HttpJson::isoText(at());
         conversation.messages.append(systemMessage(request, at()));
         QJsonObject rating{
             {QStringLiteral("requestedAt"), requestedAt},
@@ -711,7 +707,7 @@ private:
                               at()));
             rating.insert(QStringLiteral("status"), QStringLiteral("RATED"));
             rating.insert(QStringLiteral("score"), score);
-            rating.insert(QStringLiteral("respondedAt"), isoText(at()));
+            rating.insert(QStringLiteral("respondedAt"), HttpJson::isoText(at()));
             rating.insert(QStringLiteral("ratedParty"), agent ? QStringLiteral("AGENT") : QStringLiteral("AI"));
             if (agent)
                 rating.insert(QStringLiteral("ratedAgentName"), agent->name);
@@ -734,7 +730,7 @@ private:
             if (!rating.contains(key))
                 continue;
             const QDateTime moment = QDateTime::fromString(rating.value(key).toString(), Qt::ISODateWithMs);
-            rating.insert(key, isoText(moment.addSecs(shift)));
+            rating.insert(key, HttpJson::isoText(moment.addSecs(shift)));
         }
     }
 

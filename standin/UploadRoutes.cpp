@@ -18,12 +18,6 @@ using StatusCode = QHttpServerResponse::StatusCode;
 const auto localHost = QStringLiteral("127.0.0.1");
 constexpr qint64 maxBytes = qint64(90) * 1024 * 1024;
 
-QHttpServerResponse invalid(const QString &field, const QString &message)
-{
-    return HttpJson::errorResponse(StatusCode::BadRequest, QStringLiteral("validation_error"), message,
-                                   QJsonObject{{QStringLiteral("field"), field}});
-}
-
 QMap<QByteArray, QByteArray> lowerCaseHeaders(const QHttpServerRequest &request)
 {
     QMap<QByteArray, QByteArray> headers;
@@ -127,18 +121,19 @@ QHttpServerResponse UploadRoutes::ticket(const QHttpServerRequest &request)
         return AgentSessions::unauthorized();
     const std::optional<QJsonObject> body = HttpJson::objectBody(request);
     if (!body)
-        return invalid(QStringLiteral("body"), QStringLiteral("The body must be a JSON object."));
+        return HttpJson::invalidField(QStringLiteral("body"), QStringLiteral("The body must be a JSON object."));
     const QString fileName = body->value(u"fileName").toString();
     const QString contentType = body->value(u"contentType").toString();
     const QJsonValue size = body->value(u"sizeBytes");
     if (fileName.trimmed().isEmpty())
-        return invalid(QStringLiteral("fileName"), QStringLiteral("A file name is required."));
+        return HttpJson::invalidField(QStringLiteral("fileName"), QStringLiteral("A file name is required."));
     if (contentType.isEmpty())
-        return invalid(QStringLiteral("contentType"), QStringLiteral("A content type is required."));
+        return HttpJson::invalidField(QStringLiteral("contentType"), QStringLiteral("A content type is required."));
     if (!size.isDouble() || size.toDouble() < 1 || size.toDouble() > double(maxBytes))
-        return invalid(QStringLiteral("sizeBytes"), QStringLiteral("The size is out of range."));
+        return HttpJson::invalidField(QStringLiteral("sizeBytes"), QStringLiteral("The size is out of range."));
     if (body->contains(u"conversationId") && !body->value(u"conversationId").isString())
-        return invalid(QStringLiteral("conversationId"), QStringLiteral("The conversation id must be text."));
+        return HttpJson::invalidField(QStringLiteral("conversationId"),
+                                      QStringLiteral("The conversation id must be text."));
 
     const QString fileId = QStringLiteral("file-%1").arg(++m_lastId);
     Ticket ticket{.fileName = fileName,
