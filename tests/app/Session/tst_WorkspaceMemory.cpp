@@ -34,6 +34,14 @@ private slots:
         m_settings = std::make_unique<QSettings>(m_folder->filePath(QStringLiteral("s.ini")), QSettings::IniFormat);
     }
 
+    // The settings go first: they write themselves out when destroyed, which would make the removed
+    // folder again and leave it behind.
+    void cleanup()
+    {
+        m_settings.reset();
+        m_folder.reset();
+    }
+
     void productWorkspaceIsPublishedAndOutlivesARestart()
     {
         {

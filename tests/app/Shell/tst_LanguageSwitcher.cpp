@@ -66,6 +66,9 @@ private slots:
     {
         AppLocalization::apply(AppLanguage::english);
         QGuiApplication::setLayoutDirection(Qt::LeftToRight);
+        // The settings write themselves out when destroyed: before the folder goes, not into it again.
+        m_settings.reset();
+        m_folder.reset();
     }
 
     void switchChangesEveryTextAtOnceAndIsStored()
