@@ -26,17 +26,31 @@ def generated(path):
         or path.endswith(("_KestrioPlugin.cpp", "cmake_pch.hxx.cxx"))
 
 
-# clang cannot read GCC's precompiled headers: the analysis gets the commands without them.
+def sources_of(entry):
+    """The project's sources an entry compiles: a unity build's unit includes several, each of which
+    is analysed on its own with the unit's command."""
+    file = entry["file"]
+    if re.search(r"/Unity/unity_\d+_cxx\.cxx$", file):
+        return [source for source in re.findall(r'^#include "([^"]+)"', open(file).read(), re.M)
+                if not generated(source)]
+    return [] if generated(file) else [file]
+
+
+# clang cannot read GCC's precompiled headers, nor knows every GCC warning option: the analysis gets
+# the commands without them.
 units = {}
 os.makedirs(f"{build}/tidy", exist_ok=True)
 kept = []
 for entry in json.load(open(f"{build}/compile_commands.json")):
-    if generated(entry["file"]):
+    sources = sources_of(entry)
+    if not sources:
         continue
-    entry["command"] = re.sub(r"\s-include\s+\S+cmake_pch\.hxx|\s-Winvalid-pch", "", entry["command"])
-    arguments = shlex.split(entry["command"])
-    units[os.path.normpath(os.path.join(entry["directory"], arguments[arguments.index("-o") + 1]))] = entry["file"]
-    kept.append(entry)
+    command = re.sub(r"\s-include\s+\S+cmake_pch\.hxx|\s-Winvalid-pch|\s-Wno-subobject-linkage", "",
+                     entry["command"])
+    arguments = shlex.split(command)
+    units[os.path.normpath(os.path.join(entry["directory"], arguments[arguments.index("-o") + 1]))] = sources
+    for source in sources:
+        kept.append(dict(entry, file=source, command=command.replace(f" -c {entry['file']}", f" -c {source}")))
 json.dump(kept, open(f"{build}/tidy/compile_commands.json", "w"))
 
 
@@ -56,7 +70,7 @@ changed = None
 if not analyse_all and os.path.exists(baseline_file):
     changed = changed_since(open(baseline_file).read().strip())
 if changed is None:
-    for source in sorted(units.values()):
+    for source in sorted(source for sources in units.values() for source in sources):
         print(source)
     sys.exit(0)
 
@@ -69,7 +83,7 @@ for line in deps_text.splitlines():
     elif current and line.strip():
         dependency = os.path.normpath(os.path.join(build, line.strip()))
         if dependency in changed:
-            selected.add(current)
-selected.update(source for source in units.values() if source in changed)
+            selected.update(current)
+selected.update(source for sources in units.values() for source in sources if source in changed)
 for source in sorted(selected):
     print(source)
