@@ -7,6 +7,7 @@
 #include "TestRegistry.h"
 
 #include <QQmlApplicationEngine>
+#include <QQuickItem>
 #include <QQuickWindow>
 #include <QSignalSpy>
 #include <QTest>
@@ -66,6 +67,40 @@ private slots:
         QTest::keyClick(window, Qt::Key_R, Qt::ControlModifier);
         QCoreApplication::processEvents();
         QCOMPARE(refreshes, 1);
+        QVERIFY2(guard.warnings().isEmpty(), qPrintable(guard.warnings().join(QLatin1Char('\n'))));
+    }
+
+    // A menu gets its items when it first opens, once, in order and with their separators.
+    void menuShowsItsCommandsWhenOpened()
+    {
+        const AppTest::SessionFixture fixture(std::make_shared<Kestrio::Testing::ScriptedHTTPTransport>());
+        QQmlApplicationEngine engine;
+        Kestrio::Testing::QmlWarningGuard guard(engine);
+        QQuickWindow *window = Kestrio::Testing::loadMainWindow(engine);
+        if (!window)
+            QFAIL("the main window did not show");
+        auto *menu = window->findChild<QObject *>(QStringLiteral("menu.conversation"));
+        QVERIFY(menu);
+        const auto items = [menu] {
+            QStringList shown;
+            for (int index = 0; index < menu->property("count").toInt(); ++index) {
+                QQuickItem *item = nullptr;
+                QMetaObject::invokeMethod(menu, "itemAt", Q_RETURN_ARG(QQuickItem *, item), Q_ARG(int, index));
+                const auto *action = item ? item->property("action").value<QObject *>() : nullptr;
+                shown << (action ? action->objectName() : QStringLiteral("separator"));
+            }
+            return shown;
+        };
+        const QStringList commands{QStringLiteral("menu.reply"), QStringLiteral("menu.sendReply"),
+                                   QStringLiteral("separator"), QStringLiteral("menu.nextConversation"),
+                                   QStringLiteral("menu.previousConversation")};
+        for (int opening = 0; opening < 2; ++opening) {
+            QVERIFY(QMetaObject::invokeMethod(menu, "open"));
+            QTRY_VERIFY(menu->property("opened").toBool());
+            QCOMPARE(items(), commands);
+            QVERIFY(QMetaObject::invokeMethod(menu, "close"));
+            QTRY_VERIFY(!menu->property("visible").toBool());
+        }
         QVERIFY2(guard.warnings().isEmpty(), qPrintable(guard.warnings().join(QLatin1Char('\n'))));
     }
 
