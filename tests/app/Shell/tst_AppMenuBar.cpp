@@ -1,9 +1,6 @@
 #include "Controls/CommandCenter.h"
-#include "MainWindowLoader.h"
-#include "QmlWarningGuard.h"
-#include "ScriptedHTTPTransport.h"
-#include "SessionFixture.h"
 #include "Shell/QuickStyle.h"
+#include "SignedOutWindow.h"
 #include "TestRegistry.h"
 
 #include <QQmlApplicationEngine>
@@ -33,10 +30,8 @@ private slots:
 
     void commandsFollowTheScreensOnDisplay()
     {
-        const AppTest::SessionFixture fixture(std::make_shared<Kestrio::Testing::ScriptedHTTPTransport>());
-        QQmlApplicationEngine engine;
-        Kestrio::Testing::QmlWarningGuard guard(engine);
-        QQuickWindow *window = Kestrio::Testing::loadMainWindow(engine);
+        AppTest::SignedOutWindow shown;
+        QQuickWindow *window = shown.window;
         if (!window)
             QFAIL("the main window did not show");
         const auto enabled = [window](const char *name) {
@@ -67,16 +62,14 @@ private slots:
         QTest::keyClick(window, Qt::Key_R, Qt::ControlModifier);
         QCoreApplication::processEvents();
         QCOMPARE(refreshes, 1);
-        QVERIFY2(guard.warnings().isEmpty(), qPrintable(guard.warnings().join(QLatin1Char('\n'))));
+        QVERIFY2(shown.guard.warnings().isEmpty(), qPrintable(shown.guard.warnings().join(QLatin1Char('\n'))));
     }
 
     // A menu gets its items when it first opens, once, in order and with their separators.
     void menuShowsItsCommandsWhenOpened()
     {
-        const AppTest::SessionFixture fixture(std::make_shared<Kestrio::Testing::ScriptedHTTPTransport>());
-        QQmlApplicationEngine engine;
-        Kestrio::Testing::QmlWarningGuard guard(engine);
-        QQuickWindow *window = Kestrio::Testing::loadMainWindow(engine);
+        AppTest::SignedOutWindow shown;
+        QQuickWindow *window = shown.window;
         if (!window)
             QFAIL("the main window did not show");
         auto *menu = window->findChild<QObject *>(QStringLiteral("menu.conversation"));
@@ -101,25 +94,23 @@ private slots:
             QVERIFY(QMetaObject::invokeMethod(menu, "close"));
             QTRY_VERIFY(!menu->property("visible").toBool());
         }
-        QVERIFY2(guard.warnings().isEmpty(), qPrintable(guard.warnings().join(QLatin1Char('\n'))));
+        QVERIFY2(shown.guard.warnings().isEmpty(), qPrintable(shown.guard.warnings().join(QLatin1Char('\n'))));
     }
 
     // Ctrl+Q asks the engine to end the program, from any screen.
     void quitEndsTheProgram()
     {
-        const AppTest::SessionFixture fixture(std::make_shared<Kestrio::Testing::ScriptedHTTPTransport>());
-        QQmlApplicationEngine engine;
-        Kestrio::Testing::QmlWarningGuard guard(engine);
-        QQuickWindow *window = Kestrio::Testing::loadMainWindow(engine);
+        AppTest::SignedOutWindow shown;
+        QQuickWindow *window = shown.window;
         if (!window)
             QFAIL("the main window did not show");
         // The test keeps running: the engine's request is heard here instead of ending the application.
-        QObject::disconnect(&engine, &QQmlEngine::quit, nullptr, nullptr);
-        QSignalSpy quits(&engine, &QQmlEngine::quit);
+        QObject::disconnect(&shown.engine, &QQmlEngine::quit, nullptr, nullptr);
+        QSignalSpy quits(&shown.engine, &QQmlEngine::quit);
         QVERIFY(window->findChild<QObject *>(QStringLiteral("menu.quit")));
         QTest::keyClick(window, Qt::Key_Q, Qt::ControlModifier);
         QCOMPARE(quits.count(), 1);
-        QVERIFY2(guard.warnings().isEmpty(), qPrintable(guard.warnings().join(QLatin1Char('\n'))));
+        QVERIFY2(shown.guard.warnings().isEmpty(), qPrintable(shown.guard.warnings().join(QLatin1Char('\n'))));
     }
 };
 

@@ -1,9 +1,6 @@
-#include "MainWindowLoader.h"
-#include "QmlWarningGuard.h"
 #include "Screenshot.h"
-#include "ScriptedHTTPTransport.h"
-#include "SessionFixture.h"
 #include "Shell/QuickStyle.h"
+#include "SignedOutWindow.h"
 #include "TestRegistry.h"
 
 #include "KestrioQmlModules.h"
@@ -20,17 +17,15 @@ private slots:
 
     void loadsWithoutWarningsAndRenders()
     {
-        const AppTest::SessionFixture fixture(std::make_shared<Kestrio::Testing::ScriptedHTTPTransport>());
-        QQmlApplicationEngine engine;
-        Kestrio::Testing::QmlWarningGuard guard(engine);
-        QQuickWindow *window = Kestrio::Testing::loadMainWindow(engine);
+        AppTest::SignedOutWindow shown;
+        QQuickWindow *window = shown.window;
         if (!window)
             QFAIL("the main window did not show");
         QCOMPARE(window->title(), QStringLiteral("Kestrio"));
 
         QVERIFY(AppTest::saveScreenshot(*window, QStringLiteral("main-window.png")));
 
-        QVERIFY2(guard.warnings().isEmpty(), qPrintable(guard.warnings().join(QLatin1Char('\n'))));
+        QVERIFY2(shown.guard.warnings().isEmpty(), qPrintable(shown.guard.warnings().join(QLatin1Char('\n'))));
     }
 };
 
