@@ -75,14 +75,14 @@ private slots:
         auto *menu = window->findChild<QObject *>(QStringLiteral("menu.conversation"));
         QVERIFY(menu);
         const auto items = [menu] {
-            QStringList shown;
+            QStringList names;
             for (int index = 0; index < menu->property("count").toInt(); ++index) {
                 QQuickItem *item = nullptr;
                 QMetaObject::invokeMethod(menu, "itemAt", Q_RETURN_ARG(QQuickItem *, item), Q_ARG(int, index));
                 const auto *action = item ? item->property("action").value<QObject *>() : nullptr;
-                shown << (action ? action->objectName() : QStringLiteral("separator"));
+                names << (action ? action->objectName() : QStringLiteral("separator"));
             }
-            return shown;
+            return names;
         };
         const QStringList commands{QStringLiteral("menu.reply"), QStringLiteral("menu.sendReply"),
                                    QStringLiteral("separator"), QStringLiteral("menu.nextConversation"),
@@ -93,6 +93,9 @@ private slots:
             QCOMPARE(items(), commands);
             QVERIFY(QMetaObject::invokeMethod(menu, "close"));
             QTRY_VERIFY(!menu->property("visible").toBool());
+            // What the menu made must outlive a collection of the engine's garbage.
+            shown.engine.collectGarbage();
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         }
         QVERIFY2(shown.guard.warnings().isEmpty(), qPrintable(shown.guard.warnings().join(QLatin1Char('\n'))));
     }
