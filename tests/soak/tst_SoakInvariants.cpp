@@ -157,5 +157,5 @@ private slots:
     }
 };
 
-static const Kestrio::Testing::Registration<TstSoakInvariants> registration{"SoakInvariants"};
+static const Kestrio::Testing::Registration<TstSoakInvariants> registeredSoakInvariants{"SoakInvariants"};
 #include "tst_SoakInvariants.moc"

@@ -279,5 +279,5 @@ private slots:
     }
 };
 
-static const Kestrio::Testing::Registration<TstRealtimeHub> registration{"RealtimeHub"};
+static const Kestrio::Testing::Registration<TstRealtimeHub> registeredRealtimeHub{"RealtimeHub"};
 #include "tst_RealtimeHub.moc"

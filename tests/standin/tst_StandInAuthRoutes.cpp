@@ -17,7 +17,7 @@ using Kestrio::Testing::StandInFixture;
 
 namespace {
 
-struct Answer {
+struct AuthAnswer {
     int status = 0;
     QJsonObject body;
 };
@@ -41,8 +41,8 @@ private:
     StandInFixture m_standIn;
     QNetworkAccessManager m_network;
 
-    Answer send(const QByteArray &method, const QString &path, const QByteArray &body = {},
-                const QByteArray &contentType = "application/json", const QByteArray &bearer = {})
+    AuthAnswer send(const QByteArray &method, const QString &path, const QByteArray &body = {},
+                    const QByteArray &contentType = "application/json", const QByteArray &bearer = {})
     {
         QNetworkRequest request(m_standIn.url(path));
         request.setHeader(QNetworkRequest::ContentTypeHeader, contentType);
@@ -56,7 +56,7 @@ private:
                 QJsonDocument::fromJson(reply->readAll()).object()};
     }
 
-    static QString reason(const Answer &answer)
+    static QString reason(const AuthAnswer &answer)
     {
         return answer.body.value(u"error").toObject().value(u"details").toObject().value(u"reason").toString();
     }
@@ -86,7 +86,7 @@ private slots:
         QFETCH(QByteArray, body);
         QFETCH(int, status);
         QFETCH(QString, reasonOrField);
-        const Answer answer = send("POST", QStringLiteral("api/v1/auth/agent-login"), body);
+        const AuthAnswer answer = send("POST", QStringLiteral("api/v1/auth/agent-login"), body);
         QCOMPARE(answer.status, status);
         if (status == 400)
             QCOMPARE(answer.body.value(u"error").toObject().value(u"field").toString(), reasonOrField);
@@ -96,7 +96,7 @@ private slots:
 
     void rotatesTokensAndChecksThem()
     {
-        const Answer signedIn = send("POST", QStringLiteral("api/v1/auth/agent-login"), signInTomas);
+        const AuthAnswer signedIn = send("POST", QStringLiteral("api/v1/auth/agent-login"), signInTomas);
         QCOMPARE(signedIn.status, 200);
         const QByteArray access = signedIn.body.value(u"accessToken").toString().toLatin1();
         const QString refresh = signedIn.body.value(u"refreshToken").toString();
@@ -106,11 +106,11 @@ private slots:
         const QByteArray form = "application/x-www-form-urlencoded";
         QCOMPARE(send("POST", QStringLiteral("api/oauth/token"), refreshForm(refresh, "other-app"), form).body,
                  QJsonObject({{QStringLiteral("error"), QStringLiteral("invalid_client")}}));
-        const Answer renewed = send("POST", QStringLiteral("api/oauth/token"), refreshForm(refresh), form);
+        const AuthAnswer renewed = send("POST", QStringLiteral("api/oauth/token"), refreshForm(refresh), form);
         QCOMPARE(renewed.status, 200);
         QCOMPARE(renewed.body.value(u"token_type").toString(), QStringLiteral("Bearer"));
         // The used refresh token and the old access token stop working.
-        const Answer reused = send("POST", QStringLiteral("api/oauth/token"), refreshForm(refresh), form);
+        const AuthAnswer reused = send("POST", QStringLiteral("api/oauth/token"), refreshForm(refresh), form);
         QCOMPARE(reused.status, 400);
         QCOMPARE(reused.body.value(u"error").toString(), QStringLiteral("invalid_grant"));
         QCOMPARE(send("GET", QStringLiteral("api/v1/inbox/team-members"), {}, {}, access).status, 401);
@@ -139,7 +139,7 @@ private slots:
     void expiresAccessTokensAndAnswersRefreshesLateOnDemand()
     {
         QFETCH(bool, overHttp);
-        const Answer signedIn = send("POST", QStringLiteral("api/v1/auth/agent-login"), signInTomas);
+        const AuthAnswer signedIn = send("POST", QStringLiteral("api/v1/auth/agent-login"), signInTomas);
         const QByteArray access = signedIn.body.value(u"accessToken").toString().toLatin1();
         QString refresh = signedIn.body.value(u"refreshToken").toString();
         constexpr int delay = 300;
@@ -164,8 +164,8 @@ private slots:
         for (int attempt = 0; attempt < 3; ++attempt) {
             QElapsedTimer clock;
             clock.start();
-            const Answer renewed = send("POST", QStringLiteral("api/oauth/token"), refreshForm(refresh),
-                                        "application/x-www-form-urlencoded");
+            const AuthAnswer renewed = send("POST", QStringLiteral("api/oauth/token"), refreshForm(refresh),
+                                            "application/x-www-form-urlencoded");
             QCOMPARE(renewed.status, 200);
             if (attempt < 2)
                 QVERIFY2(clock.elapsed() >= delay, qPrintable(QString::number(clock.elapsed())));
@@ -176,5 +176,5 @@ private slots:
     }
 };
 
-static const Kestrio::Testing::Registration<TstStandInAuthRoutes> registration{"StandInAuthRoutes"};
+static const Kestrio::Testing::Registration<TstStandInAuthRoutes> registeredStandInAuthRoutes{"StandInAuthRoutes"};
 #include "tst_StandInAuthRoutes.moc"

@@ -25,7 +25,7 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
-struct Fetched {
+struct FaultyFetch {
     //! 0 when no status line arrived.
     int status = 0;
     QByteArray retryAfter;
@@ -85,7 +85,7 @@ private:
 
     StandIn::FaultInjector &faults() { return m_standIn.server().faults(); }
 
-    Fetched send(const QByteArray &verb, const QString &path, const QByteArray &body = {})
+    FaultyFetch send(const QByteArray &verb, const QString &path, const QByteArray &body = {})
     {
         QNetworkRequest request(m_standIn.url(path));
         request.setHeader(QNetworkRequest::ContentTypeHeader, QByteArrayLiteral("application/json"));
@@ -230,7 +230,7 @@ private slots:
             QCOMPARE(send("POST", u"/test/faults"_s, json(fault)).status, 200);
         }
 
-        const Fetched fetched = send("GET", u"/healthz"_s);
+        const FaultyFetch fetched = send("GET", u"/healthz"_s);
         QCOMPARE(fetched.status, status);
         QCOMPARE(fetched.retryAfter, retryAfter);
         QVERIFY2(fetched.elapsedMilliseconds >= delay, qPrintable(QString::number(fetched.elapsedMilliseconds)));
@@ -244,7 +244,7 @@ private slots:
 
         // Without faults the server answers as usual, on a new connection where one closed.
         cleanup();
-        const Fetched next = send("GET", u"/healthz"_s);
+        const FaultyFetch next = send("GET", u"/healthz"_s);
         QCOMPARE(next.status, 200);
         QCOMPARE(next.body, QByteArray("ok"));
     }
@@ -353,12 +353,12 @@ private slots:
         QFETCH(QString, control);
         QFETCH(QByteArray, body);
         QFETCH(QString, reason);
-        const Fetched fetched = send(control == u"/test/faults" ? "POST" : "PUT", control, body);
+        const FaultyFetch fetched = send(control == u"/test/faults" ? "POST" : "PUT", control, body);
         QCOMPARE(fetched.status, 400);
         const QString message = QJsonDocument::fromJson(fetched.body)["error"]["message"].toString();
         QVERIFY2(message.contains(reason), qPrintable(message));
     }
 };
 
-static const Kestrio::Testing::Registration<TstStandInFaults> registration{"StandInFaults"};
+static const Kestrio::Testing::Registration<TstStandInFaults> registeredStandInFaults{"StandInFaults"};
 #include "tst_StandInFaults.moc"

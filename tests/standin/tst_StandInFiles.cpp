@@ -27,7 +27,7 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
-struct Fetched {
+struct FetchedFile {
     int status = 0;
     QByteArray contentType;
     QByteArray contentLength;
@@ -100,10 +100,10 @@ private:
     //! An attachment's address as the client resolves it: a server path against the API base.
     QUrl resolved(const QString &url) { return m_standIn.baseUrl().resolved(QUrl(url)); }
 
-    Fetched fetch(const QUrl &url)
+    FetchedFile fetch(const QUrl &url)
     {
         std::unique_ptr<QNetworkReply> reply(m_network.get(QNetworkRequest(url)));
-        Fetched fetched;
+        FetchedFile fetched;
         connect(reply.get(), &QIODevice::readyRead, this, [&fetched, &reply] {
             ++fetched.readyReads;
             fetched.body += reply->readAll();
@@ -158,7 +158,7 @@ private slots:
         const QString mimeType = attachment.value(u"mimeType").toString();
         const qsizetype logged = server().requests().count(url.path());
 
-        const Fetched fetched = fetch(url);
+        const FetchedFile fetched = fetch(url);
         QCOMPARE(fetched.status, 200);
         QCOMPARE(fetched.contentType, mimeType.toUtf8());
         QCOMPARE(fetched.contentLength, QByteArray::number(attachment.value(u"size").toInteger()));
@@ -174,7 +174,7 @@ private slots:
         if (attachment.contains(u"thumbnailUrl")) {
             const QUrl thumbnail = resolved(attachment.value(u"thumbnailUrl").toString());
             QCOMPARE(authorityOf(thumbnail), authorityOf(url));
-            const Fetched small = fetch(thumbnail);
+            const FetchedFile small = fetch(thumbnail);
             QCOMPARE(small.status, 200);
             QCOMPARE(small.contentType, QByteArray("image/jpeg"));
             QVERIFY(small.body.startsWith(jpegSignature));
@@ -184,7 +184,7 @@ private slots:
     // What the client trusts unasked: the storage's files lie below the advertised base, the foreign ones do not.
     void advertisesTheStorageButNotTheForeignSite()
     {
-        const Fetched info = fetch(m_standIn.url(u"api/v1/app/server-info"_s));
+        const FetchedFile info = fetch(m_standIn.url(u"api/v1/app/server-info"_s));
         const QJsonArray bases = QJsonDocument::fromJson(info.body).object().value(u"storagePublicBases").toArray();
         QCOMPARE(bases.size(), 1);
         const QString bucket = bases.first().toString();
@@ -288,7 +288,7 @@ private slots:
             QCOMPARE(path, expectedPath);
         }
         const QUrl origin = onStorage ? server().storageUrl() : m_standIn.baseUrl();
-        const Fetched fetched = fetch(origin.resolved(QUrl(expectedPath)));
+        const FetchedFile fetched = fetch(origin.resolved(QUrl(expectedPath)));
         QCOMPARE(fetched.status, 200);
         QCOMPARE(fetched.contentType, QByteArray("image/png"));
         QCOMPARE(fetched.contentLength, QByteArray::number(bytes.size()));
@@ -335,7 +335,7 @@ private slots:
         server().files().setFault(
             url, {.kind = FileRoutes::Fault::Kind::slow, .pieceBytes = 8 * kibibyte, .intervalMilliseconds = 20});
 
-        const Fetched fetched = fetch(url);
+        const FetchedFile fetched = fetch(url);
         QCOMPARE(fetched.status, 200);
         QCOMPARE(fetched.contentLength, QByteArray::number(bytes.size()));
         QVERIFY(fetched.body == bytes);
@@ -361,7 +361,7 @@ private slots:
 
         // The server goes on: the same file answers again once the fault is cleared.
         server().files().clearFaults();
-        const Fetched next = fetch(QUrl(address));
+        const FetchedFile next = fetch(QUrl(address));
         QCOMPARE(next.status, 200);
         QVERIFY(next.body.startsWith(pngSignature));
     }
@@ -387,5 +387,5 @@ private slots:
     }
 };
 
-static const Kestrio::Testing::Registration<TstStandInFiles> registration{"StandInFiles"};
+static const Kestrio::Testing::Registration<TstStandInFiles> registeredStandInFiles{"StandInFiles"};
 #include "tst_StandInFiles.moc"

@@ -1,4 +1,5 @@
 #include "StandInFixture.h"
+#include "StandInSeed.h"
 #include "TestRegistry.h"
 
 #include "AgentSessions.h"
@@ -28,17 +29,17 @@
 #include <functional>
 
 using Kestrio::Testing::StandInFixture;
+using Kestrio::Testing::StandInSeed::harbor;
 using StandIn::ConversationStore;
 
 namespace {
 
-struct Answer {
+struct InboxAnswer {
     int status = 0;
     QJsonObject body;
     QByteArray raw;
 };
 
-const QString harbor = QStringLiteral("ws-harbor");
 const QString tomas = QStringLiteral("agent-tomas");
 
 using RowCheck = std::function<bool(const QJsonObject &row)>;
@@ -82,8 +83,8 @@ private:
 
     ConversationStore &store() { return m_standIn.server().conversations(); }
 
-    Answer send(const QByteArray &method, const QString &path, const QJsonValue &body = {},
-                const QByteArray &token = QByteArrayLiteral("default"))
+    InboxAnswer send(const QByteArray &method, const QString &path, const QJsonValue &body = {},
+                     const QByteArray &token = QByteArrayLiteral("default"))
     {
         QUrl url = m_standIn.url(path.section(u'?', 0, 0));
         url.setQuery(path.section(u'?', 1), QUrl::StrictMode);
@@ -99,7 +100,7 @@ private:
         QSignalSpy finished(reply.get(), &QNetworkReply::finished);
         if (!reply->isFinished())
             finished.wait(20000);
-        Answer answer;
+        InboxAnswer answer;
         answer.status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
         answer.raw = reply->readAll();
         answer.body = QJsonDocument::fromJson(answer.raw).object();
@@ -116,7 +117,7 @@ private:
             items.addQueryItem(QStringLiteral("limit"), QString::number(limit));
             if (!cursor.isEmpty())
                 items.addQueryItem(QStringLiteral("cursor"), cursor);
-            const Answer answer
+            const InboxAnswer answer
                 = send("GET", QStringLiteral("/api/v1/inbox/conversations?") + items.toString(QUrl::FullyEncoded));
             if (answer.status != 200)
                 return {};
@@ -226,7 +227,7 @@ private slots:
 
     void refusesAForeignCursor()
     {
-        const Answer answer = send("GET", QStringLiteral("/api/v1/inbox/conversations?cursor=bm90LW91cnM"));
+        const InboxAnswer answer = send("GET", QStringLiteral("/api/v1/inbox/conversations?cursor=bm90LW91cnM"));
         QCOMPARE(answer.status, 400);
         QCOMPARE(answer.body.value(u"error").toObject().value(u"field").toString(), QStringLiteral("cursor"));
     }
@@ -240,7 +241,7 @@ private slots:
         while (more) {
             const QString path = QStringLiteral("/api/v1/inbox/conversations/%1?messages=500").arg(id)
                 + (before.isEmpty() ? QString() : QStringLiteral("&before=") + before);
-            const Answer answer = send("GET", path);
+            const InboxAnswer answer = send("GET", path);
             QCOMPARE(answer.status, 200);
             const QJsonArray messages = answer.body.value(u"conversation").toObject().value(u"messages").toArray();
             QVERIFY(!messages.isEmpty());
@@ -256,7 +257,7 @@ private slots:
         QCOMPARE(ids.size(), StandIn::SeedConversations::longHistoryLength);
         QCOMPARE(QSet<QString>(ids.cbegin(), ids.cend()).size(), ids.size());
 
-        const Answer stale = send("GET", QStringLiteral("/api/v1/inbox/conversations/%1?before=m-gone").arg(id));
+        const InboxAnswer stale = send("GET", QStringLiteral("/api/v1/inbox/conversations/%1?before=m-gone").arg(id));
         QCOMPARE(stale.status, 400);
         QCOMPARE(stale.body.value(u"error").toObject().value(u"field").toString(), QStringLiteral("before"));
     }
@@ -281,13 +282,13 @@ private slots:
         QSignalSpy added(&store(), &ConversationStore::messageAdded);
         const QString content = QStringLiteral("שלום! Your parcel left the warehouse: https://track.example.com/1");
 
-        const Answer reply
+        const InboxAnswer reply
             = send("POST", QStringLiteral("/api/v1/inbox/conversations/%1/reply").arg(id),
                    QJsonObject{{QStringLiteral("content"), content}, {QStringLiteral("isInternal"), internal}});
         QCOMPARE(reply.status, 201);
         QCOMPARE(reply.body.value(u"aiHandlingFlipped").toBool(), flipsAI);
 
-        const Answer detail = send("GET", QStringLiteral("/api/v1/inbox/conversations/%1").arg(id));
+        const InboxAnswer detail = send("GET", QStringLiteral("/api/v1/inbox/conversations/%1").arg(id));
         const QJsonObject conversation = detail.body.value(u"conversation").toObject();
         const QJsonObject last = conversation.value(u"messages").toArray().last().toObject();
         QCOMPARE(last.value(u"id"), reply.body.value(u"messageId"));
@@ -324,9 +325,9 @@ private slots:
             }
         }
         const qsizetype before = store().conversation(harbor, id)->messages.size();
-        const Answer answer = send("POST", QStringLiteral("/api/v1/inbox/conversations/%1/reply").arg(id),
-                                   QJsonObject{{QStringLiteral("content"), QStringLiteral("see above")},
-                                               {QStringLiteral("quotedMessageId"), quoted}});
+        const InboxAnswer answer = send("POST", QStringLiteral("/api/v1/inbox/conversations/%1/reply").arg(id),
+                                        QJsonObject{{QStringLiteral("content"), QStringLiteral("see above")},
+                                                    {QStringLiteral("quotedMessageId"), quoted}});
         QCOMPARE(answer.status, 400);
         QCOMPARE(answer.body.value(u"error").toObject().value(u"details").toObject().value(u"reason").toString(),
                  reason);
@@ -345,7 +346,7 @@ private slots:
         QCOMPARE(pin(ids.at(0), true).body.value(u"pinnedCount").toInteger(), 1);
         QCOMPARE(pin(ids.at(1), true).body.value(u"pinnedCount").toInteger(), 2);
 
-        const Answer refused = pin(ids.at(2), true);
+        const InboxAnswer refused = pin(ids.at(2), true);
         QCOMPARE(refused.status, 409);
         QCOMPARE(refused.body.value(u"error").toObject().value(u"details").toObject().value(u"limit").toInteger(), 2);
 
@@ -355,10 +356,10 @@ private slots:
         // Pins are the agent's own: another agent of the workspace sees none of them.
         const QByteArray mira
             = m_standIn.server().sessions().open(QStringLiteral("agent-mira"), harbor).accessToken.toUtf8();
-        const Answer miraFirstPage = send("GET", QStringLiteral("/api/v1/inbox/conversations?pinned=1"), {}, mira);
+        const InboxAnswer miraFirstPage = send("GET", QStringLiteral("/api/v1/inbox/conversations?pinned=1"), {}, mira);
         QCOMPARE(miraFirstPage.body.value(u"pinnedIds").toArray(), QJsonArray());
 
-        const Answer firstPage = send("GET", QStringLiteral("/api/v1/inbox/conversations?pinned=1&limit=100"));
+        const InboxAnswer firstPage = send("GET", QStringLiteral("/api/v1/inbox/conversations?pinned=1&limit=100"));
         QCOMPARE(firstPage.body.value(u"pinnedIds").toArray(), QJsonArray({ids.at(1), ids.at(2)}));
         QStringList pinnedRows;
         for (const QJsonValue entry : firstPage.body.value(u"pinnedConversations").toArray())
@@ -398,8 +399,8 @@ private slots:
                      .status,
                  200);
 
-        const Answer answer = send("POST", QStringLiteral("/api/v1/inbox/conversations/%1/title").arg(id),
-                                   QJsonObject{{QStringLiteral("title"), title}});
+        const InboxAnswer answer = send("POST", QStringLiteral("/api/v1/inbox/conversations/%1/title").arg(id),
+                                        QJsonObject{{QStringLiteral("title"), title}});
         QCOMPARE(answer.status, status);
         if (status == 400)
             QCOMPARE(answer.body.value(u"error").toObject().value(u"details").toObject().value(u"max").toInteger(), 60);
@@ -414,7 +415,7 @@ private slots:
         const QString messageId = store().conversation(harbor, id)->messages.first().value(u"id").toString();
         QSignalSpy deleted(&store(), &ConversationStore::messageDeleted);
 
-        const Answer answer = send("DELETE", QStringLiteral("/api/v1/messages/") + messageId);
+        const InboxAnswer answer = send("DELETE", QStringLiteral("/api/v1/messages/") + messageId);
         QCOMPARE(answer.status, 200);
         QCOMPARE(answer.body, QJsonObject({{QStringLiteral("ok"), true}, {QStringLiteral("conversationId"), id}}));
         const QJsonArray messages = send("GET", QStringLiteral("/api/v1/inbox/conversations/") + id)
@@ -499,7 +500,7 @@ private slots:
 
         QCOMPARE(send("GET", QStringLiteral("/api/v1/inbox/conversations/") + id).status, 200);
         for (int attempt = 0; attempt < 2; ++attempt) {
-            const Answer failed = send("POST", path, reply);
+            const InboxAnswer failed = send("POST", path, reply);
             QCOMPARE(failed.status, 503);
             QCOMPARE(failed.body, errorBody);
         }
@@ -563,8 +564,9 @@ private slots:
         QSet<QString> seen;
         for (const QString &workspace : {harbor, QStringLiteral("ws-lumen"), QStringLiteral("ws-cove")}) {
             for (const ConversationStore::Conversation *conversation : store().conversations(workspace)) {
-                const Answer answer = send("GET", QStringLiteral("/api/v1/inbox/conversations/") + conversation->id, {},
-                                           m_standIn.server().sessions().open(tomas, workspace).accessToken.toUtf8());
+                const InboxAnswer answer
+                    = send("GET", QStringLiteral("/api/v1/inbox/conversations/") + conversation->id, {},
+                           m_standIn.server().sessions().open(tomas, workspace).accessToken.toUtf8());
                 const QString failure = decodingFailure<Quorvel::ConversationDetailResponse>(answer.body);
                 QVERIFY2(failure.isEmpty(), qPrintable(conversation->id + QStringLiteral(": ") + failure));
                 for (const QJsonObject &json : conversation->messages)
@@ -618,5 +620,5 @@ private:
     }
 };
 
-static const Kestrio::Testing::Registration<TstStandInInbox> registration{"StandInInbox"};
+static const Kestrio::Testing::Registration<TstStandInInbox> registeredStandInInbox{"StandInInbox"};
 #include "tst_StandInInbox.moc"

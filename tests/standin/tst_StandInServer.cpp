@@ -100,5 +100,5 @@ private slots:
     }
 };
 
-static const Kestrio::Testing::Registration<TstStandInServer> registration{"StandInServer"};
+static const Kestrio::Testing::Registration<TstStandInServer> registeredStandInServer{"StandInServer"};
 #include "tst_StandInServer.moc"

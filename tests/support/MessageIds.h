@@ -32,6 +32,15 @@ inline QString idsOf(const QList<Quorvel::Message> &list)
     return ids.join(u' ');
 }
 
+//! The ids of a list, one item each.
+inline QStringList idListOf(const QList<Quorvel::Message> &list)
+{
+    QStringList ids;
+    for (const Quorvel::Message &message : list)
+        ids.append(message.id);
+    return ids;
+}
+
 //! The set of the space-separated words of `ids`.
 inline QSet<QString> idSet(QStringView ids)
 {

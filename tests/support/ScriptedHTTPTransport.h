@@ -35,3 +35,6 @@ private:
 };
 
 } // namespace Kestrio::Testing
+
+// A column type of the tests that script answers.
+Q_DECLARE_METATYPE(Kestrio::Testing::ScriptedHTTPTransport::Answer)

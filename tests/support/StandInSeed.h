@@ -11,5 +11,7 @@ inline constexpr int patience = 20000;
 inline const QString password = QStringLiteral("harbor-demo-2026");
 inline const QString harbor = QStringLiteral("ws-harbor");
 inline const QString mira = QStringLiteral("agent-mira");
+//! The harbor workspace's first conversation, which has a little of everything.
+inline const QString showcase = QStringLiteral("c-harbor-0001");
 
 } // namespace Kestrio::Testing::StandInSeed

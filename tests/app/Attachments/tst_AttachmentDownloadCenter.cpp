@@ -221,5 +221,6 @@ private slots:
     }
 };
 
-static const Kestrio::Testing::Registration<TstAttachmentDownloadCenter> registration{"AttachmentDownloadCenter"};
+static const Kestrio::Testing::Registration<TstAttachmentDownloadCenter> registeredAttachmentDownloadCenter{
+    "AttachmentDownloadCenter"};
 #include "tst_AttachmentDownloadCenter.moc"

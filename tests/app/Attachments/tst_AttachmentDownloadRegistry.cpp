@@ -87,5 +87,6 @@ private slots:
     }
 };
 
-static const Kestrio::Testing::Registration<TstAttachmentDownloadRegistry> registration{"AttachmentDownloadRegistry"};
+static const Kestrio::Testing::Registration<TstAttachmentDownloadRegistry> registeredAttachmentDownloadRegistry{
+    "AttachmentDownloadRegistry"};
 #include "tst_AttachmentDownloadRegistry.moc"

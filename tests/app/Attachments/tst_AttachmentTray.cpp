@@ -279,5 +279,5 @@ private slots:
     }
 };
 
-static const Kestrio::Testing::Registration<TstAttachmentTray> registration{"AttachmentTray"};
+static const Kestrio::Testing::Registration<TstAttachmentTray> registeredAttachmentTray{"AttachmentTray"};
 #include "tst_AttachmentTray.moc"

@@ -133,5 +133,5 @@ private slots:
     }
 };
 
-static const Kestrio::Testing::Registration<TstAttachmentTrayView> registration{"AttachmentTrayView"};
+static const Kestrio::Testing::Registration<TstAttachmentTrayView> registeredAttachmentTrayView{"AttachmentTrayView"};
 #include "tst_AttachmentTrayView.moc"

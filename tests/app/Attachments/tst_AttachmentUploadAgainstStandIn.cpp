@@ -174,6 +174,6 @@ private slots:
     }
 };
 
-static const Kestrio::Testing::Registration<TstAttachmentUploadAgainstStandIn> registration{
+static const Kestrio::Testing::Registration<TstAttachmentUploadAgainstStandIn> registeredAttachmentUploadAgainstStandIn{
     "AttachmentUploadAgainstStandIn"};
 #include "tst_AttachmentUploadAgainstStandIn.moc"

@@ -58,5 +58,5 @@ private slots:
     }
 };
 
-static const Kestrio::Testing::Registration<TstFileLauncher> registration{"FileLauncher"};
+static const Kestrio::Testing::Registration<TstFileLauncher> registeredFileLauncher{"FileLauncher"};
 #include "tst_FileLauncher.moc"

@@ -115,5 +115,5 @@ private slots:
     }
 };
 
-static const Kestrio::Testing::Registration<TstImagePayload> registration{"ImagePayload"};
+static const Kestrio::Testing::Registration<TstImagePayload> registeredImagePayload{"ImagePayload"};
 #include "tst_ImagePayload.moc"

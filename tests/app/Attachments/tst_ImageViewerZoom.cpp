@@ -82,5 +82,5 @@ private slots:
     }
 };
 
-static const Kestrio::Testing::Registration<TstImageViewerZoom> registration{"ImageViewerZoom"};
+static const Kestrio::Testing::Registration<TstImageViewerZoom> registeredImageViewerZoom{"ImageViewerZoom"};
 #include "tst_ImageViewerZoom.moc"

@@ -146,5 +146,5 @@ private slots:
     }
 };
 
-static const Kestrio::Testing::Registration<TstPickedFile> registration{"PickedFile"};
+static const Kestrio::Testing::Registration<TstPickedFile> registeredPickedFile{"PickedFile"};
 #include "tst_PickedFile.moc"

@@ -267,5 +267,6 @@ private slots:
     }
 };
 
-static const Kestrio::Testing::Registration<TstComposerAccessories> registration{"ComposerAccessories"};
+static const Kestrio::Testing::Registration<TstComposerAccessories> registeredComposerAccessories{
+    "ComposerAccessories"};
 #include "tst_ComposerAccessories.moc"

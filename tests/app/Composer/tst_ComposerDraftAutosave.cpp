@@ -145,5 +145,6 @@ private slots:
     }
 };
 
-static const Kestrio::Testing::Registration<TstComposerDraftAutosave> registration{"ComposerDraftAutosave"};
+static const Kestrio::Testing::Registration<TstComposerDraftAutosave> registeredComposerDraftAutosave{
+    "ComposerDraftAutosave"};
 #include "tst_ComposerDraftAutosave.moc"

@@ -139,5 +139,6 @@ private slots:
     }
 };
 
-static const Kestrio::Testing::Registration<TstComposerDraftsOnSignOut> registration{"ComposerDraftsOnSignOut"};
+static const Kestrio::Testing::Registration<TstComposerDraftsOnSignOut> registeredComposerDraftsOnSignOut{
+    "ComposerDraftsOnSignOut"};
 #include "tst_ComposerDraftsOnSignOut.moc"

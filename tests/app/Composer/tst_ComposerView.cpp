@@ -21,7 +21,7 @@ using namespace Qt::Literals::StringLiterals;
 namespace {
 
 // The composer over its model in a window, with the menu's Send Reply shortcut.
-const QByteArray window = R"(
+const QByteArray composerWindowQml = R"(
 import QtQuick
 import QtQuick.Controls
 import Kestrio.Composer
@@ -101,7 +101,7 @@ private slots:
             = std::make_unique<AppTest::SessionFixture>(std::make_shared<Kestrio::Testing::ScriptedHTTPTransport>());
         m_engine = std::make_unique<QQmlApplicationEngine>();
         m_guard = std::make_unique<Kestrio::Testing::QmlWarningGuard>(*m_engine);
-        m_engine->loadData(window);
+        m_engine->loadData(composerWindowQml);
         QVERIFY2(m_engine->rootObjects().size() == 1, qPrintable(m_guard->warnings().join(u'\n')));
         m_window = qobject_cast<QQuickWindow *>(m_engine->rootObjects().first());
         QVERIFY(m_window && QTest::qWaitForWindowExposed(m_window));
@@ -304,5 +304,5 @@ private slots:
     }
 };
 
-static const Kestrio::Testing::Registration<TstComposerView> registration{"ComposerView"};
+static const Kestrio::Testing::Registration<TstComposerView> registeredComposerView{"ComposerView"};
 #include "tst_ComposerView.moc"

@@ -1,5 +1,6 @@
 #include "AccessibleName.h"
 #include "EnglishTexts.h"
+#include "KitTestValues.h"
 #include "QmlWarningGuard.h"
 #include "Screenshot.h"
 #include "TestRegistry.h"
@@ -20,11 +21,9 @@ using Kestrio::ReplyPreview;
 using Quorvel::Message;
 using Quorvel::MessageSenderType;
 
-Q_DECLARE_METATYPE(std::optional<QString>)
-
 namespace {
 
-const QByteArray window = R"(
+const QByteArray previewBarWindowQml = R"(
 import QtQuick
 import QtQuick.Controls
 import Kestrio.Composer
@@ -116,7 +115,7 @@ private slots:
         QFETCH(bool, internal);
         QQmlApplicationEngine engine;
         Kestrio::Testing::QmlWarningGuard guard(engine);
-        engine.loadData(window);
+        engine.loadData(previewBarWindowQml);
         QVERIFY(engine.rootObjects().size() == 1);
         auto *shown = qobject_cast<QQuickWindow *>(engine.rootObjects().first());
         QVERIFY(shown && QTest::qWaitForWindowExposed(shown));
@@ -157,5 +156,5 @@ private slots:
     }
 };
 
-static const Kestrio::Testing::Registration<TstReplyPreviewBar> registration{"ReplyPreviewBar"};
+static const Kestrio::Testing::Registration<TstReplyPreviewBar> registeredReplyPreviewBar{"ReplyPreviewBar"};
 #include "tst_ReplyPreviewBar.moc"

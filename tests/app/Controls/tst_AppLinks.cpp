@@ -78,5 +78,5 @@ private slots:
     }
 };
 
-static const Kestrio::Testing::Registration<TstAppLinks> registration{"AppLinks"};
+static const Kestrio::Testing::Registration<TstAppLinks> registeredAppLinks{"AppLinks"};
 #include "tst_AppLinks.moc"

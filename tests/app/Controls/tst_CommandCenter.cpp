@@ -1,4 +1,5 @@
 #include "Controls/CommandCenter.h"
+#include "KitTestValues.h"
 #include "TestRegistry.h"
 
 #include <QSignalSpy>
@@ -7,8 +8,6 @@
 #include <memory>
 
 using Kestrio::CommandCenter;
-
-Q_DECLARE_METATYPE(std::optional<QString>)
 
 namespace {
 
@@ -204,5 +203,5 @@ private slots:
     }
 };
 
-static const Kestrio::Testing::Registration<TstCommandCenter> registration{"CommandCenter"};
+static const Kestrio::Testing::Registration<TstCommandCenter> registeredCommandCenter{"CommandCenter"};
 #include "tst_CommandCenter.moc"

@@ -1,4 +1,5 @@
 #include "EnglishTexts.h"
+#include "KitTestValues.h"
 #include "TestRegistry.h"
 
 #include "Controls/ComposerStrings.h"
@@ -12,8 +13,6 @@ using Quorvel::AppLanguage;
 using Quorvel::MessageSenderType;
 namespace AppLocalization = Quorvel::AppLocalization;
 namespace ComposerStrings = Kestrio::ComposerStrings;
-
-Q_DECLARE_METATYPE(AppLanguage)
 
 // The composer's shared texts: the choice between their variants, what goes into each placeholder,
 // and the naming of languages in the app's language.
@@ -100,5 +99,5 @@ private slots:
     }
 };
 
-static const Kestrio::Testing::Registration<TstComposerStrings> registration{"ComposerStrings"};
+static const Kestrio::Testing::Registration<TstComposerStrings> registeredComposerStrings{"ComposerStrings"};
 #include "tst_ComposerStrings.moc"

@@ -1,4 +1,5 @@
 #include "EnglishTexts.h"
+#include "KitTestValues.h"
 #include "TestRegistry.h"
 
 #include "Controls/DisplayTexts.h"
@@ -9,8 +10,6 @@ using Quorvel::ConversationStatus;
 using Quorvel::Message;
 using Quorvel::MessageContentType;
 namespace DisplayTexts = Kestrio::DisplayTexts;
-
-Q_DECLARE_METATYPE(std::optional<QString>)
 
 // Holds the status labels, system-event lines and timestamps that many screens share.
 class TstDisplayTexts : public QObject {
@@ -101,5 +100,5 @@ private slots:
     }
 };
 
-static const Kestrio::Testing::Registration<TstDisplayTexts> registration{"DisplayTexts"};
+static const Kestrio::Testing::Registration<TstDisplayTexts> registeredDisplayTexts{"DisplayTexts"};
 #include "tst_DisplayTexts.moc"

@@ -1,4 +1,5 @@
 #include "EnglishTexts.h"
+#include "KitTestValues.h"
 #include "TestRegistry.h"
 
 #include "Controls/SystemEventLine.h"
@@ -7,9 +8,6 @@
 
 using Kestrio::SystemEventLine;
 using Quorvel::SystemEvent;
-
-Q_DECLARE_METATYPE(std::optional<qint64>)
-Q_DECLARE_METATYPE(std::optional<QString>)
 
 // Holds the words and stars of the timeline lines for rating and end-of-chat events.
 class TstSystemEventLine : public QObject {
@@ -92,5 +90,5 @@ private slots:
     }
 };
 
-static const Kestrio::Testing::Registration<TstSystemEventLine> registration{"SystemEventLine"};
+static const Kestrio::Testing::Registration<TstSystemEventLine> registeredSystemEventLine{"SystemEventLine"};
 #include "tst_SystemEventLine.moc"

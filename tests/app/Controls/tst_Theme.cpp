@@ -91,5 +91,5 @@ private slots:
     }
 };
 
-static const Kestrio::Testing::Registration<TstTheme> registration{"Theme"};
+static const Kestrio::Testing::Registration<TstTheme> registeredTheme{"Theme"};
 #include "tst_Theme.moc"

@@ -31,7 +31,6 @@ using Kestrio::Testing::waitForTask;
 
 namespace {
 
-const auto showcase = u"c-harbor-0001"_s;
 const auto replyText = u"A new pole is on its way"_s;
 
 } // namespace
@@ -126,5 +125,6 @@ private slots:
     }
 };
 
-static const Kestrio::Testing::Registration<TstConversationEndToEnd> registration{"ConversationEndToEnd"};
+static const Kestrio::Testing::Registration<TstConversationEndToEnd> registeredConversationEndToEnd{
+    "ConversationEndToEnd"};
 #include "tst_ConversationEndToEnd.moc"

@@ -1,5 +1,6 @@
 #include "AccountTestSupport.h"
 #include "EnglishTexts.h"
+#include "KitTestValues.h"
 #include "ScriptedAccountClient.h"
 #include "ScriptedHTTPTransport.h"
 #include "SessionFixture.h"
@@ -26,7 +27,6 @@ using Quorvel::ConversationHeaderState;
 using Quorvel::ConversationStatus;
 namespace Subtitle = Kestrio::ConversationHeaderSubtitle;
 
-Q_DECLARE_METATYPE(std::optional<QString>)
 Q_DECLARE_METATYPE(std::optional<ConversationHandler>)
 Q_DECLARE_METATYPE(std::optional<std::chrono::milliseconds>)
 Q_DECLARE_METATYPE(Quorvel::TeamMember)
@@ -234,5 +234,5 @@ private slots:
     }
 };
 
-static const Kestrio::Testing::Registration<TstConversationHeader> registration{"ConversationHeader"};
+static const Kestrio::Testing::Registration<TstConversationHeader> registeredConversationHeader{"ConversationHeader"};
 #include "tst_ConversationHeader.moc"

@@ -41,8 +41,6 @@ using Kestrio::Testing::waitForTask;
 
 namespace {
 
-// The first conversation of the seed: open, titled, with messages of every sender.
-const auto showcase = u"c-harbor-0001"_s;
 const auto other = u"c-harbor-0002"_s;
 
 QJsonObject liveMessage(const QString &conversationId, const QString &id, const QString &senderType)
@@ -520,5 +518,5 @@ private slots:
     }
 };
 
-static const Kestrio::Testing::Registration<TstConversationScreen> registration{"ConversationScreen"};
+static const Kestrio::Testing::Registration<TstConversationScreen> registeredConversationScreen{"ConversationScreen"};
 #include "tst_ConversationScreen.moc"

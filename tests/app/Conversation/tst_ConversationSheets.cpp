@@ -34,7 +34,7 @@ using StoredConversation = StandIn::ConversationStore::Conversation;
 
 namespace {
 
-const QByteArray window = R"(
+const QByteArray sheetsWindowQml = R"(
 import QtQuick
 import QtQuick.Controls
 
@@ -134,7 +134,7 @@ private slots:
 
         m_engine = std::make_unique<QQmlApplicationEngine>();
         m_guard = std::make_unique<Kestrio::Testing::QmlWarningGuard>(*m_engine);
-        m_engine->loadData(window);
+        m_engine->loadData(sheetsWindowQml);
         QVERIFY2(m_engine->rootObjects().size() == 1, qPrintable(m_guard->warnings().join(u'\n')));
         m_window = qobject_cast<QQuickWindow *>(m_engine->rootObjects().first());
         QVERIFY(m_window && QTest::qWaitForWindowExposed(m_window));
@@ -319,5 +319,5 @@ private slots:
     }
 };
 
-static const Kestrio::Testing::Registration<TstConversationSheets> registration{"ConversationSheets"};
+static const Kestrio::Testing::Registration<TstConversationSheets> registeredConversationSheets{"ConversationSheets"};
 #include "tst_ConversationSheets.moc"

@@ -43,12 +43,10 @@ using Kestrio::Testing::waitForTask;
 
 namespace {
 
-// The seed's first conversation holds a message of every kind.
-const auto showcase = u"c-harbor-0001"_s;
 // The seed's conversation of canned replies, skipped AI, notes, an unknown sender, flags and quotes.
 const auto metaShowcase = u"c-harbor-0002"_s;
 
-const QByteArray window = R"(
+const QByteArray conversationWindowQml = R"(
 import QtQuick
 import QtQuick.Controls
 
@@ -206,7 +204,7 @@ private slots:
 
         m_engine = std::make_unique<QQmlApplicationEngine>();
         m_guard = std::make_unique<Kestrio::Testing::QmlWarningGuard>(*m_engine);
-        m_engine->loadData(window);
+        m_engine->loadData(conversationWindowQml);
         QVERIFY2(m_engine->rootObjects().size() == 1, qPrintable(m_guard->warnings().join(u'\n')));
         m_window = qobject_cast<QQuickWindow *>(m_engine->rootObjects().first());
         QVERIFY(m_window && QTest::qWaitForWindowExposed(m_window));
@@ -479,5 +477,5 @@ private slots:
     }
 };
 
-static const Kestrio::Testing::Registration<TstConversationView> registration{"ConversationView"};
+static const Kestrio::Testing::Registration<TstConversationView> registeredConversationView{"ConversationView"};
 #include "tst_ConversationView.moc"

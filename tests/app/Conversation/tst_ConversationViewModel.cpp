@@ -1,5 +1,8 @@
 #include "AccountTestSupport.h"
+#include "KitTestValues.h"
+#include "MessageIds.h"
 #include "ScriptedAccountClient.h"
+#include "ScriptedHTTPTransport.h"
 #include "SessionFixture.h"
 #include "TestRegistry.h"
 #include "WaitForTask.h"
@@ -37,6 +40,7 @@ using Kestrio::ConversationLiveUpdate;
 using Kestrio::ConversationOverrides;
 using Kestrio::ConversationViewModel;
 using Kestrio::GapFillOutcome;
+using Kestrio::Testing::idListOf;
 using Kestrio::Testing::waitForTask;
 using Quorvel::ConversationStatus;
 using Quorvel::ConversationUpdatedData;
@@ -50,7 +54,7 @@ namespace {
 
 using Answer = std::variant<HTTPResponse, QuorvelError>;
 
-constexpr int patience = 10000; // ms
+constexpr int scriptedPatience = 10000; // ms
 const auto conversationId = u"c1"_s;
 const auto windowPath = u"/api/v1/inbox/conversations/c1"_s;
 
@@ -193,7 +197,7 @@ HTTPResponse json(int status, const QJsonObject &body)
     return {.statusCode = status, .headers = {}, .body = QJsonDocument(body).toJson(QJsonDocument::Compact)};
 }
 
-HTTPResponse window(const Shape &shape)
+HTTPResponse messagesWindow(const Shape &shape)
 {
     return json(200,
                 {{u"conversation"_s, detailOf(shape).toJson()},
@@ -253,14 +257,6 @@ QString serverErrorText()
     return u"The server is temporarily unavailable. Please try again shortly."_s;
 }
 
-QStringList idsOf(const QList<Message> &messages)
-{
-    QStringList ids;
-    for (const Message &each : messages)
-        ids.append(each.id);
-    return ids;
-}
-
 RealtimeEvent newMessage(const QString &id, const QString &conversation = conversationId)
 {
     Quorvel::RealtimeMessage realtime;
@@ -301,12 +297,9 @@ HTTPResponse savedPage(const QJsonArray &items, const std::optional<QString> &ne
 
 } // namespace
 
-Q_DECLARE_METATYPE(Answer)
-Q_DECLARE_METATYPE(RealtimeEvent)
 Q_DECLARE_METATYPE(ConversationLiveUpdate::Kind)
 Q_DECLARE_METATYPE(GapFillOutcome)
 Q_DECLARE_METATYPE(std::optional<ConversationAlert>)
-Q_DECLARE_METATYPE(std::optional<bool>)
 
 // The conversation's view model against scripted answers: loads and their failures, the actions
 // with their notices and alerts, replies, live events, the throttle of live reloads, the gap fill
@@ -338,7 +331,7 @@ class TstConversationViewModel : public QObject {
 
     void load(const Shape &shape = {.ids = {u"v1"_s, u"a2"_s, u"v3"_s}})
     {
-        m_transport->enqueue(window(shape));
+        m_transport->enqueue(messagesWindow(shape));
         waitForTask(model().refresh(conversationId, api(), session()));
         QVERIFY(model().hasDetail());
     }
@@ -370,7 +363,7 @@ class TstConversationViewModel : public QObject {
     void settle()
     {
         QTest::qWait(20);
-        QVERIFY(QTest::qWaitFor([this] { return m_transport->inFlight() == 0; }, patience));
+        QVERIFY(QTest::qWaitFor([this] { return m_transport->inFlight() == 0; }, scriptedPatience));
         QTest::qWait(50);
     }
 
@@ -413,7 +406,7 @@ private slots:
         QTest::addColumn<bool>("ai");
 
         const std::optional<ConversationAlert> none;
-        const Answer reloaded = window({.ids = {u"v1"_s}, .status = u"PENDING"_s, .assignee = u"ag-2"_s});
+        const Answer reloaded = messagesWindow({.ids = {u"v1"_s}, .status = u"PENDING"_s, .assignee = u"ag-2"_s});
         QTest::newRow("first load fails") << u"refresh"_s << false << serverError() << false << serverErrorText()
                                           << none << QString() << QString() << QString() << false;
         QTest::newRow("first load cancelled") << u"refresh"_s << false << cancelled() << false << QString() << none
@@ -502,7 +495,7 @@ private slots:
         QCOMPARE(actions().runningAction(), std::nullopt);
         QVERIFY(!model().isLoading());
         // The loaded conversation and its messages survive every failure.
-        QCOMPARE(idsOf(model().messages()).isEmpty(), !model().hasDetail());
+        QCOMPARE(idListOf(model().messages()).isEmpty(), !model().hasDetail());
     }
 
     void aSuccessfulReloadClearsWhatWasKnownAheadOfIt()
@@ -513,7 +506,7 @@ private slots:
         m_transport->enqueue(serverError());
         waitForTask(model().refresh(conversationId, api(), session()));
         QVERIFY(model().hasAlert());
-        m_transport->enqueue(window({.ids = {u"v1"_s}}));
+        m_transport->enqueue(messagesWindow({.ids = {u"v1"_s}}));
         waitForTask(model().refresh(conversationId, api(), session()));
         QCOMPARE(model().overrides().status, std::nullopt);
         QCOMPARE(model().overrides().assignee, std::nullopt);
@@ -526,7 +519,8 @@ private slots:
     void overlappingRefreshesKeepTheNewest_data()
     {
         QTest::addColumn<Answer>("olderAnswer");
-        QTest::newRow("the older one answers last") << Answer(window({.ids = {u"old"_s}, .status = u"RESOLVED"_s}));
+        QTest::newRow("the older one answers last")
+            << Answer(messagesWindow({.ids = {u"old"_s}, .status = u"RESOLVED"_s}));
         QTest::newRow("the older one fails last") << serverError();
     }
 
@@ -534,15 +528,15 @@ private slots:
     {
         QFETCH(Answer, olderAnswer);
         m_transport->enqueue(olderAnswer, 300);
-        m_transport->enqueue(window({.ids = {u"v1"_s, u"a2"_s}}), 0);
+        m_transport->enqueue(messagesWindow({.ids = {u"v1"_s, u"a2"_s}}), 0);
         QCoro::Task<> older = model().refresh(conversationId, api(), session());
         QCoro::Task<> newer = model().refresh(conversationId, api(), session());
         waitForTask(std::move(newer));
         QVERIFY(!model().isLoading());
-        QCOMPARE(idsOf(model().messages()), (QStringList{u"v1"_s, u"a2"_s}));
+        QCOMPARE(idListOf(model().messages()), (QStringList{u"v1"_s, u"a2"_s}));
         waitForTask(std::move(older));
 
-        QCOMPARE(idsOf(model().messages()), (QStringList{u"v1"_s, u"a2"_s}));
+        QCOMPARE(idListOf(model().messages()), (QStringList{u"v1"_s, u"a2"_s}));
         QCOMPARE(model().statusText(), u"OPEN"_s);
         QCOMPARE(model().errorMessage(), std::nullopt);
         QCOMPARE(model().alert(), std::nullopt);
@@ -602,7 +596,7 @@ private slots:
                                    {u"createdAt"_s, u"2026-03-02T10:00:00.000Z"_s},
                                    {u"aiHandlingFlipped"_s, false}}),
                              100);
-        m_transport->enqueue(window({.ids = {u"v1"_s, u"a2"_s, u"v3"_s, u"a9"_s}}), 100);
+        m_transport->enqueue(messagesWindow({.ids = {u"v1"_s, u"a2"_s, u"v3"_s, u"a9"_s}}), 100);
         QCoro::Task<> sending = actions().sendReply(conversationId, afterSend.tray, api(), session(), &afterSend);
         QVERIFY(composer().isSending());
         QVERIFY(!composer().canSendWith(true, false));
@@ -611,7 +605,7 @@ private slots:
             afterSend.tray.append(attachment(u"b.png"_s));
 
         // Still sending while the follow-up reload runs.
-        QVERIFY(QTest::qWaitFor([this] { return m_transport->windowRequests() == 2; }, patience));
+        QVERIFY(QTest::qWaitFor([this] { return m_transport->windowRequests() == 2; }, scriptedPatience));
         QVERIFY(composer().isSending());
         waitForTask(std::move(sending));
         QVERIFY(!composer().isSending());
@@ -628,7 +622,7 @@ private slots:
         QCOMPARE(afterSend.tray.size(), attachmentAddedWhileSending ? 1 : 0);
         QCOMPARE(composer().replyTarget(), std::nullopt);
         QCOMPARE(model().notice(), std::nullopt);
-        QCOMPARE(idsOf(model().messages()).constLast(), u"a9"_s);
+        QCOMPARE(idListOf(model().messages()).constLast(), u"a9"_s);
     }
 
     void replyFailures_data()
@@ -748,7 +742,7 @@ private slots:
                                    {u"messageId"_s, u"a9"_s},
                                    {u"createdAt"_s, u"2026-03-02T10:00:00.000Z"_s},
                                    {u"aiHandlingFlipped"_s, false}}));
-        m_transport->enqueue(window({.ids = {u"v1"_s}}));
+        m_transport->enqueue(messagesWindow({.ids = {u"v1"_s}}));
         waitForTask(actions().sendReply(conversationId, {attachment(u"a.png"_s)}, api(), session(), nullptr));
         const QJsonObject body = QJsonDocument::fromJson(*m_transport->requests().at(1).body).object();
         QVERIFY(!body.contains(u"content"_s));
@@ -832,7 +826,7 @@ private slots:
         QCOMPARE(update.kind, kind);
         if (kind == ConversationLiveUpdate::Kind::appended)
             QCOMPARE(update.message, event.as<RealtimeEvent::MessageNew>()->message);
-        QTEST(idsOf(model().messages()), "ids");
+        QTEST(idListOf(model().messages()), "ids");
         QTEST(model().statusText(), "status");
         QTEST(model().assignedAgentIdText(), "assignee");
         QTEST(model().effectiveAIHandling(), "ai");
@@ -845,16 +839,16 @@ private slots:
     void liveDeletionReachesOlderPages()
     {
         load({.ids = {u"v51"_s, u"a52"_s}, .hasMore = true});
-        m_transport->enqueue(window({.ids = {u"v1"_s, u"a2"_s}, .hasMore = false}));
+        m_transport->enqueue(messagesWindow({.ids = {u"v1"_s, u"a2"_s}, .hasMore = false}));
         waitForTask(model().loadOlderMessages(conversationId, api(), session(), false));
-        QCOMPARE(idsOf(model().messages()), (QStringList{u"v1"_s, u"a2"_s, u"v51"_s, u"a52"_s}));
+        QCOMPARE(idListOf(model().messages()), (QStringList{u"v1"_s, u"a2"_s, u"v51"_s, u"a52"_s}));
         const QUrlQuery query(m_transport->requests().constLast().url);
         QCOMPARE(query.queryItemValue(u"before"_s), u"v51"_s);
 
         const ConversationLiveUpdate update
             = live().apply({RealtimeEvent::MessageDeleted{u"v1"_s, conversationId}}, conversationId);
         QCOMPARE(update.kind, ConversationLiveUpdate::Kind::removed);
-        QCOMPARE(idsOf(model().messages()), (QStringList{u"a2"_s, u"v51"_s, u"a52"_s}));
+        QCOMPARE(idListOf(model().messages()), (QStringList{u"a2"_s, u"v51"_s, u"a52"_s}));
     }
 
     void olderPageFailures_data()
@@ -874,7 +868,7 @@ private slots:
         QFETCH(Answer, answer);
         load({.ids = {u"v51"_s, u"a52"_s}, .hasMore = true});
         m_transport->enqueue(answer);
-        m_transport->enqueue(window({.ids = {u"v51"_s, u"a52"_s, u"a53"_s}, .hasMore = true}));
+        m_transport->enqueue(messagesWindow({.ids = {u"v51"_s, u"a52"_s, u"a53"_s}, .hasMore = true}));
         waitForTask(model().loadOlderMessages(conversationId, api(), session(), false));
 
         QTEST(model().olderMessagesState(), "state");
@@ -882,14 +876,14 @@ private slots:
         QTEST(m_transport->windowRequests(), "windowRequests");
         QCOMPARE(model().alert(), std::nullopt);
         QCOMPARE(model().errorMessage(), std::nullopt);
-        QVERIFY(idsOf(model().messages()).startsWith(u"v51"_s));
+        QVERIFY(idListOf(model().messages()).startsWith(u"v51"_s));
     }
 
     void aStaleCursorIsRecoveredOnceThenShown()
     {
         load({.ids = {u"v51"_s, u"a52"_s}, .hasMore = true});
         m_transport->enqueue(staleCursor());
-        m_transport->enqueue(window({.ids = {u"v51"_s, u"a52"_s}, .hasMore = true}));
+        m_transport->enqueue(messagesWindow({.ids = {u"v51"_s, u"a52"_s}, .hasMore = true}));
         waitForTask(model().loadOlderMessages(conversationId, api(), session(), false));
         QCOMPARE(model().olderMessagesState(), u"more"_s);
 
@@ -899,7 +893,7 @@ private slots:
         QCOMPARE(model().olderMessagesState(), u"failed"_s);
         QCOMPARE(model().pagination().header().message, u"Invalid before: Unknown cursor"_s);
         QCOMPARE(m_transport->windowRequests(), 4);
-        QCOMPARE(idsOf(model().messages()), (QStringList{u"v51"_s, u"a52"_s}));
+        QCOMPARE(idListOf(model().messages()), (QStringList{u"v51"_s, u"a52"_s}));
     }
 
     void everyListFromTheServerIsHandedOnForItsReadMarks_data()
@@ -918,17 +912,17 @@ private slots:
         QSignalSpy loaded(&model(), &ConversationViewModel::messagesLoaded);
         load({.ids = {u"v51"_s, u"a52"_s}, .hasMore = true});
         if (how == u"reload") {
-            m_transport->enqueue(window({.ids = {u"v51"_s, u"a52"_s, u"a53"_s}, .hasMore = true}));
+            m_transport->enqueue(messagesWindow({.ids = {u"v51"_s, u"a52"_s, u"a53"_s}, .hasMore = true}));
             waitForTask(model().refresh(conversationId, api(), session()));
         } else if (how == u"older page") {
-            m_transport->enqueue(window({.ids = {u"v1"_s, u"a2"_s}}));
+            m_transport->enqueue(messagesWindow({.ids = {u"v1"_s, u"a2"_s}}));
             waitForTask(model().loadOlderMessages(conversationId, api(), session(), false));
         } else if (how == u"gap fill") {
             m_transport->enqueue(detailAnswer({.ids = {u"a52"_s, u"a53"_s}}));
             waitForTask(live().fillGap(conversationId, api()));
         }
         QVERIFY(!loaded.isEmpty());
-        QTEST(idsOf(loaded.constLast().constFirst().value<QList<Message>>()), "handedOn");
+        QTEST(idListOf(loaded.constLast().constFirst().value<QList<Message>>()), "handedOn");
     }
 
     void updatesBeforeTheFirstLoad()
@@ -951,11 +945,11 @@ private slots:
             live().scheduleDetailRefresh(conversationId, api(), session());
         };
         for (int reload = 0; reload < 3; ++reload)
-            m_transport->enqueue(window({.ids = {u"v1"_s}}));
+            m_transport->enqueue(messagesWindow({.ids = {u"v1"_s}}));
 
         // The first of a burst reloads at once.
         reloadAsked(vague);
-        QVERIFY(QTest::qWaitFor([this] { return m_transport->windowRequests() == 2; }, patience));
+        QVERIFY(QTest::qWaitFor([this] { return m_transport->windowRequests() == 2; }, scriptedPatience));
         settle();
         // The next one within 2 s waits for the end of the window; the one after rides along.
         m_clock->advance(0.5s);
@@ -969,14 +963,14 @@ private slots:
         QTest::qWait(100);
         QCOMPARE(m_transport->windowRequests(), 2);
         m_clock->advance(0.2s);
-        QVERIFY(QTest::qWaitFor([this] { return m_transport->windowRequests() == 3; }, patience));
+        QVERIFY(QTest::qWaitFor([this] { return m_transport->windowRequests() == 3; }, scriptedPatience));
         settle();
         QCOMPARE(m_clock->sleepers(), 0);
 
         // Long after, the next one reloads at once again.
         m_clock->advance(5s);
         reloadAsked(vague);
-        QVERIFY(QTest::qWaitFor([this] { return m_transport->windowRequests() == 4; }, patience));
+        QVERIFY(QTest::qWaitFor([this] { return m_transport->windowRequests() == 4; }, scriptedPatience));
         settle();
         QCOMPARE(m_clock->sleepers(), 0);
     }
@@ -995,7 +989,7 @@ private slots:
         QCOMPARE(m_transport->windowRequests(), 2);
         QCOMPARE(model().alert(), onScreen);
         QCOMPARE(model().errorMessage(), std::nullopt);
-        QCOMPARE(idsOf(model().messages()), (QStringList{u"v1"_s, u"a2"_s, u"v3"_s}));
+        QCOMPARE(idListOf(model().messages()), (QStringList{u"v1"_s, u"a2"_s, u"v3"_s}));
     }
 
     void anEventDuringTheFirstLoadReloadsOnceAfterIt_data()
@@ -1018,8 +1012,8 @@ private slots:
         QFETCH(RealtimeEvent, event);
         QFETCH(ConversationLiveUpdate::Kind, firstKind);
         QFETCH(ConversationLiveUpdate::Kind, repeatedKind);
-        m_transport->enqueue(window({.ids = {u"v1"_s}}), 200);
-        m_transport->enqueue(window({.ids = {u"v1"_s, u"v2"_s}}));
+        m_transport->enqueue(messagesWindow({.ids = {u"v1"_s}}), 200);
+        m_transport->enqueue(messagesWindow({.ids = {u"v1"_s, u"v2"_s}}));
         QCoro::Task<> first = model().refresh(conversationId, api(), session());
         for (const ConversationLiveUpdate::Kind expected : {firstKind, repeatedKind}) {
             const ConversationLiveUpdate::Kind kind = live().apply(event, conversationId).kind;
@@ -1030,11 +1024,11 @@ private slots:
             QTest::qWait(20);
         }
         waitForTask(std::move(first));
-        QCOMPARE(idsOf(model().messages()), QStringList{u"v1"_s});
+        QCOMPARE(idListOf(model().messages()), QStringList{u"v1"_s});
         m_clock->advance(2s);
-        QVERIFY(QTest::qWaitFor([this] { return m_transport->windowRequests() == 2; }, patience));
+        QVERIFY(QTest::qWaitFor([this] { return m_transport->windowRequests() == 2; }, scriptedPatience));
         settle();
-        QCOMPARE(idsOf(model().messages()), (QStringList{u"v1"_s, u"v2"_s}));
+        QCOMPARE(idListOf(model().messages()), (QStringList{u"v1"_s, u"v2"_s}));
         m_clock->advance(5s);
         QTest::qWait(100);
         QCOMPARE(m_transport->windowRequests(), 2);
@@ -1100,7 +1094,7 @@ private slots:
         const qsizetype requests = m_transport->requests().size();
         QTEST(waitForTask(live().fillGap(conversationId, api())), "outcome");
         QCOMPARE(m_transport->requests().size(), requests + (loadedFirst ? 1 : 0));
-        QTEST(idsOf(model().messages()), "ids");
+        QTEST(idListOf(model().messages()), "ids");
         QTEST(model().noticeText(), "notice");
         QCOMPARE(model().alert(), std::nullopt);
     }
@@ -1197,7 +1191,8 @@ private slots:
         QCOMPARE(m_transport->requests().size(), requests);
         if (flaggedAfter && !wasFlagged) {
             // Flagged at once, before its record arrives.
-            QVERIFY(QTest::qWaitFor([this] { return flags().flaggedMessageIds().contains(u"v1"_s); }, patience));
+            QVERIFY(
+                QTest::qWaitFor([this] { return flags().flaggedMessageIds().contains(u"v1"_s); }, scriptedPatience));
         }
         waitForTask(std::move(toggle));
 
@@ -1234,7 +1229,7 @@ private slots:
                                                              << u"Rating card sent."_s << true << serverError();
         QTest::newRow("already rated") << refused(409, "already_rated")
                                        << failureAlert(u"The visitor has already rated this conversation."_s)
-                                       << QString() << true << Answer(window({.ids = {u"v1"_s}}));
+                                       << QString() << true << Answer(messagesWindow({.ids = {u"v1"_s}}));
         // The refusal's reason is what the agent needs; the reload's failure must not replace it.
         QTest::newRow("already rated, and the reload after it fails")
             << refused(409, "already_rated") << failureAlert(u"The visitor has already rated this conversation."_s)
@@ -1317,15 +1312,15 @@ private slots:
         m_transport->enqueue(answer);
         QCoro::Task<> deleting = rowActions().deleteMessage(message(u"a2"_s), messageDelete(), session());
         // Hidden at once, and not sent twice while in flight.
-        QCOMPARE(idsOf(model().messages()), (QStringList{u"v1"_s, u"v3"_s}));
+        QCOMPARE(idListOf(model().messages()), (QStringList{u"v1"_s, u"v3"_s}));
         waitForTask(rowActions().deleteMessage(message(u"a2"_s), messageDelete(), session()));
         waitForTask(std::move(deleting));
 
         QCOMPARE(m_transport->count(u"DELETE"_s, u"/api/v1/messages/a2"_s), 1);
-        QCOMPARE(idsOf(model().messages()).contains(u"a2"_s), shownAfter);
+        QCOMPARE(idListOf(model().messages()).contains(u"a2"_s), shownAfter);
         // A message shown again is back in its place.
         if (shownAfter)
-            QCOMPARE(idsOf(model().messages()), (QStringList{u"v1"_s, u"a2"_s, u"v3"_s}));
+            QCOMPARE(idListOf(model().messages()), (QStringList{u"v1"_s, u"a2"_s, u"v3"_s}));
         QTEST(model().noticeText(), "notice");
         QTEST(model().alert(), "alert");
     }
@@ -1399,7 +1394,7 @@ private slots:
         QTEST(model().alert(), "alert");
         QCOMPARE(actions().runningAction(), std::nullopt);
         // The next reload carries the server's own state.
-        m_transport->enqueue(window({.ids = {u"v1"_s}, .blocked = loadedBlocked}));
+        m_transport->enqueue(messagesWindow({.ids = {u"v1"_s}, .blocked = loadedBlocked}));
         waitForTask(model().refresh(conversationId, api(), session()));
         QCOMPARE(model().overrides().contactBlocked, std::nullopt);
     }
@@ -1526,5 +1521,6 @@ private slots:
     }
 };
 
-static const Kestrio::Testing::Registration<TstConversationViewModel> registration{"ConversationViewModel"};
+static const Kestrio::Testing::Registration<TstConversationViewModel> registeredConversationViewModel{
+    "ConversationViewModel"};
 #include "tst_ConversationViewModel.moc"

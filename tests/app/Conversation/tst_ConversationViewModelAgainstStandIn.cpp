@@ -1,3 +1,4 @@
+#include "MessageIds.h"
 #include "SessionFixture.h"
 #include "StandInFixture.h"
 #include "StandInSeed.h"
@@ -22,22 +23,11 @@ using namespace Kestrio::Testing::StandInSeed;
 using AppTest::SessionFixture;
 using Kestrio::ConversationAlert;
 using Kestrio::ConversationViewModel;
+using Kestrio::Testing::idListOf;
 using Kestrio::Testing::StandInFixture;
 using Kestrio::Testing::waitForTask;
 using Quorvel::ConversationStatus;
 using Quorvel::Message;
-
-namespace {
-
-QStringList idsOf(const QList<Message> &messages)
-{
-    QStringList ids;
-    for (const Message &message : messages)
-        ids.append(message.id);
-    return ids;
-}
-
-} // namespace
 
 // The conversation's view model against the stand-in: a day's work on one conversation, and paging
 // back through a long history.
@@ -149,7 +139,7 @@ private slots:
         QVERIFY(pending);
         waitForTask(rows.confirmDeletion(*pending, session().clients().messageDelete, session()));
         QCOMPARE(model().noticeText(), u"Message deleted."_s);
-        QVERIFY(!idsOf(model().messages()).contains(reported.id));
+        QVERIFY(!idListOf(model().messages()).contains(reported.id));
         QVERIFY(!serverMessageIds(id).contains(reported.id));
     }
 
@@ -160,7 +150,7 @@ private slots:
         waitForTask(model().refresh(id, api(), session()));
         waitForTask(flags().loadFlags(id, session().clients().saved));
         waitForTask(actions().loadTeamMembers(api()));
-        QCOMPARE(idsOf(model().messages()), serverMessageIds(id));
+        QCOMPARE(idListOf(model().messages()), serverMessageIds(id));
         QVERIFY(model().effectiveAIHandling());
         QCOMPARE(actions().handler(std::nullopt)->kind(), Quorvel::ConversationHandler::Kind::ai);
         QVERIFY(!actions().teamMembers().isEmpty());
@@ -179,7 +169,7 @@ private slots:
         waitForTask(actions().sendReply(id, {}, api(), session(), nullptr));
         QCOMPARE(model().notice(), std::nullopt);
         QVERIFY(model().messages().constLast().isInternal);
-        QCOMPARE(idsOf(model().messages()), serverMessageIds(id));
+        QCOMPARE(idListOf(model().messages()), serverMessageIds(id));
 
         waitForTask(actions().updateStatus(ConversationStatus(ConversationStatus::pending), id, api(), session()));
         QCOMPARE(model().noticeText(), u"Marked as Pending."_s);
@@ -256,7 +246,7 @@ private slots:
         }
         QCOMPARE(pages, 2000 / ConversationViewModel::windowSize - 1);
         QCOMPARE(model().olderMessagesState(), u"beginning"_s);
-        const QStringList shown = idsOf(model().messages());
+        const QStringList shown = idListOf(model().messages());
         QCOMPARE(QSet<QString>(shown.cbegin(), shown.cend()).size(), shown.size());
         QCOMPARE(shown, expected);
 
@@ -266,6 +256,6 @@ private slots:
     }
 };
 
-static const Kestrio::Testing::Registration<TstConversationViewModelAgainstStandIn> registration{
-    "ConversationViewModelAgainstStandIn"};
+static const Kestrio::Testing::Registration<TstConversationViewModelAgainstStandIn>
+    registeredConversationViewModelAgainstStandIn{"ConversationViewModelAgainstStandIn"};
 #include "tst_ConversationViewModelAgainstStandIn.moc"

@@ -1,4 +1,5 @@
 #include "EnglishTexts.h"
+#include "KitTestValues.h"
 #include "TestRegistry.h"
 
 #include "Conversation/PendingMessageDeletion.h"
@@ -7,8 +8,6 @@
 
 using namespace Qt::Literals::StringLiterals;
 using Kestrio::PendingMessageDeletion;
-
-Q_DECLARE_METATYPE(std::optional<QString>)
 
 namespace {
 
@@ -73,5 +72,6 @@ private slots:
     }
 };
 
-static const Kestrio::Testing::Registration<TstPendingMessageDeletion> registration{"PendingMessageDeletion"};
+static const Kestrio::Testing::Registration<TstPendingMessageDeletion> registeredPendingMessageDeletion{
+    "PendingMessageDeletion"};
 #include "tst_PendingMessageDeletion.moc"

@@ -1,3 +1,4 @@
+#include "KitTestValues.h"
 #include "SessionFixture.h"
 #include "StandInFixture.h"
 #include "StandInSeed.h"
@@ -23,8 +24,6 @@ using namespace Qt::Literals::StringLiterals;
 using namespace Kestrio::Testing::StandInSeed;
 using Kestrio::RenameConversationViewModel;
 using Title = std::optional<QString>;
-
-Q_DECLARE_METATYPE(std::optional<QString>)
 
 namespace {
 
@@ -259,5 +258,5 @@ private slots:
     }
 };
 
-static const Kestrio::Testing::Registration<TstRenameConversation> registration{"RenameConversation"};
+static const Kestrio::Testing::Registration<TstRenameConversation> registeredRenameConversation{"RenameConversation"};
 #include "tst_RenameConversation.moc"

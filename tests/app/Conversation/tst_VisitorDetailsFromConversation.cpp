@@ -122,6 +122,6 @@ private:
     std::function<void()> m_onDepth;
 };
 
-static const Kestrio::Testing::Registration<TstVisitorDetailsFromConversation> registration{
+static const Kestrio::Testing::Registration<TstVisitorDetailsFromConversation> registeredVisitorDetailsFromConversation{
     "VisitorDetailsFromConversation"};
 #include "tst_VisitorDetailsFromConversation.moc"

@@ -49,5 +49,6 @@ private slots:
     }
 };
 
-static const Kestrio::Testing::Registration<TstConversationBadgeRowFit> registration{"ConversationBadgeRowFit"};
+static const Kestrio::Testing::Registration<TstConversationBadgeRowFit> registeredConversationBadgeRowFit{
+    "ConversationBadgeRowFit"};
 #include "tst_ConversationBadgeRowFit.moc"

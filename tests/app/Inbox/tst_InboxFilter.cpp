@@ -183,5 +183,5 @@ private slots:
     }
 };
 
-static const Kestrio::Testing::Registration<TstInboxFilter> registration{"InboxFilter"};
+static const Kestrio::Testing::Registration<TstInboxFilter> registeredInboxFilter{"InboxFilter"};
 #include "tst_InboxFilter.moc"

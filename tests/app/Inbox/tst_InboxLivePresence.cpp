@@ -74,5 +74,5 @@ private slots:
     }
 };
 
-static const Kestrio::Testing::Registration<TstInboxLivePresence> registration{"InboxLivePresence"};
+static const Kestrio::Testing::Registration<TstInboxLivePresence> registeredInboxLivePresence{"InboxLivePresence"};
 #include "tst_InboxLivePresence.moc"

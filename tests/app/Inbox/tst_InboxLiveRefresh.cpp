@@ -8,10 +8,10 @@ using Kestrio::InboxLiveRefresh;
 namespace {
 
 // How long a wait for the event loop may take on a slow, busy machine (sanitizers, two cores).
-constexpr int patience = 5000; // ms
+constexpr int refreshPatience = 5000; // ms
 
 // Apart from every wait between retries, so the recording tells the two kinds apart.
-constexpr std::chrono::milliseconds window{7};
+constexpr std::chrono::milliseconds refreshWindow{7};
 
 QCoro::Task<bool> answer(bool refreshed)
 {
@@ -54,20 +54,20 @@ private slots:
         QList<int> waits;
         Quorvel::CoalescingRefreshScheduler::Sleep recording = [&waits](std::chrono::milliseconds duration,
                                                                         const std::stop_token &) {
-            if (duration != window)
+            if (duration != refreshWindow)
                 waits.append(static_cast<int>(std::chrono::duration_cast<std::chrono::seconds>(duration).count()));
             return noWait();
         };
         InboxLiveRefresh live(
             [&](const QSet<QString> &) { return answer(calls < refreshes.size() ? refreshes.at(calls++) : true); },
-            window, recording);
+            refreshWindow, recording);
 
         int run = 0;
         for (qsizetype end = 0; end < refreshes.size(); ++end) {
             if (!refreshes.at(end))
                 continue;
             live.handle({QString::number(run++)});
-            QVERIFY(QTest::qWaitFor([&] { return calls == end + 1; }, patience));
+            QVERIFY(QTest::qWaitFor([&] { return calls == end + 1; }, refreshPatience));
         }
         QTest::qWait(50);
         QCOMPARE(calls, refreshes.size());
@@ -75,5 +75,5 @@ private slots:
     }
 };
 
-static const Kestrio::Testing::Registration<TstInboxLiveRefresh> registration{"InboxLiveRefresh"};
+static const Kestrio::Testing::Registration<TstInboxLiveRefresh> registeredInboxLiveRefresh{"InboxLiveRefresh"};
 #include "tst_InboxLiveRefresh.moc"

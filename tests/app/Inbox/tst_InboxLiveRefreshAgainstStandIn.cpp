@@ -112,6 +112,6 @@ private slots:
     }
 };
 
-static const Kestrio::Testing::Registration<TstInboxLiveRefreshAgainstStandIn> registration{
+static const Kestrio::Testing::Registration<TstInboxLiveRefreshAgainstStandIn> registeredInboxLiveRefreshAgainstStandIn{
     "InboxLiveRefreshAgainstStandIn"};
 #include "tst_InboxLiveRefreshAgainstStandIn.moc"

@@ -23,7 +23,7 @@ using Kestrio::Testing::waitForTask;
 
 namespace {
 
-const QByteArray window = R"(
+const QByteArray perAccountWindowQml = R"(
 import QtQuick
 import QtQuick.Controls
 import Kestrio.Shell
@@ -84,7 +84,7 @@ private slots:
     {
         m_engine = std::make_unique<QQmlApplicationEngine>();
         m_guard = std::make_unique<Kestrio::Testing::QmlWarningGuard>(*m_engine);
-        m_engine->loadData(window);
+        m_engine->loadData(perAccountWindowQml);
         QVERIFY2(m_engine->rootObjects().size() == 1, qPrintable(m_guard->warnings().join(u'\n')));
         m_window = qobject_cast<QQuickWindow *>(m_engine->rootObjects().first());
         QVERIFY(m_window && QTest::qWaitForWindowExposed(m_window));
@@ -104,5 +104,5 @@ private slots:
     }
 };
 
-static const Kestrio::Testing::Registration<TstInboxPerAccount> registration{"InboxPerAccount"};
+static const Kestrio::Testing::Registration<TstInboxPerAccount> registeredInboxPerAccount{"InboxPerAccount"};
 #include "tst_InboxPerAccount.moc"

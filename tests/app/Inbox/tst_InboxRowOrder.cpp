@@ -169,5 +169,5 @@ private slots:
     }
 };
 
-static const Kestrio::Testing::Registration<TstInboxRowOrder> registration{"InboxRowOrder"};
+static const Kestrio::Testing::Registration<TstInboxRowOrder> registeredInboxRowOrder{"InboxRowOrder"};
 #include "tst_InboxRowOrder.moc"

@@ -30,7 +30,7 @@ namespace {
 // Beyond the search delay, with room for a busy machine's timers.
 constexpr int pastSearchDelay = 600; // ms
 
-const auto listPath = u"/api/v1/inbox/conversations"_s;
+const auto screenListPath = u"/api/v1/inbox/conversations"_s;
 const auto bulkResolvePath = u"/api/v1/inbox/conversations/bulk-resolve"_s;
 
 } // namespace
@@ -248,7 +248,7 @@ private slots:
         qsizetype unresolved = 0;
         for (const auto *conversation : server().conversations().conversations(harbor))
             unresolved += conversation->status != u"RESOLVED"_s ? 1 : 0;
-        const qsizetype listRequests = server().requests().count(listPath);
+        const qsizetype listRequests = server().requests().count(screenListPath);
         Kestrio::BulkResolveModel &model = *m_screen->bulkResolve();
 
         // A second run while the first is under way sends nothing.
@@ -265,7 +265,7 @@ private slots:
             QVERIFY(!model.resultMessageText().isEmpty());
         else
             QCOMPARE(model.resultMessageText(), message);
-        QCOMPARE(server().requests().count(listPath) > listRequests, reloads);
+        QCOMPARE(server().requests().count(screenListPath) > listRequests, reloads);
         if (status == 0) {
             for (const Quorvel::InboxRow &row : m_screen->conversations()->shownRows())
                 QCOMPARE(row->status.rawValue(), u"RESOLVED"_s);
@@ -275,5 +275,5 @@ private slots:
     }
 };
 
-static const Kestrio::Testing::Registration<TstInboxScreenModel> registration{"InboxScreenModel"};
+static const Kestrio::Testing::Registration<TstInboxScreenModel> registeredInboxScreenModel{"InboxScreenModel"};
 #include "tst_InboxScreenModel.moc"

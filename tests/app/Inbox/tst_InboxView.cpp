@@ -356,5 +356,5 @@ private slots:
     }
 };
 
-static const Kestrio::Testing::Registration<TstInboxView> registration{"InboxView"};
+static const Kestrio::Testing::Registration<TstInboxView> registeredInboxView{"InboxView"};
 #include "tst_InboxView.moc"

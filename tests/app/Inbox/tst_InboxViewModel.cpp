@@ -40,7 +40,7 @@ using Quorvel::ConversationSummary;
 
 namespace {
 
-const auto listPath = u"/api/v1/inbox/conversations"_s;
+const auto inboxListPath = u"/api/v1/inbox/conversations"_s;
 
 //! Which kind of inbox list request a query is.
 enum class ListKind { firstPage, nextPage, unreadTotal };
@@ -53,7 +53,7 @@ public:
 
     QCoro::Task<Quorvel::HTTPResponse> send(Quorvel::HTTPRequest request, std::stop_token stop) override
     {
-        if (request.url.path().endsWith(listPath))
+        if (request.url.path().endsWith(inboxListPath))
             m_queries.append(QUrlQuery(request.url));
         return m_inner->send(std::move(request), std::move(stop));
     }
@@ -172,7 +172,7 @@ private:
     void answerListWith(const QJsonObject &page, int times, int delay = 0)
     {
         server().faults().add({.method = u"GET"_s,
-                               .path = listPath,
+                               .path = inboxListPath,
                                .times = times,
                                .status = 200,
                                .body = QJsonDocument(page).toJson(QJsonDocument::Compact),
@@ -181,7 +181,7 @@ private:
     void failListRequests(int times, int delay = 0)
     {
         server().faults().add({.method = u"GET"_s,
-                               .path = listPath,
+                               .path = inboxListPath,
                                .times = times,
                                .status = 500,
                                .body = {},
@@ -391,7 +391,7 @@ private slots:
         QFETCH(QString, shown);
         waitForTask(m_inbox->reload(false));
         const QString id = list().at(0)->id;
-        const QString statusPath = listPath + u"/"_s + id + u"/status"_s;
+        const QString statusPath = inboxListPath + u"/"_s + id + u"/status"_s;
         if (!answer.isEmpty())
             server().faults().add({.method = u"POST"_s,
                                    .path = statusPath,
@@ -416,7 +416,7 @@ private slots:
         waitForTask(m_inbox->reload(false));
         const ConversationSummary row = *list().at(0);
         server().faults().add({.method = u"POST"_s,
-                               .path = listPath + u"/"_s + row.id + u"/status"_s,
+                               .path = inboxListPath + u"/"_s + row.id + u"/status"_s,
                                .times = 1,
                                .status = 500,
                                .body = {},
@@ -435,7 +435,7 @@ private slots:
     {
         waitForTask(m_inbox->reload(false));
         const QString id = list().at(3)->id;
-        const QString pinPath = listPath + u"/"_s + id + u"/pin"_s;
+        const QString pinPath = inboxListPath + u"/"_s + id + u"/pin"_s;
         // The list as it is before the pin, answered after the pin was confirmed.
         answerListWith(currentFirstPage(), 2, 1500);
 
@@ -701,5 +701,5 @@ private slots:
     }
 };
 
-static const Kestrio::Testing::Registration<TstInboxViewModel> registration{"InboxViewModel"};
+static const Kestrio::Testing::Registration<TstInboxViewModel> registeredInboxViewModel{"InboxViewModel"};
 #include "tst_InboxViewModel.moc"

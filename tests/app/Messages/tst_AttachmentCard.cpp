@@ -235,5 +235,5 @@ private slots:
     }
 };
 
-static const Kestrio::Testing::Registration<TstAttachmentCard> registration{"AttachmentCard"};
+static const Kestrio::Testing::Registration<TstAttachmentCard> registeredAttachmentCard{"AttachmentCard"};
 #include "tst_AttachmentCard.moc"

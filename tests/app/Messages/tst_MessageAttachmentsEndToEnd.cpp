@@ -31,8 +31,6 @@ using StandIn::FileRoutes;
 
 namespace {
 
-const auto showcase = u"c-harbor-0001"_s;
-
 //! Stands in for the desktop: records what the program asks it to open.
 class DesktopRecorder : public QObject {
     Q_OBJECT
@@ -230,5 +228,6 @@ private slots:
     }
 };
 
-static const Kestrio::Testing::Registration<TstMessageAttachmentsEndToEnd> registration{"MessageAttachmentsEndToEnd"};
+static const Kestrio::Testing::Registration<TstMessageAttachmentsEndToEnd> registeredMessageAttachmentsEndToEnd{
+    "MessageAttachmentsEndToEnd"};
 #include "tst_MessageAttachmentsEndToEnd.moc"

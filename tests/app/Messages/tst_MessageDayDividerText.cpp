@@ -53,5 +53,6 @@ private slots:
     }
 };
 
-static const Kestrio::Testing::Registration<TstMessageDayDividerText> registration{"MessageDayDividerText"};
+static const Kestrio::Testing::Registration<TstMessageDayDividerText> registeredMessageDayDividerText{
+    "MessageDayDividerText"};
 #include "tst_MessageDayDividerText.moc"

@@ -60,5 +60,6 @@ private slots:
     }
 };
 
-static const Kestrio::Testing::Registration<TstMessageDisplayContext> registration{"MessageDisplayContext"};
+static const Kestrio::Testing::Registration<TstMessageDisplayContext> registeredMessageDisplayContext{
+    "MessageDisplayContext"};
 #include "tst_MessageDisplayContext.moc"

@@ -176,5 +176,6 @@ private slots:
     }
 };
 
-static const Kestrio::Testing::Registration<TstMessageLinkDetector> registration{"MessageLinkDetector"};
+static const Kestrio::Testing::Registration<TstMessageLinkDetector> registeredMessageLinkDetector{
+    "MessageLinkDetector"};
 #include "tst_MessageLinkDetector.moc"

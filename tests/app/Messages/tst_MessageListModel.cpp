@@ -175,5 +175,5 @@ private slots:
     }
 };
 
-static const Kestrio::Testing::Registration<TstMessageListModel> registration{"MessageListModel"};
+static const Kestrio::Testing::Registration<TstMessageListModel> registeredMessageListModel{"MessageListModel"};
 #include "tst_MessageListModel.moc"

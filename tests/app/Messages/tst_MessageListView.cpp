@@ -503,5 +503,5 @@ private slots:
     }
 };
 
-static const Kestrio::Testing::Registration<TstMessageListView> registration{"MessageListView"};
+static const Kestrio::Testing::Registration<TstMessageListView> registeredMessageListView{"MessageListView"};
 #include "tst_MessageListView.moc"

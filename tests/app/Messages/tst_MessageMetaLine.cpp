@@ -1,4 +1,5 @@
 #include "EnglishTexts.h"
+#include "KitTestValues.h"
 #include "TestRegistry.h"
 
 #include "Controls/DisplayTexts.h"
@@ -26,8 +27,6 @@ namespace MessageBadgeColour = Kestrio::MessageBadgeColour;
 using Sizes = QList<QSizeF>;
 //! Each row as the indexes of its items.
 using RowIndexes = QList<QList<qsizetype>>;
-
-Q_DECLARE_METATYPE(std::optional<QString>)
 
 namespace {
 
@@ -285,5 +284,5 @@ private slots:
     }
 };
 
-static const Kestrio::Testing::Registration<TstMessageMetaLine> registration{"MessageMetaLine"};
+static const Kestrio::Testing::Registration<TstMessageMetaLine> registeredMessageMetaLine{"MessageMetaLine"};
 #include "tst_MessageMetaLine.moc"

@@ -436,5 +436,5 @@ MessageMetaFlowLayout {
     }
 };
 
-static const Kestrio::Testing::Registration<TstMessageMetaView> registration{"MessageMetaView"};
+static const Kestrio::Testing::Registration<TstMessageMetaView> registeredMessageMetaView{"MessageMetaView"};
 #include "tst_MessageMetaView.moc"

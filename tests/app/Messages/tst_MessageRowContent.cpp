@@ -1,4 +1,5 @@
 #include "EnglishTexts.h"
+#include "KitTestValues.h"
 #include "TestRegistry.h"
 
 #include "Controls/DisplayTexts.h"
@@ -13,9 +14,6 @@ using Quorvel::Message;
 using Quorvel::MessageContentType;
 using Quorvel::MessageReceiptState;
 using Quorvel::MessageSenderType;
-
-Q_DECLARE_METATYPE(std::optional<MessageReceiptState>)
-Q_DECLARE_METATYPE(std::optional<QString>)
 
 namespace {
 
@@ -239,5 +237,5 @@ private slots:
     }
 };
 
-static const Kestrio::Testing::Registration<TstMessageRowContent> registration{"MessageRowContent"};
+static const Kestrio::Testing::Registration<TstMessageRowContent> registeredMessageRowContent{"MessageRowContent"};
 #include "tst_MessageRowContent.moc"

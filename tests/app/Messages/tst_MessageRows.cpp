@@ -385,5 +385,5 @@ private slots:
     }
 };
 
-static const Kestrio::Testing::Registration<TstMessageRows> registration{"MessageRows"};
+static const Kestrio::Testing::Registration<TstMessageRows> registeredMessageRows{"MessageRows"};
 #include "tst_MessageRows.moc"

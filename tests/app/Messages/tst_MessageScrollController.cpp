@@ -230,5 +230,6 @@ private slots:
     }
 };
 
-static const Kestrio::Testing::Registration<TstMessageScrollController> registration{"MessageScrollController"};
+static const Kestrio::Testing::Registration<TstMessageScrollController> registeredMessageScrollController{
+    "MessageScrollController"};
 #include "tst_MessageScrollController.moc"

@@ -1,4 +1,5 @@
 #include "EnglishTexts.h"
+#include "KitTestValues.h"
 #include "TestRegistry.h"
 
 #include "Messages/MessageStrings.h"
@@ -11,9 +12,6 @@
 
 using Quorvel::MessageTranslationError;
 namespace MessageStrings = Kestrio::MessageStrings;
-
-Q_DECLARE_METATYPE(std::optional<QString>)
-Q_DECLARE_METATYPE(std::optional<double>)
 
 // Holds the spoken labels of attachments and the texts of failed translations.
 class TstMessageStrings : public QObject {
@@ -107,5 +105,5 @@ private slots:
     }
 };
 
-static const Kestrio::Testing::Registration<TstMessageStrings> registration{"MessageStrings"};
+static const Kestrio::Testing::Registration<TstMessageStrings> registeredMessageStrings{"MessageStrings"};
 #include "tst_MessageStrings.moc"

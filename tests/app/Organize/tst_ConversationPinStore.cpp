@@ -1,4 +1,5 @@
 #include "AccountTestSupport.h"
+#include "KitTestValues.h"
 #include "ScriptedHTTPTransport.h"
 #include "SessionFixture.h"
 #include "TestRegistry.h"
@@ -25,9 +26,6 @@ using Kestrio::Testing::waitForTask;
 using Quorvel::ConversationPinError;
 using Quorvel::ConversationSummary;
 using Quorvel::QuorvelError;
-
-Q_DECLARE_METATYPE(std::exception_ptr)
-Q_DECLARE_METATYPE(std::optional<QString>)
 
 namespace {
 
@@ -328,5 +326,6 @@ private slots:
     }
 };
 
-static const Kestrio::Testing::Registration<TstConversationPinStore> registration{"ConversationPinStore"};
+static const Kestrio::Testing::Registration<TstConversationPinStore> registeredConversationPinStore{
+    "ConversationPinStore"};
 #include "tst_ConversationPinStore.moc"

@@ -1,4 +1,5 @@
 #include "AccountTestSupport.h"
+#include "KitTestValues.h"
 #include "TestRegistry.h"
 
 #include "Organize/ConversationTitleStore.h"
@@ -9,8 +10,6 @@
 using namespace Qt::Literals::StringLiterals;
 using Kestrio::ConversationTitleStore;
 using Title = std::optional<QString>;
-
-Q_DECLARE_METATYPE(std::optional<QString>)
 
 namespace {
 
@@ -108,5 +107,6 @@ private slots:
     }
 };
 
-static const Kestrio::Testing::Registration<TstConversationTitleStore> registration{"ConversationTitleStore"};
+static const Kestrio::Testing::Registration<TstConversationTitleStore> registeredConversationTitleStore{
+    "ConversationTitleStore"};
 #include "tst_ConversationTitleStore.moc"

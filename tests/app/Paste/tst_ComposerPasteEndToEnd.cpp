@@ -37,8 +37,6 @@ using Kestrio::Testing::waitForTask;
 
 namespace {
 
-const auto showcase = u"c-harbor-0001"_s;
-
 //! A clipboard of one PNG, optionally with a caption.
 QMimeData *pngClipboard(const QString &caption = {})
 {
@@ -193,5 +191,6 @@ private slots:
     }
 };
 
-static const Kestrio::Testing::Registration<TstComposerPasteEndToEnd> registration{"ComposerPasteEndToEnd"};
+static const Kestrio::Testing::Registration<TstComposerPasteEndToEnd> registeredComposerPasteEndToEnd{
+    "ComposerPasteEndToEnd"};
 #include "tst_ComposerPasteEndToEnd.moc"

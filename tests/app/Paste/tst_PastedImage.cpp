@@ -1,5 +1,6 @@
 #include "Attachments/SampleImages.h"
 #include "EnglishTexts.h"
+#include "KitTestValues.h"
 #include "TestRegistry.h"
 
 #include "Attachments/AttachmentSourceError.h"
@@ -14,8 +15,6 @@ using namespace Qt::Literals::StringLiterals;
 using Kestrio::AttachmentSourceError;
 using Kestrio::ImagePayload;
 namespace PastedImage = Kestrio::PastedImage;
-
-Q_DECLARE_METATYPE(std::optional<QStringList>)
 
 namespace {
 
@@ -120,5 +119,5 @@ private slots:
     }
 };
 
-static const Kestrio::Testing::Registration<TstPastedImage> registration{"PastedImage"};
+static const Kestrio::Testing::Registration<TstPastedImage> registeredPastedImage{"PastedImage"};
 #include "tst_PastedImage.moc"

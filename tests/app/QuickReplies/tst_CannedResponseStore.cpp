@@ -1,3 +1,4 @@
+#include "AuthTestSupport.h"
 #include "EnglishTexts.h"
 #include "ModelTester.h"
 #include "ScriptedAccountClient.h"
@@ -25,10 +26,7 @@ namespace {
 
 const QDateTime now = QDateTime(QDate(2026, 3, 2), QTime(9, 0), QTimeZone::utc());
 
-Quorvel::HTTPResponse answer(int status, const QByteArray &body)
-{
-    return {.statusCode = status, .headers = {}, .body = body};
-}
+using AuthTest::answer;
 
 const QByteArray oneReply = R"({"data": [{"id": "r1", "shortcut": "hi", "content": "Hello"}]})";
 const QByteArray twoReplies
@@ -199,5 +197,6 @@ private slots:
     }
 };
 
-static const Kestrio::Testing::Registration<TstCannedResponseStore> registration{"CannedResponseStore"};
+static const Kestrio::Testing::Registration<TstCannedResponseStore> registeredCannedResponseStore{
+    "CannedResponseStore"};
 #include "tst_CannedResponseStore.moc"

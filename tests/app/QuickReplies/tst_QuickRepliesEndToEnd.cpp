@@ -34,8 +34,7 @@ using Kestrio::Testing::waitForTask;
 
 namespace {
 
-const auto showcase = u"c-harbor-0001"_s;
-const auto listPath = u"/api/v1/canned-responses"_s;
+const auto cannedListPath = u"/api/v1/canned-responses"_s;
 
 QStringList idsOf(const QList<Quorvel::CannedResponse> &responses)
 {
@@ -133,11 +132,11 @@ private slots:
         // Ctrl+Return sends; the reply's quick reply is reported once it went out.
         field->forceActiveFocus();
         QTest::keyClick(window, Qt::Key_Return, Qt::ControlModifier);
-        const QString uses = listPath + u"/cr-ref/use"_s;
+        const QString uses = cannedListPath + u"/cr-ref/use"_s;
         QVERIFY(QTest::qWaitFor([&] { return m_standIn.server().requests().count(uses) == 1; }, patience));
         QVERIFY(m_fixture->settle());
         QCOMPARE(m_standIn.server().requests().count(uses), 1);
-        QCOMPARE(m_standIn.server().requests().count(listPath), 1);
+        QCOMPARE(m_standIn.server().requests().count(cannedListPath), 1);
 
         // The picker lists every reply; a pick goes after the text and closes it.
         QQuickItem *chip = nullptr;
@@ -154,7 +153,7 @@ private slots:
         QCOMPARE(screen->composer()->draft(), u"You can return any item within 30 days for a full refund."_s);
         QTRY_VERIFY(!picker->property("visible").toBool());
         // Within the freshness period, nothing was asked again.
-        QCOMPARE(m_standIn.server().requests().count(listPath), 1);
+        QCOMPARE(m_standIn.server().requests().count(cannedListPath), 1);
         QVERIFY2(guard.warnings().isEmpty(), qPrintable(guard.warnings().join(u'\n')));
         RealtimeStore::setQmlInstance(nullptr);
     }
@@ -170,7 +169,7 @@ private slots:
         }
         // Lumen's list is slow to come; the agent switches to Harbor meanwhile.
         m_standIn.server().faults().add({.method = u"GET"_s,
-                                         .path = listPath,
+                                         .path = cannedListPath,
                                          .times = 1,
                                          .status = 200,
                                          .body = R"({"data": [{"id": "lr-order", "content": "Lumen"}]})",
@@ -181,9 +180,10 @@ private slots:
         QStringList seen;
         connect(&store, &CannedResponseStore::itemsChanged, this, [&] { seen += idsOf(store.items()); });
         // The log holds the earlier tests' requests too: wait for this one's own.
-        const qsizetype before = m_standIn.server().requests().count(listPath);
+        const qsizetype before = m_standIn.server().requests().count(cannedListPath);
         QCoro::Task<> loading = store.reloadNow(false);
-        QVERIFY(QTest::qWaitFor([&] { return m_standIn.server().requests().count(listPath) == before + 1; }, patience));
+        QVERIFY(QTest::qWaitFor([&] { return m_standIn.server().requests().count(cannedListPath) == before + 1; },
+                                patience));
         waitForTask(m_fixture->session->switchWorkspace(harbor));
         waitForTask(std::move(loading));
         QCOMPARE(store.phaseKind(), CannedResponseStore::Phase::Idle);
@@ -198,5 +198,6 @@ private slots:
     }
 };
 
-static const Kestrio::Testing::Registration<TstQuickRepliesEndToEnd> registration{"QuickRepliesEndToEnd"};
+static const Kestrio::Testing::Registration<TstQuickRepliesEndToEnd> registeredQuickRepliesEndToEnd{
+    "QuickRepliesEndToEnd"};
 #include "tst_QuickRepliesEndToEnd.moc"

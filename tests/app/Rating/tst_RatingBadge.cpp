@@ -1,4 +1,5 @@
 #include "EnglishTexts.h"
+#include "KitTestValues.h"
 #include "TestRegistry.h"
 
 #include "Rating/RatingBadge.h"
@@ -11,7 +12,6 @@ using Quorvel::ConversationRating;
 using Score = std::optional<qint64>;
 
 Q_DECLARE_METATYPE(RatingBadge::Symbol)
-Q_DECLARE_METATYPE(std::optional<qint64>)
 
 // The toolbar badge by status and score: which star, whether amber, the number, and what a screen
 // reader says in their place.
@@ -68,5 +68,5 @@ private slots:
     }
 };
 
-static const Kestrio::Testing::Registration<TstRatingBadge> registration{"RatingBadge"};
+static const Kestrio::Testing::Registration<TstRatingBadge> registeredRatingBadge{"RatingBadge"};
 #include "tst_RatingBadge.moc"

@@ -223,5 +223,5 @@ private slots:
     }
 };
 
-static const Kestrio::Testing::Registration<TstRatingSections> registration{"RatingSections"};
+static const Kestrio::Testing::Registration<TstRatingSections> registeredRatingSections{"RatingSections"};
 #include "tst_RatingSections.moc"

@@ -1,6 +1,7 @@
 #include "ScriptedHTTPTransport.h"
 #include "ScriptedRealtime.h"
 #include "SessionFixture.h"
+#include "StandInSeed.h"
 #include "StoredAccounts.h"
 #include "TestRegistry.h"
 #include "WaitForTask.h"
@@ -27,7 +28,7 @@ using Kestrio::Testing::waitForTask;
 
 namespace {
 
-constexpr int patience = 20000; // ms
+using Kestrio::Testing::StandInSeed::patience;
 
 QJsonObject readMessage(const QString &id, const QString &conversationId)
 {
@@ -265,5 +266,5 @@ private slots:
     }
 };
 
-static const Kestrio::Testing::Registration<TstRealtimeStore> registration{"RealtimeStore"};
+static const Kestrio::Testing::Registration<TstRealtimeStore> registeredRealtimeStore{"RealtimeStore"};
 #include "tst_RealtimeStore.moc"

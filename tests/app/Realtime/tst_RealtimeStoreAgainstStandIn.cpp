@@ -343,5 +343,6 @@ private slots:
     }
 };
 
-static const Kestrio::Testing::Registration<TstRealtimeStoreAgainstStandIn> registration{"RealtimeStoreAgainstStandIn"};
+static const Kestrio::Testing::Registration<TstRealtimeStoreAgainstStandIn> registeredRealtimeStoreAgainstStandIn{
+    "RealtimeStoreAgainstStandIn"};
 #include "tst_RealtimeStoreAgainstStandIn.moc"

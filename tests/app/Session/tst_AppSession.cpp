@@ -4,6 +4,7 @@
 #include "QmlWarningGuard.h"
 #include "ScriptedHTTPTransport.h"
 #include "SessionFixture.h"
+#include "StandInSeed.h"
 #include "StoredAccounts.h"
 #include "TestRegistry.h"
 #include "WaitForTask.h"
@@ -27,7 +28,7 @@ using Kestrio::Testing::waitForTask;
 namespace {
 
 // How long a wait may take on a slow, busy machine (sanitizers, two cores).
-constexpr int patience = 20000; // ms
+using Kestrio::Testing::StandInSeed::patience;
 
 //! The keyring of the session's vault in memory, able to fail like a locked one.
 std::shared_ptr<AppTest::FlakyKeychain> memoryKeychain()
@@ -254,5 +255,5 @@ private slots:
     }
 };
 
-static const Kestrio::Testing::Registration<TstAppSession> registration{"AppSession"};
+static const Kestrio::Testing::Registration<TstAppSession> registeredAppSession{"AppSession"};
 #include "tst_AppSession.moc"

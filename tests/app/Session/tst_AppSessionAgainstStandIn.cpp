@@ -376,5 +376,6 @@ private slots:
     }
 };
 
-static const Kestrio::Testing::Registration<TstAppSessionAgainstStandIn> registration{"AppSessionAgainstStandIn"};
+static const Kestrio::Testing::Registration<TstAppSessionAgainstStandIn> registeredAppSessionAgainstStandIn{
+    "AppSessionAgainstStandIn"};
 #include "tst_AppSessionAgainstStandIn.moc"

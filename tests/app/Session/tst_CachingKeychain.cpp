@@ -54,7 +54,7 @@ private:
     }
 };
 
-const QString tokens = u"agent.tokens.a1"_s;
+const QString tokensKey = u"agent.tokens.a1"_s;
 
 } // namespace
 
@@ -65,7 +65,7 @@ private:
     std::shared_ptr<CountingKeychain> m_below;
     std::unique_ptr<CachingKeychain> m_keychain;
 
-    std::optional<QByteArray> read() { return waitForTask(m_keychain->read(tokens)); }
+    std::optional<QByteArray> read() { return waitForTask(m_keychain->read(tokensKey)); }
 
 private slots:
     void init()
@@ -85,7 +85,7 @@ private slots:
     {
         QFETCH(std::optional<QByteArray>, held);
         if (held)
-            m_below->items.insert(tokens, *held);
+            m_below->items.insert(tokensKey, *held);
         QCOMPARE(read(), held);
         QCOMPARE(read(), held);
         QCOMPARE(m_below->reads, 1);
@@ -93,25 +93,25 @@ private slots:
 
     void answersWhatItChangedWithoutAsking()
     {
-        waitForTask(m_keychain->write(tokens, "renewed"));
+        waitForTask(m_keychain->write(tokensKey, "renewed"));
         QCOMPARE(read(), QByteArray("renewed"));
-        QCOMPARE(m_below->items.value(tokens), QByteArray("renewed"));
-        waitForTask(m_keychain->remove(tokens));
+        QCOMPARE(m_below->items.value(tokensKey), QByteArray("renewed"));
+        waitForTask(m_keychain->remove(tokensKey));
         QCOMPARE(read(), std::nullopt);
-        QVERIFY(!m_below->items.contains(tokens));
+        QVERIFY(!m_below->items.contains(tokensKey));
         QCOMPARE(m_below->reads, 0);
     }
 
     //! After a failure nothing is assumed: the next read asks the keyring again.
     void aFailureKeepsNothing()
     {
-        m_below->items.insert(tokens, "pair");
+        m_below->items.insert(tokensKey, "pair");
         m_below->failing = true;
         QVERIFY_THROWS_EXCEPTION(Kestrio::KeychainError, read());
         m_below->failing = false;
         QCOMPARE(read(), QByteArray("pair"));
         m_below->failing = true;
-        QVERIFY_THROWS_EXCEPTION(Kestrio::KeychainError, waitForTask(m_keychain->write(tokens, "renewed")));
+        QVERIFY_THROWS_EXCEPTION(Kestrio::KeychainError, waitForTask(m_keychain->write(tokensKey, "renewed")));
         m_below->failing = false;
         QCOMPARE(read(), QByteArray("pair"));
         QCOMPARE(m_below->reads, 3);
@@ -120,13 +120,13 @@ private slots:
     //! A read that the keyring answered with the pair from before a renewal must not bring it back.
     void aReadOvertakenByAChangeKeepsNothing()
     {
-        m_below->items.insert(tokens, "old pair");
-        QCoro::Task<std::optional<QByteArray>> reading = m_keychain->read(tokens);
-        waitForTask(m_keychain->write(tokens, "renewed"));
+        m_below->items.insert(tokensKey, "old pair");
+        QCoro::Task<std::optional<QByteArray>> reading = m_keychain->read(tokensKey);
+        waitForTask(m_keychain->write(tokensKey, "renewed"));
         QCOMPARE(waitForTask(std::move(reading)), QByteArray("old pair"));
         QCOMPARE(read(), QByteArray("renewed"));
     }
 };
 
-static const Kestrio::Testing::Registration<TstCachingKeychain> registration{"CachingKeychain"};
+static const Kestrio::Testing::Registration<TstCachingKeychain> registeredCachingKeychain{"CachingKeychain"};
 #include "tst_CachingKeychain.moc"

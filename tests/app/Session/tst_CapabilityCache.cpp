@@ -104,5 +104,5 @@ private slots:
     }
 };
 
-static const Kestrio::Testing::Registration<TstCapabilityCache> registration{"CapabilityCache"};
+static const Kestrio::Testing::Registration<TstCapabilityCache> registeredCapabilityCache{"CapabilityCache"};
 #include "tst_CapabilityCache.moc"

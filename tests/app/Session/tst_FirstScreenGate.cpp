@@ -88,5 +88,5 @@ private slots:
     }
 };
 
-static const Kestrio::Testing::Registration<TstFirstScreenGate> registration{"FirstScreenGate"};
+static const Kestrio::Testing::Registration<TstFirstScreenGate> registeredFirstScreenGate{"FirstScreenGate"};
 #include "tst_FirstScreenGate.moc"

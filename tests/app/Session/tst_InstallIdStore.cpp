@@ -75,5 +75,5 @@ private slots:
     }
 };
 
-static const Kestrio::Testing::Registration<TstInstallIdStore> registration{"InstallIdStore"};
+static const Kestrio::Testing::Registration<TstInstallIdStore> registeredInstallIdStore{"InstallIdStore"};
 #include "tst_InstallIdStore.moc"

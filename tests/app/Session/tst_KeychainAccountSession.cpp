@@ -134,5 +134,6 @@ private slots:
     }
 };
 
-static const Kestrio::Testing::Registration<TstKeychainAccountSession> registration{"KeychainAccountSession"};
+static const Kestrio::Testing::Registration<TstKeychainAccountSession> registeredKeychainAccountSession{
+    "KeychainAccountSession"};
 #include "tst_KeychainAccountSession.moc"

@@ -277,5 +277,6 @@ private slots:
     }
 };
 
-static const Kestrio::Testing::Registration<TstKeychainAccountVault> registration{"KeychainAccountVault"};
+static const Kestrio::Testing::Registration<TstKeychainAccountVault> registeredKeychainAccountVault{
+    "KeychainAccountVault"};
 #include "tst_KeychainAccountVault.moc"

@@ -171,5 +171,5 @@ private slots:
     }
 };
 
-static const Kestrio::Testing::Registration<TstPushCoordinator> registration{"PushCoordinator"};
+static const Kestrio::Testing::Registration<TstPushCoordinator> registeredPushCoordinator{"PushCoordinator"};
 #include "tst_PushCoordinator.moc"

@@ -1,3 +1,4 @@
+#include "KitTestValues.h"
 #include "ScriptedHTTPTransport.h"
 #include "SessionFixture.h"
 #include "TestRegistry.h"
@@ -11,9 +12,6 @@
 #include <stdexcept>
 
 using Quorvel::QuorvelError;
-
-Q_DECLARE_METATYPE(std::exception_ptr)
-Q_DECLARE_METATYPE(std::optional<QString>)
 
 class TstScreenFailure : public QObject {
     Q_OBJECT
@@ -47,5 +45,5 @@ private slots:
     }
 };
 
-static const Kestrio::Testing::Registration<TstScreenFailure> registration{"ScreenFailure"};
+static const Kestrio::Testing::Registration<TstScreenFailure> registeredScreenFailure{"ScreenFailure"};
 #include "tst_ScreenFailure.moc"

@@ -51,5 +51,6 @@ private slots:
     }
 };
 
-static const Kestrio::Testing::Registration<TstSecretServiceKeychain> registration{"SecretServiceKeychain"};
+static const Kestrio::Testing::Registration<TstSecretServiceKeychain> registeredSecretServiceKeychain{
+    "SecretServiceKeychain"};
 #include "tst_SecretServiceKeychain.moc"

@@ -80,5 +80,5 @@ private slots:
     }
 };
 
-static const Kestrio::Testing::Registration<TstServerLibrary> registration{"ServerLibrary"};
+static const Kestrio::Testing::Registration<TstServerLibrary> registeredServerLibrary{"ServerLibrary"};
 #include "tst_ServerLibrary.moc"

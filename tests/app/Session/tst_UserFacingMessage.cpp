@@ -1,4 +1,5 @@
 #include "EnglishTexts.h"
+#include "KitTestValues.h"
 #include "TestRegistry.h"
 
 #include "QuorvelKit/Networking/FeatureError.h"
@@ -27,10 +28,6 @@ const QString unavailableNow
 const QString generic = QStringLiteral("Something went wrong. Please try again.");
 
 } // namespace
-
-Q_DECLARE_METATYPE(QuorvelError)
-Q_DECLARE_METATYPE(std::optional<double>)
-Q_DECLARE_METATYPE(std::optional<QString>)
 
 // Holds every failure to the one neutral sentence the agent sees, billing wording kept away.
 class TstUserFacingMessage : public QObject {
@@ -181,5 +178,5 @@ private slots:
     }
 };
 
-static const Kestrio::Testing::Registration<TstUserFacingMessage> registration{"UserFacingMessage"};
+static const Kestrio::Testing::Registration<TstUserFacingMessage> registeredUserFacingMessage{"UserFacingMessage"};
 #include "tst_UserFacingMessage.moc"

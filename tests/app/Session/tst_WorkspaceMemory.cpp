@@ -113,5 +113,5 @@ private slots:
     }
 };
 
-static const Kestrio::Testing::Registration<TstWorkspaceMemory> registration{"WorkspaceMemory"};
+static const Kestrio::Testing::Registration<TstWorkspaceMemory> registeredWorkspaceMemory{"WorkspaceMemory"};
 #include "tst_WorkspaceMemory.moc"

@@ -103,5 +103,5 @@ private slots:
     }
 };
 
-static const Kestrio::Testing::Registration<TstAppLanguageModel> registration{"AppLanguageModel"};
+static const Kestrio::Testing::Registration<TstAppLanguageModel> registeredAppLanguageModel{"AppLanguageModel"};
 #include "tst_AppLanguageModel.moc"

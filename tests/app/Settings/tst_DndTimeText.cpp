@@ -45,5 +45,5 @@ private slots:
     }
 };
 
-static const Kestrio::Testing::Registration<TstDndTimeText> registration{"DndTimeText"};
+static const Kestrio::Testing::Registration<TstDndTimeText> registeredDndTimeText{"DndTimeText"};
 #include "tst_DndTimeText.moc"

@@ -150,6 +150,6 @@ private slots:
     }
 };
 
-static const Kestrio::Testing::Registration<TstNotificationSettingsAgainstStandIn> registration{
-    "NotificationSettingsAgainstStandIn"};
+static const Kestrio::Testing::Registration<TstNotificationSettingsAgainstStandIn>
+    registeredNotificationSettingsAgainstStandIn{"NotificationSettingsAgainstStandIn"};
 #include "tst_NotificationSettingsAgainstStandIn.moc"

@@ -201,5 +201,5 @@ private slots:
     }
 };
 
-static const Kestrio::Testing::Registration<TstSettingsView> registration{"SettingsView"};
+static const Kestrio::Testing::Registration<TstSettingsView> registeredSettingsView{"SettingsView"};
 #include "tst_SettingsView.moc"

@@ -117,5 +117,5 @@ private slots:
     }
 };
 
-static const Kestrio::Testing::Registration<TstAppMenuBar> registration{"AppMenuBar"};
+static const Kestrio::Testing::Registration<TstAppMenuBar> registeredAppMenuBar{"AppMenuBar"};
 #include "tst_AppMenuBar.moc"

@@ -169,5 +169,5 @@ private slots:
     }
 };
 
-static const Kestrio::Testing::Registration<TstLanguageSwitcher> registration{"LanguageSwitcher"};
+static const Kestrio::Testing::Registration<TstLanguageSwitcher> registeredLanguageSwitcher{"LanguageSwitcher"};
 #include "tst_LanguageSwitcher.moc"

@@ -1,4 +1,5 @@
 #include "FindItem.h"
+#include "KitTestValues.h"
 #include "MainWindowLoader.h"
 #include "QmlWarningGuard.h"
 #include "Screenshot.h"
@@ -31,8 +32,6 @@ using namespace Qt::Literals::StringLiterals;
 using namespace Kestrio::Testing::StandInSeed;
 using Kestrio::Testing::waitForTask;
 using Quorvel::AppLanguage;
-
-Q_DECLARE_METATYPE(AppLanguage)
 
 namespace {
 
@@ -205,5 +204,5 @@ private slots:
     }
 };
 
-static const Kestrio::Testing::Registration<TstLocalizedScreens> registration{"LocalizedScreens"};
+static const Kestrio::Testing::Registration<TstLocalizedScreens> registeredLocalizedScreens{"LocalizedScreens"};
 #include "tst_LocalizedScreens.moc"

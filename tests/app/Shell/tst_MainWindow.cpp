@@ -29,5 +29,5 @@ private slots:
     }
 };
 
-static const Kestrio::Testing::Registration<TstMainWindow> registration{"MainWindow"};
+static const Kestrio::Testing::Registration<TstMainWindow> registeredMainWindow{"MainWindow"};
 #include "tst_MainWindow.moc"

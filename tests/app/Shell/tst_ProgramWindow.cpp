@@ -17,14 +17,14 @@ using namespace Qt::Literals::StringLiterals;
 namespace {
 
 // Long enough for the keyring and the first start of the engine on a busy machine.
-constexpr int patience = 60'000;
+constexpr int windowPatience = 60'000;
 
 //! Ends the event loop with code 2 if nothing else ended it in time.
 void endAfterPatience(QTimer &watchdog)
 {
     watchdog.setSingleShot(true);
     QObject::connect(&watchdog, &QTimer::timeout, qApp, [] { QCoreApplication::exit(2); });
-    watchdog.start(patience);
+    watchdog.start(windowPatience);
 }
 
 } // namespace
@@ -75,5 +75,5 @@ private slots:
     }
 };
 
-static const Kestrio::Testing::Registration<TstProgramWindow> registration{"ProgramWindow"};
+static const Kestrio::Testing::Registration<TstProgramWindow> registeredProgramWindow{"ProgramWindow"};
 #include "tst_ProgramWindow.moc"

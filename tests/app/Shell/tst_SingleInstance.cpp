@@ -54,5 +54,5 @@ private slots:
     }
 };
 
-static const Kestrio::Testing::Registration<TstSingleInstance> registration{"SingleInstance"};
+static const Kestrio::Testing::Registration<TstSingleInstance> registeredSingleInstance{"SingleInstance"};
 #include "tst_SingleInstance.moc"

@@ -198,5 +198,5 @@ private slots:
     }
 };
 
-static const Kestrio::Testing::Registration<TstTextCatalogues> registration{"TextCatalogues"};
+static const Kestrio::Testing::Registration<TstTextCatalogues> registeredTextCatalogues{"TextCatalogues"};
 #include "tst_TextCatalogues.moc"

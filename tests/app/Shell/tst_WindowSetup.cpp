@@ -29,5 +29,5 @@ private slots:
     }
 };
 
-static const Kestrio::Testing::Registration<TstWindowSetup> registration{"WindowSetup"};
+static const Kestrio::Testing::Registration<TstWindowSetup> registeredWindowSetup{"WindowSetup"};
 #include "tst_WindowSetup.moc"

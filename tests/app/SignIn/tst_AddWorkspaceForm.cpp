@@ -122,5 +122,5 @@ private slots:
     }
 };
 
-static const Kestrio::Testing::Registration<TstAddWorkspaceForm> registration{"AddWorkspaceForm"};
+static const Kestrio::Testing::Registration<TstAddWorkspaceForm> registeredAddWorkspaceForm{"AddWorkspaceForm"};
 #include "tst_AddWorkspaceForm.moc"

@@ -66,5 +66,6 @@ private slots:
     }
 };
 
-static const Kestrio::Testing::Registration<TstConnectDomainPresenter> registration{"ConnectDomainPresenter"};
+static const Kestrio::Testing::Registration<TstConnectDomainPresenter> registeredConnectDomainPresenter{
+    "ConnectDomainPresenter"};
 #include "tst_ConnectDomainPresenter.moc"

@@ -250,5 +250,6 @@ private slots:
     }
 };
 
-static const Kestrio::Testing::Registration<TstConnectDomainViewModel> registration{"ConnectDomainViewModel"};
+static const Kestrio::Testing::Registration<TstConnectDomainViewModel> registeredConnectDomainViewModel{
+    "ConnectDomainViewModel"};
 #include "tst_ConnectDomainViewModel.moc"

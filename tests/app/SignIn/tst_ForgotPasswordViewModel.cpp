@@ -1,3 +1,4 @@
+#include "KitTestValues.h"
 #include "ScriptedHTTPTransport.h"
 #include "SessionFixture.h"
 #include "SignInStores.h"
@@ -27,9 +28,6 @@ using Quorvel::PasswordResetError;
 using Quorvel::QuorvelError;
 using Quorvel::ServerProfile;
 using namespace Qt::Literals::StringLiterals;
-
-Q_DECLARE_METATYPE(ScriptedHTTPTransport::Answer)
-Q_DECLARE_METATYPE(std::optional<double>)
 
 namespace {
 
@@ -252,5 +250,6 @@ private slots:
     }
 };
 
-static const Kestrio::Testing::Registration<TstForgotPasswordViewModel> registration{"ForgotPasswordViewModel"};
+static const Kestrio::Testing::Registration<TstForgotPasswordViewModel> registeredForgotPasswordViewModel{
+    "ForgotPasswordViewModel"};
 #include "tst_ForgotPasswordViewModel.moc"

@@ -154,5 +154,6 @@ private slots:
     }
 };
 
-static const Kestrio::Testing::Registration<TstLoginAgainstStandIn> registration{"LoginAgainstStandIn"};
+static const Kestrio::Testing::Registration<TstLoginAgainstStandIn> registeredLoginAgainstStandIn{
+    "LoginAgainstStandIn"};
 #include "tst_LoginAgainstStandIn.moc"

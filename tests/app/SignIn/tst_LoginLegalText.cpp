@@ -52,5 +52,5 @@ private slots:
     }
 };
 
-static const Kestrio::Testing::Registration<TstLoginLegalText> registration{"LoginLegalText"};
+static const Kestrio::Testing::Registration<TstLoginLegalText> registeredLoginLegalText{"LoginLegalText"};
 #include "tst_LoginLegalText.moc"

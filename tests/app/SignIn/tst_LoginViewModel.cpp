@@ -281,5 +281,5 @@ private slots:
     }
 };
 
-static const Kestrio::Testing::Registration<TstLoginViewModel> registration{"LoginViewModel"};
+static const Kestrio::Testing::Registration<TstLoginViewModel> registeredLoginViewModel{"LoginViewModel"};
 #include "tst_LoginViewModel.moc"

@@ -330,5 +330,5 @@ private slots:
     }
 };
 
-static const Kestrio::Testing::Registration<TstLoginWorkspaceFlow> registration{"LoginWorkspaceFlow"};
+static const Kestrio::Testing::Registration<TstLoginWorkspaceFlow> registeredLoginWorkspaceFlow{"LoginWorkspaceFlow"};
 #include "tst_LoginWorkspaceFlow.moc"

@@ -125,5 +125,6 @@ private slots:
     }
 };
 
-static const Kestrio::Testing::Registration<TstServerPickerViewModel> registration{"ServerPickerViewModel"};
+static const Kestrio::Testing::Registration<TstServerPickerViewModel> registeredServerPickerViewModel{
+    "ServerPickerViewModel"};
 #include "tst_ServerPickerViewModel.moc"

@@ -358,5 +358,5 @@ private slots:
     }
 };
 
-static const Kestrio::Testing::Registration<TstSignInScreens> registration{"SignInScreens"};
+static const Kestrio::Testing::Registration<TstSignInScreens> registeredSignInScreens{"SignInScreens"};
 #include "tst_SignInScreens.moc"

@@ -104,5 +104,6 @@ private slots:
     }
 };
 
-static const Kestrio::Testing::Registration<TstVisitorAttributeRows> registration{"VisitorAttributeRows"};
+static const Kestrio::Testing::Registration<TstVisitorAttributeRows> registeredVisitorAttributeRows{
+    "VisitorAttributeRows"};
 #include "tst_VisitorAttributeRows.moc"

@@ -109,5 +109,6 @@ private slots:
     }
 };
 
-static const Kestrio::Testing::Registration<TstVisitorProfileInWindow> registration{"VisitorProfileInWindow"};
+static const Kestrio::Testing::Registration<TstVisitorProfileInWindow> registeredVisitorProfileInWindow{
+    "VisitorProfileInWindow"};
 #include "tst_VisitorProfileInWindow.moc"

@@ -163,5 +163,5 @@ private slots:
     }
 };
 
-static const Kestrio::Testing::Registration<TstVisitorProfileRows> registration{"VisitorProfileRows"};
+static const Kestrio::Testing::Registration<TstVisitorProfileRows> registeredVisitorProfileRows{"VisitorProfileRows"};
 #include "tst_VisitorProfileRows.moc"

@@ -176,5 +176,5 @@ private slots:
     }
 };
 
-static const Kestrio::Testing::Registration<TstVisitorProfileView> registration{"VisitorProfileView"};
+static const Kestrio::Testing::Registration<TstVisitorProfileView> registeredVisitorProfileView{"VisitorProfileView"};
 #include "tst_VisitorProfileView.moc"

@@ -1,4 +1,5 @@
 #include "EnglishTexts.h"
+#include "KitTestValues.h"
 #include "ScriptedWorkspaceSession.h"
 #include "TestRegistry.h"
 
@@ -17,8 +18,6 @@ using WorkspacesTest::account;
 using WorkspacesTest::ScriptedWorkspaceSession;
 using Dialog = WorkspaceListController::Dialog;
 using namespace Qt::Literals::StringLiterals;
-
-Q_DECLARE_METATYPE(std::exception_ptr)
 
 namespace {
 
@@ -253,5 +252,6 @@ private slots:
     }
 };
 
-static const Kestrio::Testing::Registration<TstWorkspaceListController> registration{"WorkspaceListController"};
+static const Kestrio::Testing::Registration<TstWorkspaceListController> registeredWorkspaceListController{
+    "WorkspaceListController"};
 #include "tst_WorkspaceListController.moc"

@@ -134,5 +134,5 @@ private slots:
     }
 };
 
-static const Kestrio::Testing::Registration<TstWorkspaceRows> registration{"WorkspaceRows"};
+static const Kestrio::Testing::Registration<TstWorkspaceRows> registeredWorkspaceRows{"WorkspaceRows"};
 #include "tst_WorkspaceRows.moc"

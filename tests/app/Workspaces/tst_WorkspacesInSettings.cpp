@@ -363,5 +363,6 @@ private slots:
     }
 };
 
-static const Kestrio::Testing::Registration<TstWorkspacesInSettings> registration{"WorkspacesInSettings"};
+static const Kestrio::Testing::Registration<TstWorkspacesInSettings> registeredWorkspacesInSettings{
+    "WorkspacesInSettings"};
 #include "tst_WorkspacesInSettings.moc"

@@ -1,4 +1,5 @@
 #include "AccountTestSupport.h"
+#include "KitTestValues.h"
 #include "TestRegistry.h"
 
 #include "QuorvelKit/Accounts/AccountRegistry.h"
@@ -11,7 +12,6 @@
 using namespace Quorvel;
 using namespace AccountTest;
 
-Q_DECLARE_METATYPE(std::optional<QString>)
 Q_DECLARE_METATYPE(AccountRegistry::PushRoute::Kind)
 
 namespace {
@@ -375,5 +375,5 @@ private slots:
     }
 };
 
-static const Kestrio::Testing::Registration<TstAccountRegistry> registration{"AccountRegistry"};
+static const Kestrio::Testing::Registration<TstAccountRegistry> registeredAccountRegistry{"AccountRegistry"};
 #include "tst_AccountRegistry.moc"

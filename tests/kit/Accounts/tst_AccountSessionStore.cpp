@@ -1,4 +1,5 @@
 #include "AccountTestSupport.h"
+#include "AuthTestSupport.h"
 #include "FlakyAccountVault.h"
 #include "KitTestValues.h"
 #include "ScriptedHTTPTransport.h"
@@ -20,16 +21,11 @@ using Kestrio::Testing::failureOf;
 using Kestrio::Testing::ScriptedHTTPTransport;
 using Kestrio::Testing::waitForTask;
 
-Q_DECLARE_METATYPE(std::optional<QString>)
-
 namespace {
 
 const QDateTime now = at(10);
 
-HTTPResponse answer(int status, const QByteArray &body = "{}")
-{
-    return {.statusCode = status, .headers = {}, .body = body};
-}
+using AuthTest::answer;
 
 const QByteArray loginAnswerTemplate = R"({
   "accessToken": "access-1", "refreshToken": "refresh-1", "tokenType": "Bearer", "expiresIn": 900, "scope": "agent",
@@ -534,5 +530,6 @@ private slots:
     }
 };
 
-static const Kestrio::Testing::Registration<TstAccountSessionStore> registration{"AccountSessionStore"};
+static const Kestrio::Testing::Registration<TstAccountSessionStore> registeredAccountSessionStore{
+    "AccountSessionStore"};
 #include "tst_AccountSessionStore.moc"

@@ -1,3 +1,4 @@
+#include "KitTestValues.h"
 #include "TestRegistry.h"
 
 #include "QuorvelKit/Accounts/AgentCapabilities.h"
@@ -8,8 +9,6 @@
 
 using namespace Quorvel;
 using namespace Qt::Literals::StringLiterals;
-
-Q_DECLARE_METATYPE(std::optional<bool>)
 
 class TstAgentCapabilities : public QObject {
     Q_OBJECT
@@ -83,5 +82,5 @@ private slots:
     }
 };
 
-static const Kestrio::Testing::Registration<TstAgentCapabilities> registration{"AgentCapabilities"};
+static const Kestrio::Testing::Registration<TstAgentCapabilities> registeredAgentCapabilities{"AgentCapabilities"};
 #include "tst_AgentCapabilities.moc"

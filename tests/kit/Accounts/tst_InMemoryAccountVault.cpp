@@ -89,5 +89,6 @@ private slots:
     }
 };
 
-static const Kestrio::Testing::Registration<TstInMemoryAccountVault> registration{"InMemoryAccountVault"};
+static const Kestrio::Testing::Registration<TstInMemoryAccountVault> registeredInMemoryAccountVault{
+    "InMemoryAccountVault"};
 #include "tst_InMemoryAccountVault.moc"

@@ -1,3 +1,4 @@
+#include "AuthTestSupport.h"
 #include "KitTestValues.h"
 #include "TestRegistry.h"
 
@@ -20,10 +21,7 @@ QByteArray ambiguous(const char *workspaces, const char *reason = "workspace_amb
         + R"(","workspaces":)" + workspaces + "}}}";
 }
 
-HTTPResponse answer(int status, QByteArray body)
-{
-    return {.statusCode = status, .headers = {}, .body = std::move(body)};
-}
+using AuthTest::answer;
 
 template<typename Error>
 std::exception_ptr pointerTo(Error error)
@@ -120,5 +118,6 @@ private slots:
     }
 };
 
-static const Kestrio::Testing::Registration<TstLoginWorkspaceResolver> registration{"LoginWorkspaceResolver"};
+static const Kestrio::Testing::Registration<TstLoginWorkspaceResolver> registeredLoginWorkspaceResolver{
+    "LoginWorkspaceResolver"};
 #include "tst_LoginWorkspaceResolver.moc"

@@ -1,3 +1,4 @@
+#include "KitTestValues.h"
 #include "ScriptedHTTPTransport.h"
 #include "StandInFixture.h"
 #include "TaskFailure.h"
@@ -18,7 +19,6 @@ using namespace Qt::Literals::StringLiterals;
 using Kestrio::Testing::failureOf;
 using Kestrio::Testing::ScriptedHTTPTransport;
 
-Q_DECLARE_METATYPE(HTTPResponse)
 Q_DECLARE_METATYPE(PasswordResetError)
 
 namespace QTest {
@@ -259,5 +259,5 @@ private slots:
     }
 };
 
-static const Kestrio::Testing::Registration<TstPasswordResetAPI> registration{"PasswordResetAPI"};
+static const Kestrio::Testing::Registration<TstPasswordResetAPI> registeredPasswordResetAPI{"PasswordResetAPI"};
 #include "tst_PasswordResetAPI.moc"

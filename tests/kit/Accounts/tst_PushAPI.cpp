@@ -1,3 +1,5 @@
+#include "AuthTestSupport.h"
+#include "KitTestValues.h"
 #include "ScriptedAccountClient.h"
 #include "StandInFixture.h"
 #include "TaskFailure.h"
@@ -19,16 +21,11 @@ using Kestrio::Testing::failureOf;
 using Kestrio::Testing::ScriptedHTTPTransport;
 using Kestrio::Testing::waitForTask;
 
-Q_DECLARE_METATYPE(std::optional<QuorvelError>)
-
 namespace {
 
-const QDateTime now(QDate(2026, 3, 2), QTime(9, 0), Qt::UTC);
+const QDateTime pushNow(QDate(2026, 3, 2), QTime(9, 0), Qt::UTC);
 
-HTTPResponse answer(int status, const QByteArray &body = "{}")
-{
-    return HTTPResponse{.statusCode = status, .headers = {}, .body = body};
-}
+using AuthTest::answer;
 
 APIClient clientFor(std::shared_ptr<HTTPTransport> transport, std::shared_ptr<AuthManager> manager)
 {
@@ -52,7 +49,7 @@ private slots:
     void init()
     {
         m_scripted = std::make_shared<ScriptedHTTPTransport>();
-        m_scriptedAPI.emplace(Kestrio::Testing::scriptedAccountClient(m_scripted, now));
+        m_scriptedAPI.emplace(Kestrio::Testing::scriptedAccountClient(m_scripted, pushNow));
     }
 
     void writesTokensAsLowerCaseHex_data()
@@ -158,5 +155,5 @@ private slots:
     }
 };
 
-static const Kestrio::Testing::Registration<TstPushAPI> registration{"PushAPI"};
+static const Kestrio::Testing::Registration<TstPushAPI> registeredPushAPI{"PushAPI"};
 #include "tst_PushAPI.moc"

@@ -33,5 +33,5 @@ private slots:
     }
 };
 
-static const Kestrio::Testing::Registration<TstRegistrableDomain> registration{"RegistrableDomain"};
+static const Kestrio::Testing::Registration<TstRegistrableDomain> registeredRegistrableDomain{"RegistrableDomain"};
 #include "tst_RegistrableDomain.moc"

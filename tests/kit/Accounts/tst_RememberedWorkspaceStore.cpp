@@ -137,5 +137,6 @@ private slots:
     }
 };
 
-static const Kestrio::Testing::Registration<TstRememberedWorkspaceStore> registration{"RememberedWorkspaceStore"};
+static const Kestrio::Testing::Registration<TstRememberedWorkspaceStore> registeredRememberedWorkspaceStore{
+    "RememberedWorkspaceStore"};
 #include "tst_RememberedWorkspaceStore.moc"

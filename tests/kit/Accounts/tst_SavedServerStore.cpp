@@ -162,5 +162,5 @@ private slots:
     }
 };
 
-static const Kestrio::Testing::Registration<TstSavedServerStore> registration{"SavedServerStore"};
+static const Kestrio::Testing::Registration<TstSavedServerStore> registeredSavedServerStore{"SavedServerStore"};
 #include "tst_SavedServerStore.moc"

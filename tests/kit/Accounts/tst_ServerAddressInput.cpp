@@ -154,5 +154,5 @@ private slots:
     }
 };
 
-static const Kestrio::Testing::Registration<TstServerAddressInput> registration{"ServerAddressInput"};
+static const Kestrio::Testing::Registration<TstServerAddressInput> registeredServerAddressInput{"ServerAddressInput"};
 #include "tst_ServerAddressInput.moc"

@@ -1,3 +1,4 @@
+#include "KitTestValues.h"
 #include "ScriptedHTTPTransport.h"
 #include "TestRegistry.h"
 #include "WaitForTask.h"
@@ -12,18 +13,16 @@ using namespace Quorvel;
 using namespace Qt::Literals::StringLiterals;
 using Kestrio::Testing::ScriptedHTTPTransport;
 
-Q_DECLARE_METATYPE(ScriptedHTTPTransport::Answer)
-
 namespace {
 
-ScriptedHTTPTransport::Answer answer(int status, const QByteArray &body = {})
+ScriptedHTTPTransport::Answer scriptedAnswer(int status, const QByteArray &body = {})
 {
     return HTTPResponse{.statusCode = status, .headers = {}, .body = body};
 }
 
 ScriptedHTTPTransport::Answer info(const QJsonObject &object)
 {
-    return answer(200, QJsonDocument(object).toJson());
+    return scriptedAnswer(200, QJsonDocument(object).toJson());
 }
 
 ScriptedHTTPTransport::Answer timedOut()
@@ -103,7 +102,7 @@ private slots:
             {u"siteUrl"_s, u"https://www.acme.com:443/en?x=1"_s},
             {u"somethingNew"_s, true},
         }));
-        m_transport->enqueue(answer(200));
+        m_transport->enqueue(scriptedAnswer(200));
 
         const ServerDiscovery::Result result = discover(u"api.acme.com"_s);
         const auto *profile = std::get_if<ServerProfile>(&result);
@@ -143,11 +142,11 @@ private slots:
     {
         QTest::addColumn<ScriptedHTTPTransport::Answer>("serverInfo");
         const QString product = ServerProfile::product().apiBaseURL().toString();
-        QTest::newRow("201") << answer(201, "{\"apiBaseUrl\":\"https://help.acme.com\"}");
-        QTest::newRow("redirect, not followed") << answer(302);
-        QTest::newRow("server error") << answer(500);
+        QTest::newRow("201") << scriptedAnswer(201, "{\"apiBaseUrl\":\"https://help.acme.com\"}");
+        QTest::newRow("redirect, not followed") << scriptedAnswer(302);
+        QTest::newRow("server error") << scriptedAnswer(500);
         QTest::newRow("no answer") << timedOut();
-        QTest::newRow("not JSON") << answer(200, "<html>");
+        QTest::newRow("not JSON") << scriptedAnswer(200, "<html>");
         QTest::newRow("no apiBaseUrl") << info({{u"passwordLogin"_s, false}});
         QTest::newRow("fractional version")
             << info({{u"version"_s, 1.5}, {u"apiBaseUrl"_s, u"https://help.acme.com"_s}});
@@ -161,7 +160,7 @@ private slots:
     {
         QFETCH(ScriptedHTTPTransport::Answer, serverInfo);
         m_transport->enqueue(serverInfo);
-        m_transport->enqueue(answer(200));
+        m_transport->enqueue(scriptedAnswer(200));
         const ServerDiscovery::Result result = discover(u"help.acme.com:8443"_s);
         QCOMPARE(describe(result), u"profile https://help.acme.com:8443 Acme"_s);
         QCOMPARE(std::get<ServerProfile>(result).relatedHosts(), QStringList{u"help.acme.com:8443"_s});
@@ -184,7 +183,7 @@ private slots:
         if (!passwordLogin.isUndefined())
             description.insert(u"passwordLogin"_s, passwordLogin);
         m_transport->enqueue(info(description));
-        m_transport->enqueue(answer(200));
+        m_transport->enqueue(scriptedAnswer(200));
         QTEST(describe(discover(u"help.acme.com"_s)), "result");
         QTEST(static_cast<int>(m_transport->requests().size()), "requests");
     }
@@ -193,10 +192,10 @@ private slots:
     {
         QTest::addColumn<ScriptedHTTPTransport::Answer>("health");
         QTest::addColumn<QString>("result");
-        QTest::newRow("200 without body") << answer(200) << u"profile https://help.acme.com Acme"_s;
-        QTest::newRow("204") << answer(204) << u"unreachable"_s;
-        QTest::newRow("301, not followed") << answer(301) << u"unreachable"_s;
-        QTest::newRow("500") << answer(500) << u"unreachable"_s;
+        QTest::newRow("200 without body") << scriptedAnswer(200) << u"profile https://help.acme.com Acme"_s;
+        QTest::newRow("204") << scriptedAnswer(204) << u"unreachable"_s;
+        QTest::newRow("301, not followed") << scriptedAnswer(301) << u"unreachable"_s;
+        QTest::newRow("500") << scriptedAnswer(500) << u"unreachable"_s;
         QTest::newRow("time-out") << timedOut() << u"unreachable"_s;
     }
     void acceptsOnlyA200FromTheHealthProbe()
@@ -220,8 +219,8 @@ private slots:
     void guessesTheSiteOfAnAPIHost()
     {
         QFETCH(QString, host);
-        m_transport->enqueue(answer(404));
-        m_transport->enqueue(answer(200));
+        m_transport->enqueue(scriptedAnswer(404));
+        m_transport->enqueue(scriptedAnswer(200));
         const ServerDiscovery::Result result = discover(host, std::nullopt);
         const auto *profile = std::get_if<ServerProfile>(&result);
         QVERIFY(profile);
@@ -234,7 +233,7 @@ private slots:
         const ServerProfile &platform = ServerProfile::platform();
         const QString domain = platform.relatedHosts().last();
         m_transport->enqueue(timedOut());
-        m_transport->enqueue(answer(200));
+        m_transport->enqueue(scriptedAnswer(200));
         const ServerDiscovery::Result result = discover(domain.toUpper() + u":443"_s, u"Our platform"_s);
         const auto *profile = std::get_if<ServerProfile>(&result);
         QVERIFY(profile);
@@ -251,7 +250,7 @@ private slots:
     {
         const QString domain = ServerProfile::platform().relatedHosts().last();
         m_transport->enqueue(info({{u"apiBaseUrl"_s, u"https://desk."_s + domain}}));
-        m_transport->enqueue(answer(200));
+        m_transport->enqueue(scriptedAnswer(200));
         QCOMPARE(describe(discover(domain)), u"profile https://desk."_s + domain + u" Acme"_s);
     }
 
@@ -260,10 +259,10 @@ private slots:
         std::stop_source stop;
         stop.request_stop();
         m_transport->enqueue(info({{u"apiBaseUrl"_s, u"https://help.acme.com"_s}}));
-        m_transport->enqueue(answer(200));
+        m_transport->enqueue(scriptedAnswer(200));
         QCOMPARE(describe(discover(u"help.acme.com"_s, u"Acme"_s, stop.get_token())), u"unreachable"_s);
     }
 };
 
-static const Kestrio::Testing::Registration<TstServerDiscovery> registration{"ServerDiscovery"};
+static const Kestrio::Testing::Registration<TstServerDiscovery> registeredServerDiscovery{"ServerDiscovery"};
 #include "tst_ServerDiscovery.moc"

@@ -112,6 +112,6 @@ private slots:
     }
 };
 
-static const Kestrio::Testing::Registration<TstServerDiscoveryAgainstStandIn> registration{
+static const Kestrio::Testing::Registration<TstServerDiscoveryAgainstStandIn> registeredServerDiscoveryAgainstStandIn{
     "ServerDiscoveryAgainstStandIn"};
 #include "tst_ServerDiscoveryAgainstStandIn.moc"

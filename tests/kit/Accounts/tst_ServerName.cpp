@@ -1,3 +1,4 @@
+#include "KitTestValues.h"
 #include "TestRegistry.h"
 
 #include "QuorvelKit/Accounts/ServerName.h"
@@ -6,8 +7,6 @@
 
 using namespace Quorvel;
 using namespace Qt::Literals::StringLiterals;
-
-Q_DECLARE_METATYPE(std::optional<QString>)
 
 class TstServerName : public QObject {
     Q_OBJECT
@@ -81,5 +80,5 @@ private slots:
     }
 };
 
-static const Kestrio::Testing::Registration<TstServerName> registration{"ServerName"};
+static const Kestrio::Testing::Registration<TstServerName> registeredServerName{"ServerName"};
 #include "tst_ServerName.moc"

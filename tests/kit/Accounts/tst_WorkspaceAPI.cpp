@@ -1,4 +1,5 @@
 #include "AccountTestSupport.h"
+#include "AuthTestSupport.h"
 #include "KitTestValues.h"
 #include "ScriptedHTTPTransport.h"
 #include "StandInFixture.h"
@@ -32,10 +33,7 @@ namespace {
 
 const QDateTime now = at(2);
 
-HTTPResponse answer(int status, const QByteArray &body)
-{
-    return {.statusCode = status, .headers = {}, .body = body};
-}
+using AuthTest::answer;
 
 } // namespace
 
@@ -158,5 +156,5 @@ private slots:
     }
 };
 
-static const Kestrio::Testing::Registration<TstWorkspaceAPI> registration{"WorkspaceAPI"};
+static const Kestrio::Testing::Registration<TstWorkspaceAPI> registeredWorkspaceAPI{"WorkspaceAPI"};
 #include "tst_WorkspaceAPI.moc"

@@ -70,5 +70,5 @@ private slots:
     }
 };
 
-static const Kestrio::Testing::Registration<TstAsyncLock> registration{"AsyncLock"};
+static const Kestrio::Testing::Registration<TstAsyncLock> registeredAsyncLock{"AsyncLock"};
 #include "tst_AsyncLock.moc"

@@ -48,5 +48,5 @@ private slots:
     }
 };
 
-static const Kestrio::Testing::Registration<TstCancellableSleep> registration{"CancellableSleep"};
+static const Kestrio::Testing::Registration<TstCancellableSleep> registeredCancellableSleep{"CancellableSleep"};
 #include "tst_CancellableSleep.moc"

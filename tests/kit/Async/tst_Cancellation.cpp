@@ -87,5 +87,5 @@ private slots:
     }
 };
 
-static const Kestrio::Testing::Registration<TstCancellation> registration{"Cancellation"};
+static const Kestrio::Testing::Registration<TstCancellation> registeredCancellation{"Cancellation"};
 #include "tst_Cancellation.moc"

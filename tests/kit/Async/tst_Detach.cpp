@@ -94,5 +94,5 @@ private slots:
     }
 };
 
-static const Kestrio::Testing::Registration<TstDetach> registration{"Detach"};
+static const Kestrio::Testing::Registration<TstDetach> registeredDetach{"Detach"};
 #include "tst_Detach.moc"

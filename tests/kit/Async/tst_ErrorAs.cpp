@@ -37,5 +37,5 @@ private slots:
     }
 };
 
-static const Kestrio::Testing::Registration<TstErrorAs> registration{"ErrorAs"};
+static const Kestrio::Testing::Registration<TstErrorAs> registeredErrorAs{"ErrorAs"};
 #include "tst_ErrorAs.moc"

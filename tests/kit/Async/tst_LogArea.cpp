@@ -40,5 +40,5 @@ private slots:
     }
 };
 
-static const Kestrio::Testing::Registration<TstLogArea> registration{"LogArea"};
+static const Kestrio::Testing::Registration<TstLogArea> registeredLogArea{"LogArea"};
 #include "tst_LogArea.moc"

@@ -106,5 +106,5 @@ private slots:
     }
 };
 
-static const Kestrio::Testing::Registration<TstSettle> registration{"Settle"};
+static const Kestrio::Testing::Registration<TstSettle> registeredSettle{"Settle"};
 #include "tst_Settle.moc"

@@ -87,5 +87,5 @@ private slots:
     }
 };
 
-static const Kestrio::Testing::Registration<TstSharedTask> registration{"SharedTask"};
+static const Kestrio::Testing::Registration<TstSharedTask> registeredSharedTask{"SharedTask"};
 #include "tst_SharedTask.moc"

@@ -1,3 +1,4 @@
+#include "KitTestValues.h"
 #include "TestRegistry.h"
 
 #include "QuorvelKit/Attachments/AttachmentFileName.h"
@@ -9,9 +10,6 @@
 
 using namespace Quorvel;
 using namespace Qt::Literals::StringLiterals;
-
-Q_DECLARE_METATYPE(std::optional<double>)
-Q_DECLARE_METATYPE(std::optional<QString>)
 
 namespace {
 
@@ -124,5 +122,5 @@ private slots:
     }
 };
 
-static const Kestrio::Testing::Registration<TstAttachmentMedia> registration{"AttachmentMedia"};
+static const Kestrio::Testing::Registration<TstAttachmentMedia> registeredAttachmentMedia{"AttachmentMedia"};
 #include "tst_AttachmentMedia.moc"

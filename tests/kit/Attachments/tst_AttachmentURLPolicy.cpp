@@ -1,3 +1,4 @@
+#include "KitTestValues.h"
 #include "TestRegistry.h"
 
 #include "QuorvelKit/Attachments/AttachmentURLPolicy.h"
@@ -6,8 +7,6 @@
 
 using namespace Quorvel;
 using namespace Qt::Literals::StringLiterals;
-
-Q_DECLARE_METATYPE(std::optional<QString>)
 
 namespace {
 
@@ -135,5 +134,6 @@ private slots:
     }
 };
 
-static const Kestrio::Testing::Registration<TstAttachmentURLPolicy> registration{"AttachmentURLPolicy"};
+static const Kestrio::Testing::Registration<TstAttachmentURLPolicy> registeredAttachmentURLPolicy{
+    "AttachmentURLPolicy"};
 #include "tst_AttachmentURLPolicy.moc"

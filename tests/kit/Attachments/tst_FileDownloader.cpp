@@ -82,7 +82,6 @@ qint64 heapInUse()
 } // namespace
 
 Q_DECLARE_METATYPE(Told)
-Q_DECLARE_METATYPE(Quorvel::URLErrorCode)
 
 class TstFileDownloader : public QObject {
     Q_OBJECT
@@ -312,5 +311,5 @@ private slots:
     }
 };
 
-static const Kestrio::Testing::Registration<TstFileDownloader> registration{"FileDownloader"};
+static const Kestrio::Testing::Registration<TstFileDownloader> registeredFileDownloader{"FileDownloader"};
 #include "tst_FileDownloader.moc"

@@ -76,5 +76,5 @@ private slots:
     }
 };
 
-static const Kestrio::Testing::Registration<TstImageFormat> registration{"ImageFormat"};
+static const Kestrio::Testing::Registration<TstImageFormat> registeredImageFormat{"ImageFormat"};
 #include "tst_ImageFormat.moc"

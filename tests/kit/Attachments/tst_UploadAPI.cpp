@@ -250,5 +250,5 @@ private slots:
     }
 };
 
-static const Kestrio::Testing::Registration<TstUploadAPI> registration{"UploadAPI"};
+static const Kestrio::Testing::Registration<TstUploadAPI> registeredUploadAPI{"UploadAPI"};
 #include "tst_UploadAPI.moc"

@@ -1,3 +1,4 @@
+#include "KitTestValues.h"
 #include "TestRegistry.h"
 
 #include "QuorvelKit/Attachments/UploadPolicy.h"
@@ -8,7 +9,6 @@ using namespace Qt::Literals::StringLiterals;
 namespace UploadPolicy = Quorvel::UploadPolicy;
 
 using OptionalText = std::optional<QString>;
-Q_DECLARE_METATYPE(OptionalText)
 Q_DECLARE_METATYPE(UploadPolicy::Check)
 
 namespace QTest {
@@ -147,5 +147,5 @@ private slots:
     }
 };
 
-static const Kestrio::Testing::Registration<TstUploadPolicy> registration{"UploadPolicy"};
+static const Kestrio::Testing::Registration<TstUploadPolicy> registeredUploadPolicy{"UploadPolicy"};
 #include "tst_UploadPolicy.moc"

@@ -1,3 +1,4 @@
+#include "KitTestValues.h"
 #include "TestRegistry.h"
 
 #include "QuorvelKit/Composer/CannedResponse.h"
@@ -43,8 +44,6 @@ QStringList idsOf(const QList<CannedResponse> &responses)
 }
 
 } // namespace
-
-Q_DECLARE_METATYPE(std::optional<int>)
 
 // Ranking quick replies against what the agent typed, and reading them from the server's list.
 class TstCannedResponseFilter : public QObject {
@@ -119,5 +118,6 @@ private slots:
     }
 };
 
-static const Kestrio::Testing::Registration<TstCannedResponseFilter> registration{"CannedResponseFilter"};
+static const Kestrio::Testing::Registration<TstCannedResponseFilter> registeredCannedResponseFilter{
+    "CannedResponseFilter"};
 #include "tst_CannedResponseFilter.moc"

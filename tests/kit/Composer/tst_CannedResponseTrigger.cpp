@@ -1,3 +1,4 @@
+#include "KitTestValues.h"
 #include "TestRegistry.h"
 
 #include "QuorvelKit/Composer/CannedResponseTrigger.h"
@@ -6,8 +7,6 @@
 
 using namespace Quorvel;
 using namespace Qt::Literals::StringLiterals;
-
-Q_DECLARE_METATYPE(std::optional<QString>)
 
 // The "/" shortcut at the end of the composer text, and putting a quick reply in its place.
 class TstCannedResponseTrigger : public QObject {
@@ -63,5 +62,6 @@ private slots:
     }
 };
 
-static const Kestrio::Testing::Registration<TstCannedResponseTrigger> registration{"CannedResponseTrigger"};
+static const Kestrio::Testing::Registration<TstCannedResponseTrigger> registeredCannedResponseTrigger{
+    "CannedResponseTrigger"};
 #include "tst_CannedResponseTrigger.moc"

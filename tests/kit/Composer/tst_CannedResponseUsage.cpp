@@ -68,5 +68,6 @@ private slots:
     }
 };
 
-static const Kestrio::Testing::Registration<TstCannedResponseUsage> registration{"CannedResponseUsage"};
+static const Kestrio::Testing::Registration<TstCannedResponseUsage> registeredCannedResponseUsage{
+    "CannedResponseUsage"};
 #include "tst_CannedResponseUsage.moc"

@@ -239,5 +239,5 @@ private slots:
     }
 };
 
-static const Kestrio::Testing::Registration<TstCannedResponsesAPI> registration{"CannedResponsesAPI"};
+static const Kestrio::Testing::Registration<TstCannedResponsesAPI> registeredCannedResponsesAPI{"CannedResponsesAPI"};
 #include "tst_CannedResponsesAPI.moc"

@@ -100,5 +100,5 @@ private slots:
     }
 };
 
-static const Kestrio::Testing::Registration<TstComposerDraftScope> registration{"ComposerDraftScope"};
+static const Kestrio::Testing::Registration<TstComposerDraftScope> registeredComposerDraftScope{"ComposerDraftScope"};
 #include "tst_ComposerDraftScope.moc"

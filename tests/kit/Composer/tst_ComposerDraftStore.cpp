@@ -347,5 +347,5 @@ private slots:
     }
 };
 
-static const Kestrio::Testing::Registration<TstComposerDraftStore> registration{"ComposerDraftStore"};
+static const Kestrio::Testing::Registration<TstComposerDraftStore> registeredComposerDraftStore{"ComposerDraftStore"};
 #include "tst_ComposerDraftStore.moc"

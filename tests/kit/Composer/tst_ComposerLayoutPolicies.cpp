@@ -1,3 +1,4 @@
+#include "KitTestValues.h"
 #include "TestRegistry.h"
 
 #include "QuorvelKit/Composer/ComposerBottomSpacing.h"
@@ -16,8 +17,6 @@ constexpr double infinity = std::numeric_limits<double>::infinity();
 constexpr double notANumber = std::numeric_limits<double>::quiet_NaN();
 
 } // namespace
-
-Q_DECLARE_METATYPE(std::optional<double>)
 
 // How the composer fits the room it is given: its reach into the bottom inset, when a measurement
 // is taken over, when it is short of height, how many lines it shows, and when focus scrolls.
@@ -155,5 +154,6 @@ private slots:
     }
 };
 
-static const Kestrio::Testing::Registration<TstComposerLayoutPolicies> registration{"ComposerLayoutPolicies"};
+static const Kestrio::Testing::Registration<TstComposerLayoutPolicies> registeredComposerLayoutPolicies{
+    "ComposerLayoutPolicies"};
 #include "tst_ComposerLayoutPolicies.moc"

@@ -1,3 +1,4 @@
+#include "KitTestValues.h"
 #include "TestRegistry.h"
 
 #include "QuorvelKit/Composer/ComposerPastePolicy.h"
@@ -7,9 +8,6 @@
 
 using namespace Quorvel;
 using namespace Qt::Literals::StringLiterals;
-
-Q_DECLARE_METATYPE(std::optional<QString>)
-Q_DECLARE_METATYPE(std::optional<QStringList>)
 
 // Which pastes into the composer are images, which type each is read from, and their file names.
 class TstComposerPastePolicy : public QObject {
@@ -79,5 +77,6 @@ private slots:
     }
 };
 
-static const Kestrio::Testing::Registration<TstComposerPastePolicy> registration{"ComposerPastePolicy"};
+static const Kestrio::Testing::Registration<TstComposerPastePolicy> registeredComposerPastePolicy{
+    "ComposerPastePolicy"};
 #include "tst_ComposerPastePolicy.moc"

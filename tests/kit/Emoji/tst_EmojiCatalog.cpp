@@ -81,5 +81,5 @@ private slots:
     }
 };
 
-static const Kestrio::Testing::Registration<TstEmojiCatalog> registration{"EmojiCatalog"};
+static const Kestrio::Testing::Registration<TstEmojiCatalog> registeredEmojiCatalog{"EmojiCatalog"};
 #include "tst_EmojiCatalog.moc"

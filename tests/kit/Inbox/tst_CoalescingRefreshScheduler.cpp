@@ -262,5 +262,6 @@ private slots:
     }
 };
 
-static const Kestrio::Testing::Registration<TstCoalescingRefreshScheduler> registration{"CoalescingRefreshScheduler"};
+static const Kestrio::Testing::Registration<TstCoalescingRefreshScheduler> registeredCoalescingRefreshScheduler{
+    "CoalescingRefreshScheduler"};
 #include "tst_CoalescingRefreshScheduler.moc"

@@ -202,6 +202,6 @@ private slots:
     }
 };
 
-static const Kestrio::Testing::Registration<TstConversationHistoryAgainstStandIn> registration{
-    "ConversationHistoryAgainstStandIn"};
+static const Kestrio::Testing::Registration<TstConversationHistoryAgainstStandIn>
+    registeredConversationHistoryAgainstStandIn{"ConversationHistoryAgainstStandIn"};
 #include "tst_ConversationHistoryAgainstStandIn.moc"

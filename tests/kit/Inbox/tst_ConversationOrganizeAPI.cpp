@@ -16,7 +16,6 @@ using Kestrio::Testing::waitForTask;
 
 Q_DECLARE_METATYPE(ConversationPinError)
 Q_DECLARE_METATYPE(ConversationTitleError)
-Q_DECLARE_METATYPE(std::optional<QString>)
 Q_DECLARE_METATYPE(std::optional<ConversationPinResult>)
 
 namespace QTest {
@@ -197,5 +196,6 @@ private slots:
     }
 };
 
-static const Kestrio::Testing::Registration<TstConversationOrganizeAPI> registration{"ConversationOrganizeAPI"};
+static const Kestrio::Testing::Registration<TstConversationOrganizeAPI> registeredConversationOrganizeAPI{
+    "ConversationOrganizeAPI"};
 #include "tst_ConversationOrganizeAPI.moc"

@@ -1,4 +1,5 @@
 #include "InboxRows.h"
+#include "KitTestValues.h"
 #include "TestRegistry.h"
 
 #include "QuorvelKit/Inbox/ConversationPinOrdering.h"
@@ -12,8 +13,6 @@
 using namespace Quorvel;
 using namespace InboxTest;
 using namespace Qt::Literals::StringLiterals;
-
-Q_DECLARE_METATYPE(std::optional<QStringList>)
 
 // Pinned conversations stand first: in a page as the server sent them, and in the app's own
 // arrangement by the pinned ids it knows, each part newest first.
@@ -110,5 +109,6 @@ private slots:
     }
 };
 
-static const Kestrio::Testing::Registration<TstConversationPinOrdering> registration{"ConversationPinOrdering"};
+static const Kestrio::Testing::Registration<TstConversationPinOrdering> registeredConversationPinOrdering{
+    "ConversationPinOrdering"};
 #include "tst_ConversationPinOrdering.moc"

@@ -1,3 +1,4 @@
+#include "KitTestValues.h"
 #include "TestRegistry.h"
 
 #include "QuorvelKit/Inbox/ConversationTitleRules.h"
@@ -6,8 +7,6 @@
 
 using namespace Quorvel;
 using namespace Qt::Literals::StringLiterals;
-
-Q_DECLARE_METATYPE(std::optional<QString>)
 
 namespace {
 
@@ -126,5 +125,6 @@ private slots:
     }
 };
 
-static const Kestrio::Testing::Registration<TstConversationTitleRules> registration{"ConversationTitleRules"};
+static const Kestrio::Testing::Registration<TstConversationTitleRules> registeredConversationTitleRules{
+    "ConversationTitleRules"};
 #include "tst_ConversationTitleRules.moc"

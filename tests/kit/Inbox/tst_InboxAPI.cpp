@@ -107,9 +107,6 @@ private:
 Q_DECLARE_METATYPE(InboxAPI::ListQuery)
 Q_DECLARE_METATYPE(Call)
 Q_DECLARE_METATYPE(StoppableCall)
-Q_DECLARE_METATYPE(HTTPResponse)
-Q_DECLARE_METATYPE(std::optional<QByteArray>)
-Q_DECLARE_METATYPE(std::optional<QString>)
 Q_DECLARE_METATYPE(QList<Attachment>)
 
 class TstInboxAPI : public QObject {
@@ -502,5 +499,5 @@ private slots:
     }
 };
 
-static const Kestrio::Testing::Registration<TstInboxAPI> registration{"InboxAPI"};
+static const Kestrio::Testing::Registration<TstInboxAPI> registeredInboxAPI{"InboxAPI"};
 #include "tst_InboxAPI.moc"

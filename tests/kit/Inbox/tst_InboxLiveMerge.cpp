@@ -88,5 +88,5 @@ private slots:
     }
 };
 
-static const Kestrio::Testing::Registration<TstInboxLiveMerge> registration{"InboxLiveMerge"};
+static const Kestrio::Testing::Registration<TstInboxLiveMerge> registeredInboxLiveMerge{"InboxLiveMerge"};
 #include "tst_InboxLiveMerge.moc"

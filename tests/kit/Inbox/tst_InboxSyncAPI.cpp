@@ -1,4 +1,5 @@
 #include "Inbox/ScriptedInboxClient.h"
+#include "KitTestValues.h"
 #include "TaskFailure.h"
 #include "TestRegistry.h"
 #include "WaitForTask.h"
@@ -17,7 +18,6 @@ using Kestrio::Testing::ScriptedHTTPTransport;
 using Kestrio::Testing::waitForTask;
 using Scope = RealtimeSubscription::Scope;
 
-Q_DECLARE_METATYPE(std::optional<QString>)
 Q_DECLARE_METATYPE(Quorvel::RealtimeSubscription::Scope)
 
 namespace {
@@ -167,5 +167,5 @@ private slots:
     }
 };
 
-static const Kestrio::Testing::Registration<TstInboxSyncAPI> registration{"InboxSyncAPI"};
+static const Kestrio::Testing::Registration<TstInboxSyncAPI> registeredInboxSyncAPI{"InboxSyncAPI"};
 #include "tst_InboxSyncAPI.moc"

@@ -42,5 +42,5 @@ private slots:
     }
 };
 
-static const Kestrio::Testing::Registration<TstMessageDeleteAPI> registration{"MessageDeleteAPI"};
+static const Kestrio::Testing::Registration<TstMessageDeleteAPI> registeredMessageDeleteAPI{"MessageDeleteAPI"};
 #include "tst_MessageDeleteAPI.moc"

@@ -216,5 +216,6 @@ private slots:
     }
 };
 
-static const Kestrio::Testing::Registration<TstMessagePaginationState> registration{"MessagePaginationState"};
+static const Kestrio::Testing::Registration<TstMessagePaginationState> registeredMessagePaginationState{
+    "MessagePaginationState"};
 #include "tst_MessagePaginationState.moc"

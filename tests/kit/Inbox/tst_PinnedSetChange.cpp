@@ -1,3 +1,4 @@
+#include "KitTestValues.h"
 #include "TestRegistry.h"
 
 #include "QuorvelKit/Inbox/PinnedSetChange.h"
@@ -11,7 +12,6 @@ using namespace Qt::Literals::StringLiterals;
 using Decision = PinnedSetChange::Decision;
 using Ids = std::optional<QList<QString>>;
 
-Q_DECLARE_METATYPE(Ids)
 Q_DECLARE_METATYPE(PinnedSetChange::Decision)
 
 // Whether a refreshed first page may be merged in place or must replace the list.
@@ -76,5 +76,5 @@ private slots:
     }
 };
 
-static const Kestrio::Testing::Registration<TstPinnedSetChange> registration{"PinnedSetChange"};
+static const Kestrio::Testing::Registration<TstPinnedSetChange> registeredPinnedSetChange{"PinnedSetChange"};
 #include "tst_PinnedSetChange.moc"

@@ -124,5 +124,5 @@ private slots:
     }
 };
 
-static const Kestrio::Testing::Registration<TstRatingCardAPI> registration{"RatingCardAPI"};
+static const Kestrio::Testing::Registration<TstRatingCardAPI> registeredRatingCardAPI{"RatingCardAPI"};
 #include "tst_RatingCardAPI.moc"

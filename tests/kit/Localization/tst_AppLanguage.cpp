@@ -104,5 +104,5 @@ private slots:
     }
 };
 
-static const Kestrio::Testing::Registration<TstAppLanguage> registration{"AppLanguage"};
+static const Kestrio::Testing::Registration<TstAppLanguage> registeredAppLanguage{"AppLanguage"};
 #include "tst_AppLanguage.moc"

@@ -88,5 +88,5 @@ private slots:
     }
 };
 
-static const Kestrio::Testing::Registration<TstAppLanguageStore> registration{"AppLanguageStore"};
+static const Kestrio::Testing::Registration<TstAppLanguageStore> registeredAppLanguageStore{"AppLanguageStore"};
 #include "tst_AppLanguageStore.moc"

@@ -167,5 +167,5 @@ private slots:
     }
 };
 
-static const Kestrio::Testing::Registration<TstAppLocalization> registration{"AppLocalization"};
+static const Kestrio::Testing::Registration<TstAppLocalization> registeredAppLocalization{"AppLocalization"};
 #include "tst_AppLocalization.moc"

@@ -103,5 +103,5 @@ private slots:
     }
 };
 
-static const Kestrio::Testing::Registration<TstAppWebLinks> registration{"AppWebLinks"};
+static const Kestrio::Testing::Registration<TstAppWebLinks> registeredAppWebLinks{"AppWebLinks"};
 #include "tst_AppWebLinks.moc"

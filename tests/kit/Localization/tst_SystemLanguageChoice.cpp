@@ -58,5 +58,6 @@ private slots:
     }
 };
 
-static const Kestrio::Testing::Registration<TstSystemLanguageChoice> registration{"SystemLanguageChoice"};
+static const Kestrio::Testing::Registration<TstSystemLanguageChoice> registeredSystemLanguageChoice{
+    "SystemLanguageChoice"};
 #include "tst_SystemLanguageChoice.moc"

@@ -169,5 +169,5 @@ private slots:
     }
 };
 
-static const Registration<TstAISkipRecord> registration{"AISkipRecord"};
+static const Registration<TstAISkipRecord> registeredAISkipRecord{"AISkipRecord"};
 #include "tst_AISkipRecord.moc"

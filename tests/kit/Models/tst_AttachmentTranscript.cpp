@@ -149,5 +149,6 @@ private slots:
     }
 };
 
-static const Kestrio::Testing::Registration<TstAttachmentTranscript> registration{"AttachmentTranscript"};
+static const Kestrio::Testing::Registration<TstAttachmentTranscript> registeredAttachmentTranscript{
+    "AttachmentTranscript"};
 #include "tst_AttachmentTranscript.moc"

@@ -220,5 +220,5 @@ private slots:
     }
 };
 
-static const Kestrio::Testing::Registration<TstContactModels> registration{"ContactModels"};
+static const Kestrio::Testing::Registration<TstContactModels> registeredContactModels{"ContactModels"};
 #include "tst_ContactModels.moc"

@@ -1,3 +1,4 @@
+#include "KitTestValues.h"
 #include "QuorvelKit/Models/Contact.h"
 #include "QuorvelKit/Models/ContactOriginTags.h"
 #include "TestRegistry.h"
@@ -90,5 +91,5 @@ private slots:
     }
 };
 
-static const Kestrio::Testing::Registration<TstContactOriginTags> registration{"ContactOriginTags"};
+static const Kestrio::Testing::Registration<TstContactOriginTags> registeredContactOriginTags{"ContactOriginTags"};
 #include "tst_ContactOriginTags.moc"

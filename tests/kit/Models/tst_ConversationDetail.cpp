@@ -274,5 +274,5 @@ private slots:
     }
 };
 
-static const Kestrio::Testing::Registration<TstConversationDetail> registration{"ConversationDetail"};
+static const Kestrio::Testing::Registration<TstConversationDetail> registeredConversationDetail{"ConversationDetail"};
 #include "tst_ConversationDetail.moc"

@@ -10,11 +10,11 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
-const QString none = u"<none>"_s;
+const QString noHeaderText = u"<none>"_s;
 
 std::optional<QString> optionalText(const QString &text)
 {
-    return text == none ? std::nullopt : std::optional<QString>(text);
+    return text == noHeaderText ? std::nullopt : std::optional<QString>(text);
 }
 
 } // namespace
@@ -32,10 +32,10 @@ private slots:
         QTest::addColumn<QString>("agentId");
         using Kind = ConversationHandler::Kind;
         QTest::newRow("AI with the agent assigned") << true << u"me"_s << u"me"_s << int(Kind::ai) << QString();
-        QTest::newRow("AI without anybody") << true << none << none << int(Kind::ai) << QString();
-        QTest::newRow("no assignee") << false << none << u"me"_s << int(Kind::unassigned) << QString();
+        QTest::newRow("AI without anybody") << true << noHeaderText << noHeaderText << int(Kind::ai) << QString();
+        QTest::newRow("no assignee") << false << noHeaderText << u"me"_s << int(Kind::unassigned) << QString();
         QTest::newRow("empty assignee") << false << QString() << u"me"_s << int(Kind::unassigned) << QString();
-        QTest::newRow("assignee, nobody signed in") << false << u"ag_2"_s << none << -1 << QString();
+        QTest::newRow("assignee, nobody signed in") << false << u"ag_2"_s << noHeaderText << -1 << QString();
         QTest::newRow("assignee, empty signed-in id") << false << u"ag_2"_s << QString() << -1 << QString();
         QTest::newRow("the signed-in agent") << false << u"me"_s << u"me"_s << int(Kind::currentUser) << QString();
         QTest::newRow("letter case counts") << false << u"Me"_s << u"me"_s << int(Kind::teammate) << u"Me"_s;
@@ -103,5 +103,6 @@ private slots:
     }
 };
 
-static const Kestrio::Testing::Registration<TstConversationHeaderState> registration{"ConversationHeaderState"};
+static const Kestrio::Testing::Registration<TstConversationHeaderState> registeredConversationHeaderState{
+    "ConversationHeaderState"};
 #include "tst_ConversationHeaderState.moc"

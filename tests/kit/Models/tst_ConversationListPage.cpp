@@ -189,5 +189,6 @@ private slots:
     }
 };
 
-static const Kestrio::Testing::Registration<TstConversationListPage> registration{"ConversationListPage"};
+static const Kestrio::Testing::Registration<TstConversationListPage> registeredConversationListPage{
+    "ConversationListPage"};
 #include "tst_ConversationListPage.moc"

@@ -77,5 +77,6 @@ private slots:
     }
 };
 
-static const Kestrio::Testing::Registration<TstConversationListTime> registration{"ConversationListTime"};
+static const Kestrio::Testing::Registration<TstConversationListTime> registeredConversationListTime{
+    "ConversationListTime"};
 #include "tst_ConversationListTime.moc"

@@ -109,5 +109,5 @@ private slots:
     }
 };
 
-static const Kestrio::Testing::Registration<TstConversationRating> registration{"ConversationRating"};
+static const Kestrio::Testing::Registration<TstConversationRating> registeredConversationRating{"ConversationRating"};
 #include "tst_ConversationRating.moc"

@@ -155,5 +155,5 @@ private slots:
     }
 };
 
-static const Kestrio::Testing::Registration<TstInboxActionResults> registration{"InboxActionResults"};
+static const Kestrio::Testing::Registration<TstInboxActionResults> registeredInboxActionResults{"InboxActionResults"};
 #include "tst_InboxActionResults.moc"

@@ -38,5 +38,5 @@ private slots:
     }
 };
 
-static const Kestrio::Testing::Registration<TstLocalizedDateText> registration{"LocalizedDateText"};
+static const Kestrio::Testing::Registration<TstLocalizedDateText> registeredLocalizedDateText{"LocalizedDateText"};
 #include "tst_LocalizedDateText.moc"

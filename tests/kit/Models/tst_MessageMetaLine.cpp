@@ -13,7 +13,7 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
-const QString none = u"<none>"_s;
+const QString noLineText = u"<none>"_s;
 
 Message messageAt(const QString &id, const QDateTime &createdAt)
 {
@@ -72,12 +72,14 @@ private slots:
             << u"AI"_s << false << u"KEYWORD"_s << true << int(Origin::keywordAutoReply) << true;
         QTest::newRow("internal AI keyword reply")
             << u"AI"_s << true << u"KEYWORD"_s << false << int(Role::internalNote) << false;
-        QTest::newRow("public AI reply") << u"AI"_s << false << none << true << int(Origin::aiReply) << true;
+        QTest::newRow("public AI reply") << u"AI"_s << false << noLineText << true << int(Origin::aiReply) << true;
         QTest::newRow("public agent") << u"AGENT"_s << false << u"FAQ"_s << true << int(Origin::humanAgent) << true;
-        QTest::newRow("internal agent note") << u"AGENT"_s << true << none << false << int(Role::internalNote) << false;
-        QTest::newRow("visitor") << u"CONTACT"_s << false << none << false << int(Role::visitor) << false;
-        QTest::newRow("internal visitor") << u"CONTACT"_s << true << none << false << int(Role::internalNote) << false;
-        QTest::newRow("system") << u"SYSTEM"_s << false << none << false << int(Role::system) << false;
+        QTest::newRow("internal agent note")
+            << u"AGENT"_s << true << noLineText << false << int(Role::internalNote) << false;
+        QTest::newRow("visitor") << u"CONTACT"_s << false << noLineText << false << int(Role::visitor) << false;
+        QTest::newRow("internal visitor")
+            << u"CONTACT"_s << true << noLineText << false << int(Role::internalNote) << false;
+        QTest::newRow("system") << u"SYSTEM"_s << false << noLineText << false << int(Role::system) << false;
         QTest::newRow("unknown sender") << u"WEBHOOK"_s << false << u"KEYWORD"_s << false << int(Role::unknown)
                                         << false;
     }
@@ -90,7 +92,7 @@ private slots:
         QFETCH(int, kind);
         QFETCH(bool, showsReadReceipt);
         const MessageMetaLine line(MessageSenderType(senderType), isInternal,
-                                   autoKind == none ? std::nullopt : std::optional<QString>(autoKind));
+                                   autoKind == noLineText ? std::nullopt : std::optional<QString>(autoKind));
         QCOMPARE(line.showsReadReceipt(), showsReadReceipt);
         QCOMPARE(std::holds_alternative<MessageOrigin>(line.lead()), isOrigin);
         if (isOrigin) {
@@ -189,5 +191,5 @@ private slots:
     }
 };
 
-static const Kestrio::Testing::Registration<TstMessageMetaLine> registration{"MessageMetaLine"};
+static const Kestrio::Testing::Registration<TstMessageMetaLine> registeredMessageMetaLine{"MessageMetaLine"};
 #include "tst_MessageMetaLine.moc"

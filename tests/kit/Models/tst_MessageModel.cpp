@@ -230,5 +230,5 @@ private slots:
     }
 };
 
-static const Kestrio::Testing::Registration<TstMessageModel> registration{"MessageModel"};
+static const Kestrio::Testing::Registration<TstMessageModel> registeredMessageModel{"MessageModel"};
 #include "tst_MessageModel.moc"

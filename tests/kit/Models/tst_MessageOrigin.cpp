@@ -1,3 +1,4 @@
+#include "AuthTestSupport.h"
 #include "ModelTestSupport.h"
 #include "TestRegistry.h"
 
@@ -30,10 +31,7 @@ Message messageOf(const QString &senderType, const QString &contentType, bool is
                    .transcripts = std::nullopt};
 }
 
-HTTPResponse answer(int status, const QByteArray &body)
-{
-    return HTTPResponse{.statusCode = status, .headers = {}, .body = body};
-}
+using AuthTest::answer;
 
 } // namespace
 
@@ -184,5 +182,5 @@ private slots:
     }
 };
 
-static const Kestrio::Testing::Registration<TstMessageOrigin> registration{"MessageOrigin"};
+static const Kestrio::Testing::Registration<TstMessageOrigin> registeredMessageOrigin{"MessageOrigin"};
 #include "tst_MessageOrigin.moc"

@@ -70,5 +70,5 @@ private slots:
     }
 };
 
-static const Kestrio::Testing::Registration<TstMessageTypesetting> registration{"MessageTypesetting"};
+static const Kestrio::Testing::Registration<TstMessageTypesetting> registeredMessageTypesetting{"MessageTypesetting"};
 #include "tst_MessageTypesetting.moc"

@@ -12,7 +12,7 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
-Message messageOf(const QString &contentType, const std::optional<QString> &content)
+Message eventMessageOf(const QString &contentType, const std::optional<QString> &content)
 {
     return Message{.id = u"m"_s,
                    .senderType = MessageSenderType(MessageSenderType::system),
@@ -36,7 +36,7 @@ class TstSystemEvent : public QObject {
 private slots:
     void readsAnEvent()
     {
-        const auto event = messageOf(u"SYSTEM_EVENT"_s, uR"({"kind":"agent_joined"})"_s).systemEvent();
+        const auto event = eventMessageOf(u"SYSTEM_EVENT"_s, uR"({"kind":"agent_joined"})"_s).systemEvent();
         QVERIFY(event);
         QVERIFY(event->kind == SystemEvent::Kind::agentJoined);
         QCOMPARE(event->agentName, std::nullopt);
@@ -63,9 +63,9 @@ private slots:
     {
         QFETCH(QString, raw);
         QFETCH(int, kind);
-        const auto event
-            = messageOf(u"SYSTEM_EVENT"_s, QString::fromUtf8(QJsonDocument(QJsonObject{{u"kind"_s, raw}}).toJson()))
-                  .systemEvent();
+        const auto event = eventMessageOf(u"SYSTEM_EVENT"_s,
+                                          QString::fromUtf8(QJsonDocument(QJsonObject{{u"kind"_s, raw}}).toJson()))
+                               .systemEvent();
         QVERIFY(event);
         const std::optional<SystemEvent::Kind::Known> known = event->kind.known();
         QCOMPARE(known ? int(*known) : -1, kind);
@@ -74,15 +74,16 @@ private slots:
 
     void membersThatDoNotReadAreEmptied()
     {
-        const auto event = messageOf(u"SYSTEM_EVENT"_s,
-                                     uR"({"kind": "rating_request", "score": "5", "source": 2, "agentName": "Mira"})"_s)
-                               .systemEvent();
+        const auto event
+            = eventMessageOf(u"SYSTEM_EVENT"_s,
+                             uR"({"kind": "rating_request", "score": "5", "source": 2, "agentName": "Mira"})"_s)
+                  .systemEvent();
         QVERIFY(event);
         QCOMPARE(event->score, std::nullopt);
         QCOMPARE(event->source, std::nullopt);
         QCOMPARE(event->agentName, u"Mira"_s);
         const auto rated
-            = messageOf(u"SYSTEM_EVENT"_s, uR"({"kind": "conversation_rated", "score": 4, "source": "auto"})"_s)
+            = eventMessageOf(u"SYSTEM_EVENT"_s, uR"({"kind": "conversation_rated", "score": 4, "source": "auto"})"_s)
                   .systemEvent();
         QCOMPARE(rated->score, 4);
         QVERIFY(rated->source == SystemEvent::RatingRequestSource::automatic);
@@ -107,32 +108,33 @@ private slots:
         QFETCH(QString, contentType);
         QFETCH(QString, content);
         QFETCH(bool, hasContent);
-        QCOMPARE(messageOf(contentType, hasContent ? std::optional(content) : std::nullopt).systemEvent(),
+        QCOMPARE(eventMessageOf(contentType, hasContent ? std::optional(content) : std::nullopt).systemEvent(),
                  std::nullopt);
     }
 
     void isNotSystemEvent()
     {
-        QVERIFY(messageOf(u"TEXT"_s, uR"({"kind": "agent_joined"})"_s).isNotSystemEvent());
-        QVERIFY(messageOf(u"CARD"_s, std::nullopt).isNotSystemEvent());
-        QVERIFY(!messageOf(u"SYSTEM_EVENT"_s, std::nullopt).isNotSystemEvent());
+        QVERIFY(eventMessageOf(u"TEXT"_s, uR"({"kind": "agent_joined"})"_s).isNotSystemEvent());
+        QVERIFY(eventMessageOf(u"CARD"_s, std::nullopt).isNotSystemEvent());
+        QVERIFY(!eventMessageOf(u"SYSTEM_EVENT"_s, std::nullopt).isNotSystemEvent());
     }
 
     void anExtraKeyMakesEventsDiffer()
     {
-        const auto plain = messageOf(u"SYSTEM_EVENT"_s, uR"({"kind": "visitor_ended"})"_s).systemEvent();
-        const auto extra = messageOf(u"SYSTEM_EVENT"_s, uR"({"kind": "visitor_ended", "at": 1})"_s).systemEvent();
+        const auto plain = eventMessageOf(u"SYSTEM_EVENT"_s, uR"({"kind": "visitor_ended"})"_s).systemEvent();
+        const auto extra = eventMessageOf(u"SYSTEM_EVENT"_s, uR"({"kind": "visitor_ended", "at": 1})"_s).systemEvent();
         QVERIFY(!(plain == extra));
         QCOMPARE(plain->kind, extra->kind);
     }
 
     void encodingWritesNoRaw()
     {
-        const auto event = messageOf(u"SYSTEM_EVENT"_s, uR"({"kind": "rating_request", "agentName": "Mira", "x": 1})"_s)
-                               .systemEvent();
+        const auto event
+            = eventMessageOf(u"SYSTEM_EVENT"_s, uR"({"kind": "rating_request", "agentName": "Mira", "x": 1})"_s)
+                  .systemEvent();
         QCOMPARE(event->toJson(), jsonObject(R"({"kind": "rating_request", "agentName": "Mira"})"));
     }
 };
 
-static const Kestrio::Testing::Registration<TstSystemEvent> registration{"SystemEvent"};
+static const Kestrio::Testing::Registration<TstSystemEvent> registeredSystemEvent{"SystemEvent"};
 #include "tst_SystemEvent.moc"

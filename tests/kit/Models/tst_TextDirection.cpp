@@ -42,5 +42,5 @@ private slots:
     }
 };
 
-static const Kestrio::Testing::Registration<TstTextDirection> registration{"TextDirection"};
+static const Kestrio::Testing::Registration<TstTextDirection> registeredTextDirection{"TextDirection"};
 #include "tst_TextDirection.moc"

@@ -113,5 +113,6 @@ private slots:
     }
 };
 
-static const Kestrio::Testing::Registration<TstUnknownTolerantEnum> registration{"UnknownTolerantEnum"};
+static const Kestrio::Testing::Registration<TstUnknownTolerantEnum> registeredUnknownTolerantEnum{
+    "UnknownTolerantEnum"};
 #include "tst_UnknownTolerantEnum.moc"

@@ -78,5 +78,5 @@ private slots:
     }
 };
 
-static const Kestrio::Testing::Registration<TstAIDataSharing> registration{"AIDataSharing"};
+static const Kestrio::Testing::Registration<TstAIDataSharing> registeredAIDataSharing{"AIDataSharing"};
 #include "tst_AIDataSharing.moc"

@@ -1,4 +1,5 @@
 #include "AuthTestSupport.h"
+#include "KitTestValues.h"
 #include "ScriptedHTTPTransport.h"
 #include "TestRegistry.h"
 
@@ -12,9 +13,6 @@
 using namespace AuthTest;
 using namespace Quorvel;
 using Kestrio::Testing::ScriptedHTTPTransport;
-
-Q_DECLARE_METATYPE(Quorvel::HTTPResponse)
-Q_DECLARE_METATYPE(std::optional<Quorvel::QuorvelError>)
 
 namespace {
 
@@ -286,5 +284,5 @@ private slots:
     }
 };
 
-static const Kestrio::Testing::Registration<TstAPIClient> registration{"APIClient"};
+static const Kestrio::Testing::Registration<TstAPIClient> registeredAPIClient{"APIClient"};
 #include "tst_APIClient.moc"

@@ -96,5 +96,5 @@ private slots:
     }
 };
 
-static const Kestrio::Testing::Registration<TstAccountAuthRouter> registration{"AccountAuthRouter"};
+static const Kestrio::Testing::Registration<TstAccountAuthRouter> registeredAccountAuthRouter{"AccountAuthRouter"};
 #include "tst_AccountAuthRouter.moc"

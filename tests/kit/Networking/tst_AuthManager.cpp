@@ -1,4 +1,5 @@
 #include "AuthTestSupport.h"
+#include "KitTestValues.h"
 #include "ScriptedHTTPTransport.h"
 #include "TestRegistry.h"
 
@@ -12,8 +13,6 @@
 using namespace AuthTest;
 using namespace Quorvel;
 using Kestrio::Testing::ScriptedHTTPTransport;
-
-Q_DECLARE_METATYPE(Quorvel::HTTPResponse)
 
 namespace {
 
@@ -437,5 +436,5 @@ private slots:
     }
 };
 
-static const Kestrio::Testing::Registration<TstAuthManager> registration{"AuthManager"};
+static const Kestrio::Testing::Registration<TstAuthManager> registeredAuthManager{"AuthManager"};
 #include "tst_AuthManager.moc"

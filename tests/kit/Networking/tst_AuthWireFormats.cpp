@@ -13,16 +13,16 @@ using namespace Qt::Literals::StringLiterals;
 namespace {
 
 // moc reads "//" inside a raw string as a comment: the endpoint's address is put in afterwards.
-const QByteArray loginAnswer = QByteArray(R"({
+const QByteArray wireLoginAnswer = QByteArray(R"({
   "accessToken": "at", "refreshToken": "rt", "tokenType": "Bearer", "expiresIn": 900, "scope": "agent",
   "refresh": {"endpoint": "ENDPOINT", "clientId": "c", "grantType": "refresh_token"},
   "device": {"id": "d1", "name": "Desk"},
   "user": {"id": "u1", "email": "mira@harbor.test", "name": "Mira", "role": "SUPERVISOR",
            "tenantId": "ws-harbor", "tenantSlug": "harbor", "isPlatformAdmin": false}
 })")
-                                   .replace("ENDPOINT",
-                                            "https:"
-                                            "//help.example.com/api/oauth/token");
+                                       .replace("ENDPOINT",
+                                                "https:"
+                                                "//help.example.com/api/oauth/token");
 
 QJsonObject objectOf(const QByteArray &json)
 {
@@ -124,11 +124,11 @@ private slots:
 
     void readsTheSignInAnswer()
     {
-        const auto answer = QuorvelJSON::decode<AgentLoginResponse>(loginAnswer);
+        const auto answer = QuorvelJSON::decode<AgentLoginResponse>(wireLoginAnswer);
         QCOMPARE(answer.user.role.rawValue(), u"SUPERVISOR"_s);
-        QCOMPARE(objectOf(QuorvelJSON::encode(answer)), objectOf(loginAnswer));
+        QCOMPARE(objectOf(QuorvelJSON::encode(answer)), objectOf(wireLoginAnswer));
 
-        QJsonObject withoutScope = objectOf(loginAnswer);
+        QJsonObject withoutScope = objectOf(wireLoginAnswer);
         withoutScope.remove(u"scope"_s);
         QVERIFY_THROWS_EXCEPTION(DecodingError,
                                  QuorvelJSON::decode<AgentLoginResponse>(QJsonDocument(withoutScope).toJson()));
@@ -146,7 +146,7 @@ private slots:
     {
         QFETCH(QJsonValue, name);
         QFETCH(QString, expected);
-        QJsonObject user = objectOf(loginAnswer).value(u"user"_s).toObject();
+        QJsonObject user = objectOf(wireLoginAnswer).value(u"user"_s).toObject();
         user.insert(u"email"_s, u" Mira@Harbor.test"_s);
         if (name.isUndefined())
             user.remove(u"name"_s);
@@ -156,5 +156,5 @@ private slots:
     }
 };
 
-static const Kestrio::Testing::Registration<TstAuthWireFormats> registration{"AuthWireFormats"};
+static const Kestrio::Testing::Registration<TstAuthWireFormats> registeredAuthWireFormats{"AuthWireFormats"};
 #include "tst_AuthWireFormats.moc"

@@ -1,3 +1,4 @@
+#include "KitTestValues.h"
 #include "TestRegistry.h"
 
 #include "QuorvelKit/Networking/ServerProfile.h"
@@ -6,8 +7,6 @@
 
 using namespace Quorvel;
 using namespace Qt::Literals::StringLiterals;
-
-Q_DECLARE_METATYPE(std::optional<QUrl>)
 
 namespace {
 
@@ -126,5 +125,6 @@ private slots:
     }
 };
 
-static const Kestrio::Testing::Registration<TstCustomServerProfile> registration{"CustomServerProfile"};
+static const Kestrio::Testing::Registration<TstCustomServerProfile> registeredCustomServerProfile{
+    "CustomServerProfile"};
 #include "tst_CustomServerProfile.moc"

@@ -82,5 +82,5 @@ private slots:
     void hasNoRetryAfterWithoutTheHeader() { QCOMPARE(HTTPResponse{.statusCode = 503}.retryAfter(now), std::nullopt); }
 };
 
-static const Kestrio::Testing::Registration<TstHTTPResponse> registration{"HTTPResponse"};
+static const Kestrio::Testing::Registration<TstHTTPResponse> registeredHTTPResponse{"HTTPResponse"};
 #include "tst_HTTPResponse.moc"

@@ -105,5 +105,5 @@ private slots:
     }
 };
 
-static const Kestrio::Testing::Registration<TstInFlightTasks> registration{"InFlightTasks"};
+static const Kestrio::Testing::Registration<TstInFlightTasks> registeredInFlightTasks{"InFlightTasks"};
 #include "tst_InFlightTasks.moc"

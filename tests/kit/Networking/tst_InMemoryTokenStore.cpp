@@ -46,5 +46,5 @@ private slots:
     }
 };
 
-static const Kestrio::Testing::Registration<TstInMemoryTokenStore> registration{"InMemoryTokenStore"};
+static const Kestrio::Testing::Registration<TstInMemoryTokenStore> registeredInMemoryTokenStore{"InMemoryTokenStore"};
 #include "tst_InMemoryTokenStore.moc"

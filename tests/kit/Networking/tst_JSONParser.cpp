@@ -168,5 +168,5 @@ private slots:
     }
 };
 
-static const Kestrio::Testing::Registration<TstJSONParser> registration{"JSONParser"};
+static const Kestrio::Testing::Registration<TstJSONParser> registeredJSONParser{"JSONParser"};
 #include "tst_JSONParser.moc"

@@ -60,5 +60,5 @@ private slots:
     }
 };
 
-static const Kestrio::Testing::Registration<TstJSONPath> registration{"JSONPath"};
+static const Kestrio::Testing::Registration<TstJSONPath> registeredJSONPath{"JSONPath"};
 #include "tst_JSONPath.moc"

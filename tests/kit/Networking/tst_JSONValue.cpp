@@ -80,5 +80,5 @@ private slots:
     }
 };
 
-static const Kestrio::Testing::Registration<TstJSONValue> registration{"JSONValue"};
+static const Kestrio::Testing::Registration<TstJSONValue> registeredJSONValue{"JSONValue"};
 #include "tst_JSONValue.moc"

@@ -182,5 +182,5 @@ private slots:
     }
 };
 
-static const Kestrio::Testing::Registration<TstQuorvelError> registration{"QuorvelError"};
+static const Kestrio::Testing::Registration<TstQuorvelError> registeredQuorvelError{"QuorvelError"};
 #include "tst_QuorvelError.moc"

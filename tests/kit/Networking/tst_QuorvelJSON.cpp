@@ -224,5 +224,5 @@ private slots:
     }
 };
 
-static const Kestrio::Testing::Registration<TstQuorvelJSON> registration{"QuorvelJSON"};
+static const Kestrio::Testing::Registration<TstQuorvelJSON> registeredQuorvelJSON{"QuorvelJSON"};
 #include "tst_QuorvelJSON.moc"

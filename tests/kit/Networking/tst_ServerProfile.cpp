@@ -197,5 +197,5 @@ private slots:
     }
 };
 
-static const Kestrio::Testing::Registration<TstServerProfile> registration{"ServerProfile"};
+static const Kestrio::Testing::Registration<TstServerProfile> registeredServerProfile{"ServerProfile"};
 #include "tst_ServerProfile.moc"

@@ -35,11 +35,11 @@ struct TeamMembers {
     static TeamMembers fromJson(const JSONReader &reader) { return {reader.required<QList<Member>>(u"members")}; }
 };
 
-const DeviceInfo device{.installId = u"install-1"_s,
-                        .name = u"Test desk"_s,
-                        .model = std::nullopt,
-                        .platform = u"linux"_s,
-                        .appVersion = u"0.1"_s};
+const DeviceInfo standInDevice{.installId = u"install-1"_s,
+                               .name = u"Test desk"_s,
+                               .model = std::nullopt,
+                               .platform = u"linux"_s,
+                               .appVersion = u"0.1"_s};
 
 const auto tomas = u"tomas@harbor.test"_s;
 const auto mira = u"mira@harbor.test"_s;
@@ -76,7 +76,7 @@ private:
 
     void signIn(const QString &email, const std::optional<QString> &slug = std::nullopt)
     {
-        waitForTask(m_manager->login(email, password, slug, device));
+        waitForTask(m_manager->login(email, password, slug, standInDevice));
     }
 
     [[nodiscard]] QString storedRefreshToken() { return waitForTask(m_store->load())->refreshToken; }
@@ -119,7 +119,7 @@ private slots:
         }
         signIn(mira, u"LUMEN"_s);
         QCOMPARE(m_manager->currentUser()->tenantId, u"ws-lumen"_s);
-        QCOMPARE(quorvelErrorOf(m_manager->login(mira, u"wrong"_s, u"lumen"_s, device)),
+        QCOMPARE(quorvelErrorOf(m_manager->login(mira, u"wrong"_s, u"lumen"_s, standInDevice)),
                  QuorvelError(QuorvelError::InvalidCredentials{}));
     }
 
@@ -205,5 +205,6 @@ private slots:
     }
 };
 
-static const Kestrio::Testing::Registration<TstSignInAgainstStandIn> registration{"SignInAgainstStandIn"};
+static const Kestrio::Testing::Registration<TstSignInAgainstStandIn> registeredSignInAgainstStandIn{
+    "SignInAgainstStandIn"};
 #include "tst_SignInAgainstStandIn.moc"

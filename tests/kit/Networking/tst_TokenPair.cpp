@@ -100,5 +100,5 @@ private slots:
     }
 };
 
-static const Kestrio::Testing::Registration<TstTokenPair> registration{"TokenPair"};
+static const Kestrio::Testing::Registration<TstTokenPair> registeredTokenPair{"TokenPair"};
 #include "tst_TokenPair.moc"

@@ -1,3 +1,4 @@
+#include "KitTestValues.h"
 #include "TestRegistry.h"
 
 #include "QuorvelKit/Networking/URLComponents.h"
@@ -6,9 +7,6 @@
 
 using namespace Quorvel;
 using namespace Qt::Literals::StringLiterals;
-
-Q_DECLARE_METATYPE(std::optional<QString>)
-Q_DECLARE_METATYPE(std::optional<qint64>)
 
 class TstURLComponents : public QObject {
     Q_OBJECT
@@ -105,5 +103,5 @@ private slots:
     }
 };
 
-static const Kestrio::Testing::Registration<TstURLComponents> registration{"URLComponents"};
+static const Kestrio::Testing::Registration<TstURLComponents> registeredURLComponents{"URLComponents"};
 #include "tst_URLComponents.moc"

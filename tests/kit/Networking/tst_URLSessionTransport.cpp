@@ -19,9 +19,6 @@ using namespace Qt::Literals::StringLiterals;
 using namespace std::chrono_literals;
 using Kestrio::Testing::waitForTask;
 
-Q_DECLARE_METATYPE(Quorvel::URLErrorCode)
-Q_DECLARE_METATYPE(std::optional<QByteArray>)
-
 class TstURLSessionTransport : public QObject {
     Q_OBJECT
 
@@ -254,5 +251,6 @@ private slots:
     }
 };
 
-static const Kestrio::Testing::Registration<TstURLSessionTransport> registration{"URLSessionTransport"};
+static const Kestrio::Testing::Registration<TstURLSessionTransport> registeredURLSessionTransport{
+    "URLSessionTransport"};
 #include "tst_URLSessionTransport.moc"

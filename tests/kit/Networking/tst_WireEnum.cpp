@@ -52,5 +52,5 @@ private slots:
     }
 };
 
-static const Kestrio::Testing::Registration<TstWireEnum> registration{"WireEnum"};
+static const Kestrio::Testing::Registration<TstWireEnum> registeredWireEnum{"WireEnum"};
 #include "tst_WireEnum.moc"

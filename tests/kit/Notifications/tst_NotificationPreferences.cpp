@@ -163,5 +163,6 @@ private slots:
     }
 };
 
-static const Kestrio::Testing::Registration<TstNotificationPreferences> registration{"NotificationPreferences"};
+static const Kestrio::Testing::Registration<TstNotificationPreferences> registeredNotificationPreferences{
+    "NotificationPreferences"};
 #include "tst_NotificationPreferences.moc"

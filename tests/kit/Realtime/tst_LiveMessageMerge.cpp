@@ -11,7 +11,7 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
-Message message(const QString &id, const QString &content = {})
+Message liveMessage(const QString &id, const QString &content = {})
 {
     Message result;
     result.id = id;
@@ -30,10 +30,10 @@ private slots:
         const auto loaded = messagesWithIds(u"m1 m2");
         LiveMessageMerge merge;
         QCOMPARE(merge.apply(loaded), loaded);
-        QVERIFY(!merge.appendIfNew(message(u"m2"_s), loaded));
-        QVERIFY(merge.appendIfNew(message(u"m4"_s), loaded));
-        QVERIFY(merge.appendIfNew(message(u"m3"_s), loaded));
-        QVERIFY(!merge.appendIfNew(message(u"m3"_s), loaded));
+        QVERIFY(!merge.appendIfNew(liveMessage(u"m2"_s), loaded));
+        QVERIFY(merge.appendIfNew(liveMessage(u"m4"_s), loaded));
+        QVERIFY(merge.appendIfNew(liveMessage(u"m3"_s), loaded));
+        QVERIFY(!merge.appendIfNew(liveMessage(u"m3"_s), loaded));
         RealtimeMessage live;
         live.id = u"m5"_s;
         live.content = u"live"_s;
@@ -48,11 +48,11 @@ private slots:
     {
         const auto loaded = messagesWithIds(u"m1 m2");
         LiveMessageMerge merge;
-        merge.appendIfNew(message(u"m3"_s), loaded);
+        merge.appendIfNew(liveMessage(u"m3"_s), loaded);
 
         QVERIFY(merge.remove(u"m3"_s, loaded));
         QVERIFY(!merge.remove(u"m3"_s, loaded));
-        QVERIFY(!merge.appendIfNew(message(u"m3"_s), loaded)); // a late echo
+        QVERIFY(!merge.appendIfNew(liveMessage(u"m3"_s), loaded)); // a late echo
         QVERIFY(merge.remove(u"m1"_s, loaded));
         QVERIFY(!merge.remove(u"ghost"_s, loaded));
         QVERIFY(merge.isDeleted(u"ghost"_s));
@@ -68,9 +68,9 @@ private slots:
     void aReloadTakesOverTheLiveMessagesItHolds()
     {
         LiveMessageMerge merge;
-        merge.appendIfNew(message(u"m3"_s, u"live"_s), messagesWithIds(u"m1"));
-        merge.appendIfNew(message(u"m4"_s), messagesWithIds(u"m1"));
-        const auto reloaded = QList<Message>{message(u"m1"_s), message(u"m3"_s, u"loaded"_s)};
+        merge.appendIfNew(liveMessage(u"m3"_s, u"live"_s), messagesWithIds(u"m1"));
+        merge.appendIfNew(liveMessage(u"m4"_s), messagesWithIds(u"m1"));
+        const auto reloaded = QList<Message>{liveMessage(u"m1"_s), liveMessage(u"m3"_s, u"loaded"_s)};
         merge.reconcile(reloaded);
         QCOMPARE(merge.appendedIds(), idSet(u"m4"));
         const auto shown = merge.apply(reloaded);
@@ -87,5 +87,5 @@ private slots:
     }
 };
 
-static const Kestrio::Testing::Registration<TstLiveMessageMerge> registration{"LiveMessageMerge"};
+static const Kestrio::Testing::Registration<TstLiveMessageMerge> registeredLiveMessageMerge{"LiveMessageMerge"};
 #include "tst_LiveMessageMerge.moc"

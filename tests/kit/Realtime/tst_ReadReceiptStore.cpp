@@ -1,3 +1,4 @@
+#include "KitTestValues.h"
 #include "TestRegistry.h"
 
 #include "QuorvelKit/Realtime/ConversationReadData.h"
@@ -15,8 +16,8 @@ QDateTime at(int hour, int minute)
     return QDateTime(QDate(2026, 3, 2), QTime(hour, minute), Qt::UTC);
 }
 
-Message message(const QString &id, const QString &sender, std::optional<QDateTime> readAt = std::nullopt,
-                bool internal = false)
+Message receiptMessage(const QString &id, const QString &sender, std::optional<QDateTime> readAt = std::nullopt,
+                       bool internal = false)
 {
     Message made;
     made.id = id;
@@ -38,7 +39,6 @@ ConversationReadData read(const QStringList &ids, const QDateTime &readAt)
 using Reads = QList<ConversationReadData>;
 using Times = QHash<QString, QDateTime>;
 Q_DECLARE_METATYPE(Quorvel::Message)
-Q_DECLARE_METATYPE(std::optional<Quorvel::MessageReceiptState>)
 
 //! Read receipts: the first read time of a message wins, and only outgoing messages show one.
 class TstReadReceiptStore : public QObject {
@@ -73,8 +73,8 @@ private slots:
     {
         ReadReceiptStore store;
         store.applyRead(read({u"m1"_s}, at(10, 0)));
-        store.record({message(u"m1"_s, u"AGENT"_s, at(11, 0)), message(u"m2"_s, u"AGENT"_s),
-                      message(u"m3"_s, u"CONTACT"_s, at(9, 0))});
+        store.record({receiptMessage(u"m1"_s, u"AGENT"_s, at(11, 0)), receiptMessage(u"m2"_s, u"AGENT"_s),
+                      receiptMessage(u"m3"_s, u"CONTACT"_s, at(9, 0))});
         // Loaded messages are not checked for direction; a message without a read time adds nothing.
         QCOMPARE(store.readAt(), (Times{{u"m1"_s, at(10, 0)}, {u"m3"_s, at(9, 0)}}));
     }
@@ -85,15 +85,17 @@ private slots:
         QTest::addColumn<std::optional<MessageReceiptState>>("expected");
         using State = std::optional<MessageReceiptState>;
         QTest::newRow("agent, recorded time wins over its own")
-            << message(u"m1"_s, u"AGENT"_s, at(12, 0)) << State(MessageReceiptState::read(at(10, 0)));
-        QTest::newRow("AI, recorded") << message(u"m1"_s, u"AI"_s) << State(MessageReceiptState::read(at(10, 0)));
-        QTest::newRow("agent, own time") << message(u"m2"_s, u"AGENT"_s, at(12, 0))
+            << receiptMessage(u"m1"_s, u"AGENT"_s, at(12, 0)) << State(MessageReceiptState::read(at(10, 0)));
+        QTest::newRow("AI, recorded") << receiptMessage(u"m1"_s, u"AI"_s)
+                                      << State(MessageReceiptState::read(at(10, 0)));
+        QTest::newRow("agent, own time") << receiptMessage(u"m2"_s, u"AGENT"_s, at(12, 0))
                                          << State(MessageReceiptState::read(at(12, 0)));
-        QTest::newRow("agent, unread") << message(u"m2"_s, u"AGENT"_s) << State(MessageReceiptState::delivered());
-        QTest::newRow("visitor") << message(u"m1"_s, u"CONTACT"_s) << State();
-        QTest::newRow("system") << message(u"m1"_s, u"SYSTEM"_s) << State();
-        QTest::newRow("unknown sender") << message(u"m1"_s, u"BOT"_s) << State();
-        QTest::newRow("agent's internal note") << message(u"m1"_s, u"AGENT"_s, std::nullopt, true) << State();
+        QTest::newRow("agent, unread") << receiptMessage(u"m2"_s, u"AGENT"_s)
+                                       << State(MessageReceiptState::delivered());
+        QTest::newRow("visitor") << receiptMessage(u"m1"_s, u"CONTACT"_s) << State();
+        QTest::newRow("system") << receiptMessage(u"m1"_s, u"SYSTEM"_s) << State();
+        QTest::newRow("unknown sender") << receiptMessage(u"m1"_s, u"BOT"_s) << State();
+        QTest::newRow("agent's internal note") << receiptMessage(u"m1"_s, u"AGENT"_s, std::nullopt, true) << State();
     }
 
     void givesOutgoingMessagesTheirState()
@@ -109,8 +111,9 @@ private slots:
     {
         ReadReceiptStore store;
         store.applyRead(read({u"early"_s}, at(10, 0)));
-        const QList<Message> conversation{message(u"early"_s, u"AGENT"_s), message(u"reply"_s, u"AGENT"_s),
-                                          message(u"v1"_s, u"CONTACT"_s), message(u"v2"_s, u"CONTACT"_s)};
+        const QList<Message> conversation{receiptMessage(u"early"_s, u"AGENT"_s),
+                                          receiptMessage(u"reply"_s, u"AGENT"_s), receiptMessage(u"v1"_s, u"CONTACT"_s),
+                                          receiptMessage(u"v2"_s, u"CONTACT"_s)};
         const auto latest = store.latestOutgoingReceipt(conversation);
         QVERIFY(latest);
         QCOMPARE(latest->message.id, u"reply"_s);
@@ -119,5 +122,5 @@ private slots:
     }
 };
 
-static const Kestrio::Testing::Registration<TstReadReceiptStore> registration{"ReadReceiptStore"};
+static const Kestrio::Testing::Registration<TstReadReceiptStore> registeredReadReceiptStore{"ReadReceiptStore"};
 #include "tst_ReadReceiptStore.moc"

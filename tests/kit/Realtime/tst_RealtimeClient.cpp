@@ -408,5 +408,5 @@ private slots:
     }
 };
 
-static const Kestrio::Testing::Registration<TstRealtimeClient> registration{"RealtimeClient"};
+static const Kestrio::Testing::Registration<TstRealtimeClient> registeredRealtimeClient{"RealtimeClient"};
 #include "tst_RealtimeClient.moc"

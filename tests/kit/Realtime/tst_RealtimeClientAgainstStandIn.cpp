@@ -255,6 +255,6 @@ private slots:
     }
 };
 
-static const Kestrio::Testing::Registration<TstRealtimeClientAgainstStandIn> registration{
+static const Kestrio::Testing::Registration<TstRealtimeClientAgainstStandIn> registeredRealtimeClientAgainstStandIn{
     "RealtimeClientAgainstStandIn"};
 #include "tst_RealtimeClientAgainstStandIn.moc"

@@ -1,3 +1,4 @@
+#include "KitTestValues.h"
 #include "TestRegistry.h"
 
 #include "QuorvelKit/Models/Message.h"
@@ -9,8 +10,6 @@ using namespace Quorvel;
 using namespace Qt::Literals::StringLiterals;
 using E = RealtimeEvent;
 
-Q_DECLARE_METATYPE(Quorvel::RealtimeEvent)
-
 namespace {
 
 const QDateTime created(QDate(2026, 3, 2), QTime(9, 30), Qt::UTC);
@@ -20,7 +19,7 @@ E unknown(const QString &type = {})
     return {E::Unknown{type}};
 }
 
-RealtimeMessage message()
+RealtimeMessage decodedMessage()
 {
     return RealtimeMessage{.id = u"m1"_s,
                            .conversationId = u"c1"_s,
@@ -86,8 +85,8 @@ private slots:
                                          << E{E::Subscribed{RealtimeSubscription{RealtimeSubscription::Scope::all,
                                                                                  std::nullopt, true}}};
 
-        QTest::newRow("message") << newMessage() << E{E::MessageNew{message()}};
-        RealtimeMessage full = message();
+        QTest::newRow("message") << newMessage() << E{E::MessageNew{decodedMessage()}};
+        RealtimeMessage full = decodedMessage();
         full.senderType = MessageSenderType(u"BOT"_s);
         full.senderId = u"s1"_s;
         full.contentType = MessageContentType(u"CARD"_s);
@@ -110,7 +109,7 @@ private slots:
                 "quotedMessage":{"id":"m0","senderType":"AGENT"},
                 "attachments":[{"url":"https://f/1","name":"a.png","mimeType":"image/png","size":5}]}})")
             << E{E::MessageNew{full}};
-        RealtimeMessage bare = message();
+        RealtimeMessage bare = decodedMessage();
         bare.senderType = MessageSenderType(QString());
         bare.content = std::nullopt;
         QTest::newRow("message with only the required keys") << QByteArray(
@@ -118,9 +117,9 @@ private slots:
                                                              << E{E::MessageNew{bare}};
         QTest::newRow("message with one broken attachment")
             << newMessage(R"(,"attachments":[{"url":"u","name":"n","mimeType":"m","size":1},{"url":2}])")
-            << E{E::MessageNew{message()}};
+            << E{E::MessageNew{decodedMessage()}};
         QTest::newRow("message with attachments that are no list")
-            << newMessage(R"(,"attachments":{"url":"u"})") << E{E::MessageNew{message()}};
+            << newMessage(R"(,"attachments":{"url":"u"})") << E{E::MessageNew{decodedMessage()}};
         QTest::newRow("message with a bad date")
             << QByteArray(R"({"type":"message:new","data":{"id":"m1","conversationId":"c1","createdAt":"yesterday"}})")
             << unknown(u"message:new"_s);
@@ -224,7 +223,7 @@ private slots:
 
     void aLiveMessageBecomesAConversationMessage()
     {
-        RealtimeMessage live = message();
+        RealtimeMessage live = decodedMessage();
         live.quotedMessage = QuotedMessage{u"m0"_s, MessageSenderType(MessageSenderType::agent), u"Hello"_s};
         live.assignedAgentId = u"a1"_s;
         const Message converted = live.asMessage();
@@ -236,5 +235,6 @@ private slots:
     }
 };
 
-static const Kestrio::Testing::Registration<TstRealtimeEventDecoder> registration{"RealtimeEventDecoder"};
+static const Kestrio::Testing::Registration<TstRealtimeEventDecoder> registeredRealtimeEventDecoder{
+    "RealtimeEventDecoder"};
 #include "tst_RealtimeEventDecoder.moc"

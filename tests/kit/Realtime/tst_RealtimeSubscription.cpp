@@ -1,3 +1,4 @@
+#include "KitTestValues.h"
 #include "TestRegistry.h"
 
 #include "QuorvelKit/Realtime/RealtimeEvent.h"
@@ -12,9 +13,7 @@ using namespace Qt::Literals::StringLiterals;
 using E = RealtimeEvent;
 using Scope = RealtimeSubscription::Scope;
 
-Q_DECLARE_METATYPE(Quorvel::RealtimeEvent)
 Q_DECLARE_METATYPE(Quorvel::RealtimeSubscription)
-Q_DECLARE_METATYPE(std::optional<QString>)
 
 namespace {
 
@@ -143,5 +142,6 @@ private slots:
     }
 };
 
-static const Kestrio::Testing::Registration<TstRealtimeSubscription> registration{"RealtimeSubscription"};
+static const Kestrio::Testing::Registration<TstRealtimeSubscription> registeredRealtimeSubscription{
+    "RealtimeSubscription"};
 #include "tst_RealtimeSubscription.moc"

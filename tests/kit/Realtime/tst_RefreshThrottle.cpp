@@ -45,5 +45,5 @@ private slots:
     }
 };
 
-static const Kestrio::Testing::Registration<TstRefreshThrottle> registration{"RefreshThrottle"};
+static const Kestrio::Testing::Registration<TstRefreshThrottle> registeredRefreshThrottle{"RefreshThrottle"};
 #include "tst_RefreshThrottle.moc"

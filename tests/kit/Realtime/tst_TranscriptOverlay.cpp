@@ -236,5 +236,5 @@ private slots:
     }
 };
 
-static const Kestrio::Testing::Registration<TstTranscriptOverlay> registration{"TranscriptOverlay"};
+static const Kestrio::Testing::Registration<TstTranscriptOverlay> registeredTranscriptOverlay{"TranscriptOverlay"};
 #include "tst_TranscriptOverlay.moc"

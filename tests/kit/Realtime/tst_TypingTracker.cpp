@@ -10,11 +10,11 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
-const QDateTime start(QDate(2026, 3, 2), QTime(9, 0), Qt::UTC);
+const QDateTime typingStart(QDate(2026, 3, 2), QTime(9, 0), Qt::UTC);
 
 QDateTime after(double seconds)
 {
-    return start.addMSecs(static_cast<qint64>(seconds * 1000));
+    return typingStart.addMSecs(static_cast<qint64>(seconds * 1000));
 }
 
 TypingEventData visitorIn(const QString &conversationId)
@@ -32,10 +32,10 @@ private slots:
     {
         TypingTracker tracker;
         const TypingEventData agent{u"c1"_s, u"v1"_s, u"agent-1"_s, std::nullopt};
-        QVERIFY(!tracker.record(agent, start));
-        QVERIFY(tracker.record(visitorIn(u"c1"_s), start));
+        QVERIFY(!tracker.record(agent, typingStart));
+        QVERIFY(tracker.record(visitorIn(u"c1"_s), typingStart));
         QVERIFY(!tracker.stop(agent));
-        QVERIFY(tracker.isTyping(u"c1"_s, start));
+        QVERIFY(tracker.isTyping(u"c1"_s, typingStart));
     }
 
     void typingLastsTheTimeoutFromTheLatestEvent_data()
@@ -56,7 +56,7 @@ private slots:
         QFETCH(double, at);
         QFETCH(bool, typing);
         TypingTracker tracker;
-        tracker.record(visitorIn(u"c1"_s), start);
+        tracker.record(visitorIn(u"c1"_s), typingStart);
         tracker.record(visitorIn(u"c1"_s), after(2));
 
         QCOMPARE(tracker.isTyping(u"c1"_s, after(at)), typing);
@@ -71,7 +71,7 @@ private slots:
     {
         TypingTracker tracker;
         tracker.record(visitorIn(u"c1"_s), after(100));
-        QVERIFY(tracker.expire(start).isEmpty());
+        QVERIFY(tracker.expire(typingStart).isEmpty());
         QVERIFY(tracker.expire(after(105.9)).isEmpty());
         QCOMPARE(tracker.expire(after(106)), QStringList{u"c1"_s});
     }
@@ -79,18 +79,18 @@ private slots:
     void stoppingAndClearing()
     {
         TypingTracker tracker(2.0);
-        tracker.record(visitorIn(u"c1"_s), start);
-        tracker.record(visitorIn(u"c2"_s), start);
+        tracker.record(visitorIn(u"c1"_s), typingStart);
+        tracker.record(visitorIn(u"c2"_s), typingStart);
         QVERIFY(tracker.stop(visitorIn(u"c1"_s)));
         QVERIFY(!tracker.stop(visitorIn(u"c1"_s)));
         QVERIFY(tracker.clear(u"c2"_s));
         QVERIFY(!tracker.clear(u"c2"_s));
-        tracker.record(visitorIn(u"c3"_s), start);
+        tracker.record(visitorIn(u"c3"_s), typingStart);
         tracker.reset();
         QCOMPARE(tracker, TypingTracker(2.0));
         QVERIFY(tracker != TypingTracker());
     }
 };
 
-static const Kestrio::Testing::Registration<TstTypingTracker> registration{"TypingTracker"};
+static const Kestrio::Testing::Registration<TstTypingTracker> registeredTypingTracker{"TypingTracker"};
 #include "tst_TypingTracker.moc"

@@ -122,5 +122,6 @@ private slots:
     }
 };
 
-static const Kestrio::Testing::Registration<TstWebSocketRealtimeSocket> registration{"WebSocketRealtimeSocket"};
+static const Kestrio::Testing::Registration<TstWebSocketRealtimeSocket> registeredWebSocketRealtimeSocket{
+    "WebSocketRealtimeSocket"};
 #include "tst_WebSocketRealtimeSocket.moc"

@@ -17,9 +17,6 @@ using namespace Quorvel;
 using namespace AuthTest;
 using Kestrio::Testing::ScriptedHTTPTransport;
 
-Q_DECLARE_METATYPE(std::optional<QUrl>)
-Q_DECLARE_METATYPE(Quorvel::HTTPResponse)
-
 namespace {
 
 QByteArray grantBody(const QString &wsUrl, const QString &token = u"tok-1"_s)
@@ -175,5 +172,5 @@ private slots:
     }
 };
 
-static const Kestrio::Testing::Registration<TstWsTokenAPI> registration{"WsTokenAPI"};
+static const Kestrio::Testing::Registration<TstWsTokenAPI> registeredWsTokenAPI{"WsTokenAPI"};
 #include "tst_WsTokenAPI.moc"

@@ -10,8 +10,6 @@
 #include <QTest>
 #include <QUrlQuery>
 
-Q_DECLARE_METATYPE(std::optional<QString>)
-Q_DECLARE_METATYPE(std::optional<int>)
 Q_DECLARE_METATYPE(Quorvel::SavedMessageStatusFilter)
 
 using namespace Quorvel;
@@ -190,5 +188,5 @@ private slots:
     }
 };
 
-static const Kestrio::Testing::Registration<TstSavedMessages> registration{"SavedMessages"};
+static const Kestrio::Testing::Registration<TstSavedMessages> registeredSavedMessages{"SavedMessages"};
 #include "tst_SavedMessages.moc"

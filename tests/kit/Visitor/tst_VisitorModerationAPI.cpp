@@ -1,4 +1,5 @@
 #include "Inbox/ScriptedInboxClient.h"
+#include "KitTestValues.h"
 #include "TaskFailure.h"
 #include "TestRegistry.h"
 
@@ -20,7 +21,6 @@ using BlockMenuItem = VisitorModerationPolicy::BlockMenuItem;
 
 Q_DECLARE_METATYPE(VisitorModerationError)
 Q_DECLARE_METATYPE(BlockMenuItem)
-Q_DECLARE_METATYPE(std::optional<bool>)
 
 namespace QTest {
 
@@ -280,5 +280,6 @@ private slots:
     }
 };
 
-static const Kestrio::Testing::Registration<TstVisitorModerationAPI> registration{"VisitorModerationAPI"};
+static const Kestrio::Testing::Registration<TstVisitorModerationAPI> registeredVisitorModerationAPI{
+    "VisitorModerationAPI"};
 #include "tst_VisitorModerationAPI.moc"

@@ -196,5 +196,5 @@ private slots:
     }
 };
 
-static const Kestrio::Testing::Registration<TstVisitorPresence> registration{"VisitorPresence"};
+static const Kestrio::Testing::Registration<TstVisitorPresence> registeredVisitorPresence{"VisitorPresence"};
 #include "tst_VisitorPresence.moc"

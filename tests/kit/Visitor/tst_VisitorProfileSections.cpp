@@ -175,5 +175,6 @@ private slots:
     }
 };
 
-static const Kestrio::Testing::Registration<TstVisitorProfileSections> registration{"VisitorProfileSections"};
+static const Kestrio::Testing::Registration<TstVisitorProfileSections> registeredVisitorProfileSections{
+    "VisitorProfileSections"};
 #include "tst_VisitorProfileSections.moc"
