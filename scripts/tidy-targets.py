@@ -30,7 +30,7 @@ def sources_of(entry):
     """The project's sources an entry compiles: a unity build's unit includes several, each of which
     is analysed on its own with the unit's command."""
     file = entry["file"]
-    if re.search(r"/Unity/unity_\d+_cxx\.cxx$", file):
+    if re.search(r"/Unity/unity_\w+_cxx\.cxx$", file):
         return [source for source in re.findall(r'^#include "([^"]+)"', open(file).read(), re.M)
                 if not generated(source)]
     return [] if generated(file) else [file]
