@@ -205,7 +205,7 @@ bool pageEverything(QQuickWindow &window, QQuickItem &inbox)
 //! made for it, then, when asked, pages everything and prints the memory.
 int showProgram(bool measureMemory)
 {
-    Kestrio::ProgramWindow program;
+    Kestrio::ProgramWindow program(Kestrio::mainWindowUrl());
     QPointer<QQuickItem> list;
     // Whether the frame being drawn holds rows is read before it is drawn.
     bool rowsInFrame = false;
@@ -228,7 +228,7 @@ int showProgram(bool measureMemory)
             },
             Qt::QueuedConnection);
     });
-    program.load(Kestrio::mainWindowUrl());
+    program.load();
     return QGuiApplication::exec();
 }
 

@@ -1,5 +1,6 @@
 #include "Inbox/InboxViewModel.h"
 
+#include "Inbox/InboxFirstPage.h"
 #include "Organize/ConversationTitleStore.h"
 #include "QuorvelKit/Async/Settle.h"
 #include "QuorvelKit/Inbox/InboxLiveMerge.h"
@@ -98,9 +99,19 @@ QCoro::Task<> InboxViewModel::loadFirstPage(bool restart)
         m_session.firstScreen().detachWhenOpen(this, [this] { return refreshUnreadTotal(); });
     const ConversationPinStore::RequestStamp stamp = m_pins.requestStamp();
 
+    // At start the page may be on its way already, asked for while the window was being made.
+    const std::optional<Quorvel::SharedTask<ConversationListPage>> early = askedEarly();
     const InboxAPI client = api();
-    const InboxAPI::ListQuery query = listQuery(std::nullopt);
-    const PageAnswer fetched = co_await fetchPage(self, client, query);
+    const InboxAPI::ListQuery query = listQuery(m_filter, std::nullopt);
+    // Each wait on a statement of its own: g++ 12 mishandles the temporaries of a co_await in a
+    // conditional expression.
+    PageAnswer fetched;
+    if (early) {
+        QCoro::Task<ConversationListPage> asked = early->result();
+        fetched = co_await Quorvel::settle(self, std::move(asked));
+    } else {
+        fetched = co_await fetchPage(self, client, query);
+    }
     if (!fetched)
         co_return;
     if (m_generation == generation) {
@@ -159,7 +170,7 @@ QCoro::Task<> InboxViewModel::loadNextPage(QString cursor)
     setLoadingMore(true);
 
     const InboxAPI client = api();
-    const InboxAPI::ListQuery query = listQuery(cursor);
+    const InboxAPI::ListQuery query = listQuery(m_filter, cursor);
     const PageAnswer fetched = co_await fetchPage(self, client, query);
     if (!fetched)
         co_return;
@@ -211,7 +222,7 @@ QCoro::Task<bool> InboxViewModel::refreshLive(QSet<QString> ids)
     const ConversationPinStore::RequestStamp stamp = m_pins.requestStamp();
 
     const InboxAPI client = api();
-    const InboxAPI::ListQuery query = listQuery(std::nullopt);
+    const InboxAPI::ListQuery query = listQuery(m_filter, std::nullopt);
     // A failure here is silent: the caller keeps its marks.
     const PageAnswer fetched = co_await fetchPage(self, client, query);
     if (!fetched || !fetched->succeeded() || m_generation != generation)
@@ -308,9 +319,9 @@ QCoro::Task<> InboxViewModel::togglePin(QString conversationId)
         setErrorMessage(failure);
 }
 
-InboxAPI::ListQuery InboxViewModel::listQuery(const std::optional<QString> &cursor) const
+InboxAPI::ListQuery InboxViewModel::listQuery(const InboxFilter &filter, const std::optional<QString> &cursor)
 {
-    const InboxFilter::ListArguments arguments = m_filter.listArguments();
+    const InboxFilter::ListArguments arguments = filter.listArguments();
     return {.status = arguments.status,
             .assignment = arguments.assignment,
             .query = arguments.query,
@@ -318,6 +329,15 @@ InboxAPI::ListQuery InboxViewModel::listQuery(const std::optional<QString> &curs
             .limit = pageSize,
             .cursor = cursor,
             .pinned = true};
+}
+
+std::optional<Quorvel::SharedTask<ConversationListPage>> InboxViewModel::askedEarly() const
+{
+    InboxFirstPage *firstPage = m_session.findService<InboxFirstPage>();
+    const std::optional<Quorvel::AgentAccount> &account = m_session.activeAccount();
+    if (!firstPage || !account)
+        return std::nullopt;
+    return firstPage->take(account->id, m_filter);
 }
 
 InboxAPI InboxViewModel::api() const

@@ -3,6 +3,7 @@
 #include "Inbox/InboxConversationList.h"
 #include "Inbox/InboxFilter.h"
 #include "Organize/ConversationPinStore.h"
+#include "QuorvelKit/Async/SharedTask.h"
 #include "QuorvelKit/Inbox/InboxAPI.h"
 #include "QuorvelKit/Models/ConversationListPage.h"
 #include "QuorvelKit/Networking/InFlightTasks.h"
@@ -49,6 +50,10 @@ public:
     static constexpr int unreadCap = 100;
     //! A row this close to the end asks for the next page.
     static constexpr int pagingDistance = 5;
+
+    //! The request of the filter's page after the cursor, or of its first page.
+    [[nodiscard]] static Quorvel::InboxAPI::ListQuery listQuery(const InboxFilter &filter,
+                                                                const std::optional<QString> &cursor);
 
     //! The kinds of fetch that run once at a time.
     struct Fetch {
@@ -121,8 +126,9 @@ private:
     [[nodiscard]] QCoro::Task<> loadFirstPage(bool restart);
     [[nodiscard]] QCoro::Task<> loadNextPage(QString cursor);
     [[nodiscard]] QCoro::Task<> fetchUnreadTotal();
-    [[nodiscard]] Quorvel::InboxAPI::ListQuery listQuery(const std::optional<QString> &cursor) const;
     [[nodiscard]] Quorvel::InboxAPI api() const;
+    //! The first page asked for at start with this filter, when it was.
+    [[nodiscard]] std::optional<Quorvel::SharedTask<Quorvel::ConversationListPage>> askedEarly() const;
     void applyFirstPage(const Quorvel::ConversationListPage &page, const ConversationPinStore::RequestStamp &stamp);
     void mergeFirstPage(const Quorvel::ConversationListPage &page, const ConversationPinStore::RequestStamp &stamp);
     void applyLoadError(const std::exception_ptr &error);

@@ -20,17 +20,20 @@
 
 namespace Kestrio {
 
-ProgramWindow::ProgramWindow(QObject *parent)
+ProgramWindow::ProgramWindow(const QUrl &mainWindow, QObject *parent)
     : QObject(parent), m_session(AppSession::defaultDependencies()),
       m_realtime(RealtimeStore::dependenciesFor(m_session, m_lifecycle)),
       // The stored language is in force, with its texts and layout direction, before any QML is loaded.
       m_languageSwitcher(m_engine, Quorvel::AppLanguageStore(m_settings))
 {
     returnHeapPromptly();
-    QString error;
-    if (!installExtraCaCertificates(error))
-        AppLog::general.warning(error);
+    // The window's documents are read and compiled on the engine's loader thread from here on, while
+    // this thread sets up the rest and hears the keyring: against the style, and with the engine's
+    // network in place before anything could ask for it.
     chooseQuickStyle();
+    m_engine.setNetworkAccessManagerFactory(&m_imageNetwork);
+    m_compiling = std::make_unique<QQmlComponent>(&m_engine, mainWindow, QQmlComponent::Asynchronous);
+
     ReturnKeyClicks::install(*QCoreApplication::instance());
 
     // QML reaches the session and the realtime store as singletons.
@@ -45,7 +48,20 @@ ProgramWindow::ProgramWindow(QObject *parent)
         if (state == Qt::ApplicationActive)
             m_session.appDidBecomeActive();
     });
-    m_engine.setNetworkAccessManagerFactory(&m_imageNetwork);
+    // What the first screen does not show waits until it is on screen, the watch on the machine's
+    // sleep and network too: they matter to the realtime connection, which waits as well (and which
+    // follows them, never the window's focus).
+    FirstScreenGate &gate = m_session.firstScreen();
+    gate.close();
+    gate.whenOpen(&m_lifecycle, [this] { m_lifecycle.watchSystem(); });
+    // The stored sign-in is asked of the keyring now, once the feature stores hear of the account it
+    // activates; the root view waits for the same restore, which runs to its end on its own. The
+    // keyring answers in the event loop: the certificates below are in place for the first request.
+    [[maybe_unused]] const QCoro::Task<> restoring = m_session.restore();
+
+    QString error;
+    if (!installExtraCaCertificates(error))
+        AppLog::general.warning(error);
     // The Language page switches through it; a feature cannot reach the program itself.
     AppLanguageSwitch::setShared(&m_languageSwitcher);
     // The agent's light or dark choice holds from the first frame.
@@ -55,32 +71,21 @@ ProgramWindow::ProgramWindow(QObject *parent)
     connect(&m_engine, &QQmlEngine::exit, qApp, &QCoreApplication::exit, Qt::QueuedConnection);
 }
 
-void ProgramWindow::load(const QUrl &mainWindow)
+void ProgramWindow::load()
 {
-    // What the first screen does not show waits until it is on screen, the watch on the machine's
-    // sleep and network too: they matter to the realtime connection, which waits as well (and which
-    // follows them, never the window's focus).
-    FirstScreenGate &gate = m_session.firstScreen();
-    gate.close();
-    gate.whenOpen(&m_lifecycle, [this] { m_lifecycle.watchSystem(); });
-    // The stored sign-in is asked of the keyring now; the root view waits for the same restore,
-    // which runs to its end on its own.
-    [[maybe_unused]] const QCoro::Task<> restoring = m_session.restore();
-    // The window's documents are read and compiled on the engine's loader thread, while this one
-    // hears the keyring and restores the sign-in; the window is then made from them at once, with
-    // the screen the restore chose.
-    auto *compiling = new QQmlComponent(&m_engine, mainWindow, QQmlComponent::Asynchronous, this);
-    auto make = [this, compiling] {
-        if (compiling->isLoading())
+    // Made from the compiled documents by the component itself: loading the file anew through an
+    // application engine would put its file selector in front of every address the window's
+    // controls resolve, for variants the program does not have.
+    auto make = [this] {
+        if (!m_compiling || m_compiling->isLoading())
             return;
-        compiling->deleteLater();
-        // Made from the compiled documents by the component itself: loading the file anew through an
-        // application engine would put its file selector in front of every address the window's
-        // controls resolve, for variants the program does not have.
-        m_window.reset(compiling->isReady() ? compiling->create() : nullptr);
+        // Its own signal may have called: it goes once that has returned.
+        QQmlComponent *compiled = m_compiling.release();
+        compiled->deleteLater();
+        m_window.reset(compiled->isReady() ? compiled->create() : nullptr);
         QQuickWindow *loaded = window();
         if (!loaded) {
-            AppLog::general.warning(QStringLiteral("The window could not be made: ") + compiling->errorString());
+            AppLog::general.warning(QStringLiteral("The window could not be made: ") + compiled->errorString());
             emit m_engine.exit(1);
             return;
         }
@@ -89,8 +94,8 @@ void ProgramWindow::load(const QUrl &mainWindow)
                 Qt::QueuedConnection);
         emit windowLoaded(loaded);
     };
-    if (compiling->isLoading())
-        connect(compiling, &QQmlComponent::statusChanged, this, make);
+    if (m_compiling && m_compiling->isLoading())
+        connect(m_compiling.get(), &QQmlComponent::statusChanged, this, make);
     else
         make();
 }

@@ -22,11 +22,11 @@ int main(int argc, char **argv)
         Kestrio::AppLog::general.warning(QStringLiteral("The running program did not answer; starting another one."));
     }
 
-    Kestrio::ProgramWindow program;
+    Kestrio::ProgramWindow program(Kestrio::mainWindowUrl());
     // An add-server link opens the connect-domain sheet, whether it came with this start or a later one.
     for (const QUrl &link : Kestrio::SingleInstance::linksIn(QCoreApplication::arguments()))
         program.presentLink(link);
-    program.load(Kestrio::mainWindowUrl());
+    program.load();
     QObject::connect(&instance, &Kestrio::SingleInstance::linkReceived, &program, &Kestrio::ProgramWindow::presentLink);
     return QGuiApplication::exec();
 }

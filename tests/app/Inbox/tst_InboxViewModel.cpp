@@ -10,6 +10,7 @@
 #include "FaultInjector.h"
 #include "RequestLog.h"
 
+#include "Inbox/InboxFirstPage.h"
 #include "Inbox/InboxLiveRefresh.h"
 #include "Inbox/InboxViewModel.h"
 #include "Organize/ConversationPinStore.h"
@@ -698,6 +699,47 @@ private slots:
         QVERIFY(m_fixture->settle());
         QCOMPARE(session().accounts().size(), 1);
         QVERIFY(session().workspaceNoticeText().contains(u"Lumen Books"_s));
+    }
+
+    void theFirstPageAskedForAtStartIsTakenOnce_data()
+    {
+        QTest::addColumn<bool>("sameFilter");
+        QTest::addColumn<int>("firstPagesAsked");
+        QTest::newRow("the inbox's own filter: taken") << true << 1;
+        QTest::newRow("another filter: the inbox asks for its own") << false << 2;
+    }
+
+    void theFirstPageAskedForAtStartIsTakenOnce()
+    {
+        QFETCH(bool, sameFilter);
+        QFETCH(int, firstPagesAsked);
+        // A start with Mira still signed in: the page is asked for while the session restores.
+        m_tester.reset();
+        m_inbox.reset();
+        m_fixture->restart();
+        Kestrio::InboxFirstPage early(session());
+        waitForTask(session().restore());
+        QCOMPARE(m_log->count(ListKind::firstPage), 1);
+
+        m_inbox = std::make_unique<InboxViewModel>(session());
+        if (!sameFilter) {
+            Kestrio::InboxFilter filter;
+            filter.query = u"Tomas"_s;
+            m_inbox->setFilter(filter);
+        }
+        waitForTask(m_inbox->reload(false));
+        QCOMPARE(m_log->count(ListKind::firstPage), firstPagesAsked);
+        QVERIFY(!m_inbox->loadError().has_value());
+        if (sameFilter)
+            QCOMPARE(shownIds(), serverIds().mid(0, InboxViewModel::pageSize));
+
+        // Once: a later load, and a sign-in after the start, ask the server themselves.
+        waitForTask(m_inbox->reload(false));
+        QCOMPARE(m_log->count(ListKind::firstPage), firstPagesAsked + 1);
+        m_tester.reset();
+        m_inbox.reset();
+        signIn(u"lumen"_s);
+        QCOMPARE(m_log->count(ListKind::firstPage), firstPagesAsked + 1);
     }
 };
 

@@ -37,7 +37,7 @@ class TstProgramWindow : public QObject {
 private slots:
     void theWindowComesUpAndItsQuitCommandEndsTheProgram()
     {
-        Kestrio::ProgramWindow program;
+        Kestrio::ProgramWindow program(Kestrio::mainWindowUrl());
         QPointer<QQuickWindow> loaded;
         QTimer ready;
         ready.setInterval(20);
@@ -55,7 +55,7 @@ private slots:
         });
         QTimer watchdog;
         endAfterPatience(watchdog);
-        program.load(Kestrio::mainWindowUrl());
+        program.load();
         QCOMPARE(QGuiApplication::exec(), 0);
         QVERIFY(loaded);
         QCOMPARE(program.window(), loaded.data());
@@ -63,12 +63,12 @@ private slots:
 
     void aWindowThatCannotBeMadeEndsTheProgram()
     {
-        Kestrio::ProgramWindow program;
+        Kestrio::ProgramWindow program(QUrl(u"qrc:/nowhere/Missing.qml"_s));
         bool loaded = false;
         connect(&program, &Kestrio::ProgramWindow::windowLoaded, this, [&] { loaded = true; });
         QTimer watchdog;
         endAfterPatience(watchdog);
-        program.load(QUrl(u"qrc:/nowhere/Missing.qml"_s));
+        program.load();
         QCOMPARE(QGuiApplication::exec(), 1);
         QVERIFY(!loaded);
         QVERIFY(!program.window());
