@@ -31,7 +31,7 @@ Q_DECLARE_METATYPE(std::optional<WorkspaceInfo::Workspace>)
 
 namespace {
 
-const QDateTime now = at(2);
+const QDateTime workspaceNow = at(2);
 
 using AuthTest::answer;
 
@@ -54,9 +54,9 @@ private slots:
         m_transport = std::make_shared<ScriptedHTTPTransport>();
         const auto store = std::make_shared<InMemoryTokenStore>(TokenPair{.accessToken = u"access-1"_s,
                                                                           .refreshToken = u"refresh-1"_s,
-                                                                          .accessTokenExpiresAt = now.addSecs(600),
+                                                                          .accessTokenExpiresAt = workspaceNow.addSecs(600),
                                                                           .refreshEndpoint = std::nullopt});
-        const auto manager = AuthManager::create(m_transport, store, customServer(), [] { return now; });
+        const auto manager = AuthManager::create(m_transport, store, customServer(), [] { return workspaceNow; });
         m_api.emplace(APIClient(m_transport, std::make_shared<FixedAuthSource>(manager), std::nullopt,
                                 std::make_shared<FixedAIConsent>(false)));
     }
