@@ -52,10 +52,11 @@ private slots:
     void init()
     {
         m_transport = std::make_shared<ScriptedHTTPTransport>();
-        const auto store = std::make_shared<InMemoryTokenStore>(TokenPair{.accessToken = u"access-1"_s,
-                                                                          .refreshToken = u"refresh-1"_s,
-                                                                          .accessTokenExpiresAt = workspaceNow.addSecs(600),
-                                                                          .refreshEndpoint = std::nullopt});
+        const auto store
+            = std::make_shared<InMemoryTokenStore>(TokenPair{.accessToken = u"access-1"_s,
+                                                             .refreshToken = u"refresh-1"_s,
+                                                             .accessTokenExpiresAt = workspaceNow.addSecs(600),
+                                                             .refreshEndpoint = std::nullopt});
         const auto manager = AuthManager::create(m_transport, store, customServer(), [] { return workspaceNow; });
         m_api.emplace(APIClient(m_transport, std::make_shared<FixedAuthSource>(manager), std::nullopt,
                                 std::make_shared<FixedAIConsent>(false)));
