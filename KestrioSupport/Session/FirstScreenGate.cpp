@@ -26,9 +26,15 @@ void FirstScreenGate::screenReady()
     m_screenReady = true;
 }
 
-void FirstScreenGate::frameDrawn()
+void FirstScreenGate::frameStarted()
 {
     if (m_screenReady)
+        m_readyFrameStarted = true;
+}
+
+void FirstScreenGate::frameDrawn()
+{
+    if (m_readyFrameStarted)
         open();
 }
 

@@ -15,8 +15,9 @@ namespace Kestrio {
 
 //! Holds back the work that the window's first screen does not show (the realtime socket, the
 //! workspace's refresh, the push report), so that the first frame with content comes as early as
-//! it can. Open unless the program closes it before its window loads; it then opens for good at the
-//! first frame drawn after the first screen is ready, or after `longestHold` whatever happens.
+//! it can. Open unless the program closes it before its window loads; it then opens for good once
+//! the first frame begun after the first screen is ready has been drawn, or after `longestHold`
+//! whatever happens.
 //! Main thread only.
 class FirstScreenGate : public QObject {
     Q_OBJECT
@@ -35,9 +36,12 @@ public:
     //! Holds the work back from now on; only the first time.
     void close();
     //! The first screen shows what it first shows: the inbox its first page (or why it has none),
-    //! the sign-in screen its form. The gate opens at the next frame drawn.
+    //! the sign-in screen its form. The gate opens once the next frame begun has been drawn.
     Q_INVOKABLE void screenReady();
-    //! The window drew a frame.
+    //! The window begins a frame: it lays out and draws what the screen holds now.
+    void frameStarted();
+    //! The window drew a frame. The news comes later than the frame began, and may come after the
+    //! screen became ready for a frame that was begun before: that frame opens nothing.
     void frameDrawn();
     //! Runs the work now when open, else once the gate opens; not at all when the context has gone
     //! by then.
@@ -55,6 +59,7 @@ private:
     bool m_isOpen = true;
     bool m_wasClosed = false;
     bool m_screenReady = false;
+    bool m_readyFrameStarted = false;
     QTimer m_hold;
     std::vector<std::pair<QPointer<QObject>, std::function<void()>>> m_waiting;
 };

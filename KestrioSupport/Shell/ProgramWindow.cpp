@@ -89,7 +89,8 @@ void ProgramWindow::load()
             emit m_engine.exit(1);
             return;
         }
-        // Drawn on the render thread where there is one: heard on this one.
+        // Begun on this thread; drawn on the render thread where there is one, and heard on this one.
+        connect(loaded, &QQuickWindow::afterAnimating, &m_session.firstScreen(), &FirstScreenGate::frameStarted);
         connect(loaded, &QQuickWindow::frameSwapped, &m_session.firstScreen(), &FirstScreenGate::frameDrawn,
                 Qt::QueuedConnection);
         emit windowLoaded(loaded);

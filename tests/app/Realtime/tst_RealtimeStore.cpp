@@ -203,6 +203,7 @@ private slots:
         QVERIFY(m_factory->sockets.isEmpty());
 
         gate.screenReady();
+        gate.frameStarted();
         gate.frameDrawn();
         QVERIFY(waitUntilConnected());
         QCOMPARE(m_factory->sockets.size(), 1);

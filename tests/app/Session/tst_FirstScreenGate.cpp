@@ -40,11 +40,17 @@ private slots:
         gate.whenOpen(gone.get(), [&] { ran << u"gone"_s; });
         gate.whenOpen(this, [&] { ran << u"refresh"_s; });
         gone.reset();
-        // A frame of the progress screen opens nothing; the first frame after the screen is ready does.
+        // A frame of the progress screen opens nothing, nor one begun before the screen was ready and
+        // heard of after it; the first frame begun after the screen is ready does, once drawn.
+        gate.frameStarted();
         gate.frameDrawn();
+        gate.frameStarted();
         gate.screenReady();
+        gate.frameDrawn();
         QCOMPARE(ran, QStringList{u"at once"_s});
         QSignalSpy opened(&gate, &FirstScreenGate::isOpenChanged);
+        gate.frameStarted();
+        QCOMPARE(ran, QStringList{u"at once"_s});
         gate.frameDrawn();
         QCOMPARE(ran, (QStringList{u"at once"_s, u"socket"_s, u"refresh"_s}));
         QCOMPARE(opened.size(), 1);
@@ -67,6 +73,7 @@ private slots:
         gate.detachWhenOpen(gone.get(), [&] { return note(started, u"gone"_s); });
         gone.reset();
         gate.screenReady();
+        gate.frameStarted();
         gate.frameDrawn();
         QVERIFY(started.isEmpty());
         QTRY_COMPARE(started, QStringList{u"refresh"_s});
