@@ -87,51 +87,50 @@ ColumnLayout {
                 color: palette.placeholderText
             }
         }
-        ToolButton {
-            id: filterMenuButton
-
+        MenuToolButton {
             objectName: "inboxFilterMenu"
             text: column.screen.filterIsDefault ? "☰" : "☷"
             //% "Assigned to"
             Accessible.name: qsTrId("Assigned to")
-            onClicked: filterMenu.popup(filterMenuButton, 0, filterMenuButton.height)
-
-            Menu {
-                id: filterMenu
-
-                MenuItem {
-                    objectName: "assignmentMenuItem.0"
-                    checkable: true
-                    checked: column.screen.assignment === 0
-                    text: column.screen.assignmentLabels[0]
-                    onTriggered: column.screen.assignment = 0
-                }
-                MenuItem {
-                    objectName: "assignmentMenuItem.1"
-                    checkable: true
-                    checked: column.screen.assignment === 1
-                    text: column.screen.assignmentLabels[1]
-                    onTriggered: column.screen.assignment = 1
-                }
-                MenuItem {
-                    objectName: "assignmentMenuItem.2"
-                    checkable: true
-                    checked: column.screen.assignment === 2
-                    text: column.screen.assignmentLabels[2]
-                    onTriggered: column.screen.assignment = 2
-                }
-                MenuSeparator {
-                    visible: !column.screen.filterIsDefault
-                }
-                MenuItem {
-                    objectName: "clearFiltersMenuItem"
-                    visible: !column.screen.filterIsDefault
-                    height: visible ? implicitHeight : 0
-                    //% "Clear filters"
-                    text: qsTrId("Clear filters")
-                    onTriggered: column.screen.clearFilters()
+            // The menu is a component of its own; the linter of Qt 6.4 cannot see the column's ids there.
+            // qmllint disable unqualified
+            menu: Component {
+                Menu {
+                    MenuItem {
+                        objectName: "assignmentMenuItem.0"
+                        checkable: true
+                        checked: column.screen.assignment === 0
+                        text: column.screen.assignmentLabels[0]
+                        onTriggered: column.screen.assignment = 0
+                    }
+                    MenuItem {
+                        objectName: "assignmentMenuItem.1"
+                        checkable: true
+                        checked: column.screen.assignment === 1
+                        text: column.screen.assignmentLabels[1]
+                        onTriggered: column.screen.assignment = 1
+                    }
+                    MenuItem {
+                        objectName: "assignmentMenuItem.2"
+                        checkable: true
+                        checked: column.screen.assignment === 2
+                        text: column.screen.assignmentLabels[2]
+                        onTriggered: column.screen.assignment = 2
+                    }
+                    MenuSeparator {
+                        visible: !column.screen.filterIsDefault
+                    }
+                    MenuItem {
+                        objectName: "clearFiltersMenuItem"
+                        visible: !column.screen.filterIsDefault
+                        height: visible ? implicitHeight : 0
+                        //% "Clear filters"
+                        text: qsTrId("Clear filters")
+                        onTriggered: column.screen.clearFilters()
+                    }
                 }
             }
+            // qmllint enable unqualified
         }
         InboxMoreMenu {
             model: column.screen.bulkResolve

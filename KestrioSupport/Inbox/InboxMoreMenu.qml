@@ -1,9 +1,10 @@
 import QtQuick
 import QtQuick.Controls
+import Kestrio.Controls
 import Kestrio.Inbox
 
 // The toolbar's "More" menu: resolving every conversation of the workspace, after a confirmation.
-ToolButton {
+MenuToolButton {
     id: more
 
     required property BulkResolveModel model
@@ -13,23 +14,25 @@ ToolButton {
     //: Screen reader: the inbox's menu of further actions
     //% "More"
     Accessible.name: qsTrId("inbox.more.a11y")
-    onClicked: menu.popup(more, 0, more.height)
+    // The menu is a component of its own; the linter of Qt 6.4 cannot see the button id there.
+    // qmllint disable unqualified
+    menu: Component {
+        Menu {
+            MenuItem {
+                objectName: "bulkResolveMenuItem"
+                //: Inbox menu item that resolves every unresolved conversation in the workspace
+                //% "Resolve All Conversations…"
+                text: qsTrId("bulkResolve.menuTitle")
+                enabled: !more.model.isWorking
+                onTriggered: more.model.isConfirming = true
+            }
+        }
+    }
 
+    // qmllint enable unqualified
     BusyIndicator {
         anchors.fill: parent
         visible: more.model.isWorking
         running: visible
-    }
-    Menu {
-        id: menu
-
-        MenuItem {
-            objectName: "bulkResolveMenuItem"
-            //: Inbox menu item that resolves every unresolved conversation in the workspace
-            //% "Resolve All Conversations…"
-            text: qsTrId("bulkResolve.menuTitle")
-            enabled: !more.model.isWorking
-            onTriggered: more.model.isConfirming = true
-        }
     }
 }
