@@ -1,3 +1,4 @@
+#include "KitTestValues.h"
 #include "StandInFixture.h"
 #include "TestRegistry.h"
 

@@ -1,3 +1,4 @@
+#include "KitTestValues.h"
 #include "TestRegistry.h"
 
 #include "Session/CapabilityCache.h"

@@ -1,3 +1,4 @@
+#include "KitTestValues.h"
 #include "RequestTrackingTransport.h"
 #include "ScriptedHTTPTransport.h"
 #include "TestRegistry.h"

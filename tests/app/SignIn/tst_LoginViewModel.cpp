@@ -1,3 +1,4 @@
+#include "KitTestValues.h"
 #include "ScriptedSignInSession.h"
 #include "SessionFixture.h"
 #include "SignInStores.h"

@@ -1,4 +1,5 @@
 #include "EnglishTexts.h"
+#include "KitTestValues.h"
 #include "ModelTester.h"
 #include "ScriptedWorkspaceSession.h"
 #include "TestRegistry.h"

@@ -1,3 +1,4 @@
+#include "KitTestValues.h"
 #include "QuorvelKit/Localization/AppLanguage.h"
 #include "TestRegistry.h"
 

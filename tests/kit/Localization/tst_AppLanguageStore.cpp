@@ -1,3 +1,4 @@
+#include "KitTestValues.h"
 #include "QuorvelKit/Localization/AppLanguageStore.h"
 #include "TestRegistry.h"
 

@@ -1,3 +1,4 @@
+#include "KitTestValues.h"
 #include "QuorvelKit/Models/MessageTypesetting.h"
 #include "TestRegistry.h"
 
