@@ -5,16 +5,6 @@
 
 namespace Kestrio {
 
-namespace {
-
-QCoro::Task<Quorvel::ConversationListPage> fetchPage(Quorvel::InboxAPI client, Quorvel::InboxAPI::ListQuery query)
-{
-    // The request refers to the client and the query: both live in this frame until it ends.
-    co_return co_await client.listConversations(query);
-}
-
-} // namespace
-
 InboxFirstPage::InboxFirstPage(AppSession &session) : m_session(session)
 {
     m_session.addService(this);
@@ -41,8 +31,8 @@ void InboxFirstPage::activate(const std::optional<QString> &)
     const InboxFilter filter;
     m_asked = Asked{.accountId = account->id,
                     .filter = filter,
-                    .page = Quorvel::SharedTask(
-                        fetchPage(m_session.clients().api, InboxViewModel::listQuery(filter, std::nullopt)))};
+                    .page = Quorvel::SharedTask(InboxViewModel::requestPage(
+                        m_session.clients().api, InboxViewModel::listQuery(filter, std::nullopt)))};
 }
 
 QCoro::Task<> InboxFirstPage::deactivate()

@@ -27,8 +27,7 @@ using PageAnswer = std::optional<Quorvel::Settled<ConversationListPage>>;
 
 QCoro::Task<PageAnswer> fetchPage(QPointer<InboxViewModel> inbox, InboxAPI client, InboxAPI::ListQuery query)
 {
-    // The request refers to the client and the query: both live in this frame until it ends.
-    QCoro::Task<ConversationListPage> request = client.listConversations(query);
+    QCoro::Task<ConversationListPage> request = InboxViewModel::requestPage(std::move(client), std::move(query));
     PageAnswer answer = co_await Quorvel::settle(std::move(inbox), std::move(request));
     co_return answer;
 }
@@ -317,6 +316,13 @@ QCoro::Task<> InboxViewModel::togglePin(QString conversationId)
     const std::optional<QString> failure = co_await m_pins.togglePin(conversationId, std::move(request), &m_session);
     if (self && failure)
         setErrorMessage(failure);
+}
+
+QCoro::Task<ConversationListPage> InboxViewModel::requestPage(InboxAPI client, InboxAPI::ListQuery query)
+{
+    // The request refers to the client and the query: both live in this frame until it ends.
+    ConversationListPage page = co_await client.listConversations(query);
+    co_return page;
 }
 
 InboxAPI::ListQuery InboxViewModel::listQuery(const InboxFilter &filter, const std::optional<QString> &cursor)

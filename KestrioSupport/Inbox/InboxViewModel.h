@@ -54,6 +54,9 @@ public:
     //! The request of the filter's page after the cursor, or of its first page.
     [[nodiscard]] static Quorvel::InboxAPI::ListQuery listQuery(const InboxFilter &filter,
                                                                 const std::optional<QString> &cursor);
+    //! Asks the client for the page; the client and the query are held until the answer comes.
+    [[nodiscard]] static QCoro::Task<Quorvel::ConversationListPage> requestPage(Quorvel::InboxAPI client,
+                                                                                Quorvel::InboxAPI::ListQuery query);
 
     //! The kinds of fetch that run once at a time.
     struct Fetch {
