@@ -122,14 +122,12 @@ double milliseconds(qint64 nanoseconds)
 int main(int argc, char *argv[])
 {
     QGuiApplication app(argc, argv);
-    // The history arrives before the screen's list follows it; the last message brings it all.
-    auto *model = new Kestrio::ConversationViewModel();
-    Kestrio::ConversationLiveEvents live(*model);
+    // The history arrives as live messages, before the views exist.
+    Kestrio::ConversationScreen conversation;
+    Kestrio::ConversationLiveEvents &live = *conversation.liveEvents();
     const QDateTime start = QDateTime::currentDateTimeUtc().addDays(-40);
-    for (int index = 0; index < messageCount - 1; ++index)
+    for (int index = 0; index < messageCount; ++index)
         live.apply(arrival(index, start), u"c1"_s);
-    Kestrio::ConversationScreen conversation(model);
-    live.apply(arrival(messageCount - 1, start), u"c1"_s);
 
     QQmlApplicationEngine engine;
     engine.setInitialProperties({{u"conversation"_s, QVariant::fromValue(&conversation)}});
@@ -149,7 +147,7 @@ int main(int argc, char *argv[])
         frames.expectFrame();
         timer.start();
         hidden.insert(u"msg_%1"_s.arg(messageCount - 1 - step, 5, 10, QChar(u'0')));
-        model->setHiddenMessageIds(hidden);
+        conversation.model()->setHiddenMessageIds(hidden);
         window->update();
         frames.wait();
         const qint64 elapsed = timer.nsecsElapsed();

@@ -149,7 +149,7 @@ void AgentDriver::tick()
         if (now - m_shownAt > loadPatience)
             openAnother();
         else if (!m_screen->model()->errorMessageText().isEmpty())
-            m_screen->reload();
+            m_screen->model()->refresh();
         m_nextAt = now + 2s;
         return;
     }
@@ -183,7 +183,7 @@ void AgentDriver::act(Clock::time_point now)
     else if (roll < 0.72)
         openAnother();
     else if (roll < 0.80) {
-        m_screen->loadOlderMessages(false);
+        m_screen->model()->loadOlderMessages(false);
         count(QStringLiteral("paged back"));
     } else if (roll < 0.88)
         togglePin();
@@ -257,7 +257,7 @@ void AgentDriver::changeStatus()
     const QString &status = m_random.pick(statuses);
     if (status == current)
         return;
-    m_screen->updateStatus(status);
+    m_screen->actions()->updateStatus(status);
     count(QStringLiteral("status changed"));
 }
 

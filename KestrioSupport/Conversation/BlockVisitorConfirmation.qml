@@ -48,7 +48,7 @@ AlertDialog {
 
             objectName: "confirmBlockVisitorButton"
             text: confirmation.blocking ? blockText : unblockText
-            onClicked: confirmation.screen.confirmBlock()
+            onClicked: confirmation.screen.moderation.confirmBlock()
         }
     }
 }

@@ -1,5 +1,6 @@
 #include "Conversation/ConversationActions.h"
 
+#include "Attachments/AttachmentTray.h"
 #include "Composer/ComposerModel.h"
 #include "Conversation/ComposerAfterSend.h"
 #include "Conversation/ConversationViewModel.h"
@@ -12,6 +13,7 @@
 #include "QuorvelKit/Async/Settle.h"
 #include "QuorvelKit/Models/ReplyQuote.h"
 #include "Session/AppSession.h"
+#include "Session/ConversationContext.h"
 #include "Session/UserFacingMessage.h"
 
 #include <QPointer>
@@ -35,9 +37,48 @@ QString statusChangedNotice(const Quorvel::ConversationStatus &status)
 
 } // namespace
 
-ConversationActions::ConversationActions(ConversationViewModel &model, ComposerModel &composer, QObject *parent)
-    : QObject(parent), m_model(model), m_composer(composer)
+ConversationActions::ConversationActions(const ConversationContext &context, ConversationViewModel &model,
+                                         ComposerModel &composer, AttachmentTray &tray, QObject *parent)
+    : QObject(parent), m_context(context), m_model(model), m_composer(composer), m_tray(tray), m_afterSend(&tray)
 {
+    connect(&m_composer, &ComposerModel::sendRequested, this, [this] { sendReply(); });
+}
+
+void ConversationActions::sendReply()
+{
+    m_context.start(this, [this](AppSession &session, const QString &conversationId) {
+        return sendReply(conversationId, m_tray.readyAttachments(), session.clients().api, session, &m_afterSend);
+    });
+}
+
+void ConversationActions::updateStatus(const QString &status)
+{
+    m_context.start(
+        this, [this, status = Quorvel::ConversationStatus(status)](AppSession &session, const QString &conversationId) {
+            return updateStatus(status, conversationId, session.clients().api, session);
+        });
+}
+
+void ConversationActions::assign(const QString &agentId)
+{
+    const std::optional<QString> assignee = agentId.isEmpty() ? std::nullopt : std::optional(agentId);
+    m_context.start(this, [this, assignee](AppSession &session, const QString &conversationId) {
+        return assign(assignee, conversationId, session.clients().api, session);
+    });
+}
+
+void ConversationActions::resumeAI()
+{
+    m_context.start(this, [this](AppSession &session, const QString &conversationId) {
+        return resumeAI(conversationId, session.clients().api, session);
+    });
+}
+
+void ConversationActions::sendRatingCard()
+{
+    m_context.start(this, [this](AppSession &session, const QString &conversationId) {
+        return sendRatingCard(conversationId, session.clients().ratingCard, session.clients().api, session);
+    });
 }
 
 QString ConversationActions::runningActionName() const

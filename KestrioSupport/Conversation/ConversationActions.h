@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Conversation/ConversationActionKind.h"
+#include "Conversation/SentReplyCleanup.h"
 #include "QuorvelKit/Inbox/InboxAPI.h"
 #include "QuorvelKit/Inbox/RatingCardAPI.h"
 #include "QuorvelKit/Models/Attachment.h"
@@ -19,14 +20,17 @@
 namespace Kestrio {
 
 class AppSession;
+class AttachmentTray;
 class ComposerAfterSend;
 class ComposerModel;
+class ConversationContext;
 class ConversationViewModel;
 
 //! The agent's actions on the open conversation: the reply, status, assignment, the AI hand-back
 //! and the rating card, one at a time (the reply aside), with the team offered for assignment. It
-//! shows their outcome through the view model and takes the reply from the composer. Keeps no
-//! session or client: every operation is handed the ones it needs. Main thread only.
+//! shows their outcome through the view model and takes the reply from the composer and the
+//! attachment tray. The invokable actions run with the conversation's context; the coroutines
+//! beneath them are handed the session and clients they need. Main thread only.
 class ConversationActions : public QObject {
     Q_OBJECT
     QML_ELEMENT
@@ -35,8 +39,9 @@ class ConversationActions : public QObject {
     Q_PROPERTY(QString runningAction READ runningActionName NOTIFY runningActionChanged)
 
 public:
-    //! Both outlive the actions: the screen owns all three.
-    ConversationActions(ConversationViewModel &model, ComposerModel &composer, QObject *parent = nullptr);
+    //! All four outlive the actions: the screen owns them all. The composer's send request sends the reply.
+    ConversationActions(const ConversationContext &context, ConversationViewModel &model, ComposerModel &composer,
+                        AttachmentTray &tray, QObject *parent = nullptr);
 
     [[nodiscard]] const std::optional<ConversationActionKind> &runningAction() const { return m_runningAction; }
     [[nodiscard]] QString runningActionName() const;
@@ -48,6 +53,16 @@ public:
     handler(const std::optional<QString> &fallbackUserId) const;
     //! A rating card is offered unless the conversation is resolved (or not loaded).
     Q_INVOKABLE bool canSendRatingCard() const;
+
+    // What the screen, the composer and the ⋯ menu ask for.
+    //! Posts the composer's draft with the tray's ready attachments as a reply or an internal note.
+    Q_INVOKABLE void sendReply();
+    //! `status` is the raw value of a status.
+    Q_INVOKABLE void updateStatus(const QString &status);
+    //! An empty id unassigns.
+    Q_INVOKABLE void assign(const QString &agentId);
+    Q_INVOKABLE void resumeAI();
+    Q_INVOKABLE void sendRatingCard();
 
     //! The team offered for assignment; asked once, again after a failed or cancelled load.
     [[nodiscard]] QCoro::Task<> loadTeamMembers(Quorvel::InboxAPI api);
@@ -82,8 +97,12 @@ private:
     //! A failed conversation action as an alert, through the session's error routing.
     void handleActionFailure(const std::exception_ptr &error, AppSession &session);
 
+    const ConversationContext &m_context;
     ConversationViewModel &m_model;
     ComposerModel &m_composer;
+    AttachmentTray &m_tray;
+    //! Clears the sent attachments from the tray.
+    SentReplyCleanup m_afterSend;
     std::optional<ConversationActionKind> m_runningAction;
     QList<Quorvel::TeamMember> m_teamMembers;
     bool m_didLoadTeam = false;

@@ -54,7 +54,7 @@ Menu {
             model: menu.offered.statusItems
             onObjectAdded: (index, object) => {
                 statusMenu.insertItem(index, object);
-                object.chosen.connect(menu.screen.updateStatus);
+                object.chosen.connect(menu.screen.actions.updateStatus);
             }
             onObjectRemoved: (index, object) => statusMenu.removeItem(object)
 
@@ -104,7 +104,7 @@ Menu {
             checked: !menu.offered.hasAssignee
             enabled: menu.offered.hasAssignee
             text: menu.offered.hasAssignee ? unassignText : unassignedText
-            onTriggered: menu.screen.assign("")
+            onTriggered: menu.screen.actions.assign("")
         }
         MenuSeparator {
             id: membersSeparator
@@ -113,7 +113,7 @@ Menu {
             model: menu.offered.assignItems
             onObjectAdded: (index, object) => {
                 assignMenu.insertItem(assignMenu.count, object);
-                object.chosen.connect(menu.screen.assign);
+                object.chosen.connect(menu.screen.actions.assign);
             }
             onObjectRemoved: (index, object) => assignMenu.removeItem(object)
 
@@ -138,7 +138,7 @@ Menu {
         //: Conversation ⋯ menu: hands the conversation back to the AI
         //% "Resume AI handling"
         text: qsTrId("Resume AI handling")
-        onTriggered: menu.screen.resumeAI()
+        onTriggered: menu.screen.actions.resumeAI()
     }
     PlainMenuItem {
         id: ratingCardItem
@@ -148,7 +148,7 @@ Menu {
         //: Conversation ⋯ menu: asks the visitor for a satisfaction rating
         //% "Send rating card"
         text: qsTrId("Send rating card")
-        onTriggered: menu.screen.sendRatingCard()
+        onTriggered: menu.screen.actions.sendRatingCard()
     }
     MenuSeparator {
     }
@@ -164,7 +164,7 @@ Menu {
 
         objectName: "conversationPinButton"
         text: menu.offered.isPinned ? unpinText : pinText
-        onTriggered: menu.screen.togglePin()
+        onTriggered: menu.screen.menu.togglePin()
     }
     PlainMenuItem {
         objectName: "conversationRenameButton"

@@ -4,6 +4,7 @@
 #include "Conversation/ConversationViewModel.h"
 #include "QuorvelKit/Async/Settle.h"
 #include "Session/AppSession.h"
+#include "Session/ConversationContext.h"
 
 #include <QPointer>
 
@@ -41,8 +42,19 @@ QCoro::Task<std::optional<QHash<QString, SavedMessage>>> readFlags(SavedMessages
 
 } // namespace
 
-ConversationFlags::ConversationFlags(ConversationViewModel &model, QObject *parent) : QObject(parent), m_model(model)
+ConversationFlags::ConversationFlags(const ConversationContext &context, ConversationViewModel &model, QObject *parent)
+    : QObject(parent), m_context(context), m_model(model)
 {
+}
+
+void ConversationFlags::toggle(const QString &messageId)
+{
+    const std::optional<Quorvel::Message> message = m_model.shownMessage(messageId);
+    if (!message)
+        return;
+    m_context.start(this, [this, message = *message](AppSession &session, const QString &conversationId) {
+        return toggleFlag(message, conversationId, session.clients().saved, session);
+    });
 }
 
 QStringList ConversationFlags::flaggedMessageIdList() const

@@ -15,11 +15,12 @@
 namespace Kestrio {
 
 class AppSession;
+class ConversationContext;
 class ConversationViewModel;
 
 //! The open conversation's flagged (saved) messages: read with the conversation, toggled one
-//! message at a time, with the outcome shown through the view model. Keeps no session or client:
-//! every operation is handed the ones it needs. Main thread only.
+//! message at a time, with the outcome shown through the view model. The row's toggle runs with the
+//! conversation's context; the coroutines beneath it are handed the clients they need. Main thread only.
 class ConversationFlags : public QObject {
     Q_OBJECT
     QML_ELEMENT
@@ -32,14 +33,17 @@ public:
     //! …and at most this many pages, so a huge workspace cannot keep the screen reading.
     static constexpr int maxFlagPages = 20;
 
-    //! The model outlives the flags: the screen owns both.
-    explicit ConversationFlags(ConversationViewModel &model, QObject *parent = nullptr);
+    //! Both outlive the flags: the screen owns them all.
+    ConversationFlags(const ConversationContext &context, ConversationViewModel &model, QObject *parent = nullptr);
 
     [[nodiscard]] const QSet<QString> &flaggedMessageIds() const { return m_flaggedIds; }
     [[nodiscard]] QStringList flaggedMessageIdList() const;
     [[nodiscard]] const QHash<QString, Quorvel::SavedMessage> &flagsByMessageId() const { return m_flags; }
     //! The note of a flagged message, trimmed; empty when it has none.
     Q_INVOKABLE QString flagNote(const QString &messageId) const;
+
+    //! The row's flag item: flags or unflags the message; a message no longer shown is left alone.
+    Q_INVOKABLE void toggle(const QString &messageId);
 
     //! The conversation's flags, read through every page of the workspace's flags (bounded).
     //! Silent on failure; applies only when no newer load started meanwhile. Never throws.
@@ -54,6 +58,7 @@ signals:
 private:
     void setFlags(QHash<QString, Quorvel::SavedMessage> flags, QSet<QString> flaggedIds);
 
+    const ConversationContext &m_context;
     ConversationViewModel &m_model;
     QSet<QString> m_flaggedIds;
     QHash<QString, Quorvel::SavedMessage> m_flags;

@@ -10,6 +10,7 @@
 #include "QuorvelKit/Async/IsCancellationError.h"
 #include "QuorvelKit/Async/Settle.h"
 #include "Session/AppSession.h"
+#include "Session/ConversationContext.h"
 
 #include <QVariantMap>
 
@@ -39,24 +40,33 @@ ConversationAlert cantPinAlert(const QString &message)
 
 } // namespace
 
-ConversationMenu::ConversationMenu(ConversationViewModel &model, ConversationActions &actions, QObject *parent)
-    : QObject(parent), m_model(model), m_actions(actions)
+ConversationMenu::ConversationMenu(const ConversationContext &context, ConversationViewModel &model,
+                                   ConversationActions &actions, QObject *parent)
+    : QObject(parent), m_context(context), m_model(model), m_actions(actions)
 {
     connect(&m_model, &ConversationViewModel::detailChanged, this, &ConversationMenu::itemsChanged);
     connect(&m_actions, &ConversationActions::teamMembersChanged, this, &ConversationMenu::itemsChanged);
+    connect(&m_context, &ConversationContext::sessionChanged, this, &ConversationMenu::followSession);
+    connect(&m_context, &ConversationContext::conversationIdChanged, this, &ConversationMenu::itemsChanged);
+    followSession();
 }
 
-void ConversationMenu::setSession(AppSession *session, const QString &conversationId)
+void ConversationMenu::togglePin()
+{
+    m_context.start(this, [this](AppSession &session, const QString &conversationId) {
+        return togglePin(conversationId, session.clients().api, session);
+    });
+}
+
+void ConversationMenu::followSession()
 {
     disconnect(m_capabilitiesConnection);
     disconnect(m_pinsConnection);
     disconnect(m_pinSupportConnection);
-    m_session = session;
-    m_conversationId = conversationId;
-    if (m_session) {
+    if (AppSession *session = m_context.session()) {
         m_capabilitiesConnection
-            = connect(m_session, &AppSession::capabilitiesChanged, this, &ConversationMenu::itemsChanged);
-        if (ConversationPinStore *pins = m_session->findService<ConversationPinStore>()) {
+            = connect(session, &AppSession::capabilitiesChanged, this, &ConversationMenu::itemsChanged);
+        if (ConversationPinStore *pins = session->findService<ConversationPinStore>()) {
             m_pinsConnection
                 = connect(pins, &ConversationPinStore::pinnedKeysChanged, this, &ConversationMenu::itemsChanged);
             m_pinSupportConnection
@@ -126,13 +136,13 @@ bool ConversationMenu::hasAssignee() const
 bool ConversationMenu::showsResumeAI() const
 {
     const Quorvel::AgentCapabilities capabilities
-        = m_session ? m_session->capabilities() : Quorvel::AgentCapabilities::unknown();
+        = m_context.session() ? m_context.session()->capabilities() : Quorvel::AgentCapabilities::unknown();
     return capabilities.allowsResumeAI(m_model.effectiveAIHandling());
 }
 
 bool ConversationMenu::showsRatingCard() const
 {
-    return !m_session || m_session->capabilities().allowsRatingCard();
+    return !m_context.session() || m_context.session()->capabilities().allowsRatingCard();
 }
 
 bool ConversationMenu::canSendRatingCard() const
@@ -142,14 +152,16 @@ bool ConversationMenu::canSendRatingCard() const
 
 bool ConversationMenu::pinSupported() const
 {
-    const ConversationPinStore *pins = m_session ? m_session->findService<ConversationPinStore>() : nullptr;
+    const ConversationPinStore *pins
+        = m_context.session() ? m_context.session()->findService<ConversationPinStore>() : nullptr;
     return pins && pins->isSupported();
 }
 
 bool ConversationMenu::isPinned() const
 {
-    const ConversationPinStore *pins = m_session ? m_session->findService<ConversationPinStore>() : nullptr;
-    return pins && pins->isPinned(m_conversationId);
+    const ConversationPinStore *pins
+        = m_context.session() ? m_context.session()->findService<ConversationPinStore>() : nullptr;
+    return pins && pins->isPinned(m_context.conversationId());
 }
 
 QCoro::Task<> ConversationMenu::togglePin(QString conversationId, Quorvel::InboxAPI api, AppSession &session)

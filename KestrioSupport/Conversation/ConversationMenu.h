@@ -6,7 +6,6 @@
 #include <QCoroTask>
 #include <QMetaObject>
 #include <QObject>
-#include <QPointer>
 #include <QString>
 #include <QVariantList>
 #include <QtQml/qqmlregistration.h>
@@ -15,11 +14,12 @@ namespace Kestrio {
 
 class AppSession;
 class ConversationActions;
+class ConversationContext;
 class ConversationViewModel;
 
 //! What the open conversation's ⋯ menu offers, read afresh from the view model, the actions, the
-//! session's capabilities and the pin store: the status and assign choices, which optional items
-//! show, and pinning from the menu. Main thread only.
+//! session's capabilities and the pin store of the conversation's context: the status and assign
+//! choices, which optional items show, and pinning from the menu. Main thread only.
 class ConversationMenu : public QObject {
     Q_OBJECT
     QML_ELEMENT
@@ -36,11 +36,9 @@ class ConversationMenu : public QObject {
     Q_PROPERTY(bool isPinned READ isPinned NOTIFY itemsChanged)
 
 public:
-    //! Both outlive the menu: the screen owns all three.
-    ConversationMenu(ConversationViewModel &model, ConversationActions &actions, QObject *parent = nullptr);
-
-    //! The session whose capabilities and pins the menu follows; the screen sets it.
-    void setSession(AppSession *session, const QString &conversationId);
+    //! All three outlive the menu: the screen owns them all.
+    ConversationMenu(const ConversationContext &context, ConversationViewModel &model, ConversationActions &actions,
+                     QObject *parent = nullptr);
 
     //! The member's trimmed name (or "(unnamed)"), then " (you)" for the signed-in agent and
     //! " · View only" for one who cannot be assigned.
@@ -55,6 +53,8 @@ public:
     [[nodiscard]] bool pinSupported() const;
     [[nodiscard]] bool isPinned() const;
 
+    //! The menu's pin item: pins or unpins the conversation as the menu offers it.
+    Q_INVOKABLE void togglePin();
     //! Pins or unpins the conversation as the menu offers it; the server's answer is the notice,
     //! a refusal an alert. Never throws.
     [[nodiscard]] QCoro::Task<> togglePin(QString conversationId, Quorvel::InboxAPI api, AppSession &session);
@@ -63,10 +63,12 @@ signals:
     void itemsChanged();
 
 private:
+    //! Follows the capabilities and pins of the context's session.
+    void followSession();
+
+    const ConversationContext &m_context;
     ConversationViewModel &m_model;
     ConversationActions &m_actions;
-    QPointer<AppSession> m_session;
-    QString m_conversationId;
     QMetaObject::Connection m_capabilitiesConnection;
     QMetaObject::Connection m_pinsConnection;
     QMetaObject::Connection m_pinSupportConnection;

@@ -6,6 +6,7 @@
 #include "QuorvelKit/Async/IsCancellationError.h"
 #include "QuorvelKit/Async/Settle.h"
 #include "Session/AppSession.h"
+#include "Session/ConversationContext.h"
 
 #include <QPointer>
 
@@ -27,11 +28,32 @@ QString blockActionName(VisitorBlockAction action)
 
 } // namespace
 
-ConversationModeration::ConversationModeration(ConversationViewModel &model, ConversationActions &actions,
-                                               QObject *parent)
-    : QObject(parent), m_model(model), m_actions(actions)
+ConversationModeration::ConversationModeration(const ConversationContext &context, ConversationViewModel &model,
+                                               ConversationActions &actions, QObject *parent)
+    : QObject(parent), m_context(context), m_model(model), m_actions(actions)
 {
     connect(&m_model, &ConversationViewModel::detailChanged, this, &ConversationModeration::blockMenuItemChanged);
+}
+
+void ConversationModeration::confirmBlock()
+{
+    const std::optional<VisitorBlockAction> action = takeConfirmedBlock();
+    if (!action)
+        return;
+    const bool blocked = *action == VisitorBlockAction::block;
+    m_context.start(this, [this, blocked](AppSession &session, const QString & /*conversationId*/) {
+        return setVisitorBlocked(blocked, session.clients().moderation, session);
+    });
+}
+
+void ConversationModeration::reportMessage(const QString &messageId, const QString &reason)
+{
+    const std::optional<Quorvel::MessageReportReason> known = Quorvel::messageReportReason(reason);
+    if (!known)
+        return;
+    m_context.start(this, [this, messageId, reason = *known](AppSession &session, const QString & /*conversationId*/) {
+        return reportMessage(messageId, reason, session.clients().moderation, session);
+    });
 }
 
 BlockMenuItem ConversationModeration::blockMenuItem() const

@@ -17,12 +17,13 @@ namespace Kestrio {
 
 class AppSession;
 class ConversationActions;
+class ConversationContext;
 class ConversationViewModel;
 
 //! Moderation from the open conversation: blocking or unblocking its visitor after the agent
 //! confirmed it (one of the conversation's actions, so never beside another), and reporting a
-//! visitor's message. Outcomes show through the view model. Keeps no session or client: every
-//! operation is handed the ones it needs. Main thread only.
+//! visitor's message. Outcomes show through the view model. The invokable actions run with the
+//! conversation's context; the coroutines beneath them are handed the clients they need. Main thread only.
 class ConversationModeration : public QObject {
     Q_OBJECT
     QML_ELEMENT
@@ -33,8 +34,9 @@ class ConversationModeration : public QObject {
     Q_PROPERTY(QString pendingBlock READ pendingBlockName NOTIFY pendingBlockChanged)
 
 public:
-    //! Both outlive the moderation: the screen owns all three.
-    ConversationModeration(ConversationViewModel &model, ConversationActions &actions, QObject *parent = nullptr);
+    //! All three outlive the moderation: the screen owns them all.
+    ConversationModeration(const ConversationContext &context, ConversationViewModel &model,
+                           ConversationActions &actions, QObject *parent = nullptr);
 
     //! Hidden without a loaded conversation; otherwise what the last answer or the loaded visitor says.
     [[nodiscard]] Quorvel::VisitorModerationPolicy::BlockMenuItem blockMenuItem() const;
@@ -46,6 +48,10 @@ public:
     Q_INVOKABLE void requestBlock();
     //! The confirmation closed without acting.
     Q_INVOKABLE void cancelBlock();
+    //! The confirmation's confirm button: blocks or unblocks as it asked.
+    Q_INVOKABLE void confirmBlock();
+    //! The row's report item; `reason` is the raw value of a report reason, any other text reports nothing.
+    Q_INVOKABLE void reportMessage(const QString &messageId, const QString &reason);
     //! The confirmed action, once; the confirmation closes with it.
     [[nodiscard]] std::optional<Quorvel::VisitorBlockAction> takeConfirmedBlock();
 
@@ -66,6 +72,7 @@ signals:
 private:
     void setConfirmation(const Quorvel::VisitorBlockConfirmation &confirmation);
 
+    const ConversationContext &m_context;
     ConversationViewModel &m_model;
     ConversationActions &m_actions;
     Quorvel::VisitorBlockConfirmation m_confirmation;

@@ -1,23 +1,41 @@
 #include "Conversation/ConversationRowActions.h"
 
+#include "Composer/ComposerModel.h"
 #include "Conversation/ConversationViewModel.h"
 #include "QuorvelKit/Async/ErrorAs.h"
 #include "QuorvelKit/Async/IsCancellationError.h"
 #include "QuorvelKit/Async/Settle.h"
 #include "Session/AppSession.h"
+#include "Session/ConversationContext.h"
 
 #include <QPointer>
 
-#include <algorithm>
 #include <utility>
 
 using Quorvel::Message;
 
 namespace Kestrio {
 
-ConversationRowActions::ConversationRowActions(ConversationViewModel &model, QObject *parent)
-    : QObject(parent), m_model(model)
+ConversationRowActions::ConversationRowActions(const ConversationContext &context, ConversationViewModel &model,
+                                               ComposerModel &composer, QObject *parent)
+    : QObject(parent), m_context(context), m_model(model), m_composer(composer)
 {
+}
+
+void ConversationRowActions::confirmDeletion()
+{
+    const std::optional<PendingMessageDeletion> deletion = takePendingDeletion();
+    if (!deletion)
+        return;
+    m_context.start(this, [this, deletion = *deletion](AppSession &session, const QString & /*conversationId*/) {
+        return confirmDeletion(deletion, session.clients().messageDelete, session);
+    });
+}
+
+void ConversationRowActions::replyTo(const QString &messageId)
+{
+    if (const std::optional<Message> message = m_model.shownMessage(messageId))
+        m_composer.setReplyTarget(*message);
 }
 
 QString ConversationRowActions::pendingDeletionMessage() const
@@ -27,7 +45,7 @@ QString ConversationRowActions::pendingDeletionMessage() const
 
 void ConversationRowActions::requestDelete(const QString &messageId)
 {
-    if (const std::optional<Message> message = shownMessage(messageId))
+    if (const std::optional<Message> message = m_model.shownMessage(messageId))
         setPendingDeletion(PendingMessageDeletion::from(*message));
 }
 
@@ -42,7 +60,7 @@ std::optional<PendingMessageDeletion> ConversationRowActions::takePendingDeletio
 QCoro::Task<> ConversationRowActions::confirmDeletion(PendingMessageDeletion deletion, Quorvel::MessageDeleteAPI api,
                                                       AppSession &session)
 {
-    const std::optional<Message> message = shownMessage(deletion.id);
+    const std::optional<Message> message = m_model.shownMessage(deletion.id);
     if (!message) {
         //: The message to delete disappeared before confirming
         //% "That message is no longer here."
@@ -96,16 +114,6 @@ void ConversationRowActions::setPendingDeletion(const std::optional<PendingMessa
         return;
     m_pendingDeletion = deletion;
     emit pendingDeletionChanged();
-}
-
-std::optional<Message> ConversationRowActions::shownMessage(const QString &messageId) const
-{
-    const QList<Message> &messages = m_model.messages();
-    const auto found = std::find_if(messages.cbegin(), messages.cend(),
-                                    [&messageId](const Message &message) { return message.id == messageId; });
-    if (found == messages.cend())
-        return std::nullopt;
-    return *found;
 }
 
 } // namespace Kestrio

@@ -15,11 +15,14 @@
 namespace Kestrio {
 
 class AppSession;
+class ComposerModel;
+class ConversationContext;
 class ConversationViewModel;
 
-//! What a message row's menu asks of the open conversation: deleting a message after the agent
-//! confirmed it, and the hooks the flag, note and image actions of the rows are wired through.
-//! Keeps no session or client: every operation is handed the ones it needs. Main thread only.
+//! What a message row's menu asks of the open conversation: replying to a message, deleting one
+//! after the agent confirmed it, and the hook the note editor is wired through. The invokable
+//! actions run with the conversation's context; the coroutines beneath them are handed the clients
+//! they need. Main thread only.
 class ConversationRowActions : public QObject {
     Q_OBJECT
     QML_ELEMENT
@@ -30,8 +33,9 @@ class ConversationRowActions : public QObject {
     Q_PROPERTY(QString pendingDeletionMessage READ pendingDeletionMessage NOTIFY pendingDeletionChanged)
 
 public:
-    //! The model outlives the row actions: the screen owns both.
-    explicit ConversationRowActions(ConversationViewModel &model, QObject *parent = nullptr);
+    //! All three outlive the row actions: the screen owns them all.
+    ConversationRowActions(const ConversationContext &context, ConversationViewModel &model, ComposerModel &composer,
+                           QObject *parent = nullptr);
 
     [[nodiscard]] const std::optional<PendingMessageDeletion> &pendingDeletion() const { return m_pendingDeletion; }
     [[nodiscard]] bool hasPendingDeletion() const { return m_pendingDeletion.has_value(); }
@@ -42,6 +46,11 @@ public:
     Q_INVOKABLE void requestDelete(const QString &messageId);
     //! The confirmation closed without deleting.
     Q_INVOKABLE void cancelDeletion() { setPendingDeletion(std::nullopt); }
+    //! The confirmation's Delete button: deletes the message it asked about.
+    Q_INVOKABLE void confirmDeletion();
+    //! The row's Reply: the message becomes the composer's quote, replacing any other; a message
+    //! no longer shown is left alone.
+    Q_INVOKABLE void replyTo(const QString &messageId);
     //! The confirmed deletion, once; the confirmation closes with it.
     [[nodiscard]] std::optional<PendingMessageDeletion> takePendingDeletion();
 
@@ -53,19 +62,18 @@ public:
     //! whose deletion is in flight is not sent again. Never throws.
     [[nodiscard]] QCoro::Task<> deleteMessage(Quorvel::Message message, Quorvel::MessageDeleteAPI api,
                                               AppSession &session);
-    //! The message the list shows under this id; none once it left the list.
-    [[nodiscard]] std::optional<Quorvel::Message> shownMessage(const QString &messageId) const;
 
 signals:
     void pendingDeletionChanged();
-    //! Hooks of the row actions that other parts carry out; the row's menu emits them.
-    void flagToggleRequested(const QString &messageId);
+    //! The row's note item; the screen's note sheet carries it out.
     void noteEditRequested(const QString &messageId);
 
 private:
     void setPendingDeletion(const std::optional<PendingMessageDeletion> &deletion);
 
+    const ConversationContext &m_context;
     ConversationViewModel &m_model;
+    ComposerModel &m_composer;
     std::optional<PendingMessageDeletion> m_pendingDeletion;
     //! Messages whose deletion is in flight, hidden from the list until the answer.
     QSet<QString> m_deletingMessageIds;

@@ -6,7 +6,6 @@
 #include "QuorvelKit/Inbox/ConversationTitleRules.h"
 #include "Session/PushCoordinator.h"
 
-#include <algorithm>
 #include <exception>
 #include <utility>
 
@@ -14,35 +13,24 @@ using Quorvel::InboxAPI;
 
 namespace Kestrio {
 
-namespace {
-
-//! What a deferred start runs when the session went before it could start.
-QCoro::Task<> nothing()
-{
-    co_return;
-}
-
-} // namespace
-
-ConversationScreen::ConversationScreen(QObject *parent)
-    : ConversationScreen(new ConversationViewModel(), RefreshClock::system(), parent)
+ConversationScreen::ConversationScreen(QObject *parent) : ConversationScreen(RefreshClock::system(), parent)
 {
 }
 
-ConversationScreen::ConversationScreen(ConversationViewModel *model, std::shared_ptr<RefreshClock> clock,
-                                       QObject *parent)
-    : QObject(parent), m_model(model), m_liveEvents(new ConversationLiveEvents(*m_model, std::move(clock), this)),
-      m_composer(new ComposerModel(this)), m_actions(new ConversationActions(*m_model, *m_composer, this)),
-      m_flags(new ConversationFlags(*m_model, this)),
-      m_moderation(new ConversationModeration(*m_model, *m_actions, this)),
-      m_rowActions(new ConversationRowActions(*m_model, this)),
-      m_menu(new ConversationMenu(*m_model, *m_actions, this)),
+ConversationScreen::ConversationScreen(std::shared_ptr<RefreshClock> clock, QObject *parent)
+    : QObject(parent), m_context(new ConversationContext(this)), m_model(new ConversationViewModel(*m_context, this)),
+      m_liveEvents(new ConversationLiveEvents(*m_model, std::move(clock), this)), m_composer(new ComposerModel(this)),
+      m_attachments(new AttachmentTray(this)),
+      m_actions(new ConversationActions(*m_context, *m_model, *m_composer, *m_attachments, this)),
+      m_flags(new ConversationFlags(*m_context, *m_model, this)),
+      m_moderation(new ConversationModeration(*m_context, *m_model, *m_actions, this)),
+      m_rowActions(new ConversationRowActions(*m_context, *m_model, *m_composer, this)),
+      m_menu(new ConversationMenu(*m_context, *m_model, *m_actions, this)),
       m_header(new ConversationHeader(
           *m_model, *m_actions, [] { return QDateTime::currentDateTimeUtc(); }, this)),
-      m_attachments(new AttachmentTray(this)), m_rating(new ConversationRatingViewModel(this)),
-      m_rename(new RenameConversationViewModel(*m_model, this)), m_display(new MessageDisplayContext(this))
+      m_rating(new ConversationRatingViewModel(this)),
+      m_rename(new RenameConversationViewModel(*m_context, *m_model, this)), m_display(new MessageDisplayContext(this))
 {
-    m_model->setParent(this);
     connect(m_attachments, &AttachmentTray::readinessChanged, m_composer, [this] {
         m_composer->setAttachmentReadiness(!m_attachments->readyAttachments().isEmpty(),
                                            m_attachments->hasUnreadyItems());
@@ -50,7 +38,6 @@ ConversationScreen::ConversationScreen(ConversationViewModel *model, std::shared
     connect(m_attachments, &AttachmentTray::noticeRaised, m_model, &ConversationViewModel::raiseNotice);
     connect(m_composer, &ComposerModel::noticeRaised, m_model, &ConversationViewModel::raiseNotice);
     connect(m_model, &ConversationViewModel::messageDeleted, m_composer, &ComposerModel::messageDeleted);
-    connect(m_composer, &ComposerModel::sendRequested, this, &ConversationScreen::sendReply);
     // Every list the server sends carries read marks; a catch-up may have emptied the store's.
     connect(m_model, &ConversationViewModel::messagesLoaded, this, [this](const QList<Quorvel::Message> &messages) {
         if (m_realtime)
@@ -66,7 +53,6 @@ ConversationScreen::ConversationScreen(ConversationViewModel *model, std::shared
             [this] { m_rating->setContactName(displayTitle()); });
     connect(m_model, &ConversationViewModel::errorMessageChanged, this, &ConversationScreen::loadFailureTextChanged);
     connect(m_model, &ConversationViewModel::messagesChanged, this, [this] { m_messages.apply(m_model->messages()); });
-    connect(m_rowActions, &ConversationRowActions::flagToggleRequested, this, &ConversationScreen::toggleFlag);
     connect(m_flags, &ConversationFlags::flagsChanged, this, [this] {
         QHash<QString, QString> notes;
         for (const QString &id : m_flags->flaggedMessageIds())
@@ -86,22 +72,20 @@ ConversationScreen::~ConversationScreen()
 
 void ConversationScreen::setSession(AppSession *session)
 {
-    if (m_session == session)
+    if (m_context->session() == session)
         return;
     disconnect(m_titlesConnection);
     disconnect(m_currentUserConnection);
-    m_session = session;
-    m_attachments->setUploadTarget(session, m_conversationId);
+    m_context->setSession(session);
+    m_attachments->setUploadTarget(session, conversationId());
     m_composer->setSession(session);
-    m_menu->setSession(session, m_conversationId);
-    m_rename->setSession(session, m_conversationId);
     m_display->setSession(session);
     updateCurrentUser();
-    if (m_session) {
+    if (session) {
         m_currentUserConnection
-            = connect(m_session, &AppSession::currentUserChanged, this, &ConversationScreen::updateCurrentUser);
+            = connect(session, &AppSession::currentUserChanged, this, &ConversationScreen::updateCurrentUser);
         m_titlesConnection
-            = connect(&m_session->service<ConversationTitleStore>(), &ConversationTitleStore::overridesChanged, this,
+            = connect(&session->service<ConversationTitleStore>(), &ConversationTitleStore::overridesChanged, this,
                       &ConversationScreen::displayTitleChanged);
     }
     emit sessionChanged();
@@ -130,7 +114,7 @@ void ConversationScreen::setRealtime(RealtimeStore *realtime)
                                        [this] { m_messages.setReadReceipts(m_realtime->receipts()); });
         m_messages.setReadReceipts(m_realtime->receipts());
     }
-    m_header->setRealtime(m_realtime, m_conversationId);
+    m_header->setRealtime(m_realtime, conversationId());
     m_display->setRealtime(m_realtime);
     emit realtimeChanged();
     emit visitorTypingChanged();
@@ -138,15 +122,12 @@ void ConversationScreen::setRealtime(RealtimeStore *realtime)
 
 void ConversationScreen::setConversationId(const QString &conversationId)
 {
-    if (!m_conversationId.isEmpty() || conversationId.isEmpty())
+    if (!m_context->setConversationId(conversationId))
         return;
-    m_conversationId = conversationId;
     m_composer->setConversationId(conversationId);
-    m_menu->setSession(m_session, conversationId);
-    m_rename->setSession(m_session, conversationId);
     m_display->setConversationId(conversationId);
     m_header->setRealtime(m_realtime, conversationId);
-    m_attachments->setUploadTarget(m_session, conversationId);
+    m_attachments->setUploadTarget(session(), conversationId);
     emit conversationIdChanged();
     emit visitorTypingChanged();
     emit displayTitleChanged();
@@ -168,13 +149,13 @@ QString ConversationScreen::displayTitle(const ConversationTitleStore &titles, c
 QString ConversationScreen::displayTitle() const
 {
     const ConversationTitleStore &titles
-        = m_session ? m_session->service<ConversationTitleStore>() : ConversationTitleStore::shared();
-    return displayTitle(titles, m_conversationId, m_model->detail());
+        = session() ? session()->service<ConversationTitleStore>() : ConversationTitleStore::shared();
+    return displayTitle(titles, conversationId(), m_model->detail());
 }
 
 bool ConversationScreen::isVisitorTyping() const
 {
-    return m_realtime && m_realtime->typingConversationIds().contains(m_conversationId);
+    return m_realtime && m_realtime->typingConversationIds().contains(conversationId());
 }
 
 QString ConversationScreen::loadFailureText() const
@@ -198,27 +179,27 @@ void ConversationScreen::updateContainerMetrics(double bottomInset, double heigh
 void ConversationScreen::updateCurrentUser()
 {
     std::optional<QString> agentId;
-    if (m_session && m_session->currentUser())
-        agentId = m_session->currentUser()->id;
+    if (session() && session()->currentUser())
+        agentId = session()->currentUser()->id;
     m_header->setCurrentUserId(agentId);
 }
 
 void ConversationScreen::requireHost() const
 {
     // The host gives both before the screen shows; without them nothing here can work.
-    Q_ASSERT_X(m_session && m_realtime, "ConversationScreen", "the host must set the session and the realtime store");
+    Q_ASSERT_X(session() && m_realtime, "ConversationScreen", "the host must set the session and the realtime store");
 }
 
 void ConversationScreen::appear()
 {
     requireHost();
-    if (!m_session || !m_realtime)
+    if (!session() || !m_realtime)
         return;
     m_isShown = true;
     m_composer->start();
-    m_session->push().setVisibleConversationId(m_conversationId);
+    session()->push().setVisibleConversationId(conversationId());
     // Live events of this conversation reach the screen whoever handles it.
-    m_realtime->setActiveConversation(m_conversationId);
+    m_realtime->setActiveConversation(conversationId());
     if (!m_eventsConnection) {
         m_eventsConnection
             = connect(m_realtime, &RealtimeStore::events, this, &ConversationScreen::handleRealtimeEvent);
@@ -245,9 +226,9 @@ void ConversationScreen::disappear()
 void ConversationScreen::releaseVisibleConversation()
 {
     // A newer screen may already have claimed both; what it claimed stays.
-    if (!m_session || m_session->push().visibleConversationId() != m_conversationId)
+    if (!session() || session()->push().visibleConversationId() != conversationId())
         return;
-    m_session->push().setVisibleConversationId(std::nullopt);
+    session()->push().setVisibleConversationId(std::nullopt);
     if (m_realtime)
         m_realtime->setActiveConversation(std::nullopt);
 }
@@ -255,10 +236,10 @@ void ConversationScreen::releaseVisibleConversation()
 QCoro::Task<> ConversationScreen::load(std::stop_token stop)
 {
     const QPointer<ConversationScreen> self(this);
-    const QPointer<AppSession> session(m_session);
+    const QPointer<AppSession> session(m_context->session());
     if (!session)
         co_return;
-    const QString conversationId = m_conversationId;
+    const QString conversationId = m_context->conversationId();
     const InboxAPI api = session->clients().api;
     ConversationViewModel *model = m_model;
 
@@ -283,11 +264,11 @@ QCoro::Task<> ConversationScreen::load(std::stop_token stop)
 
 QCoro::Task<> ConversationScreen::markRead(std::stop_token stop)
 {
-    const QPointer<AppSession> session(m_session);
+    const QPointer<AppSession> session(m_context->session());
     if (!session)
         co_return;
-    co_await markReadAndReport(QPointer<ConversationScreen>(this), m_reads, session->clients().api, m_conversationId,
-                               std::move(stop));
+    co_await markReadAndReport(QPointer<ConversationScreen>(this), m_reads, session->clients().api,
+                               m_context->conversationId(), std::move(stop));
 }
 
 QCoro::Task<> ConversationScreen::markReadAndReport(QPointer<ConversationScreen> screen,
@@ -304,20 +285,22 @@ QCoro::Task<> ConversationScreen::markReadAndReport(QPointer<ConversationScreen>
 
 void ConversationScreen::handleRealtimeEvent(const Quorvel::RealtimeEvent &event)
 {
-    if (!m_session)
+    AppSession *session = m_context->session();
+    if (!session)
         return;
-    const ConversationLiveUpdate update = m_liveEvents->apply(event, m_conversationId);
+    const QString &conversationId = m_context->conversationId();
+    const ConversationLiveUpdate update = m_liveEvents->apply(event, conversationId);
     switch (update.kind) {
     case ConversationLiveUpdate::Kind::appended:
         if (update.message && update.message->senderType.rawValue() == u"CONTACT") {
             // Not tied to the screen: started from the session, it ends even when the screen goes.
-            Quorvel::detach(m_session,
-                            [screen = QPointer(this), reads = m_reads, api = m_session->clients().api,
-                             id = m_conversationId] { return markReadAndReport(screen, reads, api, id, {}); });
+            Quorvel::detach(session,
+                            [screen = QPointer(this), reads = m_reads, api = session->clients().api,
+                             id = conversationId] { return markReadAndReport(screen, reads, api, id, {}); });
         }
         break;
     case ConversationLiveUpdate::Kind::needsDetailRefresh:
-        m_liveEvents->scheduleDetailRefresh(m_conversationId, m_session->clients().api, *m_session);
+        m_liveEvents->scheduleDetailRefresh(conversationId, session->clients().api, *session);
         break;
     case ConversationLiveUpdate::Kind::ignored:
     case ConversationLiveUpdate::Kind::removed:
@@ -334,11 +317,11 @@ void ConversationScreen::handleGapTick()
 QCoro::Task<> ConversationScreen::catchUp()
 {
     const QPointer<ConversationScreen> self(this);
-    const QPointer<AppSession> session(m_session);
+    const QPointer<AppSession> session(m_context->session());
     if (!session)
         co_return;
     const InboxAPI api = session->clients().api;
-    const QString conversationId = m_conversationId;
+    const QString conversationId = m_context->conversationId();
     const QPointer<ConversationReadRelay> reads = m_reads;
     const GapFillOutcome outcome = co_await m_liveEvents->fillGap(conversationId, api);
     if (outcome.kind == GapFillOutcome::Kind::filled && outcome.hasVisitorMessage)
@@ -352,118 +335,7 @@ void ConversationScreen::reportStatusChange()
         return;
     m_reportedStatus = status;
     if (!status.isEmpty())
-        emit statusChanged(m_conversationId, status);
-}
-
-void ConversationScreen::startWithSession(std::function<QCoro::Task<>(AppSession &session)> task)
-{
-    Quorvel::detach(this, [this, task = std::move(task)] { return m_session ? task(*m_session) : nothing(); });
-}
-
-void ConversationScreen::reload()
-{
-    startWithSession(
-        [this](AppSession &session) { return m_model->refresh(m_conversationId, session.clients().api, session); });
-}
-
-void ConversationScreen::sendReply()
-{
-    startWithSession([this](AppSession &session) {
-        return m_actions->sendReply(m_conversationId, m_attachments->readyAttachments(), session.clients().api, session,
-                                    &m_afterSend);
-    });
-}
-
-void ConversationScreen::replyTo(const QString &messageId)
-{
-    const QList<Quorvel::Message> &messages = m_model->messages();
-    const auto message = std::find_if(messages.cbegin(), messages.cend(),
-                                      [&](const Quorvel::Message &candidate) { return candidate.id == messageId; });
-    if (message != messages.cend())
-        m_composer->setReplyTarget(*message);
-}
-
-void ConversationScreen::loadOlderMessages(bool retry)
-{
-    startWithSession([this, retry](AppSession &session) {
-        return m_model->loadOlderMessages(m_conversationId, session.clients().api, session, retry);
-    });
-}
-
-void ConversationScreen::updateStatus(const QString &status)
-{
-    startWithSession([this, status = Quorvel::ConversationStatus(status)](AppSession &session) {
-        return m_actions->updateStatus(status, m_conversationId, session.clients().api, session);
-    });
-}
-
-void ConversationScreen::assign(const QString &agentId)
-{
-    const std::optional<QString> assignee = agentId.isEmpty() ? std::nullopt : std::optional(agentId);
-    startWithSession([this, assignee](AppSession &session) {
-        return m_actions->assign(assignee, m_conversationId, session.clients().api, session);
-    });
-}
-
-void ConversationScreen::resumeAI()
-{
-    startWithSession(
-        [this](AppSession &session) { return m_actions->resumeAI(m_conversationId, session.clients().api, session); });
-}
-
-void ConversationScreen::sendRatingCard()
-{
-    startWithSession([this](AppSession &session) {
-        return m_actions->sendRatingCard(m_conversationId, session.clients().ratingCard, session.clients().api,
-                                         session);
-    });
-}
-
-void ConversationScreen::togglePin()
-{
-    startWithSession(
-        [this](AppSession &session) { return m_menu->togglePin(m_conversationId, session.clients().api, session); });
-}
-
-void ConversationScreen::confirmBlock()
-{
-    const std::optional<Quorvel::VisitorBlockAction> action = m_moderation->takeConfirmedBlock();
-    if (!action)
-        return;
-    const bool blocked = *action == Quorvel::VisitorBlockAction::block;
-    startWithSession([this, blocked](AppSession &session) {
-        return m_moderation->setVisitorBlocked(blocked, session.clients().moderation, session);
-    });
-}
-
-void ConversationScreen::confirmDeletion()
-{
-    const std::optional<PendingMessageDeletion> deletion = m_rowActions->takePendingDeletion();
-    if (!deletion)
-        return;
-    startWithSession([this, deletion = *deletion](AppSession &session) {
-        return m_rowActions->confirmDeletion(deletion, session.clients().messageDelete, session);
-    });
-}
-
-void ConversationScreen::reportMessage(const QString &messageId, const QString &reason)
-{
-    const std::optional<Quorvel::MessageReportReason> known = Quorvel::messageReportReason(reason);
-    if (!known)
-        return;
-    startWithSession([this, messageId, reason = *known](AppSession &session) {
-        return m_moderation->reportMessage(messageId, reason, session.clients().moderation, session);
-    });
-}
-
-void ConversationScreen::toggleFlag(const QString &messageId)
-{
-    const std::optional<Quorvel::Message> message = m_rowActions->shownMessage(messageId);
-    if (!message)
-        return;
-    startWithSession([this, message = *message](AppSession &session) {
-        return m_flags->toggleFlag(message, m_conversationId, session.clients().saved, session);
-    });
+        emit statusChanged(conversationId(), status);
 }
 
 } // namespace Kestrio

@@ -13,7 +13,6 @@
 #include "Conversation/ConversationRowActions.h"
 #include "Conversation/ConversationViewModel.h"
 #include "Conversation/RenameConversationViewModel.h"
-#include "Conversation/SentReplyCleanup.h"
 #include "Messages/MessageDisplayContext.h"
 #include "Messages/MessageListModel.h"
 #include "QuorvelKit/Inbox/InboxAPI.h"
@@ -21,6 +20,7 @@
 #include "Rating/ConversationRatingViewModel.h"
 #include "Realtime/RealtimeStore.h"
 #include "Session/AppSession.h"
+#include "Session/ConversationContext.h"
 
 #include <QAbstractItemModel>
 #include <QCoroTask>
@@ -30,7 +30,6 @@
 #include <QString>
 #include <QtQml/qqmlregistration.h>
 
-#include <functional>
 #include <optional>
 #include <stop_token>
 
@@ -38,13 +37,15 @@ namespace Kestrio {
 
 class ConversationTitleStore;
 
-//! The conversation screen's own work, for the view that shows one conversation: owns its parts
+//! The conversation screen's own work, for the view that shows one conversation: makes its parts
 //! (the view model, the actions, the composer, the flags, the moderation, the row actions, the menu,
-//! the header, the attachment tray, the rating, the rename sheet and the message views' shared context); on appearing
-//! loads the conversation with its flags, marks it read, tells the host and loads the team once; follows live events
-//! and catch-ups while shown; reports status changes to the host; keeps the push coordinator told which conversation is
-//! on screen. The host sets the session, the realtime store and the conversation before the first appearance. Main
-//! thread only.
+//! the header, the attachment tray, the rating, the rename sheet and the message views' shared context)
+//! and gives them the conversation's context, through which each runs its own actions (QML calls
+//! them on the part: `screen.actions.updateStatus(…)`); on appearing loads the conversation with its
+//! flags, marks it read, tells the host and loads the team once; follows live events and catch-ups
+//! while shown; reports status changes to the host; keeps the push coordinator told which
+//! conversation is on screen. The host sets the session, the realtime store and the conversation
+//! before the first appearance. Main thread only.
 class ConversationScreen : public QObject {
     Q_OBJECT
     QML_ELEMENT
@@ -84,18 +85,15 @@ class ConversationScreen : public QObject {
 public:
     //! Reloads for live events wait on the system clock.
     explicit ConversationScreen(QObject *parent = nullptr);
-    //! Over a view model the caller made, which the screen takes over; reloads for live events wait
-    //! on the given clock (tests give theirs).
-    explicit ConversationScreen(ConversationViewModel *model,
-                                std::shared_ptr<RefreshClock> clock = RefreshClock::system(),
-                                QObject *parent = nullptr);
+    //! Reloads for live events wait on the given clock (tests give theirs).
+    explicit ConversationScreen(std::shared_ptr<RefreshClock> clock, QObject *parent = nullptr);
     ~ConversationScreen() override;
 
-    [[nodiscard]] AppSession *session() const { return m_session; }
+    [[nodiscard]] AppSession *session() const { return m_context->session(); }
     void setSession(AppSession *session);
     [[nodiscard]] RealtimeStore *realtime() const { return m_realtime; }
     void setRealtime(RealtimeStore *realtime);
-    [[nodiscard]] const QString &conversationId() const { return m_conversationId; }
+    [[nodiscard]] const QString &conversationId() const { return m_context->conversationId(); }
     void setConversationId(const QString &conversationId);
     [[nodiscard]] ConversationReadRelay *reads() const { return m_reads; }
     void setReads(ConversationReadRelay *reads);
@@ -140,34 +138,6 @@ public:
     Q_INVOKABLE void disappear();
     [[nodiscard]] bool isShown() const { return m_isShown; }
 
-    //! The load-failure view's Reload: loads the conversation again.
-    Q_INVOKABLE void reload();
-    //! The composer's send: posts the draft as a reply or an internal note, with the tray's ready attachments.
-    Q_INVOKABLE void sendReply();
-    //! The message menu's Reply: the message becomes the composer's quote, replacing any other.
-    Q_INVOKABLE void replyTo(const QString &messageId);
-    //! The list's top came into view (`retry` false) or the agent asked again after a failure.
-    Q_INVOKABLE void loadOlderMessages(bool retry);
-
-    // The ⋯ menu's actions.
-    //! `status` is the raw value of a status.
-    Q_INVOKABLE void updateStatus(const QString &status);
-    //! An empty id unassigns.
-    Q_INVOKABLE void assign(const QString &agentId);
-    Q_INVOKABLE void resumeAI();
-    Q_INVOKABLE void sendRatingCard();
-    Q_INVOKABLE void togglePin();
-    //! The block confirmation's confirm button: blocks or unblocks as it asked.
-    Q_INVOKABLE void confirmBlock();
-
-    // The message rows' actions.
-    //! The delete confirmation's Delete button.
-    Q_INVOKABLE void confirmDeletion();
-    //! `reason` is the raw value of a report reason; any other text reports nothing.
-    Q_INVOKABLE void reportMessage(const QString &messageId, const QString &reason);
-    //! The row's flag item: flags or unflags the message; a message no longer shown is left alone.
-    void toggleFlag(const QString &messageId);
-
     //! The load on appearing, as a task: flags and detail together, then presence and receipts,
     //! then mark read and `read`, then the team once. Ends early, quietly, when the screen goes.
     [[nodiscard]] QCoro::Task<> load(std::stop_token stop);
@@ -208,31 +178,28 @@ private:
     void requireHost() const;
     //! The header names the signed-in agent's own conversations.
     void updateCurrentUser();
-    //! Starts the task on the next turn with the session; nothing when the session is gone by then.
-    void startWithSession(std::function<QCoro::Task<>(AppSession &session)> task);
     //! Gives up the push coordinator's visible conversation and the realtime store's active one,
     //! unless a newer screen holds them.
     void releaseVisibleConversation();
 
+    //! Made first: every part is handed it.
+    ConversationContext *m_context;
     ConversationViewModel *m_model;
     ConversationLiveEvents *m_liveEvents;
     ComposerModel *m_composer;
+    AttachmentTray *m_attachments;
     ConversationActions *m_actions;
     ConversationFlags *m_flags;
     ConversationModeration *m_moderation;
     ConversationRowActions *m_rowActions;
     ConversationMenu *m_menu;
     ConversationHeader *m_header;
-    AttachmentTray *m_attachments;
     ConversationRatingViewModel *m_rating;
     RenameConversationViewModel *m_rename;
     MessageDisplayContext *m_display;
     QPointer<ConversationReadRelay> m_reads;
     MessageListModel m_messages;
-    SentReplyCleanup m_afterSend{m_attachments};
-    QPointer<AppSession> m_session;
     QPointer<RealtimeStore> m_realtime;
-    QString m_conversationId;
     ConversationContainerMetrics m_metrics;
     //! The status text last reported (or seen at the start); empty for none.
     QString m_reportedStatus;

@@ -135,15 +135,15 @@ Pane {
                 canReply: true
                 replyIsInternal: conversation.composer.isInternalNote
                 takeScrollAnchor: () => view.model.takePendingScrollAnchor()
-                onOlderMessagesRequested: retry => conversation.loadOlderMessages(retry)
+                onOlderMessagesRequested: retry => conversation.model.loadOlderMessages(retry)
                 onNoticeRaised: text => view.model.raiseNotice(text)
-                onReplyRequested: messageId => conversation.replyTo(messageId)
+                onReplyRequested: messageId => conversation.rowActions.replyTo(messageId)
                 canReport: true
                 canDelete: true
-                onReportRequested: (messageId, reason) => conversation.reportMessage(messageId, reason)
+                onReportRequested: (messageId, reason) => conversation.moderation.reportMessage(messageId, reason)
                 onDeleteRequested: messageId => conversation.rowActions.requestDelete(messageId)
                 canFlag: true
-                onFlagToggleRequested: messageId => conversation.rowActions.flagToggleRequested(messageId)
+                onFlagToggleRequested: messageId => conversation.flags.toggle(messageId)
                 onFlagNoteEditRequested: messageId => conversation.rowActions.noteEditRequested(messageId)
                 // A closing popup hands the focus to the window, not back to the list it came from.
                 onKeyboardMenuRequested: row => {
@@ -157,7 +157,7 @@ Pane {
                 anchors.top: parent.top
                 visible: !view.model.hasDetail && !view.model.isLoading
                 text: conversation.loadFailureText
-                onReloadRequested: conversation.reload()
+                onReloadRequested: conversation.model.refresh()
             }
         }
         ComposerView {

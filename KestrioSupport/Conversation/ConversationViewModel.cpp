@@ -4,11 +4,13 @@
 #include "Organize/ConversationTitleStore.h"
 #include "QuorvelKit/Async/Settle.h"
 #include "Session/AppSession.h"
+#include "Session/ConversationContext.h"
 #include "Session/ScreenFailure.h"
 #include "Session/UserFacingMessage.h"
 
 #include <QPointer>
 
+#include <algorithm>
 #include <utility>
 
 using namespace Qt::Literals::StringLiterals;
@@ -29,8 +31,23 @@ QCoro::Task<ConversationMessagesWindow> fetchLatestWindow(InboxAPI api, QString 
 
 } // namespace
 
-ConversationViewModel::ConversationViewModel(QObject *parent) : QObject(parent)
+ConversationViewModel::ConversationViewModel(const ConversationContext &context, QObject *parent)
+    : QObject(parent), m_context(context)
 {
+}
+
+void ConversationViewModel::refresh()
+{
+    m_context.start(this, [this](AppSession &session, const QString &conversationId) {
+        return refresh(conversationId, session.clients().api, session);
+    });
+}
+
+void ConversationViewModel::loadOlderMessages(bool retry)
+{
+    m_context.start(this, [this, retry](AppSession &session, const QString &conversationId) {
+        return loadOlderMessages(conversationId, session.clients().api, session, retry);
+    });
 }
 
 QString ConversationViewModel::olderMessagesState() const
@@ -154,6 +171,15 @@ QSet<QString> ConversationViewModel::shownMessageIds() const
     for (const Message &message : m_messages)
         ids.insert(message.id);
     return ids;
+}
+
+std::optional<Message> ConversationViewModel::shownMessage(const QString &messageId) const
+{
+    const auto found = std::find_if(m_messages.cbegin(), m_messages.cend(),
+                                    [&messageId](const Message &message) { return message.id == messageId; });
+    if (found == m_messages.cend())
+        return std::nullopt;
+    return *found;
 }
 
 QList<Message> ConversationViewModel::historyMessages() const

@@ -25,12 +25,14 @@ Q_MOC_INCLUDE("Session/AppSession.h")
 namespace Kestrio {
 
 class AppSession;
+class ConversationContext;
 
 //! The open conversation as loaded: its detail with what the server or live events said ahead of
 //! the next reload, the message window (older pages, live changes, the gap fill) and the reload,
 //! with the screen's alert and notice. The screen's other parts (actions, composer, flags, live
-//! events) reach it through the few calls marked for them. Keeps no session or client: every
-//! operation is handed the ones it needs. Main thread only.
+//! events) reach it through the few calls marked for them. The invokable loads run with the
+//! conversation's context; the coroutines beneath them are handed the session and clients they
+//! need. Main thread only.
 class ConversationViewModel : public QObject {
     Q_OBJECT
     QML_ELEMENT
@@ -59,7 +61,8 @@ public:
     //! Messages asked for in the latest window and in each older page.
     static constexpr int windowSize = 50;
 
-    explicit ConversationViewModel(QObject *parent = nullptr);
+    //! The context outlives the view model: the screen owns both.
+    explicit ConversationViewModel(const ConversationContext &context, QObject *parent = nullptr);
 
     // State.
     [[nodiscard]] const std::optional<Quorvel::ConversationDetail> &detail() const { return m_detail; }
@@ -68,6 +71,8 @@ public:
     [[nodiscard]] int messageCount() const { return static_cast<int>(m_messages.size()); }
     //! The ids of the messages shown.
     [[nodiscard]] QSet<QString> shownMessageIds() const;
+    //! The message the list shows under this id; none once it left the list.
+    [[nodiscard]] std::optional<Quorvel::Message> shownMessage(const QString &messageId) const;
     [[nodiscard]] bool isLoading() const { return m_isLoading; }
     [[nodiscard]] const std::optional<QString> &errorMessage() const { return m_errorMessage; }
     [[nodiscard]] QString errorMessageText() const { return m_errorMessage.value_or(QString()); }
@@ -101,6 +106,11 @@ public:
     [[nodiscard]] bool aiHandlingValue() const { return effectiveAIHandling(); }
 
     // Loading.
+
+    //! The load-failure view's Reload: loads the conversation again.
+    Q_INVOKABLE void refresh();
+    //! The list's top came into view (`retry` false) or the agent asked again after a failure.
+    Q_INVOKABLE void loadOlderMessages(bool retry);
 
     //! Reloads the conversation with its latest messages. Only the newest of overlapping reloads
     //! takes effect. A failure over a loaded conversation shows the failure alert; the first load's
@@ -180,6 +190,7 @@ private:
     void setNotice(const std::optional<QString> &notice);
     void setPagination(const Quorvel::MessagePaginationState &pagination);
 
+    const ConversationContext &m_context;
     std::optional<Quorvel::ConversationDetail> m_detail;
     bool m_isLoading = false;
     std::optional<QString> m_errorMessage;

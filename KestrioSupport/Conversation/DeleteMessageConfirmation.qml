@@ -32,7 +32,7 @@ AlertDialog {
             //: Destructive button that confirms deleting a message
             //% "Delete"
             text: qsTrId("Delete")
-            onClicked: confirmation.screen.confirmDeletion()
+            onClicked: confirmation.screen.rowActions.confirmDeletion()
         }
     }
 }

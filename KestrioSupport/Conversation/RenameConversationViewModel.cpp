@@ -11,6 +11,7 @@
 #include "QuorvelKit/Inbox/ConversationTitleRules.h"
 #include "QuorvelKit/Models/UnicodeScalars.h"
 #include "Session/AppSession.h"
+#include "Session/ConversationContext.h"
 #include "Session/UserFacingMessage.h"
 
 #include <iterator>
@@ -21,29 +22,25 @@ namespace TitleRules = Quorvel::ConversationTitleRules;
 
 namespace Kestrio {
 
-RenameConversationViewModel::RenameConversationViewModel(ConversationViewModel &model, QObject *parent)
-    : QObject(parent), m_model(model)
+RenameConversationViewModel::RenameConversationViewModel(const ConversationContext &context,
+                                                         ConversationViewModel &model, QObject *parent)
+    : QObject(parent), m_context(context), m_model(model)
 {
     connect(this, &RenameConversationViewModel::textChanged, this, &RenameConversationViewModel::canSaveChanged);
     connect(this, &RenameConversationViewModel::began, this, &RenameConversationViewModel::canSaveChanged);
     connect(this, &RenameConversationViewModel::isSavingChanged, this, &RenameConversationViewModel::canSaveChanged);
 }
 
-void RenameConversationViewModel::setSession(AppSession *session, const QString &conversationId)
-{
-    m_session = session;
-    m_conversationId = conversationId;
-}
-
 ConversationTitleStore &RenameConversationViewModel::titles() const
 {
-    return m_session ? m_session->service<ConversationTitleStore>() : ConversationTitleStore::shared();
+    AppSession *session = m_context.session();
+    return session ? session->service<ConversationTitleStore>() : ConversationTitleStore::shared();
 }
 
 void RenameConversationViewModel::begin()
 {
     const std::optional<Quorvel::ConversationDetail> &detail = m_model.detail();
-    m_currentTitle = titles().customTitle(m_conversationId, detail ? detail->title : std::nullopt);
+    m_currentTitle = titles().customTitle(m_context.conversationId(), detail ? detail->title : std::nullopt);
     m_visitorName = detail ? TitleRules::headline(std::nullopt, detail->contact.name, detail->contact.email,
                                                   DisplayTexts::anonymousVisitorText())
                            : DisplayTexts::anonymousVisitorText();
@@ -109,14 +106,16 @@ void RenameConversationViewModel::save()
         setErrorText(titleTooLongText(limit));
         return;
     }
-    if (!m_session)
+    AppSession *session = m_context.session();
+    if (!session)
         return;
     setSaving(true);
     setErrorText(QString());
     // Started from the session, so a sheet that goes before the next turn does not stop it.
-    Quorvel::detach(m_session,
-                    [self = QPointer(this), session = m_session, store = QPointer<ConversationTitleStore>(&titles()),
-                     api = m_session->clients().api, id = m_conversationId,
+    Quorvel::detach(session,
+                    [self = QPointer(this), session = QPointer(session),
+                     store = QPointer<ConversationTitleStore>(&titles()), api = session->clients().api,
+                     id = m_context.conversationId(),
                      title = m_text] { return send(self, session, store, api, id, title); });
 }
 

@@ -14,6 +14,7 @@
 namespace Kestrio {
 
 class AppSession;
+class ConversationContext;
 class ConversationTitleStore;
 class ConversationViewModel;
 
@@ -42,11 +43,10 @@ public:
     //! The longest title the sheet lets through, in Unicode scalars.
     static constexpr qsizetype limit = 60;
 
-    //! The model outlives the sheet's state: the screen owns both.
-    explicit RenameConversationViewModel(ConversationViewModel &model, QObject *parent = nullptr);
-
-    //! The session whose API and title store the sheet uses, and the conversation it renames.
-    void setSession(AppSession *session, const QString &conversationId);
+    //! Both outlive the sheet's state: the screen owns them all. The context's session has the API
+    //! and title store the sheet uses, its conversation is the one it renames.
+    RenameConversationViewModel(const ConversationContext &context, ConversationViewModel &model,
+                                QObject *parent = nullptr);
 
     //! Prepares the sheet for the open conversation: the current title (the title store's entry,
     //! else the loaded title, trimmed) in the field, the visitor's name, no error.
@@ -95,9 +95,8 @@ private:
     void setSaving(bool saving);
     void setErrorText(const QString &text);
 
+    const ConversationContext &m_context;
     ConversationViewModel &m_model;
-    QPointer<AppSession> m_session;
-    QString m_conversationId;
     QString m_text;
     std::optional<QString> m_currentTitle;
     QString m_visitorName;

@@ -7,7 +7,7 @@
 
 namespace Kestrio {
 
-//! What the conversation screen clears once a reply went out: the sent attachments of its tray,
+//! What the conversation's actions clear once a reply went out: the sent attachments of its tray,
 //! when the tray is still there.
 class SentReplyCleanup final : public ComposerAfterSend {
 public:

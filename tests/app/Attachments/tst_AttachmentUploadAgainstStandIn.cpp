@@ -72,7 +72,7 @@ private slots:
         m_fixture->signInToHarbor(m_standIn.baseUrl());
         QVERIFY(QTest::qWaitFor([this] { return m_fixture->session->activeAccount().has_value(); }, patience));
         QVERIFY(m_fixture->settle());
-        m_screen = std::make_unique<Kestrio::ConversationScreen>(new Kestrio::ConversationViewModel());
+        m_screen = std::make_unique<Kestrio::ConversationScreen>();
         m_screen->setSession(m_fixture->session.get());
         m_screen->setConversationId(conversationId);
     }
@@ -103,7 +103,7 @@ private slots:
         QCOMPARE(uploads().lastTransferHeaders().value("content-type"), QByteArray("image/jpeg"));
         QVERIFY(m_screen->composer()->canSend());
 
-        m_screen->sendReply();
+        m_screen->actions()->sendReply();
         QVERIFY(
             QTest::qWaitFor([this] { return tray().count() == 0 && !m_screen->composer()->isSending(); }, patience));
         const auto *conversation = m_standIn.server().conversations().conversation(harbor, conversationId);

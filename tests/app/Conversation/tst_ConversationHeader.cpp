@@ -7,12 +7,14 @@
 #include "TestRegistry.h"
 #include "WaitForTask.h"
 
+#include "Attachments/AttachmentTray.h"
 #include "Composer/ComposerModel.h"
 #include "Conversation/ConversationActions.h"
 #include "Conversation/ConversationHeader.h"
 #include "Conversation/ConversationHeaderSubtitle.h"
 #include "Conversation/ConversationMenu.h"
 #include "Conversation/ConversationViewModel.h"
+#include "Session/ConversationContext.h"
 
 #include <QJsonDocument>
 #include <QTest>
@@ -206,9 +208,11 @@ private slots:
 
         const auto transport = std::make_shared<Kestrio::Testing::ScriptedHTTPTransport>();
         AppTest::SessionFixture fixture(transport);
-        Kestrio::ConversationViewModel model;
+        const Kestrio::ConversationContext context;
+        Kestrio::ConversationViewModel model(context);
         Kestrio::ComposerModel composer;
-        Kestrio::ConversationActions actions(model, composer);
+        Kestrio::AttachmentTray tray;
+        Kestrio::ConversationActions actions(context, model, composer, tray);
         Kestrio::ConversationHeader header(model, actions, [] { return now; });
         QCOMPARE(header.refreshInterval(), std::nullopt);
 

@@ -403,7 +403,7 @@ private slots:
         QVERIFY(screen->model()->errorMessage().has_value());
         QCOMPARE(screen->loadFailureText(), *screen->model()->errorMessage());
 
-        screen->reload();
+        screen->model()->refresh();
         QVERIFY(QTest::qWaitFor([&] { return screen->model()->hasDetail(); }, patience));
         QVERIFY(m_fixture->settle());
         QCOMPARE(screen->model()->errorMessage(), std::nullopt);

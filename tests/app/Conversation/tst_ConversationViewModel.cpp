@@ -381,7 +381,7 @@ private slots:
         m_fixture
             = std::make_unique<AppTest::SessionFixture>(std::make_shared<Kestrio::Testing::ScriptedHTTPTransport>());
         m_clock = std::make_shared<ManualClock>();
-        m_screen = std::make_unique<Kestrio::ConversationScreen>(new ConversationViewModel(), m_clock);
+        m_screen = std::make_unique<Kestrio::ConversationScreen>(m_clock);
     }
 
     void cleanup()

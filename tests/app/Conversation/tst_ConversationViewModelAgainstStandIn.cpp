@@ -79,7 +79,7 @@ private slots:
         m_fixture->signInToHarbor(m_standIn.baseUrl());
         QVERIFY(QTest::qWaitFor([this] { return session().activeAccount().has_value(); }, patience));
         QVERIFY(m_fixture->settle());
-        m_screen = std::make_unique<Kestrio::ConversationScreen>(new ConversationViewModel());
+        m_screen = std::make_unique<Kestrio::ConversationScreen>();
     }
 
     void cleanup()

@@ -13,7 +13,8 @@ namespace AppTest {
 [[nodiscard]] inline bool saveScreenshot(QQuickWindow &window, const QString &file)
 {
     const QImage screenshot = window.grabWindow();
-    const QString folder = qEnvironmentVariable("KESTRIO_TEST_ARTIFACTS", QStringLiteral(KESTRIO_TEST_ARTIFACTS_DEFAULT));
+    const QString folder
+        = qEnvironmentVariable("KESTRIO_TEST_ARTIFACTS", QStringLiteral(KESTRIO_TEST_ARTIFACTS_DEFAULT));
     return !screenshot.isNull() && QDir().mkpath(folder) && screenshot.save(QDir(folder).filePath(file));
 }
 
