@@ -21,13 +21,12 @@ RoundButton {
     Accessible.name: qsTrId("composer.attach.menu")
     onClicked: menu.popup(paperclip, 0, -menu.implicitHeight)
 
-    contentItem: Text {
-        text: "\u{1F4CE}"
-        textFormat: Text.PlainText
-        font.pixelSize: 18
-        color: palette.placeholderText
-        horizontalAlignment: Text.AlignHCenter
-        verticalAlignment: Text.AlignVCenter
+    contentItem: SymbolImage {
+        symbol: "paperclip"
+        size: 20
+        color: Theme.secondaryInk
+        opacity: paperclip.enabled ? 1 : 0.4
+        fillMode: Image.Pad
     }
 
     Menu {
@@ -35,6 +34,7 @@ RoundButton {
 
         PlainMenuItem {
             objectName: "attachPhotoLibraryItem"
+            symbol: "photo.on.rectangle"
             //: Attachment source menu item: pick pictures
             //% "Photo Library"
             text: qsTrId("composer.attach.photoLibrary")
@@ -43,6 +43,7 @@ RoundButton {
 
         PlainMenuItem {
             objectName: "attachFileItem"
+            symbol: "folder"
             //: Attachment source menu item: pick any file
             //% "Choose File"
             text: qsTrId("composer.attach.file")

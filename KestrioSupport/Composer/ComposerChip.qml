@@ -7,11 +7,15 @@ import Kestrio.Controls
 Button {
     id: chip
 
+    // The symbol's name in the icon table (SymbolIcons).
     property string symbol
     property bool showsTitle: true
     property color tint: "transparent"
+    readonly property color ink: chip.tint.a > 0 ? chip.tint : Theme.primaryInk
+    // As high as the title's letters.
+    readonly property real symbolSize: Math.round(titleMetrics.height)
     // The width with the title shown, so the row can tell whether titles fit.
-    readonly property real titledWidth: symbolMetrics.advanceWidth + titleMetrics.advanceWidth + leftPadding + rightPadding + 6
+    readonly property real titledWidth: symbolSize + spacing + titleMetrics.advanceWidth + leftPadding + rightPadding + 6
 
     // Clicking leaves the keyboard focus in the text; Tab still reaches the chip.
     focusPolicy: Qt.TabFocus
@@ -19,14 +23,8 @@ Button {
     rightPadding: 10
     topPadding: 4
     bottomPadding: 4
+    spacing: 5
     Accessible.name: text
-
-    TextMetrics {
-        id: symbolMetrics
-
-        text: chip.symbol
-        font: chip.font
-    }
 
     TextMetrics {
         id: titleMetrics
@@ -35,15 +33,24 @@ Button {
         font: chip.font
     }
 
-    contentItem: Text {
-        text: chip.showsTitle ? chip.symbol + " " + chip.text : chip.symbol
-        textFormat: Text.PlainText
-        font: chip.font
-        color: chip.tint.a > 0 ? chip.tint : palette.buttonText
-        elide: Text.ElideRight
-        maximumLineCount: 1
-        horizontalAlignment: Text.AlignHCenter
-        verticalAlignment: Text.AlignVCenter
+    contentItem: Row {
+        spacing: chip.spacing
+
+        SymbolImage {
+            anchors.verticalCenter: parent.verticalCenter
+            symbol: chip.symbol
+            size: chip.symbolSize
+            color: chip.ink
+        }
+        Text {
+            anchors.verticalCenter: parent.verticalCenter
+            visible: chip.showsTitle
+            text: chip.text
+            textFormat: Text.PlainText
+            font: chip.font
+            color: chip.tint.a > 0 ? chip.tint : palette.buttonText
+            maximumLineCount: 1
+        }
     }
 
     background: Rectangle {

@@ -20,7 +20,7 @@ RowLayout {
 
         objectName: "internalNoteToggle"
         showsTitle: noteChip.titledWidth + repliesChip.titledWidth + row.spacing <= row.width
-        symbol: row.composer.isInternalNote ? "\uD83D\uDD12" : "\uD83D\uDD13"
+        symbol: row.composer.isInternalNote ? "lock.fill" : "lock"
         tint: row.composer.isInternalNote ? Theme.orangeAccent : "transparent"
         checkable: true
         checked: row.composer.isInternalNote
@@ -38,7 +38,7 @@ RowLayout {
 
         objectName: "quickRepliesButton"
         showsTitle: noteChip.showsTitle
-        symbol: "\uD83D\uDCAC"
+        symbol: "text.bubble"
         //: Composer button that opens the quick replies (canned responses) picker
         //% "Quick replies"
         text: qsTrId("composer.quickReplies.button")

@@ -286,7 +286,10 @@ Item {
                 }
             }
 
+            // The arrow on a filled circle: the accent colour while there is something to send.
             RoundButton {
+                id: sendButton
+
                 objectName: "sendButton"
                 Layout.row: root.composer.isHeightTight ? 0 : 1
                 Layout.column: 4
@@ -309,14 +312,21 @@ Item {
                         visible: running
                     }
 
-                    Text {
+                    Rectangle {
                         anchors.centerIn: parent
+                        width: 26
+                        height: 26
+                        radius: width / 2
                         visible: !root.composer.isSending
-                        text: "\u2191"
-                        textFormat: Text.PlainText
-                        font.pixelSize: 20
-                        font.bold: true
-                        color: root.composer.canSend ? palette.highlight : palette.placeholderText
+                        color: root.composer.canSend ? palette.highlight : Theme.secondaryInk
+                        opacity: root.composer.canSend ? (sendButton.down ? 0.8 : 1) : 0.45
+
+                        SymbolImage {
+                            anchors.centerIn: parent
+                            symbol: "arrow.up.circle.fill"
+                            size: 16
+                            color: Theme.onAccent
+                        }
                     }
                 }
             }

@@ -70,13 +70,11 @@ Rectangle {
         Accessible.name: qsTrId("composer.reply.cancel")
         onClicked: bar.cancelRequested()
 
-        contentItem: Text {
-            text: "⊗"
-            textFormat: Text.PlainText
-            horizontalAlignment: Text.AlignHCenter
-            verticalAlignment: Text.AlignVCenter
-            font.pixelSize: 18
-            color: cancel.hovered ? bar.palette.windowText : bar.palette.placeholderText
+        contentItem: SymbolImage {
+            symbol: "xmark.circle.fill"
+            size: 18
+            color: cancel.hovered ? Theme.primaryInk : Theme.secondaryInk
+            fillMode: Image.Pad
         }
     }
 }

@@ -20,12 +20,11 @@ Rectangle {
         anchors.margins: 12
         spacing: 8
 
-        Label {
+        SymbolImage {
             Layout.alignment: Qt.AlignTop
-            text: "⚠"
+            symbol: "exclamationmark.circle.fill"
+            size: 15
             color: Theme.errorInk
-            font.pixelSize: 13
-            Accessible.ignored: true
         }
         Label {
             Layout.fillWidth: true

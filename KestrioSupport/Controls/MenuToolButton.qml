@@ -1,10 +1,10 @@
 import QtQuick
 import QtQuick.Controls
 
-// A toolbar button whose menu is made each time it opens and destroyed once closed: the window
-// shows the button at once and makes the menu's items only when asked for, and each opening shows
-// the items of the moment.
-ToolButton {
+// A toolbar button, its symbol alone, whose menu is made each time it opens and destroyed once
+// closed: the window shows the button at once and makes the menu's items only when asked for, and
+// each opening shows the items of the moment.
+SymbolToolButton {
     id: button
 
     // Its root is a Menu.

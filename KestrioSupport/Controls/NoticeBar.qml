@@ -34,11 +34,10 @@ Rectangle {
         anchors.bottomMargin: 8
         spacing: 8
 
-        Label {
-            text: bar.tone === NoticeBar.Warning ? "⚠" : "ⓘ"
+        SymbolImage {
+            symbol: bar.tone === NoticeBar.Warning ? "exclamationmark.triangle.fill" : "info.circle.fill"
+            size: 15
             color: bar.toneColor
-            font.pixelSize: 13
-            Accessible.ignored: true
         }
         Label {
             objectName: "noticeText"
@@ -50,14 +49,15 @@ Rectangle {
             color: bar.toneColor
             font.pixelSize: 13
         }
-        ToolButton {
+        SymbolToolButton {
             objectName: "noticeDismissButton"
-            text: "✕"
-            font.pixelSize: 13
-            palette.buttonText: bar.toneColor
+            symbol: "xmark"
+            icon.color: bar.toneColor
+            icon.width: 13
+            icon.height: 13
             //: Screen-reader name of the button that closes a notice
             //% "Dismiss"
-            Accessible.name: qsTrId("notice.dismiss")
+            text: qsTrId("notice.dismiss")
             onClicked: bar.dismissRequested()
         }
     }

@@ -1,23 +1,42 @@
 import QtQuick
 import QtQuick.Controls
+import QtQuick.Controls.impl
+import Kestrio.Controls
 
 // A menu item whose text is shown exactly as written: a name from a server, a link or the agent
-// never turns into markup. Keeps the room the style leaves for the check mark and the submenu arrow.
+// never turns into markup. Keeps the room the style leaves for the check mark and the submenu arrow,
+// and shows its symbol, if it has one, before the text in the text's colour.
 MenuItem {
     id: item
 
-    contentItem: Text {
-        readonly property real arrowPadding: item.subMenu && item.arrow ? item.arrow.width + item.spacing : 0
-        readonly property real indicatorPadding: item.checkable && item.indicator ? item.indicator.width + item.spacing : 0
+    // The symbol's name in the icon table (SymbolIcons).
+    property string symbol
+    readonly property real arrowRoom: item.subMenu && item.arrow ? item.arrow.width + item.spacing : 0
+    readonly property real indicatorRoom: item.checkable && item.indicator ? item.indicator.width + item.spacing : 0
+    readonly property real symbolRoom: item.symbol !== "" ? item.icon.width + item.spacing : 0
 
-        leftPadding: !item.mirrored ? indicatorPadding : arrowPadding
-        rightPadding: item.mirrored ? indicatorPadding : arrowPadding
+    icon.name: SymbolIcons.iconName(symbol)
+    icon.color: item.down || item.highlighted ? item.palette.highlightedText : item.palette.text
+
+    contentItem: Text {
+        leftPadding: !item.mirrored ? item.indicatorRoom + item.symbolRoom : item.arrowRoom
+        rightPadding: item.mirrored ? item.indicatorRoom + item.symbolRoom : item.arrowRoom
         text: item.text
         textFormat: Text.PlainText
         font: item.font
-        color: item.down || item.highlighted ? item.palette.highlightedText : item.palette.text
+        color: item.icon.color
         elide: Text.ElideRight
         horizontalAlignment: Text.AlignLeft
         verticalAlignment: Text.AlignVCenter
+
+        IconImage {
+            x: !item.mirrored ? item.indicatorRoom : item.availableWidth - item.indicatorRoom - width
+            y: (item.availableHeight - height) / 2
+            visible: item.symbol !== ""
+            name: item.icon.name
+            color: item.icon.color
+            sourceSize.width: item.icon.width
+            sourceSize.height: item.icon.height
+        }
     }
 }

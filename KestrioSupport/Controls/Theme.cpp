@@ -112,6 +112,11 @@ QColor Theme::primaryInk() const
     return m_dark ? grey(229) : grey(23);
 }
 
+QColor Theme::secondaryInk() const
+{
+    return m_dark ? grey(152) : grey(110);
+}
+
 QColor Theme::inkContrast() const
 {
     return m_dark ? grey(23) : grey(250);

@@ -20,6 +20,8 @@ class Theme : public QObject {
     //! Whether the desktop's scheme is followed, or light or dark is held.
     Q_PROPERTY(Appearance appearance READ appearance WRITE setAppearance NOTIFY appearanceChanged)
     Q_PROPERTY(QColor primaryInk READ primaryInk NOTIFY paletteChanged)
+    //! Symbols drawn in the secondary style, beside secondary text or dimmed.
+    Q_PROPERTY(QColor secondaryInk READ secondaryInk NOTIFY paletteChanged)
     Q_PROPERTY(QColor inkContrast READ inkContrast NOTIFY paletteChanged)
     Q_PROPERTY(QColor inkContrastStrong READ inkContrastStrong NOTIFY paletteChanged)
     Q_PROPERTY(QColor inkContrastSoft READ inkContrastSoft NOTIFY paletteChanged)
@@ -77,6 +79,7 @@ public:
     void setAppearance(Appearance appearance);
 
     [[nodiscard]] QColor primaryInk() const;
+    [[nodiscard]] QColor secondaryInk() const;
     [[nodiscard]] QColor inkContrast() const;
     [[nodiscard]] QColor inkContrastStrong() const;
     [[nodiscard]] QColor inkContrastSoft() const;

@@ -16,10 +16,10 @@ MenuToolButton {
     objectName: "conversationActionsMenu"
     visible: screen.model.hasDetail
     enabled: !busy
-    text: busy ? "" : "⋯"
+    symbol: busy ? "" : "ellipsis.circle"
     //: Screen reader: the conversation's menu of actions
     //% "Conversation actions"
-    Accessible.name: qsTrId("conversation.actions.a11y")
+    text: qsTrId("conversation.actions.a11y")
     // The menu is a component of its own; the linter of Qt 6.4 cannot see the button id there.
     // qmllint disable unqualified
     menu: Component {

@@ -5,7 +5,7 @@ import Kestrio.Conversation
 
 // The items of the conversation's ⋯ menu, in their order, for one opening: items that do not
 // apply now are taken out, so none shows as a gap or does nothing.
-Menu {
+SymbolMenu {
     id: menu
 
     required property ConversationScreen screen
@@ -33,6 +33,7 @@ Menu {
 
     PlainMenuItem {
         objectName: "internalNoteMenuItem"
+        symbol: "lock.fill"
         checkable: true
         checked: menu.screen.composer.isInternalNote
         //: Conversation ⋯ menu switch between a public reply and an internal note
@@ -42,10 +43,11 @@ Menu {
     }
     MenuSeparator {
     }
-    Menu {
+    SymbolMenu {
         id: statusMenu
 
         objectName: "changeStatusMenu"
+        symbol: "flag"
         //: Conversation ⋯ menu: submenu of the statuses
         //% "Change status"
         title: qsTrId("Change status")
@@ -72,10 +74,11 @@ Menu {
             }
         }
     }
-    Menu {
+    SymbolMenu {
         id: assignMenu
 
         objectName: "assignMenu"
+        symbol: "person.crop.circle.badge.plus"
         //: Conversation ⋯ menu: submenu of the teammates to assign
         //% "Assign to…"
         title: qsTrId("Assign to…")
@@ -135,6 +138,7 @@ Menu {
         id: resumeAIItem
 
         objectName: "resumeAIMenuItem"
+        symbol: "sparkles"
         //: Conversation ⋯ menu: hands the conversation back to the AI
         //% "Resume AI handling"
         text: qsTrId("Resume AI handling")
@@ -144,6 +148,7 @@ Menu {
         id: ratingCardItem
 
         objectName: "sendRatingCardButton"
+        symbol: "star.bubble"
         enabled: menu.offered.canSendRatingCard
         //: Conversation ⋯ menu: asks the visitor for a satisfaction rating
         //% "Send rating card"
@@ -163,11 +168,13 @@ Menu {
         readonly property string unpinText: qsTrId("conversation.pin.unpin")
 
         objectName: "conversationPinButton"
+        symbol: menu.offered.isPinned ? "pin.slash" : "pin"
         text: menu.offered.isPinned ? unpinText : pinText
         onTriggered: menu.screen.menu.togglePin()
     }
     PlainMenuItem {
         objectName: "conversationRenameButton"
+        symbol: "pencil"
         //: Menu item that opens the rename conversation sheet
         //% "Rename…"
         text: qsTrId("conversation.rename.menu")
@@ -177,6 +184,7 @@ Menu {
     }
     PlainMenuItem {
         objectName: "visitorDetailsMenuItem"
+        symbol: "person.text.rectangle"
         //: Conversation ⋯ menu: opens the visitor's profile
         //% "Visitor details"
         text: qsTrId("Visitor details")
@@ -196,6 +204,7 @@ Menu {
         readonly property string unblockText: qsTrId("moderation.menu.unblock")
 
         objectName: menu.screen.moderation.blockMenuItem === "unblock" ? "unblockVisitorMenuItem" : "blockVisitorMenuItem"
+        symbol: menu.screen.moderation.blockMenuItem === "unblock" ? "hand.raised.slash" : "hand.raised"
         text: menu.screen.moderation.blockMenuItem === "unblock" ? unblockText : blockText
         onTriggered: menu.screen.moderation.requestBlock()
     }

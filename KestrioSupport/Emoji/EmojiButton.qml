@@ -1,9 +1,9 @@
 import QtQuick
-import QtQuick.Controls
+import Kestrio.Controls
 import Kestrio.Emoji
 
 // The composer's emoji button: opens the picker above it; a picked emoji is reported.
-ToolButton {
+SymbolToolButton {
     id: button
 
     signal picked(string emoji)
@@ -12,20 +12,13 @@ ToolButton {
     implicitWidth: 32
     implicitHeight: 32
     padding: 0
-    text: "\u263A"
-    font.pixelSize: 20
+    symbol: "face.smiling"
+    icon.color: Theme.secondaryInk
+    icon.width: 20
+    icon.height: 20
     //% "Insert emoji"
-    Accessible.name: qsTrId("Insert emoji")
+    text: qsTrId("Insert emoji")
     onClicked: picker.visible ? picker.close() : picker.open()
-
-    contentItem: Text {
-        text: button.text
-        textFormat: Text.PlainText
-        font: button.font
-        color: palette.placeholderText
-        horizontalAlignment: Text.AlignHCenter
-        verticalAlignment: Text.AlignVCenter
-    }
 
     EmojiPicker {
         id: picker

@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Controls
+import Kestrio.Controls
 import Kestrio.Inbox
 
 // The menu of one inbox row, from a right click or the menu key: Pin or Unpin, and Resolve. Made
@@ -18,15 +19,17 @@ Menu {
     //% "Resolve"
     readonly property string resolveText: qsTrId("Resolve")
 
-    MenuItem {
+    PlainMenuItem {
         objectName: "conversationPinMenuItem"
+        symbol: menu.isPinned ? "pin.slash" : "pin"
         visible: menu.screen.pinsSupported
         height: visible ? implicitHeight : 0
         text: menu.isPinned ? menu.unpinText : menu.pinText
         onTriggered: menu.screen.togglePin(menu.conversationId)
     }
-    MenuItem {
+    PlainMenuItem {
         objectName: "conversationResolveMenuItem"
+        symbol: "checkmark.circle"
         visible: menu.canResolve
         height: visible ? implicitHeight : 0
         text: menu.resolveText

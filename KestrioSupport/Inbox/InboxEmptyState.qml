@@ -16,12 +16,11 @@ Item {
         width: parent.width - 64
         spacing: 12
 
-        Text {
+        SymbolImage {
             anchors.horizontalCenter: parent.horizontalCenter
-            text: empty.filtered ? "☰" : "✉"
-            font.pixelSize: 40 * TextScale.factor
-            opacity: 0.5
-            Accessible.ignored: true
+            symbol: empty.filtered ? "line.3.horizontal.decrease.circle" : "tray"
+            size: 40 * TextScale.factor
+            color: Theme.secondaryInk
         }
         Text {
             //: Inbox empty state

@@ -78,6 +78,11 @@ ColumnLayout {
         visible: bar.screen.assignment !== 0
         spacing: 6
 
+        SymbolImage {
+            symbol: "line.3.horizontal.decrease"
+            size: 11 * TextScale.factor
+            color: Theme.secondaryInk
+        }
         Label {
             Layout.fillWidth: true
             text: bar.screen.assignmentLabels[bar.screen.assignment] ?? ""

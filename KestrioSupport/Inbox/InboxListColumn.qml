@@ -89,9 +89,11 @@ ColumnLayout {
         }
         MenuToolButton {
             objectName: "inboxFilterMenu"
-            text: column.screen.filterIsDefault ? "☰" : "☷"
+            // A filter in force shows in the accent colour.
+            symbol: column.screen.filterIsDefault ? "line.3.horizontal.decrease.circle" : "line.3.horizontal.decrease.circle.fill"
+            icon.color: column.screen.filterIsDefault ? Theme.primaryInk : Theme.blueAccent
             //% "Assigned to"
-            Accessible.name: qsTrId("Assigned to")
+            text: qsTrId("Assigned to")
             // The menu is a component of its own; the linter of Qt 6.4 cannot see the column's ids there.
             // qmllint disable unqualified
             menu: Component {
@@ -120,8 +122,9 @@ ColumnLayout {
                     MenuSeparator {
                         visible: !column.screen.filterIsDefault
                     }
-                    MenuItem {
+                    PlainMenuItem {
                         objectName: "clearFiltersMenuItem"
+                        symbol: "xmark.circle"
                         visible: !column.screen.filterIsDefault
                         height: visible ? implicitHeight : 0
                         //% "Clear filters"
@@ -135,11 +138,11 @@ ColumnLayout {
         InboxMoreMenu {
             model: column.screen.bulkResolve
         }
-        ToolButton {
+        SymbolToolButton {
             objectName: "settingsButton"
-            text: "⚙"
+            symbol: "person.crop.circle"
             //% "Settings"
-            Accessible.name: qsTrId("Settings")
+            text: qsTrId("Settings")
             onClicked: column.settingsRequested()
         }
     }

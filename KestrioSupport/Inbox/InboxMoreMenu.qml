@@ -10,16 +10,17 @@ MenuToolButton {
     required property BulkResolveModel model
 
     objectName: "inboxMoreMenu"
-    text: "⋯"
+    symbol: more.model.isWorking ? "" : "ellipsis.circle"
     //: Screen reader: the inbox's menu of further actions
     //% "More"
-    Accessible.name: qsTrId("inbox.more.a11y")
+    text: qsTrId("inbox.more.a11y")
     // The menu is a component of its own; the linter of Qt 6.4 cannot see the button id there.
     // qmllint disable unqualified
     menu: Component {
         Menu {
-            MenuItem {
+            PlainMenuItem {
                 objectName: "bulkResolveMenuItem"
+                symbol: "checkmark.circle"
                 //: Inbox menu item that resolves every unresolved conversation in the workspace
                 //% "Resolve All Conversations…"
                 text: qsTrId("bulkResolve.menuTitle")

@@ -13,12 +13,12 @@ Rectangle {
         width: parent.width - 64
         spacing: 14
 
-        Text {
+        SymbolImage {
             anchors.horizontalCenter: parent.horizontalCenter
-            text: "✉"
-            font.pixelSize: 46 * TextScale.factor
-            opacity: 0.4
-            Accessible.ignored: true
+            symbol: "bubble.left.and.bubble.right"
+            size: 46 * TextScale.factor
+            color: Theme.secondaryInk
+            opacity: 0.6
         }
         Text {
             id: label

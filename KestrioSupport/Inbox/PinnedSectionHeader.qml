@@ -20,11 +20,12 @@ Item {
         y: 32
         spacing: 4
 
-        Text {
+        SymbolImage {
+            anchors.verticalCenter: title.verticalCenter
             visible: header.kind === "pinned"
-            text: "⚑"
-            font.pixelSize: 10 * TextScale.factor
-            Accessible.ignored: true
+            symbol: "pin.fill"
+            size: 12 * TextScale.factor
+            color: Theme.secondaryInk
         }
         Text {
             id: title

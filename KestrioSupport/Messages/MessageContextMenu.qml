@@ -7,7 +7,7 @@ import Kestrio.Messages
 // with text, replying with a quote of it, flagging it (and its flag's note), reporting a visitor's
 // public message, and deleting. Replying, flagging, reporting and deleting show only where the
 // screen acts on them, so no item does nothing.
-Menu {
+SymbolMenu {
     id: menu
 
     required property messageRowContent message
@@ -67,6 +67,7 @@ Menu {
         id: copyItem
 
         objectName: "copyMessageMenuItem"
+        symbol: "doc.on.doc"
         //: Context-menu item that copies a message's text
         //% "Copy message"
         text: qsTrId("Copy message")
@@ -76,6 +77,7 @@ Menu {
         id: replyItem
 
         objectName: "replyMessageMenuItem"
+        symbol: "arrowshape.turn.up.left"
         //: Message context menu item: reply quoting this message
         //% "Reply"
         text: qsTrId("composer.reply.menuItem")
@@ -85,6 +87,7 @@ Menu {
         id: flagItem
 
         objectName: menu.isFlagged ? "removeFlagMenuItem" : "flagMenuItem"
+        symbol: menu.isFlagged ? "star.slash" : "star"
         text: menu.isFlagged ?
         //: Message context menu item that removes the message's follow-up flag
         //% "Remove flag"
@@ -98,6 +101,7 @@ Menu {
         id: noteItem
 
         objectName: "editFlagNoteMenuItem"
+        symbol: "square.and.pencil"
         text: menu.hasFlagNote ?
         //: Message context menu item that edits the note of the message's flag
         //% "Edit note"
@@ -110,10 +114,11 @@ Menu {
     MenuSeparator {
         id: actionsSeparator
     }
-    Menu {
+    SymbolMenu {
         id: reportMenu
 
         objectName: "reportMessageMenu"
+        symbol: "flag"
         //: Long-press menu on a visitor message: submenu to report it (reasons follow)
         //% "Report"
         title: qsTrId("moderation.report.menu")
@@ -143,6 +148,7 @@ Menu {
         id: deleteItem
 
         objectName: "deleteMessageMenuItem"
+        symbol: "trash"
         //: Context-menu item that deletes a message for everyone
         //% "Delete message"
         text: qsTrId("Delete message")

@@ -36,18 +36,21 @@ SettingsPage {
 
             ExternalLinkRow {
                 objectName: "termsLink"
+                symbol: "doc.text"
                 //% "Terms of Service"
                 text: qsTrId("Terms of Service")
                 url: AppLinks.termsOfService
             }
             ExternalLinkRow {
                 objectName: "privacyLink"
+                symbol: "hand.raised"
                 //% "Privacy Policy"
                 text: qsTrId("Privacy Policy")
                 url: AppLinks.privacyPolicy
             }
             ExternalLinkRow {
                 objectName: "appPrivacyLink"
+                symbol: "iphone"
                 //% "App Privacy"
                 text: qsTrId("App Privacy")
                 url: AppLinks.appPrivacy

@@ -3,10 +3,13 @@ import QtQuick.Controls
 import QtQuick.Layouts
 import Kestrio.Controls
 
-// A row that opens a web page outside the app, with the mark of a page that opens elsewhere.
+// A row that opens a web page outside the app: its symbol and title, and the mark of a page that
+// opens elsewhere.
 ItemDelegate {
     id: row
 
+    // The symbol's name in the icon table (SymbolIcons), before the title.
+    required property string symbol
     required property url url
 
     Layout.fillWidth: true
@@ -17,17 +20,19 @@ ItemDelegate {
     contentItem: RowLayout {
         spacing: 8
 
+        SymbolImage {
+            symbol: row.symbol
+        }
         Label {
             Layout.fillWidth: true
             text: row.text
             color: Theme.primaryInk
             elide: Text.ElideRight
         }
-        Label {
-            text: "↗"
-            color: palette.placeholderText
-            font.pixelSize: 11 * TextScale.factor
-            Accessible.ignored: true
+        SymbolImage {
+            symbol: "arrow.up.right.square"
+            size: 12 * TextScale.factor
+            color: Theme.secondaryInk
         }
     }
 }

@@ -1,11 +1,15 @@
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
+import Kestrio.Controls
 
-// A row that leads to another page of the settings: its title, an optional value, and a chevron.
+// A row that leads to another page of the settings: its symbol and title, an optional value, and a
+// chevron.
 ItemDelegate {
     id: row
 
+    // The symbol's name in the icon table (SymbolIcons), before the title.
+    required property string symbol
     property string value
     property color titleColor: palette.text
 
@@ -17,6 +21,10 @@ ItemDelegate {
     contentItem: RowLayout {
         spacing: 8
 
+        SymbolImage {
+            symbol: row.symbol
+            color: row.titleColor
+        }
         Label {
             Layout.fillWidth: true
             text: row.text
@@ -29,10 +37,11 @@ ItemDelegate {
             textFormat: Text.PlainText
             color: palette.placeholderText
         }
-        Label {
-            text: row.mirrored ? "‹" : "›"
-            color: palette.placeholderText
-            Accessible.ignored: true
+        SymbolImage {
+            symbol: "chevron.right"
+            size: 12 * TextScale.factor
+            color: Theme.secondaryInk
+            mirror: row.mirrored
         }
     }
 }

@@ -107,6 +107,7 @@ SettingsPage {
 
             SettingsLinkRow {
                 objectName: "notificationSettingsLink"
+                symbol: "bell.badge"
                 //% "Notifications"
                 text: qsTrId("Notifications")
                 onClicked: page.pageRequested(notificationsPage)
@@ -115,12 +116,14 @@ SettingsPage {
         SettingsSection {
             SettingsLinkRow {
                 objectName: "appearanceLink"
+                symbol: "circle.lefthalf.filled"
                 //% "Appearance"
                 text: qsTrId("Appearance")
                 onClicked: page.pageRequested(appearancePage)
             }
             SettingsLinkRow {
                 objectName: "languageLink"
+                symbol: "globe"
                 //% "Language"
                 text: qsTrId("Language")
                 value: AppLanguageModel.selectionName
@@ -147,12 +150,14 @@ SettingsPage {
         SettingsSection {
             SettingsLinkRow {
                 objectName: "aboutLink"
+                symbol: "info.circle"
                 //% "About"
                 text: qsTrId("About")
                 onClicked: page.pageRequested(aboutPage)
             }
             ExternalLinkRow {
                 objectName: "contactSupportLink"
+                symbol: "envelope"
                 //% "Contact Support"
                 text: qsTrId("Contact Support")
                 url: AppLinks.contactSupport

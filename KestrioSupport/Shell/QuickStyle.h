@@ -2,7 +2,8 @@
 
 namespace Kestrio {
 
-//! Chooses the Quick Controls style of the whole program; called once, before any QML is loaded.
+//! Chooses the look of the whole program, the Quick Controls style and the icon theme behind the
+//! desktop's; called once, before any QML is loaded.
 void chooseQuickStyle();
 
 } // namespace Kestrio

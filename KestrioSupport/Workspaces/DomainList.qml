@@ -58,10 +58,10 @@ ColumnLayout {
                         color: palette.placeholderText
                     }
                 }
-                Label {
-                    text: "✎"
-                    color: palette.placeholderText
-                    Accessible.ignored: true
+                SymbolImage {
+                    symbol: "pencil"
+                    size: 13 * TextScale.factor
+                    color: Theme.secondaryInk
                 }
             }
             swipe.right: Row {
@@ -95,14 +95,16 @@ ColumnLayout {
             Menu {
                 id: menu
 
-                MenuItem {
+                PlainMenuItem {
                     objectName: "domainRenameMenuItem"
-                    text: "✎  " + qsTrId("auth.server.rename")
+                    symbol: "pencil"
+                    text: qsTrId("auth.server.rename")
                     onTriggered: list.controller.beginRename(row.serverId)
                 }
-                MenuItem {
+                PlainMenuItem {
                     objectName: "domainRemoveMenuItem"
-                    text: "🗑  " + qsTrId("auth.server.remove")
+                    symbol: "trash"
+                    text: qsTrId("auth.server.remove")
                     onTriggered: list.controller.requestRemove(row.serverId)
                 }
             }

@@ -92,12 +92,9 @@ ColumnLayout {
                     implicitWidth: 20
                     implicitHeight: 20
                 }
-                Label {
+                SymbolImage {
                     visible: row.isCurrent && !row.isBusy
-                    text: "✓"
-                    font.weight: Font.DemiBold
-                    color: Theme.primaryInk
-                    Accessible.name: qsTrId("auth.workspaces.currentBadge")
+                    symbol: "checkmark"
                 }
             }
             swipe.right: Button {
@@ -135,9 +132,17 @@ ColumnLayout {
         text: qsTrId("auth.workspaces.add")
         onClicked: list.controller.presentAddWorkspace()
 
-        contentItem: Label {
-            text: "⊕  " + qsTrId("auth.workspaces.add")
-            color: Theme.primaryInk
+        contentItem: RowLayout {
+            spacing: 8
+
+            SymbolImage {
+                symbol: "plus.circle"
+            }
+            Label {
+                Layout.fillWidth: true
+                text: qsTrId("auth.workspaces.add")
+                color: Theme.primaryInk
+            }
         }
     }
 }

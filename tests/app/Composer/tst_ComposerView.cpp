@@ -1,15 +1,19 @@
 #include "AccessibleName.h"
 #include "QmlWarningGuard.h"
+#include "Screenshot.h"
 #include "ScriptedHTTPTransport.h"
 #include "SessionFixture.h"
 #include "TestRegistry.h"
 
 #include "Composer/ComposerModel.h"
 #include "Controls/CommandCenter.h"
+#include "Controls/Theme.h"
 #include "Shell/QuickStyle.h"
 
 #include "KestrioQmlModules.h"
+#include <QGuiApplication>
 #include <QInputMethodEvent>
+#include <QPalette>
 #include <QQmlApplicationEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
@@ -62,6 +66,8 @@ ApplicationWindow {
 
 // The send road of the composer: the button, Return and the menu each send once; Shift or Alt with
 // Return breaks the line; a "/" shortcut being typed, an empty draft or a running send stop Return.
+// The chips above it show their titles where both fit, their symbols alone otherwise (screenshots of
+// the composer, light and dark).
 class TstComposerView : public QObject {
     Q_OBJECT
 
@@ -301,6 +307,44 @@ private slots:
         model().setAvailableHeight(0.0);
         model().setInternalNote(false);
         QTRY_VERIFY(sendIsBelowTheText());
+    }
+
+    void theChipsShowTheirTitlesWhereBothFit_data()
+    {
+        QTest::addColumn<int>("width");
+        QTest::addColumn<bool>("dark");
+        QTest::addColumn<bool>("titles");
+        QTest::addColumn<QString>("screenshot");
+        QTest::newRow("wide") << 640 << false << true << u"composer.png"_s;
+        QTest::newRow("wide, dark") << 640 << true << true << u"composer-dark.png"_s;
+        QTest::newRow("narrow") << 220 << false << false << QString();
+    }
+
+    void theChipsShowTheirTitlesWhereBothFit()
+    {
+        QFETCH(int, width);
+        QFETCH(bool, dark);
+        QFETCH(bool, titles);
+        QFETCH(QString, screenshot);
+        Kestrio::Theme::shared().setDark(dark);
+        // The window takes the controls' new palette in an event of its own.
+        const auto *palette = m_window->property("palette").value<QObject *>();
+        QTRY_COMPARE(palette->property("window").value<QColor>(), QGuiApplication::palette().color(QPalette::Window));
+        m_window->setWidth(width);
+        model().setInternalNote(true);
+        setDraft(u"The replacement pole ships today."_s);
+
+        for (const QString &name : {u"internalNoteToggle"_s, u"quickRepliesButton"_s}) {
+            QTRY_COMPARE(find(name)->property("showsTitle").toBool(), titles);
+            // The title stays the chip's spoken name when only its symbol shows.
+            QCOMPARE(AppTest::accessibleName(find(name)), find(name)->property("text").toString());
+        }
+        if (!screenshot.isEmpty())
+            QVERIFY(AppTest::saveScreenshot(*m_window, screenshot));
+
+        model().setInternalNote(false);
+        m_window->setWidth(640);
+        Kestrio::Theme::shared().setDark(false);
     }
 };
 

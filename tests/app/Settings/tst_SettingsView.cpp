@@ -57,15 +57,20 @@ class TstSettingsView : public QObject {
     {
         return QTest::qWaitFor([&] { return shown(name) != nullptr; }, patience);
     }
-    void click(const QString &name)
+    //! Whether no page of Settings is sliding in or out.
+    bool pagesAtRest()
     {
-        // A page still sliding in would take the click at the place it is leaving.
-        QVERIFY(QTest::qWaitFor(
+        return QTest::qWaitFor(
             [this] {
                 const QObject *stack = sheet() ? sheet()->property("stack").value<QObject *>() : nullptr;
                 return !stack || !stack->property("busy").toBool();
             },
-            patience));
+            patience);
+    }
+    void click(const QString &name)
+    {
+        // A page still sliding in would take the click at the place it is leaving.
+        QVERIFY(pagesAtRest());
         QQuickItem *item = shown(name);
         QVERIFY2(item, qPrintable(name));
         QTest::mouseClick(m_window, Qt::LeftButton, {}, item->mapToScene(item->boundingRect().center()).toPoint());
@@ -155,14 +160,16 @@ private slots:
         click(u"notificationSettingsLink"_s);
         QVERIFY(waitForShown(u"pushEnabledToggle"_s));
         QVERIFY(shown(u"resumeNotificationsButton"_s));
-        QTest::qWait(100);
+        QVERIFY(pagesAtRest());
         const bool dark = appearance == Kestrio::Theme::DarkAppearance;
         QVERIFY(AppTest::saveScreenshot(*m_window,
                                         dark ? u"settings-notifications-dark.png"_s : u"settings-notifications.png"_s));
         click(u"settingsBackButton"_s);
         QVERIFY(waitForShown(u"notificationSettingsLink"_s));
-        if (dark)
+        if (dark) {
+            QVERIFY(pagesAtRest());
             QVERIFY(AppTest::saveScreenshot(*m_window, u"settings-dark.png"_s));
+        }
     }
 
     void darkAppliesAtOnceAndIsKept()
