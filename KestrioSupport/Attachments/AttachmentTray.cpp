@@ -11,6 +11,7 @@
 #include "Session/UserFacingMessage.h"
 
 #include <QCoroFuture>
+#include <QFileInfo>
 #include <QStandardPaths>
 #include <QtConcurrent>
 
@@ -35,8 +36,13 @@ PreparedPhoto preparePhotoFile(const QString &path, int index)
         //% "Couldn’t read this image from your photo library."
         return qtTrId("composer.attach.photoUnreadable");
     }
-    std::optional<ImagePayload> payload
-        = data->size() > Quorvel::UploadPolicy::defaultMaxBytes ? std::nullopt : ImagePayload::make(*data, index);
+    if (data->size() > Quorvel::UploadPolicy::defaultMaxBytes) {
+        // Only the limit and one byte were read; the file system knows the real size.
+        const QFileInfo file(path);
+        return ComposerStrings::attachTooLarge(file.fileName(), std::max<qint64>(data->size(), file.size()),
+                                               Quorvel::UploadPolicy::defaultMaxBytes);
+    }
+    std::optional<ImagePayload> payload = ImagePayload::make(*data, index);
     if (!payload) {
         //: Selected photo is in an unsupported format
         //% "That file doesn’t look like an image the server accepts."

@@ -115,6 +115,23 @@ private slots:
         QTEST(tray().count(), "countAfter");
     }
 
+    // A photo over the limit is refused for its size, not for its format.
+    void aPhotoOverTheLimitIsTooLarge()
+    {
+        QTemporaryDir folder;
+        const QString path = folder.filePath(u"big.png"_s);
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(SampleImages::encoded(SampleImages::picture(8, 8), "png"));
+        QVERIFY(file.resize(26'214'401));
+        file.close();
+        waitForTask(tray().addPhotos({path}, u"c1"_s, upload()));
+        QCOMPARE(tray().items().at(0).state, AttachmentTray::Failed);
+        QCOMPARE(tray().items().at(0).failure,
+                 Kestrio::ComposerStrings::attachTooLarge(u"big.png"_s, 26'214'401, 26'214'400));
+        QVERIFY(m_transport->scripted.requests().isEmpty());
+    }
+
     void parallelPicksNeverPassTheLimit()
     {
         // The first pick holds at its first preparation: its other entries are admitted but not shown.
