@@ -240,7 +240,7 @@ struct Attachments {
     QNetworkAccessManager network;
     Kestrio::AttachmentDownloadRegistry registry{folder.filePath(u"downloads"_s), [] { return std::nullopt; }};
     Kestrio::ExternalAttachmentConsent consent{registry};
-    AttachmentDownloadCenter downloads{registry, network, Kestrio::FileLauncher([](const QUrl &) {})};
+    AttachmentDownloadCenter downloads{registry, network, Kestrio::FileLauncher([](const QUrl &) { return true; })};
 };
 
 bool measureDownload(LocalHTTPServer &server)

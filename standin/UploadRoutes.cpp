@@ -117,7 +117,8 @@ QString UploadRoutes::publicUrl(const QString &fileId, const QString &fileName) 
 
 QHttpServerResponse UploadRoutes::ticket(const QHttpServerRequest &request)
 {
-    if (!m_sessions.authenticate(request))
+    const std::optional<AgentSessions::Session> session = m_sessions.authenticate(request);
+    if (!session)
         return AgentSessions::unauthorized();
     const std::optional<QJsonObject> body = HttpJson::objectBody(request);
     if (!body)
@@ -136,7 +137,8 @@ QHttpServerResponse UploadRoutes::ticket(const QHttpServerRequest &request)
                                       QStringLiteral("The conversation id must be text."));
 
     const QString fileId = QStringLiteral("file-%1").arg(++m_lastId);
-    Ticket ticket{.fileName = fileName,
+    Ticket ticket{.workspaceId = session->workspaceId,
+                  .fileName = fileName,
                   .contentType = contentType,
                   .sizeBytes = qint64(size.toDouble()),
                   .method = {},
@@ -202,16 +204,17 @@ std::optional<std::pair<int, QByteArray>> UploadRoutes::store(const QString &fil
 
 QHttpServerResponse UploadRoutes::confirm(const QString &fileId, const QHttpServerRequest &request)
 {
-    if (!m_sessions.authenticate(request))
+    const std::optional<AgentSessions::Session> session = m_sessions.authenticate(request);
+    if (!session)
         return AgentSessions::unauthorized();
     const auto found = m_tickets.constFind(fileId);
-    if (found == m_tickets.cend())
+    if (found == m_tickets.cend() || found->workspaceId != session->workspaceId)
         return HttpJson::errorResponse(StatusCode::NotFound, QStringLiteral("not_found"),
                                        QStringLiteral("No such upload."));
     if (!found->bytes)
         return HttpJson::errorResponse(StatusCode::Conflict, QStringLiteral("upload_incomplete"),
                                        QStringLiteral("The file has not reached the storage."));
-    m_stored.insert(fileId, StoredFile{found->fileName, found->contentType, *found->bytes});
+    m_stored.insert(fileId, StoredFile{found->fileName, found->contentType, *found->bytes, found->workspaceId});
     return QHttpServerResponse(
         QJsonObject{
             {QStringLiteral("file_id"), fileId},

@@ -46,6 +46,8 @@ public:
         QString fileName;
         QString contentType;
         QByteArray bytes;
+        //! The workspace whose agent asked for the ticket.
+        QString workspaceId;
     };
 
     UploadRoutes(const AgentSessions &sessions, RequestLog &log);
@@ -74,6 +76,8 @@ public:
 
 private:
     struct Ticket {
+        //! A ticket is confirmed only in the workspace that asked for it.
+        QString workspaceId;
         QString fileName;
         QString contentType;
         qint64 sizeBytes = 0;

@@ -111,7 +111,7 @@ QCoro::Task<> AttachmentDownloadCenter::download(Ticket ticket, QUrl url, QStrin
         const QString file = outcome->value();
         setState(url, State::ready(file));
         if (m_registry.isCurrent(ticket))
-            m_launcher.present(file);
+            present(url);
     } else {
         if (folder)
             removeFolder(*folder);
@@ -123,6 +123,15 @@ QCoro::Task<> AttachmentDownloadCenter::download(Ticket ticket, QUrl url, QStrin
         }
     }
     m_registry.finish(ticket);
+}
+
+void AttachmentDownloadCenter::present(const QUrl &url)
+{
+    const State current = state(url);
+    if (current.kind != State::Kind::ready)
+        return;
+    const FileLauncher::Outcome outcome = m_launcher.present(current.localFile);
+    setState(url, State::ready(current.localFile, outcome == FileLauncher::Outcome::noApplication));
 }
 
 bool AttachmentDownloadCenter::isCurrentTicket(const Ticket &ticket, const QUrl &url) const

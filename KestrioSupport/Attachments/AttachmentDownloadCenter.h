@@ -35,20 +35,26 @@ public:
         std::optional<double> fraction;
         //! When ready: the local copy.
         QString localFile;
+        //! When ready: the desktop had no application for the file when it was last shown, so its
+        //! folder was shown instead.
+        bool noApplication = false;
 
         bool operator==(const State &) const = default;
 
         [[nodiscard]] static State downloading(std::optional<double> fraction = std::nullopt)
         {
-            return {.kind = Kind::downloading, .fraction = fraction, .localFile = {}};
+            return {.kind = Kind::downloading, .fraction = fraction, .localFile = {}, .noApplication = false};
         }
-        [[nodiscard]] static State ready(QString localFile)
+        [[nodiscard]] static State ready(QString localFile, bool noApplication = false)
         {
-            return {.kind = Kind::ready, .fraction = std::nullopt, .localFile = std::move(localFile)};
+            return {.kind = Kind::ready,
+                    .fraction = std::nullopt,
+                    .localFile = std::move(localFile),
+                    .noApplication = noApplication};
         }
         [[nodiscard]] static State failed()
         {
-            return {.kind = Kind::failed, .fraction = std::nullopt, .localFile = {}};
+            return {.kind = Kind::failed, .fraction = std::nullopt, .localFile = {}, .noApplication = false};
         }
     };
 
@@ -67,8 +73,9 @@ public:
     void start(const Quorvel::Attachment &attachment, const QUrl &url, const std::optional<QString> &conversationId);
     //! Stops the address's download; it reads idle at once.
     void cancel(const QUrl &url);
-    //! Shows a ready file with the desktop.
-    void present(const QString &localFile) const { m_launcher.present(localFile); }
+    //! Shows the address's ready file with the desktop, and notes in its state whether any
+    //! application opened it; nothing for an address that is not ready.
+    void present(const QUrl &url);
 
 signals:
     //! The state of `url` may have changed.

@@ -11,6 +11,7 @@
 #include "Session/UserFacingMessage.h"
 
 #include <QCoroFuture>
+#include <QFileInfo>
 #include <QStandardPaths>
 #include <QtConcurrent>
 
@@ -35,8 +36,13 @@ PreparedPhoto preparePhotoFile(const QString &path, int index)
         //% "Couldn’t read this image from your photo library."
         return qtTrId("composer.attach.photoUnreadable");
     }
-    std::optional<ImagePayload> payload
-        = data->size() > Quorvel::UploadPolicy::defaultMaxBytes ? std::nullopt : ImagePayload::make(*data, index);
+    if (data->size() > Quorvel::UploadPolicy::defaultMaxBytes) {
+        // Only the limit and one byte were read; the file system knows the real size.
+        const QFileInfo file(path);
+        return ComposerStrings::attachTooLarge(file.fileName(), std::max<qint64>(data->size(), file.size()),
+                                               Quorvel::UploadPolicy::defaultMaxBytes);
+    }
+    std::optional<ImagePayload> payload = ImagePayload::make(*data, index);
     if (!payload) {
         //: Selected photo is in an unsupported format
         //% "That file doesn’t look like an image the server accepts."
@@ -189,7 +195,7 @@ int AttachmentTray::admit(qsizetype n, Kind kind)
     return admitted;
 }
 
-QUuid AttachmentTray::append(const QString &name)
+QUuid AttachmentTray::append(const QString &name, const Quorvel::UploadAPI &uploader)
 {
     m_reserved = std::max(m_reserved - 1, 0);
     const QUuid id = QUuid::createUuid();
@@ -201,7 +207,9 @@ QUuid AttachmentTray::append(const QString &name)
                         .progress = 0,
                         .failure = {},
                         .attachment = std::nullopt,
-                        .payload = std::nullopt});
+                        .payload = std::nullopt,
+                        .uploader = uploader,
+                        .stage = std::make_shared<Quorvel::UploadStage>()});
     endInsertRows();
     emit countChanged();
     emit readinessChanged();
@@ -276,11 +284,11 @@ QCoro::Task<> AttachmentTray::addPhotos(QList<QString> paths, std::optional<QStr
     for (int index = 0; index < admitted; ++index) {
         //: Generic loading placeholder
         //% "Loading…"
-        const QUuid id = append(qtTrId("common.loading"));
+        const QUuid id = append(qtTrId("common.loading"), upload);
         co_await preparePhoto(id, paths.at(index), index);
         if (!self)
             co_return;
-        co_await this->upload(id, conversationId, upload);
+        co_await this->upload(id, conversationId);
         if (!self)
             co_return;
     }
@@ -306,11 +314,11 @@ QCoro::Task<> AttachmentTray::addSources(QList<PendingSource> sources, std::opti
     const int admitted = admit(sources.size(), Kind::sources);
     for (int index = 0; index < admitted; ++index) {
         PendingSource source = sources.at(index);
-        const QUuid id = append(source.name);
+        const QUuid id = append(source.name, upload);
         co_await prepareSource(id, std::move(source));
         if (!self)
             co_return;
-        co_await this->upload(id, conversationId, upload);
+        co_await this->upload(id, conversationId);
         if (!self)
             co_return;
     }
@@ -344,12 +352,14 @@ QCoro::Task<> AttachmentTray::prepareSource(QUuid id, PendingSource source)
     setPrepared(id, std::move(prepared->value()));
 }
 
-QCoro::Task<> AttachmentTray::upload(QUuid id, std::optional<QString> conversationId, Quorvel::UploadAPI upload)
+QCoro::Task<> AttachmentTray::upload(QUuid id, std::optional<QString> conversationId)
 {
     const qsizetype row = indexOf(id);
-    if (row < 0 || !m_items.at(row).payload)
+    if (row < 0 || !m_items.at(row).payload || !m_items.at(row).uploader)
         co_return;
     const ImagePayload payload = *m_items.at(row).payload;
+    const Quorvel::UploadAPI uploader = *m_items.at(row).uploader;
+    const std::shared_ptr<Quorvel::UploadStage> stage = m_items.at(row).stage;
     update(id, [](Item &item) {
         item.state = State::Uploading;
         item.progress = 0;
@@ -361,7 +371,8 @@ QCoro::Task<> AttachmentTray::upload(QUuid id, std::optional<QString> conversati
             self->setProgress(id, fraction);
     };
     std::optional<Quorvel::Settled<Quorvel::Attachment>> uploaded = co_await Quorvel::settle(
-        self, upload.upload(payload.data, payload.fileName, payload.mimeType, std::move(conversationId), progress));
+        self,
+        uploader.upload(payload.data, payload.fileName, payload.mimeType, std::move(conversationId), progress, stage));
     if (!uploaded)
         co_return;
     if (uploaded->succeeded()) {
@@ -370,6 +381,7 @@ QCoro::Task<> AttachmentTray::upload(QUuid id, std::optional<QString> conversati
             item.progress = 1;
             item.attachment = std::move(uploaded->value());
             item.payload.reset();
+            item.stage.reset();
         });
         co_return;
     }
@@ -385,13 +397,13 @@ QCoro::Task<> AttachmentTray::upload(QUuid id, std::optional<QString> conversati
     markFailed(id, uploadFailureMessage(uploaded->failure()));
 }
 
-QCoro::Task<> AttachmentTray::retry(QUuid id, std::optional<QString> conversationId, Quorvel::UploadAPI upload)
+QCoro::Task<> AttachmentTray::retry(QUuid id, std::optional<QString> conversationId)
 {
     const qsizetype row = indexOf(id);
     if (row < 0 || m_items.at(row).state != State::Failed || !m_items.at(row).payload)
         co_return;
     setProblem({});
-    co_await this->upload(id, std::move(conversationId), std::move(upload));
+    co_await this->upload(id, std::move(conversationId));
 }
 
 QString AttachmentTray::uploadFailureMessage(const std::exception_ptr &error)
@@ -419,10 +431,12 @@ void AttachmentTray::setUploadTarget(AppSession *session, const QString &convers
 
 std::optional<Quorvel::UploadAPI> AttachmentTray::uploadClient() const
 {
-    if (!m_session)
+    if (!m_session || m_session->activeAccountId().isEmpty())
         return std::nullopt;
-    // The session's own transport adds no token: the storage transfer goes out on it.
-    return Quorvel::UploadAPI(m_session->client(), m_session->transport());
+    // Bound to the account active now: a workspace switch during the upload must not send its
+    // confirmation (or a retry) to another account. The session's own transport adds no token:
+    // the storage transfer goes out on it.
+    return Quorvel::UploadAPI(m_session->clientFor(m_session->activeAccountId()), m_session->transport());
 }
 
 std::optional<QString> AttachmentTray::targetConversation() const
@@ -471,10 +485,7 @@ void AttachmentTray::addPending(QList<PendingSource> sources)
 
 void AttachmentTray::retryItem(const QString &id)
 {
-    const std::optional<Quorvel::UploadAPI> client = uploadClient();
-    if (!client)
-        return;
-    Quorvel::detach(this, [this, id = QUuid(id), client = *client] { return retry(id, targetConversation(), client); });
+    Quorvel::detach(this, [this, id = QUuid(id)] { return retry(id, targetConversation()); });
 }
 
 void AttachmentTray::removeItem(const QString &id)

@@ -15,6 +15,7 @@
 #include <QtQml/qqmlregistration.h>
 
 #include <exception>
+#include <memory>
 #include <optional>
 
 namespace Kestrio {
@@ -70,6 +71,10 @@ public:
         std::optional<Quorvel::Attachment> attachment;
         //! From the end of the preparation until the upload succeeds: what a retry sends again.
         std::optional<ImagePayload> payload;
+        //! Where the item uploads: the account that picked it, whichever is active later.
+        std::optional<Quorvel::UploadAPI> uploader;
+        //! How far the upload got: a retry takes it up at the step that failed.
+        std::shared_ptr<Quorvel::UploadStage> stage;
     };
 
     explicit AttachmentTray(QObject *parent = nullptr);
@@ -100,14 +105,15 @@ public:
     //! Admits, prepares and uploads the sources one after another.
     [[nodiscard]] QCoro::Task<> addSources(QList<PendingSource> sources, std::optional<QString> conversationId,
                                            Quorvel::UploadAPI upload);
-    //! Uploads a failed item's kept payload again; nothing for an item without one.
-    [[nodiscard]] QCoro::Task<> retry(QUuid id, std::optional<QString> conversationId, Quorvel::UploadAPI upload);
+    //! Takes a failed item's upload up again at the step that failed, with the item's kept payload
+    //! and for the account that picked it; nothing for an item without a payload.
+    [[nodiscard]] QCoro::Task<> retry(QUuid id, std::optional<QString> conversationId);
 
     //! The text for a failed upload: the account text for a token the upload endpoint turned away
     //! (the session itself may be fine), else the app's one text for the error.
     [[nodiscard]] static QString uploadFailureMessage(const std::exception_ptr &error);
 
-    //! Where the view's picks and retries upload: the session's client, for that conversation.
+    //! Where the view's picks upload: the session's active account at the pick, for that conversation.
     void setUploadTarget(AppSession *session, const QString &conversationId);
     //! The view's picks: images chosen as photos, and any files (checked here; refusals are told
     //! through `noticeRaised`).
@@ -131,8 +137,8 @@ private:
 
     //! Admits `n` entries; how many were admitted (0 for none), with `problem` set as it says.
     int admit(qsizetype n, Kind kind);
-    //! Appends a preparing item; its admission is used up.
-    QUuid append(const QString &name);
+    //! Appends a preparing item that uploads through `uploader`; its admission is used up.
+    QUuid append(const QString &name, const Quorvel::UploadAPI &uploader);
     [[nodiscard]] qsizetype indexOf(const QUuid &id) const;
     //! Changes the item in place and tells the views.
     template<typename Change>
@@ -143,7 +149,7 @@ private:
     void setPrepared(const QUuid &id, PendingSource::Prepared prepared);
     [[nodiscard]] QCoro::Task<> preparePhoto(QUuid id, QString path, int index);
     [[nodiscard]] QCoro::Task<> prepareSource(QUuid id, PendingSource source);
-    [[nodiscard]] QCoro::Task<> upload(QUuid id, std::optional<QString> conversationId, Quorvel::UploadAPI upload);
+    [[nodiscard]] QCoro::Task<> upload(QUuid id, std::optional<QString> conversationId);
     [[nodiscard]] std::optional<Quorvel::UploadAPI> uploadClient() const;
     [[nodiscard]] std::optional<QString> targetConversation() const;
 

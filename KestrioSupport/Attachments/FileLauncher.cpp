@@ -13,7 +13,8 @@ namespace Kestrio {
 
 namespace {
 
-// The content types a viewer shows without running anything: the type itself or what it inherits.
+// The types a viewer shows without running anything. Exact names only: many programs and add-ons
+// are ZIP archives underneath (Java archives, Android packages) and inherit its type.
 constexpr std::array directTypes{
     "application/pdf"_L1,
     "application/rtf"_L1,
@@ -65,7 +66,7 @@ bool isOrInherits(const QMimeType &type, QLatin1StringView name)
 FileLauncher::FileLauncher(OpenURL openURL) : m_openURL(std::move(openURL))
 {
     if (!m_openURL)
-        m_openURL = [](const QUrl &url) { QDesktopServices::openUrl(url); };
+        m_openURL = [](const QUrl &url) { return QDesktopServices::openUrl(url); };
 }
 
 bool FileLauncher::opensDirectly(const QMimeType &type)
@@ -77,7 +78,7 @@ bool FileLauncher::opensDirectly(const QMimeType &type)
             return false;
     }
     for (const QLatin1StringView name : directTypes) {
-        if (isOrInherits(type, name))
+        if (type.name() == name)
             return true;
     }
     for (const QLatin1StringView kind : directKinds) {
@@ -87,11 +88,20 @@ bool FileLauncher::opensDirectly(const QMimeType &type)
     return false;
 }
 
-void FileLauncher::present(const QString &localFile) const
+FileLauncher::Outcome FileLauncher::present(const QString &localFile) const
 {
     const QFileInfo file(localFile);
-    const QMimeType type = QMimeDatabase().mimeTypeForFile(file, QMimeDatabase::MatchContent);
-    m_openURL(QUrl::fromLocalFile(opensDirectly(type) ? file.absoluteFilePath() : file.absolutePath()));
+    const QMimeDatabase types;
+    const QUrl folder = QUrl::fromLocalFile(file.absolutePath());
+    if (!opensDirectly(types.mimeTypeForFile(file, QMimeDatabase::MatchContent))
+        || !opensDirectly(types.mimeTypeForFile(file, QMimeDatabase::MatchExtension))) {
+        m_openURL(folder);
+        return Outcome::folderShown;
+    }
+    if (m_openURL(QUrl::fromLocalFile(file.absoluteFilePath())))
+        return Outcome::opened;
+    m_openURL(folder);
+    return Outcome::noApplication;
 }
 
 } // namespace Kestrio

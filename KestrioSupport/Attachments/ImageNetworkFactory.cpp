@@ -1,5 +1,8 @@
 #include "Attachments/ImageNetworkFactory.h"
 
+#include "Attachments/CachedImageNetwork.h"
+#include "QuorvelKit/Attachments/FileDownloader.h"
+
 #include <QNetworkAccessManager>
 #include <QNetworkCookie>
 #include <QNetworkCookieJar>
@@ -18,9 +21,20 @@ public:
 
 } // namespace
 
+ImageNetworkFactory::ImageNetworkFactory()
+    : ImageNetworkFactory(
+        Limits{.bodyCap = Quorvel::FileDownloader::Limits().unknownSizeCap, .cacheBytes = qint64{64} * 1024 * 1024})
+{
+}
+
+ImageNetworkFactory::ImageNetworkFactory(Limits limits)
+    : m_limits(limits), m_cache(std::make_shared<ImageBodyCache>(limits.cacheBytes))
+{
+}
+
 QNetworkAccessManager *ImageNetworkFactory::create(QObject *parent)
 {
-    auto *network = new QNetworkAccessManager(parent);
+    auto *network = new CachedImageNetwork(m_cache, m_limits.bodyCap, parent);
     network->setCookieJar(new NoCookieJar(network));
     network->setRedirectPolicy(QNetworkRequest::SameOriginRedirectPolicy);
     return network;

@@ -14,8 +14,9 @@ namespace Kestrio {
 void openAttachmentInBrowser(const QUrl &url, const Quorvel::AttachmentURLPolicy &policy,
                              const FileLauncher::OpenURL &openURL)
 {
-    const FileLauncher::OpenURL open
-        = openURL ? openURL : FileLauncher::OpenURL([](const QUrl &address) { QDesktopServices::openUrl(address); });
+    const FileLauncher::OpenURL open = openURL
+        ? openURL
+        : FileLauncher::OpenURL([](const QUrl &address) { return QDesktopServices::openUrl(address); });
     if (policy.isTrusted(url)) {
         open(url);
         return;

@@ -8,6 +8,7 @@
 #include <QFileInfo>
 #include <QMimeDatabase>
 
+#include <algorithm>
 #include <variant>
 
 using namespace Qt::Literals::StringLiterals;
@@ -23,9 +24,22 @@ std::optional<QByteArray> readAtMost(const QString &path, qint64 limit)
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return std::nullopt;
-    QByteArray bytes = file.read(limit + 1);
-    if (file.error() != QFileDevice::NoError)
-        return std::nullopt;
+    // Piece by piece: QIODevice::read(n) sets aside all n bytes whatever the file holds, and a
+    // file's stated size may be wrong (a file still being written, one of a virtual file system).
+    constexpr qint64 pieceSize = qint64{256} * 1024;
+    QByteArray bytes;
+    while (bytes.size() <= limit) {
+        const qint64 wanted = std::min(pieceSize, limit + 1 - bytes.size());
+        const qsizetype before = bytes.size();
+        bytes.resize(before + wanted);
+        const qint64 read = file.read(bytes.data() + before, wanted);
+        if (read < 0)
+            return std::nullopt;
+        bytes.resize(before + read);
+        if (read == 0)
+            break;
+    }
+    bytes.squeeze();
     return bytes;
 }
 

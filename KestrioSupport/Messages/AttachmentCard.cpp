@@ -169,8 +169,14 @@ QString AttachmentCard::fileDetail() const
         //: File attachment download failed
         //% "Couldn't download. Click to retry."
         return qtTrId("message.file.downloadFailed");
-    case DownloadState::Idle:
     case DownloadState::Ready:
+        if (m_address && m_downloads.state(*m_address).noApplication) {
+            //: File attachment downloaded, but no application on the computer opens it; its folder was shown
+            //% "No application opens this kind of file. It is shown in its folder."
+            return qtTrId("message.file.noApplication");
+        }
+        break;
+    case DownloadState::Idle:
         break;
     }
     if (!m_trusted)
@@ -253,7 +259,7 @@ void AttachmentCard::handleTap()
                               : std::nullopt);
         break;
     case AttachmentDownloadCenter::State::Kind::ready:
-        m_downloads.present(state.localFile);
+        m_downloads.present(*m_address);
         break;
     case AttachmentDownloadCenter::State::Kind::downloading:
         break;

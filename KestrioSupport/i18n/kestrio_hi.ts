@@ -2540,6 +2540,11 @@ Title of the prompt that renames a connected domain</extracomment>
         <extracomment>File attachment download failed</extracomment>
         <translation>डाउनलोड नहीं हो सका। फिर से कोशिश करने के लिए क्लिक करें।</translation>
     </message>
+    <message id="message.file.noApplication">
+        <source>No application opens this kind of file. It is shown in its folder.</source>
+        <extracomment>File attachment downloaded, but no application on the computer opens it; its folder was shown</extracomment>
+        <translation>कोई भी ऐप्लिकेशन इस प्रकार की फ़ाइल नहीं खोलता। इसे इसके फ़ोल्डर में दिखाया गया है।</translation>
+    </message>
     <message id="message.file.tapToOpen">
         <source>Click to open</source>
         <extracomment>Subtitle on a file attachment card</extracomment>

@@ -2538,6 +2538,11 @@ Title of the prompt that renames a connected domain</extracomment>
         <extracomment>File attachment download failed</extracomment>
         <translation>다운로드하지 못했습니다. 클릭하여 다시 시도하세요.</translation>
     </message>
+    <message id="message.file.noApplication">
+        <source>No application opens this kind of file. It is shown in its folder.</source>
+        <extracomment>File attachment downloaded, but no application on the computer opens it; its folder was shown</extracomment>
+        <translation>이 종류의 파일을 여는 애플리케이션이 없습니다. 파일이 있는 폴더를 표시합니다.</translation>
+    </message>
     <message id="message.file.tapToOpen">
         <source>Click to open</source>
         <extracomment>Subtitle on a file attachment card</extracomment>

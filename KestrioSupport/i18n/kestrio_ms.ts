@@ -2538,6 +2538,11 @@ Title of the prompt that renames a connected domain</extracomment>
         <extracomment>File attachment download failed</extracomment>
         <translation>Tidak dapat memuat turun. Klik untuk cuba lagi.</translation>
     </message>
+    <message id="message.file.noApplication">
+        <source>No application opens this kind of file. It is shown in its folder.</source>
+        <extracomment>File attachment downloaded, but no application on the computer opens it; its folder was shown</extracomment>
+        <translation>Tiada aplikasi yang membuka jenis fail ini. Fail ditunjukkan dalam foldernya.</translation>
+    </message>
     <message id="message.file.tapToOpen">
         <source>Click to open</source>
         <extracomment>Subtitle on a file attachment card</extracomment>

@@ -2538,6 +2538,11 @@ Title of the prompt that renames a connected domain</extracomment>
         <extracomment>File attachment download failed</extracomment>
         <translation>ดาวน์โหลดไม่ได้ คลิกเพื่อลองอีกครั้ง</translation>
     </message>
+    <message id="message.file.noApplication">
+        <source>No application opens this kind of file. It is shown in its folder.</source>
+        <extracomment>File attachment downloaded, but no application on the computer opens it; its folder was shown</extracomment>
+        <translation>ไม่มีแอปพลิเคชันที่เปิดไฟล์ประเภทนี้ได้ จึงแสดงไฟล์ไว้ในโฟลเดอร์แทน</translation>
+    </message>
     <message id="message.file.tapToOpen">
         <source>Click to open</source>
         <extracomment>Subtitle on a file attachment card</extracomment>

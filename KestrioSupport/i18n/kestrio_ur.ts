@@ -2540,6 +2540,11 @@ Title of the prompt that renames a connected domain</extracomment>
         <extracomment>File attachment download failed</extracomment>
         <translation>ڈاؤن لوڈ نہیں ہو سکا۔ دوبارہ کوشش کے لیے کلک کریں۔</translation>
     </message>
+    <message id="message.file.noApplication">
+        <source>No application opens this kind of file. It is shown in its folder.</source>
+        <extracomment>File attachment downloaded, but no application on the computer opens it; its folder was shown</extracomment>
+        <translation>کوئی ایپلیکیشن اس قسم کی فائل نہیں کھولتی۔ اسے اس کے فولڈر میں دکھایا گیا ہے۔</translation>
+    </message>
     <message id="message.file.tapToOpen">
         <source>Click to open</source>
         <extracomment>Subtitle on a file attachment card</extracomment>

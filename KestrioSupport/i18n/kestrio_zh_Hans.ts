@@ -2538,6 +2538,11 @@ Title of the prompt that renames a connected domain</extracomment>
         <extracomment>File attachment download failed</extracomment>
         <translation>无法下载。点击重试。</translation>
     </message>
+    <message id="message.file.noApplication">
+        <source>No application opens this kind of file. It is shown in its folder.</source>
+        <extracomment>File attachment downloaded, but no application on the computer opens it; its folder was shown</extracomment>
+        <translation>没有可以打开此类文件的应用程序，已在其所在文件夹中显示。</translation>
+    </message>
     <message id="message.file.tapToOpen">
         <source>Click to open</source>
         <extracomment>Subtitle on a file attachment card</extracomment>

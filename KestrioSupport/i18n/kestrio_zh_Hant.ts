@@ -2538,6 +2538,11 @@ Title of the prompt that renames a connected domain</extracomment>
         <extracomment>File attachment download failed</extracomment>
         <translation>無法下載。按一下以重試。</translation>
     </message>
+    <message id="message.file.noApplication">
+        <source>No application opens this kind of file. It is shown in its folder.</source>
+        <extracomment>File attachment downloaded, but no application on the computer opens it; its folder was shown</extracomment>
+        <translation>沒有可以開啟此類檔案的應用程式，已在其所在資料夾中顯示。</translation>
+    </message>
     <message id="message.file.tapToOpen">
         <source>Click to open</source>
         <extracomment>Subtitle on a file attachment card</extracomment>

@@ -19,7 +19,11 @@ bool isUnsafe(char32_t scalar)
     if (reserved.find(scalar) != std::u32string_view::npos)
         return true;
     // Control characters and every kind of line break.
-    return QChar::category(scalar) == QChar::Other_Control || scalar == 0x85 || scalar == 0x2028 || scalar == 0x2029;
+    if (QChar::category(scalar) == QChar::Other_Control || scalar == 0x85 || scalar == 0x2028 || scalar == 0x2029)
+        return true;
+    // Invisible format characters can reverse or hide part of a name ("report\u202Efdp.exe" reads
+    // as a PDF). Only the two joiners stay: emoji sequences and several scripts are written with them.
+    return QChar::category(scalar) == QChar::Other_Format && scalar != 0x200C && scalar != 0x200D;
 }
 
 QString withoutLeadingDots(const QString &name)

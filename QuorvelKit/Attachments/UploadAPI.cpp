@@ -56,10 +56,11 @@ QCoro::Task<ConfirmedUpload> UploadAPI::confirm(QString fileId, std::stop_token 
 
 QCoro::Task<Attachment> UploadAPI::upload(QByteArray data, QString fileName, QString contentType,
                                           std::optional<QString> conversationId, Progress onProgress,
-                                          std::stop_token stop) const
+                                          std::shared_ptr<UploadStage> stage, std::stop_token stop) const
 {
     return uploadWith(*this, std::move(data), std::move(fileName), std::move(contentType), std::move(conversationId),
-                      std::move(onProgress), std::move(stop));
+                      std::move(onProgress), stage ? std::move(stage) : std::make_shared<UploadStage>(),
+                      std::move(stop));
 }
 
 QCoro::Task<UploadTicket> UploadAPI::ticketWith(APIClient client, QString fileName, QString contentType,
@@ -131,17 +132,27 @@ QCoro::Task<ConfirmedUpload> UploadAPI::confirmWith(APIClient client, QString fi
 
 QCoro::Task<Attachment> UploadAPI::uploadWith(UploadAPI api, QByteArray data, QString fileName, QString contentType,
                                               std::optional<QString> conversationId, Progress onProgress,
-                                              std::stop_token stop)
+                                              std::shared_ptr<UploadStage> stage, std::stop_token stop)
 {
-    const qint64 size = data.size();
-    const UploadTicket ticket = co_await ticketWith(api.m_client, std::move(fileName), std::move(contentType), size,
-                                                    std::move(conversationId), stop);
-    Progress transferProgress;
-    if (onProgress) {
-        transferProgress = [onProgress](double fraction) { onProgress(std::min(fraction, 1.0) * putProgressCeiling); };
+    if (!stage->stored) {
+        std::optional<UploadTicket> ticket = stage->usableTicket();
+        if (!ticket) {
+            const qint64 size = data.size();
+            UploadTicket fresh = co_await ticketWith(api.m_client, std::move(fileName), std::move(contentType), size,
+                                                     std::move(conversationId), stop);
+            stage->begin(fresh);
+            ticket = std::move(fresh);
+        }
+        Progress transferProgress;
+        if (onProgress) {
+            transferProgress
+                = [onProgress](double fraction) { onProgress(std::min(fraction, 1.0) * putProgressCeiling); };
+        }
+        co_await putWith(api.m_storage, std::move(data), *ticket, std::move(transferProgress), stop);
+        stage->stored = true;
     }
-    co_await putWith(api.m_storage, std::move(data), ticket, std::move(transferProgress), stop);
-    const ConfirmedUpload confirmed = co_await confirmWith(api.m_client, ticket.fileId, std::move(stop));
+    const QString fileId = stage->ticket->fileId;
+    const ConfirmedUpload confirmed = co_await confirmWith(api.m_client, fileId, std::move(stop));
     if (onProgress)
         onProgress(1.0);
     co_return Attachment{

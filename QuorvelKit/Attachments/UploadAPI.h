@@ -1,6 +1,7 @@
 #pragma once
 
 #include "QuorvelKit/Attachments/ConfirmedUpload.h"
+#include "QuorvelKit/Attachments/UploadStage.h"
 #include "QuorvelKit/Attachments/UploadTicket.h"
 #include "QuorvelKit/Models/Attachment.h"
 #include "QuorvelKit/Networking/APIClient.h"
@@ -10,6 +11,7 @@
 #include <QString>
 
 #include <functional>
+#include <memory>
 #include <optional>
 #include <stop_token>
 
@@ -43,9 +45,12 @@ public:
     //! `validation` with the server's message.
     [[nodiscard]] QCoro::Task<ConfirmedUpload> confirm(QString fileId, std::stop_token stop = {}) const;
     //! The three steps in order, the transfer reported up to 0.95 and the confirmation as 1.0; the
-    //! attachment a reply carries. The first failing step ends it with its error.
+    //! attachment a reply carries. The first failing step ends it with its error. With a `stage`,
+    //! the steps that already succeeded on it are not run again (a usable ticket is not asked for
+    //! anew, stored bytes are not sent again), and each success is noted in it.
     [[nodiscard]] QCoro::Task<Attachment> upload(QByteArray data, QString fileName, QString contentType,
                                                  std::optional<QString> conversationId, Progress onProgress,
+                                                 std::shared_ptr<UploadStage> stage = {},
                                                  std::stop_token stop = {}) const;
 
     //! "存储服务拒绝了这次上传（HTTP <status>）", then "：" and the body's first 300 characters,
@@ -62,7 +67,8 @@ private:
                                                                   std::stop_token stop);
     [[nodiscard]] static QCoro::Task<Attachment> uploadWith(UploadAPI api, QByteArray data, QString fileName,
                                                             QString contentType, std::optional<QString> conversationId,
-                                                            Progress onProgress, std::stop_token stop);
+                                                            Progress onProgress, std::shared_ptr<UploadStage> stage,
+                                                            std::stop_token stop);
 
     APIClient m_client;
     std::shared_ptr<HTTPTransport> m_storage;

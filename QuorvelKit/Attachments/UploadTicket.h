@@ -37,7 +37,8 @@ struct UploadTicket {
     QUrl uploadURL;
     QString method;
     HTTPHeaders headers;
-    //! The lifetime the server states, in seconds; the client does not act on it.
+    //! The lifetime the server states, in seconds: how long a failed transfer may be tried again
+    //! on this ticket (UploadStage).
     qint64 expiresIn = 0;
 
     bool operator==(const UploadTicket &) const = default;

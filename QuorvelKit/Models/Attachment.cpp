@@ -1,6 +1,8 @@
 #include "QuorvelKit/Models/Attachment.h"
 
-#include "QuorvelKit/Networking/JSONWriter.h"
+#include "QuorvelKit/Networking/OrderedJSONWriter.h"
+
+#include <QJsonDocument>
 
 namespace Quorvel {
 
@@ -18,14 +20,19 @@ Attachment Attachment::fromJson(const JSONReader &reader)
 
 QJsonObject Attachment::toJson() const
 {
-    return JSONWriter()
+    return QJsonDocument::fromJson(toOrderedJson()).object();
+}
+
+QByteArray Attachment::toOrderedJson() const
+{
+    return OrderedJSONWriter()
         .set(u"fileId", fileId)
         .set(u"url", url)
         .set(u"name", name)
         .set(u"mimeType", mimeType)
         .set(u"size", size)
         .set(u"thumbnailUrl", thumbnailUrl)
-        .object();
+        .toJson();
 }
 
 } // namespace Quorvel

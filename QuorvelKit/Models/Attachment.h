@@ -2,6 +2,7 @@
 
 #include "QuorvelKit/Networking/JSONReader.h"
 
+#include <QByteArray>
 #include <QJsonObject>
 #include <QString>
 
@@ -24,6 +25,8 @@ struct Attachment {
 
     [[nodiscard]] static Attachment fromJson(const JSONReader &reader);
     [[nodiscard]] QJsonObject toJson() const;
+    //! The compact JSON text with the members in declaration order, as a reply body carries them.
+    [[nodiscard]] QByteArray toOrderedJson() const;
 };
 
 //! The attachment limits shared by the reply and upload checks.

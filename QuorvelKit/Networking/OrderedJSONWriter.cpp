@@ -11,9 +11,14 @@ QByteArray OrderedJSONWriter::toJson() const
 
 void OrderedJSONWriter::append(QStringView key, const QJsonValue &value)
 {
+    appendWritten(key, QuorvelJSON::compact(value));
+}
+
+void OrderedJSONWriter::appendWritten(QStringView key, const QByteArray &json)
+{
     if (!m_members.isEmpty())
         m_members += ',';
-    m_members += QuorvelJSON::compact(key.toString()) + ':' + QuorvelJSON::compact(value);
+    m_members += QuorvelJSON::compact(key.toString()) + ':' + json;
 }
 
 } // namespace Quorvel

@@ -3,11 +3,20 @@
 #include "QuorvelKit/Networking/JSONCoder.h"
 
 #include <QByteArray>
+#include <QByteArrayList>
 #include <QJsonValue>
+#include <QList>
 
 #include <optional>
 
 namespace Quorvel {
+
+//! A type that writes itself as compact JSON text with its members in its own order.
+template<typename T>
+concept OrderedJSONObject = requires(const T &item)
+{
+    item.toOrderedJson();
+};
 
 //! Writes one compact JSON object with its members in the order they are set, for request bodies
 //! whose field order the server relies on (QJsonObject sorts its keys); an absent optional leaves
@@ -18,6 +27,18 @@ public:
     OrderedJSONWriter &set(QStringView key, const T &value)
     {
         append(key, JSONCoder<T>::encode(value));
+        return *this;
+    }
+
+    //! A list of objects that write themselves in their own member order.
+    template<OrderedJSONObject T>
+    OrderedJSONWriter &set(QStringView key, const QList<T> &objects)
+    {
+        QByteArrayList items;
+        items.reserve(objects.size());
+        for (const T &object : objects)
+            items.append(object.toOrderedJson());
+        appendWritten(key, '[' + items.join(',') + ']');
         return *this;
     }
 
@@ -34,6 +55,8 @@ public:
 
 private:
     void append(QStringView key, const QJsonValue &value);
+    //! A member whose value is already JSON text.
+    void appendWritten(QStringView key, const QByteArray &json);
 
     QByteArray m_members;
 };

@@ -124,17 +124,23 @@ inline void enqueueTicket(ScriptedHTTPTransport &transport, const QString &fileI
                      {u"upload"_s, QJsonObject{{u"url"_s, u"https://storage.example.com/"_s + fileId}}}})));
 }
 
-//! The ticket, transfer and confirmation of one upload that goes well.
-inline void enqueueUpload(ScriptedHTTPTransport &transport, const QString &fileId)
+//! The confirmation of a stored file.
+inline void enqueueConfirmation(ScriptedHTTPTransport &transport, const QString &fileId)
 {
-    enqueueTicket(transport, fileId);
-    transport.enqueue(answer(200));
     transport.enqueue(answer(200,
                              json({{u"file_id"_s, fileId},
                                    {u"public_url"_s, u"https://files.example.com/"_s + fileId},
                                    {u"file_name"_s, fileId + u".pdf"_s},
                                    {u"content_type"_s, u"application/pdf"_s},
                                    {u"size_bytes"_s, 10}})));
+}
+
+//! The ticket, transfer and confirmation of one upload that goes well.
+inline void enqueueUpload(ScriptedHTTPTransport &transport, const QString &fileId)
+{
+    enqueueTicket(transport, fileId);
+    transport.enqueue(answer(200));
+    enqueueConfirmation(transport, fileId);
 }
 
 //! The upload client of a signed-in account over the transport.

@@ -47,8 +47,10 @@ class TstAttachmentDownloadCenter : public QObject {
         Kestrio::AttachmentDownloadRegistry registry{root, [this] { return visible; }};
         Kestrio::ExternalAttachmentConsent consent{registry};
         QList<QUrl> opened;
-        AttachmentDownloadCenter center{registry, network,
-                                        Kestrio::FileLauncher([this](const QUrl &url) { opened.append(url); })};
+        AttachmentDownloadCenter center{registry, network, Kestrio::FileLauncher([this](const QUrl &url) {
+                                            opened.append(url);
+                                            return true;
+                                        })};
 
         [[nodiscard]] bool hasFolders() const
         {
@@ -137,7 +139,7 @@ private slots:
         // A second click shows the same file without a request; a deleted file downloads again.
         m_standIn.server().files().clearFaults();
         const qsizetype requests = m_standIn.server().requests().count(url.path());
-        fixture.center.present(file);
+        fixture.center.present(url);
         QCOMPARE(m_standIn.server().requests().count(url.path()), requests);
         QVERIFY(QFile::remove(file));
         QCOMPARE(fixture.center.state(url), State());

@@ -12,6 +12,7 @@
 #include "Session/UserFacingMessage.h"
 
 #include <QFile>
+#include <QJsonObject>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -115,6 +116,23 @@ private slots:
         QTEST(tray().count(), "countAfter");
     }
 
+    // A photo over the limit is refused for its size, not for its format.
+    void aPhotoOverTheLimitIsTooLarge()
+    {
+        QTemporaryDir folder;
+        const QString path = folder.filePath(u"big.png"_s);
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(SampleImages::encoded(SampleImages::picture(8, 8), "png"));
+        QVERIFY(file.resize(26'214'401));
+        file.close();
+        waitForTask(tray().addPhotos({path}, u"c1"_s, upload()));
+        QCOMPARE(tray().items().at(0).state, AttachmentTray::Failed);
+        QCOMPARE(tray().items().at(0).failure,
+                 Kestrio::ComposerStrings::attachTooLarge(u"big.png"_s, 26'214'401, 26'214'400));
+        QVERIFY(m_transport->scripted.requests().isEmpty());
+    }
+
     void parallelPicksNeverPassTheLimit()
     {
         // The first pick holds at its first preparation: its other entries are admitted but not shown.
@@ -200,8 +218,10 @@ private slots:
         QCOMPARE(tray().problem(), QString()); // cancellations stay quiet
         QVERIFY(tray().hasUnreadyItems());
 
-        enqueueUpload(m_transport->scripted, u"f1"_s);
-        waitForTask(tray().retry(item.id, u"c1"_s, upload()));
+        // The ticket is still good: the transfer goes again on it.
+        m_transport->scripted.enqueue(answer(200));
+        enqueueConfirmation(m_transport->scripted, u"f1"_s);
+        waitForTask(tray().retry(item.id, u"c1"_s));
         QCOMPARE(tray().items().at(0).state, AttachmentTray::Ready);
     }
 
@@ -209,7 +229,7 @@ private slots:
     {
         waitForTask(add({broken(u"lost.pdf"_s)}));
         QCOMPARE(tray().items().at(0).state, AttachmentTray::Failed);
-        waitForTask(tray().retry(tray().items().at(0).id, u"c1"_s, upload()));
+        waitForTask(tray().retry(tray().items().at(0).id, u"c1"_s));
         QCOMPARE(tray().items().at(0).state, AttachmentTray::Failed);
         QVERIFY(m_transport->scripted.requests().isEmpty());
     }
@@ -225,10 +245,81 @@ private slots:
         QCOMPARE(tray().problem(), item.failure);
         QVERIFY(!item.failure.isEmpty());
 
-        enqueueUpload(m_transport->scripted, u"f2"_s);
-        waitForTask(tray().retry(item.id, u"c1"_s, upload()));
+        m_transport->scripted.enqueue(answer(200));
+        enqueueConfirmation(m_transport->scripted, u"f1"_s);
+        waitForTask(tray().retry(item.id, u"c1"_s));
         QCOMPARE(tray().items().at(0).state, AttachmentTray::Ready);
         QCOMPARE(tray().problem(), QString());
+    }
+
+    // A retry runs again only the step that failed and those after it: a confirmation that failed
+    // is asked again for the stored file, a transfer goes again on its ticket while that is good,
+    // and only a failed ticket request (or a ticket near its end) asks for a new ticket.
+    void retryTakesUpTheStepThatFailed_data()
+    {
+        QTest::addColumn<QString>("failing");
+        QTest::addColumn<qint64>("ticketLifetime");
+        QTest::addColumn<QStringList>("retried");
+
+        const QString ticket = u"ticket"_s;
+        const QString transfer = u"transfer"_s;
+        const QString confirmation = u"confirmation"_s;
+        QTest::newRow("ticket") << u"ticket"_s << qint64(600) << QStringList{ticket, transfer, confirmation};
+        QTest::newRow("transfer") << u"transfer"_s << qint64(600) << QStringList{transfer, confirmation};
+        QTest::newRow("transfer, ticket near its end")
+            << u"transfer"_s << qint64(30) << QStringList{ticket, transfer, confirmation};
+        QTest::newRow("confirmation") << u"confirmation"_s << qint64(600) << QStringList{confirmation};
+        QTest::newRow("confirmation, ticket near its end")
+            << u"confirmation"_s << qint64(30) << QStringList{confirmation};
+    }
+    void retryTakesUpTheStepThatFailed()
+    {
+        QFETCH(QString, failing);
+        QFETCH(qint64, ticketLifetime);
+        QFETCH(QStringList, retried);
+
+        Kestrio::Testing::ScriptedHTTPTransport &scripted = m_transport->scripted;
+        const auto enqueueTicketFor = [&scripted, ticketLifetime] {
+            scripted.enqueue(answer(201,
+                                    json({{u"file_id"_s, u"f1"_s},
+                                          {u"public_url"_s, u"https://files.example.com/f1"_s},
+                                          {u"upload"_s, QJsonObject{{u"url"_s, u"https://storage.example.com/f1"_s}}},
+                                          {u"expires_in"_s, ticketLifetime}})));
+        };
+        if (failing == u"ticket") {
+            scripted.enqueue(answer(500));
+        } else {
+            enqueueTicketFor();
+            if (failing == u"transfer") {
+                scripted.enqueue(answer(503, "SlowDown\n"));
+            } else {
+                scripted.enqueue(answer(200));
+                scripted.enqueue(answer(502));
+            }
+        }
+        waitForTask(add({source(u"one.pdf"_s)}));
+        QCOMPARE(tray().items().at(0).state, AttachmentTray::Failed);
+        const qsizetype before = scripted.requests().size();
+
+        if (retried.contains(u"ticket"_s))
+            enqueueTicketFor();
+        if (retried.contains(u"transfer"_s))
+            scripted.enqueue(answer(200));
+        enqueueConfirmation(scripted, u"f1"_s);
+        waitForTask(tray().retry(tray().items().at(0).id, u"c1"_s));
+        QCOMPARE(tray().items().at(0).state, AttachmentTray::Ready);
+        QStringList sent;
+        for (const Quorvel::HTTPRequest &request : scripted.requests().mid(before)) {
+            if (request.url.host() == u"storage.example.com"_s)
+                sent.append(u"transfer"_s);
+            else if (request.url.path().endsWith(u"/f1/confirm"_s))
+                sent.append(u"confirmation"_s);
+            else if (request.url.path().endsWith(u"/api/v1/upload"_s))
+                sent.append(u"ticket"_s);
+            else
+                sent.append(request.method + u' ' + request.url.path());
+        }
+        QCOMPARE(sent, retried);
     }
 
     void wordsATokenTheUploadTurnedAway_data()

@@ -116,6 +116,32 @@ private slots:
         QCOMPARE(stored.bytes, QByteArray("%PDF-1.7 fine"));
     }
 
+    // A file stays with the workspace that picked it: after a switch to another workspace, its
+    // retry still stores and confirms it in the first one.
+    void anUploadStaysWithTheWorkspaceThatPickedIt()
+    {
+        uploads().storageFaults().add({.method = {},
+                                       .path = u"/storage/*"_s,
+                                       .times = 1,
+                                       .status = 503,
+                                       .body = "SlowDown\n",
+                                       .delayMilliseconds = 0});
+        tray().addFiles({write(u"ok.pdf"_s, "%PDF-1.7 fine")});
+        QVERIFY(QTest::qWaitFor(
+            [this] { return tray().count() == 1 && tray().items().at(0).state == AttachmentTray::Failed; }, patience));
+
+        waitForTask(m_fixture->session->signIn(u"mira@harbor.test"_s, password, u"lumen"_s, std::nullopt,
+                                               Quorvel::ServerProfile::fallbackCustom(m_standIn.baseUrl())));
+        QCOMPARE(m_fixture->session->activeAccount()->workspaceSlug, u"lumen"_s);
+        tray().retryItem(tray().items().at(0).id.toString(QUuid::WithoutBraces));
+        QVERIFY(QTest::qWaitFor([this] { return allSettled(); }, patience));
+        const StandIn::UploadRoutes::StoredFile stored
+            = uploads().storedFiles().value(*tray().readyAttachments().at(0).fileId);
+        QCOMPARE(stored.bytes, QByteArray("%PDF-1.7 fine"));
+        QCOMPARE(stored.workspaceId, u"ws-harbor"_s);
+        QCOMPARE(uploads().storedFiles().size(), 1);
+    }
+
     void aPostTicketWithOneHeaderIsFollowed()
     {
         uploads().setTicketStyle(StandIn::UploadRoutes::TicketStyle::postWithOneHeader);

@@ -98,6 +98,14 @@ private slots:
         QCOMPARE(PickedFile::readAtMost(path, 5000)->size(), 1000);
     }
 
+    // A small file under a large limit takes memory for what it holds, not for the limit.
+    void holdsOnlyWhatTheFileHas()
+    {
+        const std::optional<QByteArray> bytes = PickedFile::readAtMost(write(u"tiny.txt"_s, "abc"), 26'214'400);
+        QCOMPARE(bytes, std::optional(QByteArray("abc")));
+        QVERIFY2(bytes->capacity() < 1024, QByteArray::number(bytes->capacity()));
+    }
+
     void preparesWhatWasPicked()
     {
         const QByteArray png = SampleImages::encoded(SampleImages::picture(32, 24), "png");

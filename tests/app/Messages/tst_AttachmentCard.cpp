@@ -8,9 +8,11 @@
 #include "Messages/MessageDisplayContext.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QNetworkAccessManager>
 #include <QSignalSpy>
 #include <QTcpServer>
+#include <QTcpSocket>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -51,7 +53,14 @@ class TstAttachmentCard : public QObject {
         QString root = folder.filePath(u"downloads"_s);
         Kestrio::AttachmentDownloadRegistry registry{root, [] { return std::nullopt; }};
         Kestrio::ExternalAttachmentConsent consent{registry};
-        Kestrio::AttachmentDownloadCenter downloads{registry, network};
+        //! Whether the desktop has an application for the files it is handed.
+        bool desktopOpensFiles = true;
+        QList<QUrl> shown;
+        Kestrio::AttachmentDownloadCenter downloads{registry, network, Kestrio::FileLauncher([this](const QUrl &url) {
+                                                        shown.append(url);
+                                                        return desktopOpensFiles
+                                                            || !url.toLocalFile().endsWith(u".pdf"_s);
+                                                    })};
         Kestrio::MessageDisplayContext context;
 
         Stores()
@@ -232,6 +241,34 @@ private slots:
         // The download ends quietly and takes its folder with it.
         QTRY_COMPARE(folders(), 0);
         QCOMPARE(card->downloadState(), AttachmentCard::DownloadState::Idle);
+    }
+
+    // A downloaded file that no application opens is shown in its folder, and the card says why.
+    void aFileNothingOpensIsShownInItsFolderAndSaysSo()
+    {
+        Stores stores;
+        stores.desktopOpensFiles = false;
+        QTcpServer server;
+        QVERIFY(server.listen(QHostAddress::LocalHost));
+        connect(&server, &QTcpServer::newConnection, &server, [&server] {
+            QTcpSocket *socket = server.nextPendingConnection();
+            connect(socket, &QTcpSocket::readyRead, socket, [socket] {
+                socket->write("HTTP/1.1 200 OK\r\nContent-Length: 9\r\nConnection: close\r\n\r\n%PDF-1.4\n");
+                socket->disconnectFromHost();
+            });
+        });
+        const auto card = stores.card(attachment(u"http://127.0.0.1:%1/bucket/a.pdf"_s.arg(server.serverPort())));
+        card->handleTap();
+        QTRY_COMPARE(card->downloadState(), AttachmentCard::DownloadState::Ready);
+        QVERIFY(stores.shown.isEmpty()); // no conversation on screen: it waits for a click
+        card->handleTap();
+        QCOMPARE(stores.shown.size(), 2);
+        QCOMPARE(stores.shown.at(1), QUrl::fromLocalFile(QFileInfo(stores.shown.at(0).toLocalFile()).absolutePath()));
+        QCOMPARE(card->fileDetail(), u"No application opens this kind of file. It is shown in its folder."_s);
+
+        stores.desktopOpensFiles = true;
+        card->handleTap();
+        QCOMPARE(card->fileDetail(), u"External file · Click to load"_s);
     }
 };
 

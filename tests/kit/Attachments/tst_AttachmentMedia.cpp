@@ -92,6 +92,15 @@ private slots:
         QTest::newRow("own extension kept") << u"photo.JPG"_s << std::optional(u"jpeg"_s) << u"photo.JPG"_s;
         QTest::newRow("reserved characters") << u"a:b?c*.txt"_s << none << u"a_b_c_.txt"_s;
         QTest::newRow("line breaks and controls") << u"a\nb\u0007c\u2028d.txt"_s << none << u"a_b_c_d.txt"_s;
+        // Format characters that reorder or hide part of a name; the joiners that emoji and some
+        // scripts need stay.
+        QTest::newRow("right-to-left override") << u"report\u202Efdp.exe"_s << none << u"report_fdp.exe"_s;
+        QTest::newRow("isolates and marks") << u"a\u2066b\u2069c\u200Ed\u061C.txt"_s << none << u"a_b_c_d_.txt"_s;
+        QTest::newRow("zero width space") << u"setup\u200B.pdf"_s << none << u"setup_.pdf"_s;
+        QTest::newRow("byte order mark") << u"\uFEFFnotes.txt"_s << none << u"_notes.txt"_s;
+        QTest::newRow("soft hyphen") << u"in\u00ADvoice.pdf"_s << none << u"in_voice.pdf"_s;
+        QTest::newRow("joiners stay") << u"\U0001F468\u200D\U0001F469 \u0645\u06CC\u200C\u062E.png"_s << none
+                                      << u"\U0001F468\u200D\U0001F469 \u0645\u06CC\u200C\u062E.png"_s;
         QTest::newRow("ends in a dot") << u"notes."_s << std::optional(u"txt"_s) << u"notes..txt"_s;
         const QString longName = QString(196, u'x') + u".mov"_s;
         QTest::newRow("long ASCII keeps its last 120") << longName << none << longName.right(120);

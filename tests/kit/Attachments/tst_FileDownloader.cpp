@@ -1,5 +1,5 @@
-#include "Attachments/LocalHTTPServer.h"
 #include "KitTestValues.h"
+#include "LocalHTTPServer.h"
 #include "TaskFailure.h"
 #include "TestRegistry.h"
 

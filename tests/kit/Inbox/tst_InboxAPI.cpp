@@ -340,6 +340,26 @@ private slots:
         QCOMPARE(bodyObject(m_transport->requests().at(1)).value(u"isInternal"_s), QJsonValue(false));
     }
 
+    // Each attachment object keeps its members in declaration order too, not sorted by key.
+    void writesEachAttachmentInOrder()
+    {
+        m_transport->enqueue(answer(201, replyAnswer));
+        Attachment stored = file(u"a.png"_s, u"image/png"_s, 5);
+        stored.fileId = u"f1"_s;
+        stored.thumbnailUrl = u"/thumbs/a.png"_s;
+        waitForTask(api().reply(u"c1"_s,
+                                ReplyRequest{.content = u"Hi"_s,
+                                             .attachments = QList{stored, file(u"b.pdf"_s, u"application/pdf"_s, 7)},
+                                             .isInternal = std::nullopt,
+                                             .quotedMessageId = std::nullopt}));
+        QCOMPARE(m_transport->requests().at(0).body,
+                 std::optional(
+                     QByteArray(R"({"content":"Hi","attachments":[)"
+                                R"({"fileId":"f1","url":"/files/a.png","name":"a.png","mimeType":"image/png",)"
+                                R"("size":5,"thumbnailUrl":"/thumbs/a.png"},)"
+                                R"({"url":"/files/b.pdf","name":"b.pdf","mimeType":"application/pdf","size":7}]})")));
+    }
+
     void acceptsAnySuccessStatusForAReply_data()
     {
         QTest::addColumn<int>("status");
