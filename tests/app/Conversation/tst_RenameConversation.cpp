@@ -1,3 +1,4 @@
+#include "AccountTestSupport.h"
 #include "KitTestValues.h"
 #include "SessionFixture.h"
 #include "StandInFixture.h"
@@ -237,6 +238,30 @@ private slots:
         QCOMPARE(m_fixture->titles.customTitle(m_conversationId, u"Billing issue"_s), Title());
         QCOMPARE(screen->model()->noticeText(), u"Title cleared. Showing the visitor's name."_s);
         QCOMPARE(screen->displayTitle(), rename.visitorName());
+    }
+
+    // The title store follows the active account; a save whose answer comes after a switch records
+    // the title for the server it was sent to.
+    void aSaveEndingAfterASwitchLandsOnItsOwnServer()
+    {
+        m_standIn.server().faults().add({.method = u"POST"_s,
+                                         .path = titlePath(),
+                                         .times = 1,
+                                         .status = 500,
+                                         .body = {},
+                                         .delayMilliseconds = 300,
+                                         .kind = StandIn::FaultKind::slow});
+        Kestrio::ConversationTitleStore &titles = m_fixture->titles;
+        const Quorvel::ServerProfile home = titles.server();
+        const auto screen = openRename();
+        RenameConversationViewModel &rename = *screen->rename();
+        rename.setText(u"Switched title"_s);
+        rename.save();
+        titles.setServer(AccountTest::customServer());
+        QVERIFY(QTest::qWaitFor([&] { return !rename.isSaving(); }, patience));
+        QVERIFY(!titles.overrides().contains(titles.server().scopedKey(m_conversationId)));
+        titles.setServer(home);
+        QCOMPARE(titles.overrides().value(home.scopedKey(m_conversationId)), Title(u"Switched title"_s));
     }
 
     void aSaveEndingAfterTheScreenWentStillRecordsTheTitle()
