@@ -163,6 +163,7 @@ QCoro::Task<> RenameConversationViewModel::send(QPointer<RenameConversationViewM
 
 void RenameConversationViewModel::finishSaved(const ConversationTitleResult &result)
 {
+    m_model.takeSavedTitle(result.title);
     m_model.raiseNotice(savedNotice(result));
     emit saved();
     setSaving(false);

@@ -240,6 +240,45 @@ private slots:
         QCOMPARE(screen->displayTitle(), rename.visitorName());
     }
 
+    // Once a list answer has made the store forget the rename, the header and the sheet show the
+    // title the server holds, not the one loaded before the rename.
+    void theSavedTitleOutlivesTheStoresEntry_data()
+    {
+        QTest::addColumn<Title>("before");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<Title>("after");
+        QTest::newRow("renamed") << Title() << u"Billing issue"_s << Title(u"Billing issue"_s);
+        QTest::newRow("retitled") << Title(u"Old title"_s) << u"New title"_s << Title(u"New title"_s);
+        QTest::newRow("cleared") << Title(u"Old title"_s) << QString() << Title();
+    }
+    void theSavedTitleOutlivesTheStoresEntry()
+    {
+        QFETCH(Title, before);
+        QFETCH(QString, typed);
+        QFETCH(Title, after);
+        {
+            const auto screen = openRename();
+            if (screen->rename()->currentTitle() != before) {
+                screen->rename()->setText(before.value_or(QString()));
+                screen->rename()->save();
+                QVERIFY(QTest::qWaitFor([&] { return !screen->rename()->isSaving(); }, patience));
+            }
+        }
+        const auto screen = openRename();
+        RenameConversationViewModel &rename = *screen->rename();
+        QCOMPARE(rename.currentTitle(), before);
+        rename.setText(typed);
+        rename.save();
+        QVERIFY(QTest::qWaitFor([&] { return !rename.isSaving(); }, patience));
+        QCOMPARE(rename.errorText(), QString());
+
+        m_fixture->titles.clearOverrides({m_conversationId});
+        QCOMPARE(screen->displayTitle(), after.value_or(rename.visitorName()));
+        rename.begin();
+        QCOMPARE(rename.currentTitle(), after);
+        QCOMPARE(rename.text(), after.value_or(QString()));
+    }
+
     // The title store follows the active account; a save whose answer comes after a switch records
     // the title for the server it was sent to.
     void aSaveEndingAfterASwitchLandsOnItsOwnServer()
