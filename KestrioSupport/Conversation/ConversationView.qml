@@ -24,6 +24,9 @@ Pane {
     property string focusMessageId
     // Where the host hears of reads, also of those that end after this view went.
     property ConversationReadRelay reads
+    // Another screen the host shows over this one hides it: the screen leaves the screen then, and
+    // appears again (live updates, notifications, a fresh load) when uncovered.
+    property bool covered: false
     readonly property ConversationScreen screen: conversation
     readonly property ConversationViewModel model: conversation.model
 
@@ -34,9 +37,16 @@ Pane {
     objectName: "conversationScreen"
     padding: 0
     onHeightChanged: conversation.updateContainerMetrics(0, height)
+    onCoveredChanged: {
+        if (covered)
+            conversation.disappear();
+        else
+            conversation.appear();
+    }
     Component.onCompleted: {
         conversation.updateContainerMetrics(0, height);
-        conversation.appear();
+        if (!covered)
+            conversation.appear();
     }
     Component.onDestruction: conversation.disappear()
 

@@ -108,6 +108,14 @@ void ConversationViewModel::removeDeletedMessage(const QString &messageId)
     emit messageDeleted(messageId);
 }
 
+void ConversationViewModel::takeSavedTitle(const std::optional<QString> &title)
+{
+    if (!m_detail || m_detail->title == title)
+        return;
+    m_detail->title = title;
+    emit detailChanged();
+}
+
 QCoro::Task<> ConversationViewModel::refresh(QString conversationId, InboxAPI api, AppSession &session)
 {
     co_await reload(std::move(conversationId), std::move(api), session, FailureDisplay::shown);

@@ -146,6 +146,10 @@ public:
     void setHiddenMessageIds(const QSet<QString> &messageIds);
     //! The message is deleted for good: it leaves the list, and `messageDeleted` tells so.
     void removeDeletedMessage(const QString &messageId);
+    //! The server stored this title for the conversation (none: the custom title is gone). The
+    //! detail holds it from now on, so what shows it no longer falls back to the title loaded
+    //! before once the title store forgets the rename.
+    void takeSavedTitle(const std::optional<QString> &title);
 
     // For live events (ConversationLiveEvents).
 

@@ -111,12 +111,14 @@ void RenameConversationViewModel::save()
         return;
     setSaving(true);
     setErrorText(QString());
-    // Started from the session, so a sheet that goes before the next turn does not stop it.
+    // Started from the session, so a sheet that goes before the next turn does not stop it. The
+    // server is the one asked now: the answer may come after a switch to another.
+    ConversationTitleStore &store = titles();
     Quorvel::detach(session,
                     [self = QPointer(this), session = QPointer(session),
-                     store = QPointer<ConversationTitleStore>(&titles()), api = session->clients().api,
-                     id = m_context.conversationId(),
-                     title = m_text] { return send(self, session, store, api, id, title); });
+                     store = QPointer<ConversationTitleStore>(&store), server = store.server(),
+                     api = session->clients().api, id = m_context.conversationId(),
+                     title = m_text] { return send(self, session, store, server, api, id, title); });
 }
 
 void RenameConversationViewModel::clearTitle()
@@ -127,13 +129,14 @@ void RenameConversationViewModel::clearTitle()
 
 QCoro::Task<> RenameConversationViewModel::send(QPointer<RenameConversationViewModel> self,
                                                 QPointer<AppSession> session, QPointer<ConversationTitleStore> titles,
-                                                Quorvel::InboxAPI api, QString conversationId, QString title)
+                                                Quorvel::ServerProfile server, Quorvel::InboxAPI api,
+                                                QString conversationId, QString title)
 {
     // Unguarded on purpose: the title the server stored is recorded even when the sheet is gone.
     Quorvel::Settled<ConversationTitleResult> outcome = co_await Quorvel::settle(api.setTitle(conversationId, title));
     if (outcome.succeeded()) {
         if (titles)
-            titles->recordTitle(conversationId, outcome.value().title);
+            titles->recordTitle(server, conversationId, outcome.value().title);
         if (self)
             self->finishSaved(outcome.value());
         co_return;
@@ -160,6 +163,7 @@ QCoro::Task<> RenameConversationViewModel::send(QPointer<RenameConversationViewM
 
 void RenameConversationViewModel::finishSaved(const ConversationTitleResult &result)
 {
+    m_model.takeSavedTitle(result.title);
     m_model.raiseNotice(savedNotice(result));
     emit saved();
     setSaving(false);

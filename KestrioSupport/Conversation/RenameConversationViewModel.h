@@ -2,6 +2,7 @@
 
 #include "QuorvelKit/Inbox/ConversationTitleResult.h"
 #include "QuorvelKit/Inbox/InboxAPI.h"
+#include "QuorvelKit/Networking/ServerProfile.h"
 
 #include <QCoroTask>
 #include <QObject>
@@ -88,8 +89,8 @@ signals:
 private:
     //! Runs on its own: not tied to the sheet, which may go while it waits.
     [[nodiscard]] static QCoro::Task<> send(QPointer<RenameConversationViewModel> self, QPointer<AppSession> session,
-                                            QPointer<ConversationTitleStore> titles, Quorvel::InboxAPI api,
-                                            QString conversationId, QString title);
+                                            QPointer<ConversationTitleStore> titles, Quorvel::ServerProfile server,
+                                            Quorvel::InboxAPI api, QString conversationId, QString title);
     [[nodiscard]] ConversationTitleStore &titles() const;
     void finishSaved(const Quorvel::ConversationTitleResult &result);
     void setSaving(bool saving);

@@ -20,9 +20,10 @@ void ConversationTitleStore::activeAccountChanged(const std::optional<Quorvel::A
     setServer(active ? active->server : Quorvel::ServerProfile::product());
 }
 
-void ConversationTitleStore::recordTitle(const QString &conversationId, const std::optional<QString> &title)
+void ConversationTitleStore::recordTitle(const Quorvel::ServerProfile &server, const QString &conversationId,
+                                         const std::optional<QString> &title)
 {
-    const QString key = m_server.scopedKey(conversationId);
+    const QString key = server.scopedKey(conversationId);
     const auto existing = m_overrides.constFind(key);
     if (existing != m_overrides.cend() && *existing == title)
         return;

@@ -34,8 +34,15 @@ public:
 
     [[nodiscard]] const QHash<QString, std::optional<QString>> &overrides() const { return m_overrides; }
 
-    //! Records the title the server stored for a rename (none when it was cleared).
-    void recordTitle(const QString &conversationId, const std::optional<QString> &title);
+    //! Records the title the server stored for a rename (none when it was cleared), for a
+    //! conversation of that server: a rename that ends after a switch lands with its own server.
+    void recordTitle(const Quorvel::ServerProfile &server, const QString &conversationId,
+                     const std::optional<QString> &title);
+    //! As above, for a conversation of the active account's server.
+    void recordTitle(const QString &conversationId, const std::optional<QString> &title)
+    {
+        recordTitle(m_server, conversationId, title);
+    }
     //! Forgets the entries of conversations a list answer carries, since it holds their current
     //! titles; announces a change only when an entry went.
     void clearOverrides(const QList<QString> &conversationIds);

@@ -32,7 +32,11 @@ NotificationSettingsViewModel::~NotificationSettingsViewModel()
 {
     // Nothing on screen hears of it any more.
     blockSignals(true);
-    flush();
+    m_wait.stop();
+    if (m_sending)
+        *m_leftOver = std::exchange(m_unsent, Patch());
+    else
+        sendUnsent();
 }
 
 AppSession *NotificationSettingsViewModel::session() const
@@ -191,11 +195,18 @@ QCoro::Task<> NotificationSettingsViewModel::save(Patch patch)
     const QPointer<NotificationSettingsViewModel> self(this);
     const QPointer<AppSession> session(m_session);
     const Quorvel::NotificationPreferencesAPI api = m_session->clients().notifications;
+    const std::shared_ptr<Patch> leftOver = m_leftOver;
     m_sending = true;
     setSaving(true);
     auto saved = co_await Quorvel::settle(self, api.update(patch));
-    if (!saved)
+    if (!saved) {
+        // The page closed meanwhile; what it could not send waited for this request to end.
+        if (leftOver->isEmpty())
+            co_return;
+        const Patch last = std::exchange(*leftOver, Patch());
+        static_cast<void>(co_await Quorvel::settle(api.update(last)));
         co_return;
+    }
     m_sending = false;
     if (saved->succeeded()) {
         m_confirmed = saved->value();

@@ -11,6 +11,7 @@
 
 #include <chrono>
 #include <functional>
+#include <memory>
 #include <optional>
 
 Q_MOC_INCLUDE("Session/AppSession.h")
@@ -22,8 +23,9 @@ class AppSession;
 //! The Notifications page: loads the agent's preferences, shows each change at once and saves it as
 //! a partial update. Changes are never lost to newer ones: what has not gone out yet joins the next
 //! update (the newer value of a key wins), a request under way is left to finish, and a change still
-//! waiting goes out when the page closes. A failed save puts back the last values the server
-//! confirmed (keeping changes still to be sent). Main thread only.
+//! waiting goes out when the page closes (after the request under way, when there is one). A failed
+//! save puts back the last values the server confirmed (keeping changes still to be sent). Main
+//! thread only.
 class NotificationSettingsViewModel : public QObject {
     Q_OBJECT
     QML_ELEMENT
@@ -57,7 +59,8 @@ public:
 
     explicit NotificationSettingsViewModel(QObject *parent = nullptr);
     NotificationSettingsViewModel(ZoneSource systemZone, QObject *parent);
-    //! Sends a change still waiting; its answer no longer reaches this page.
+    //! Sends a change still waiting, at once or after the request under way; its answer no longer
+    //! reaches this page.
     ~NotificationSettingsViewModel() override;
 
     [[nodiscard]] AppSession *session() const;
@@ -128,6 +131,9 @@ private:
     std::optional<Quorvel::NotificationPreferences> m_confirmed;
     //! Changes not sent yet, merged.
     Patch m_unsent;
+    //! What the page leaves behind when it closes while a request runs: that request sends it once
+    //! it has ended, since nothing else is left to.
+    std::shared_ptr<Patch> m_leftOver = std::make_shared<Patch>();
     bool m_sending = false;
     QTimer m_wait;
     bool m_isLoading = false;

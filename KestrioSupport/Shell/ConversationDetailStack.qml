@@ -38,8 +38,12 @@ StackView {
             id: page
 
             required property string conversationId
+            // A conversation opened over this one hides it until Back.
+            property bool covered: false
 
             spacing: 0
+            StackView.onActivated: covered = false
+            StackView.onDeactivated: covered = true
 
             // Only a conversation opened over another has a way back.
             ToolBar {
@@ -64,6 +68,13 @@ StackView {
                         "reads": stack.reads
                     })
 
+                // The screen is made from its file, so it is told through its property by name.
+                Binding {
+                    target: screen.item
+                    property: "covered"
+                    value: page.covered
+                    when: screen.item !== null
+                }
                 Connections {
                     function onStatusChanged(id: string, status: string) {
                         stack.statusChanged(id, status);

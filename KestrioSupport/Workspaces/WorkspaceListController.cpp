@@ -165,6 +165,10 @@ QString WorkspaceListController::dialogTitle() const
         //: Alert after a switch to another workspace failed
         //% "Couldn’t switch workspaces. Please try again."
         return qtTrId("auth.workspaces.switchFailed");
+    case Dialog::SignOutFailed:
+        //: Alert after signing out of one workspace failed; it stays signed in. %1 is the workspace
+        //% "Couldn’t sign out of %1. Please try again."
+        return qtTrId("auth.workspaces.signOutFailed").arg(workspaceLabel(*m_dialogAccount));
     }
     return {};
 }
@@ -194,6 +198,7 @@ QString WorkspaceListController::dialogMessage() const
     case Dialog::None:
     case Dialog::Expired:
     case Dialog::Failed:
+    case Dialog::SignOutFailed:
         return {};
     }
     return {};
@@ -254,19 +259,25 @@ void WorkspaceListController::signOut()
     const bool wasActive = active && active->id == target.id;
     showDialog(Dialog::None);
     setSigningOutId(target.id);
-    Quorvel::detach(this, [this, id = target.id, wasActive] { return runSignOut(id, wasActive); });
+    Quorvel::detach(this, [this, target, wasActive] { return runSignOut(target, wasActive); });
 }
 
-QCoro::Task<> WorkspaceListController::runSignOut(QString accountId, bool wasActive)
+QCoro::Task<> WorkspaceListController::runSignOut(AgentAccount target, bool wasActive)
 {
     const QPointer<WorkspaceListController> self(this);
-    const auto signedOut = co_await Quorvel::settle(self, m_session->signOut(accountId));
+    const auto signedOut = co_await Quorvel::settle(self, m_session->signOut(target.id));
     if (!signedOut)
         co_return;
     setSigningOutId(std::nullopt);
-    if (wasActive)
-        emit switched();
-    // A sign-out that could not finish leaves the account listed; nothing more to say here.
+    if (signedOut->succeeded()) {
+        if (wasActive)
+            emit switched();
+        co_return;
+    }
+    // The workspace stays signed in and listed: the agent is told, and Settings stays to try again.
+    if (!Quorvel::isCancellationError(signedOut->failure()))
+        showDialog(Dialog::SignOutFailed, target);
+    // The task's runner logs why.
     signedOut->take();
 }
 

@@ -69,6 +69,7 @@ public:
         ConfirmRemoveDomain,
         DomainInUse,
         Failed,
+        SignOutFailed,
     };
     Q_ENUM(Dialog)
 
@@ -112,7 +113,8 @@ public:
     Q_INVOKABLE void select(const QString &accountId);
     //! A row's "Sign Out": asks first.
     Q_INVOKABLE void requestSignOut(const QString &accountId);
-    //! The confirmation's "Sign Out": signs out of the workspace it asked about.
+    //! The confirmation's "Sign Out": signs out of the workspace it asked about. Settings closes
+    //! once the active workspace is signed out of; a sign-out that fails says so and leaves it open.
     Q_INVOKABLE void signOut();
     //! "Sign In Again" of the expired alert: the add-workspace sheet for that workspace, shortly.
     Q_INVOKABLE void signInAgain();
@@ -158,7 +160,7 @@ private:
                     std::optional<Quorvel::SavedServer> server = std::nullopt);
     void setSigningOutId(const std::optional<QString> &id);
     [[nodiscard]] QCoro::Task<> runSwitch(QString accountId);
-    [[nodiscard]] QCoro::Task<> runSignOut(QString accountId, bool wasActive);
+    [[nodiscard]] QCoro::Task<> runSignOut(Quorvel::AgentAccount target, bool wasActive);
 
     QPointer<AppSession> m_appSession;
     //! The session QML gave, seen as the list sees it.

@@ -53,7 +53,7 @@ Item {
 
             property int serial: -1
             readonly property int kind: presentations.controller.dialog
-            readonly property bool asks: kind !== WorkspaceListController.DomainInUse && kind !== WorkspaceListController.Failed
+            readonly property bool asks: kind !== WorkspaceListController.DomainInUse && kind !== WorkspaceListController.Failed && kind !== WorkspaceListController.SignOutFailed
 
             objectName: "workspaceListAlert"
             // Made by a loader: centred in the window, not in the loader.

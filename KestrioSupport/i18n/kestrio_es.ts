@@ -2550,5 +2550,10 @@ Title of the prompt that renames a connected domain</extracomment>
         <extracomment>Subtitle on a file attachment card</extracomment>
         <translation>Haz clic para abrir</translation>
     </message>
+    <message id="auth.workspaces.signOutFailed">
+        <source>Couldn’t sign out of %1. Please try again.</source>
+        <extracomment>Alert after signing out of one workspace failed; it stays signed in. %1 is the workspace</extracomment>
+        <translation>No se pudo cerrar la sesión en %1. Inténtalo de nuevo.</translation>
+    </message>
 </context>
 </TS>

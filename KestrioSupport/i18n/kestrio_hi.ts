@@ -2550,5 +2550,10 @@ Title of the prompt that renames a connected domain</extracomment>
         <extracomment>Subtitle on a file attachment card</extracomment>
         <translation>खोलने के लिए क्लिक करें</translation>
     </message>
+    <message id="auth.workspaces.signOutFailed">
+        <source>Couldn’t sign out of %1. Please try again.</source>
+        <extracomment>Alert after signing out of one workspace failed; it stays signed in. %1 is the workspace</extracomment>
+        <translation>%1 से साइन आउट नहीं कर सके। कृपया फिर से कोशिश करें।</translation>
+    </message>
 </context>
 </TS>

@@ -2548,5 +2548,10 @@ Title of the prompt that renames a connected domain</extracomment>
         <extracomment>Subtitle on a file attachment card</extracomment>
         <translation>클릭하여 열기</translation>
     </message>
+    <message id="auth.workspaces.signOutFailed">
+        <source>Couldn’t sign out of %1. Please try again.</source>
+        <extracomment>Alert after signing out of one workspace failed; it stays signed in. %1 is the workspace</extracomment>
+        <translation>%1에서 로그아웃하지 못했습니다. 다시 시도하세요.</translation>
+    </message>
 </context>
 </TS>

@@ -2548,5 +2548,10 @@ Title of the prompt that renames a connected domain</extracomment>
         <extracomment>Subtitle on a file attachment card</extracomment>
         <translation>Klik untuk membuka</translation>
     </message>
+    <message id="auth.workspaces.signOutFailed">
+        <source>Couldn’t sign out of %1. Please try again.</source>
+        <extracomment>Alert after signing out of one workspace failed; it stays signed in. %1 is the workspace</extracomment>
+        <translation>Tidak dapat log keluar daripada %1. Sila cuba lagi.</translation>
+    </message>
 </context>
 </TS>

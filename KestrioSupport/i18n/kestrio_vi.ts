@@ -2548,5 +2548,10 @@ Title of the prompt that renames a connected domain</extracomment>
         <extracomment>Subtitle on a file attachment card</extracomment>
         <translation>Nhấp để mở</translation>
     </message>
+    <message id="auth.workspaces.signOutFailed">
+        <source>Couldn’t sign out of %1. Please try again.</source>
+        <extracomment>Alert after signing out of one workspace failed; it stays signed in. %1 is the workspace</extracomment>
+        <translation>Không thể đăng xuất khỏi %1. Vui lòng thử lại.</translation>
+    </message>
 </context>
 </TS>

@@ -1,3 +1,4 @@
+#include "AccountTestSupport.h"
 #include "KitTestValues.h"
 #include "SessionFixture.h"
 #include "StandInFixture.h"
@@ -237,6 +238,69 @@ private slots:
         QCOMPARE(m_fixture->titles.customTitle(m_conversationId, u"Billing issue"_s), Title());
         QCOMPARE(screen->model()->noticeText(), u"Title cleared. Showing the visitor's name."_s);
         QCOMPARE(screen->displayTitle(), rename.visitorName());
+    }
+
+    // Once a list answer has made the store forget the rename, the header and the sheet show the
+    // title the server holds, not the one loaded before the rename.
+    void theSavedTitleOutlivesTheStoresEntry_data()
+    {
+        QTest::addColumn<Title>("before");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<Title>("after");
+        QTest::newRow("renamed") << Title() << u"Billing issue"_s << Title(u"Billing issue"_s);
+        QTest::newRow("retitled") << Title(u"Old title"_s) << u"New title"_s << Title(u"New title"_s);
+        QTest::newRow("cleared") << Title(u"Old title"_s) << QString() << Title();
+    }
+    void theSavedTitleOutlivesTheStoresEntry()
+    {
+        QFETCH(Title, before);
+        QFETCH(QString, typed);
+        QFETCH(Title, after);
+        {
+            const auto screen = openRename();
+            if (screen->rename()->currentTitle() != before) {
+                screen->rename()->setText(before.value_or(QString()));
+                screen->rename()->save();
+                QVERIFY(QTest::qWaitFor([&] { return !screen->rename()->isSaving(); }, patience));
+            }
+        }
+        const auto screen = openRename();
+        RenameConversationViewModel &rename = *screen->rename();
+        QCOMPARE(rename.currentTitle(), before);
+        rename.setText(typed);
+        rename.save();
+        QVERIFY(QTest::qWaitFor([&] { return !rename.isSaving(); }, patience));
+        QCOMPARE(rename.errorText(), QString());
+
+        m_fixture->titles.clearOverrides({m_conversationId});
+        QCOMPARE(screen->displayTitle(), after.value_or(rename.visitorName()));
+        rename.begin();
+        QCOMPARE(rename.currentTitle(), after);
+        QCOMPARE(rename.text(), after.value_or(QString()));
+    }
+
+    // The title store follows the active account; a save whose answer comes after a switch records
+    // the title for the server it was sent to.
+    void aSaveEndingAfterASwitchLandsOnItsOwnServer()
+    {
+        m_standIn.server().faults().add({.method = u"POST"_s,
+                                         .path = titlePath(),
+                                         .times = 1,
+                                         .status = 500,
+                                         .body = {},
+                                         .delayMilliseconds = 300,
+                                         .kind = StandIn::FaultKind::slow});
+        Kestrio::ConversationTitleStore &titles = m_fixture->titles;
+        const Quorvel::ServerProfile home = titles.server();
+        const auto screen = openRename();
+        RenameConversationViewModel &rename = *screen->rename();
+        rename.setText(u"Switched title"_s);
+        rename.save();
+        titles.setServer(AccountTest::customServer());
+        QVERIFY(QTest::qWaitFor([&] { return !rename.isSaving(); }, patience));
+        QVERIFY(!titles.overrides().contains(titles.server().scopedKey(m_conversationId)));
+        titles.setServer(home);
+        QCOMPARE(titles.overrides().value(home.scopedKey(m_conversationId)), Title(u"Switched title"_s));
     }
 
     void aSaveEndingAfterTheScreenWentStillRecordsTheTitle()

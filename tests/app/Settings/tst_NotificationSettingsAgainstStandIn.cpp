@@ -4,6 +4,7 @@
 #include "TestRegistry.h"
 #include "WaitForTask.h"
 
+#include "FaultInjector.h"
 #include "NotificationPreferenceRoutes.h"
 #include "RequestLog.h"
 
@@ -125,6 +126,27 @@ private slots:
         m_model->setDndEndMinutes(6 * 60);
         m_model.reset();
         QVERIFY(QTest::qWaitFor([this] { return stored().value(u"dndEnd") == u"06:00"_s; }, patience));
+    }
+
+    // Changes made while a save runs wait for it; the page closing meanwhile does not drop them.
+    void changesWaitingForARunningSaveGoOutWhenThePageCloses()
+    {
+        m_standIn.server().faults().add({.method = u"PATCH"_s,
+                                         .path = preferencesPath,
+                                         .times = 1,
+                                         .status = 500,
+                                         .body = {},
+                                         .delayMilliseconds = 300,
+                                         .kind = StandIn::FaultKind::slow});
+        m_model->setAssignedOnly(true);
+        QVERIFY(m_model->isSaving());
+        m_model->setMuteAiHandled(true);
+        m_model->setDndEndMinutes(7 * 60);
+        m_model.reset();
+        QVERIFY(QTest::qWaitFor([this] { return patches().size() == 2; }, patience));
+        QCOMPARE(patches().last(), (QJsonObject{{u"muteAiHandled"_s, true}, {u"dndEnd"_s, u"07:00"_s}}));
+        QCOMPARE(stored().value(u"assignedOnly"), QJsonValue(true));
+        QCOMPARE(stored().value(u"muteAiHandled"), QJsonValue(true));
     }
 
     void aFailedSaveFlipsBackWithItsMessage()

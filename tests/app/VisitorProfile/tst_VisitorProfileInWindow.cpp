@@ -3,6 +3,7 @@
 #include "LiveHarborSession.h"
 #include "MainWindowLoader.h"
 #include "QmlWarningGuard.h"
+#include "RealtimeHub.h"
 #include "SeedConversations.h"
 #include "SessionFixture.h"
 #include "StandInFixture.h"
@@ -10,9 +11,13 @@
 #include "TestRegistry.h"
 #include "WaitForTask.h"
 
+#include "Conversation/ConversationScreen.h"
+#include "Conversation/ConversationViewModel.h"
+#include "Session/PushCoordinator.h"
 #include "Shell/QuickStyle.h"
 #include "VisitorProfile/VisitorProfileViewModel.h"
 
+#include <QJsonObject>
 #include <QNetworkAccessManager>
 #include <QQmlApplicationEngine>
 #include <QQuickItem>
@@ -23,8 +28,25 @@
 using namespace Qt::Literals::StringLiterals;
 using namespace Kestrio::Testing::StandInSeed;
 
+namespace {
+
+//! A visitor's message announced live, in a conversation of another agent.
+QJsonObject liveMessage(const QString &conversationId, const QString &id)
+{
+    return {{u"type"_s, u"message:new"_s},
+            {u"data"_s,
+             QJsonObject{{u"id"_s, id},
+                         {u"conversationId"_s, conversationId},
+                         {u"senderType"_s, u"CONTACT"_s},
+                         {u"content"_s, u"Still there?"_s},
+                         {u"createdAt"_s, QDateTime::currentDateTimeUtc().toString(Qt::ISODateWithMs)},
+                         {u"assignedAgentId"_s, u"agent-elsewhere"_s}}}};
+}
+
+} // namespace
+
 // The profile in the program's window: a conversation chosen in the visitor's history opens over the
-// one shown once the sheet has gone, and Back returns to it.
+// one shown once the sheet has gone, and Back returns to it, live again.
 class TstVisitorProfileInWindow : public QObject {
     Q_OBJECT
 
@@ -103,6 +125,19 @@ private slots:
         QVERIFY(back);
         QTest::mouseClick(window, Qt::LeftButton, {}, back->mapToScene(back->boundingRect().center()).toPoint());
         QVERIFY(QTest::qWaitFor([&] { return shownConversations(window) == QStringList{ids.first()}; }, patience));
+        QVERIFY(fixture.settle());
+
+        // The screen shown again is the one on screen: notifications of it stay quiet, and its live
+        // messages reach it, also those the agent's socket would not hear of otherwise.
+        QCOMPARE(fixture.session->push().visibleConversationId(), std::optional(ids.first()));
+        QVERIFY(QTest::qWaitFor([&] { return live.realtime.connectionStateText() == u"connected"; }, patience));
+        m_standIn.server().realtime().send(harbor, liveMessage(ids.first(), u"m-after-back"_s));
+        auto *shownScreen = AppTest::findItem(window->contentItem(), u"conversationScreen"_s, AppTest::Shown::only)
+                                ->property("screen")
+                                .value<Kestrio::ConversationScreen *>();
+        QVERIFY(shownScreen);
+        QVERIFY(QTest::qWaitFor([&] { return shownScreen->model()->shownMessageIds().contains(u"m-after-back"_s); },
+                                patience));
         QVERIFY(fixture.settle());
         QVERIFY2(guard.warnings().isEmpty(), qPrintable(guard.warnings().join(u'\n')));
         Kestrio::Testing::waitForTask(fixture.session->signOutAll());

@@ -30,7 +30,7 @@ public:
         m_activeId = activeId;
         emit changed();
     }
-    //! The next switch fails with this.
+    //! The next switch or sign-out fails with this, changing nothing.
     void fail(const std::exception_ptr &failure) { m_failures.enqueue(failure); }
 
     [[nodiscard]] const QList<Call> &calls() const { return m_calls; }
@@ -72,6 +72,8 @@ public:
     {
         m_calls.append({QStringLiteral("signOut"), accountId});
         co_await QCoro::sleepFor(std::chrono::milliseconds(0));
+        if (!m_failures.isEmpty())
+            std::rethrow_exception(m_failures.dequeue());
         m_accounts.removeIf([&](const Quorvel::AgentAccount &account) { return account.id == accountId; });
         if (m_activeId == accountId)
             m_activeId = m_accounts.isEmpty() ? std::nullopt : std::optional(m_accounts.first().id);

@@ -143,6 +143,43 @@ private slots:
         QVERIFY(m_controller->workspaces()->indexOf(accountId) < 0);
     }
 
+    // A refused sign-out (the keyring would not forget the sign-in) leaves the workspace signed in:
+    // Settings stays open and says so; a cancelled one says nothing.
+    void aFailedSignOutKeepsSettingsOpenWithTheFailure_data()
+    {
+        QTest::addColumn<QString>("accountId");
+        QTest::addColumn<std::exception_ptr>("failure");
+        QTest::addColumn<Dialog>("dialog");
+        const auto refused = std::make_exception_ptr(std::runtime_error("keyring refused"));
+        QTest::newRow("the active one") << harbor.id << refused << Dialog::SignOutFailed;
+        QTest::newRow("another one") << lumen.id << refused << Dialog::SignOutFailed;
+        QTest::newRow("cancelled") << harbor.id << std::make_exception_ptr(Quorvel::QuorvelError::cancelled())
+                                   << Dialog::None;
+    }
+
+    void aFailedSignOutKeepsSettingsOpenWithTheFailure()
+    {
+        QFETCH(QString, accountId);
+        QFETCH(std::exception_ptr, failure);
+        QFETCH(Dialog, dialog);
+        m_session->fail(failure);
+        QSignalSpy switched(m_controller.get(), &WorkspaceListController::switched);
+        m_controller->requestSignOut(accountId);
+        m_controller->signOut();
+        QTRY_VERIFY(!m_controller->signingOutId());
+        settle();
+        QCOMPARE(switched.size(), 0);
+        QCOMPARE(m_controller->dialog(), dialog);
+        QVERIFY(m_controller->workspaces()->indexOf(accountId) >= 0);
+        QVERIFY(!m_controller->isBusy());
+        if (dialog == Dialog::SignOutFailed) {
+            QCOMPARE(m_controller->dialogTitle(),
+                     u"Couldn’t sign out of "_s
+                         + (accountId == lumen.id ? u"Lumen Books (Kestrio)"_s : u"harbor (Kestrio)"_s)
+                         + u". Please try again."_s);
+        }
+    }
+
     void oneSignedInWorkspaceHasNoSignOutOfItsOwn()
     {
         m_session->setAccounts({harbor}, harbor.id);

@@ -9,8 +9,13 @@
 #include "WaitForTask.h"
 
 #include "AgentSessions.h"
+#include "ConversationStore.h"
 #include "FaultInjector.h"
+#include "Inbox/InboxSelectionMemory.h"
 #include "QuorvelKit/Networking/URLSessionTransport.h"
+#include "Realtime/RealtimeStore.h"
+#include "Realtime/SystemLifecycle.h"
+#include "RequestLog.h"
 #include "Session/ServerLibrary.h"
 #include "Shell/QuickStyle.h"
 #include "SignIn/ServerPickerViewModel.h"
@@ -46,6 +51,9 @@ class TstWorkspacesInSettings : public QObject {
     std::unique_ptr<QQmlApplicationEngine> m_engine;
     std::unique_ptr<Kestrio::Testing::QmlWarningGuard> m_guard;
     QQuickWindow *m_window = nullptr;
+    //! The realtime store of the window's conversation screens, for the tests that open one.
+    std::unique_ptr<Kestrio::SystemLifecycle> m_lifecycle;
+    std::unique_ptr<Kestrio::RealtimeStore> m_realtime;
     ServerProfile m_northProfile;
     ServerProfile m_southProfile;
 
@@ -190,6 +198,9 @@ private slots:
         m_engine.reset();
         m_guard.reset();
         m_window = nullptr;
+        Kestrio::RealtimeStore::setQmlInstance(nullptr);
+        m_realtime.reset();
+        m_lifecycle.reset();
         m_fixture.reset();
         Kestrio::ServerLibrary::shared().remove(m_northProfile.id());
         Kestrio::ServerLibrary::shared().remove(m_southProfile.id());
@@ -217,6 +228,39 @@ private slots:
         click(rowOf(u"harbor"_s));
         QVERIFY(QTest::qWaitFor([&] { return activeSlug() == u"harbor"_s; }, patience));
         QVERIFY(waitForInbox());
+    }
+
+    // A switch builds the other workspace's inbox once: its first page, its unread total and the
+    // conversation it had open are each asked for once, and the old workspace hears nothing more.
+    void aSwitchLoadsTheInboxAndTheOpenConversationOnce()
+    {
+        m_lifecycle = std::make_unique<Kestrio::SystemLifecycle>();
+        m_realtime = std::make_unique<Kestrio::RealtimeStore>(
+            Kestrio::RealtimeStore::dependenciesFor(session(), *m_lifecycle));
+        Kestrio::RealtimeStore::setQmlInstance(m_realtime.get());
+        QObject *inbox = shown(u"inboxView"_s)->property("screen").value<QObject *>();
+        inbox->setProperty("selectedConversationId",
+                           m_south->server().conversations().conversations(u"ws-cove"_s).constFirst()->id);
+        QVERIFY(waitForShown(u"conversationScreen"_s));
+        QVERIFY(m_fixture->settle());
+        Kestrio::InboxSelectionMemory::shared().remember(showcase, accountOf(u"harbor"_s)->id);
+        openSettings();
+        const qsizetype northMark = m_north.server().requests().all().size();
+        const qsizetype southMark = m_south->server().requests().all().size();
+        click(rowOf(u"harbor"_s));
+        QVERIFY(QTest::qWaitFor([&] { return activeSlug() == u"harbor"_s; }, patience));
+        QVERIFY(waitForInbox());
+        QVERIFY(waitForShown(u"conversationScreen"_s));
+        QVERIFY(m_fixture->settle());
+        QStringList gets;
+        for (const auto &entry : m_north.server().requests().all().mid(northMark)) {
+            if (entry.method == u"GET" && entry.path.startsWith(u"/api/v1/inbox/conversations"))
+                gets.append(entry.path);
+        }
+        QCOMPARE(gets,
+                 (QStringList{u"/api/v1/inbox/conversations"_s, u"/api/v1/inbox/conversations"_s,
+                              u"/api/v1/inbox/conversations/"_s + showcase}));
+        QCOMPARE(m_south->server().requests().all().size(), southMark);
     }
 
     // One more workspace through the sheet: the picker's Cancel leaves the sheet and Settings
