@@ -1,6 +1,7 @@
 #include "Conversation/ConversationMenu.h"
 
 #include "Controls/DisplayTexts.h"
+#include "Controls/LanguageChange.h"
 #include "Controls/NonEmptyTrimmed.h"
 #include "Conversation/ConversationActions.h"
 #include "Conversation/ConversationViewModel.h"
@@ -44,6 +45,7 @@ ConversationMenu::ConversationMenu(ConversationViewModel &model, ConversationAct
 {
     connect(&m_model, &ConversationViewModel::detailChanged, this, &ConversationMenu::itemsChanged);
     connect(&m_actions, &ConversationActions::teamMembersChanged, this, &ConversationMenu::itemsChanged);
+    LanguageChange::notify(this, &ConversationMenu::itemsChanged);
 }
 
 void ConversationMenu::setSession(AppSession *session, const QString &conversationId)

@@ -1,4 +1,5 @@
 #include "Conversation/ConversationRowActions.h"
+#include "Controls/LanguageChange.h"
 
 #include "Conversation/ConversationViewModel.h"
 #include "QuorvelKit/Async/ErrorAs.h"
@@ -18,6 +19,7 @@ namespace Kestrio {
 ConversationRowActions::ConversationRowActions(ConversationViewModel &model, QObject *parent)
     : QObject(parent), m_model(model)
 {
+    LanguageChange::notify(this, &ConversationRowActions::pendingDeletionChanged);
 }
 
 QString ConversationRowActions::pendingDeletionMessage() const

@@ -1,6 +1,7 @@
 #include "Conversation/ConversationViewModel.h"
 
 #include "Controls/DisplayTexts.h"
+#include "Controls/LanguageChange.h"
 #include "Organize/ConversationTitleStore.h"
 #include "QuorvelKit/Async/Settle.h"
 #include "Session/AppSession.h"
@@ -31,6 +32,8 @@ QCoro::Task<ConversationMessagesWindow> fetchLatestWindow(InboxAPI api, QString 
 
 ConversationViewModel::ConversationViewModel(QObject *parent) : QObject(parent)
 {
+    connect(this, &ConversationViewModel::detailChanged, this, &ConversationViewModel::statusLabelChanged);
+    LanguageChange::notify(this, &ConversationViewModel::statusLabelChanged);
 }
 
 QString ConversationViewModel::olderMessagesState() const
