@@ -3,6 +3,7 @@
 #include "Composer/ComposerDraftAutosave.h"
 #include "Composer/ComposerDrafts.h"
 #include "Controls/CommandCenter.h"
+#include "Controls/LanguageChange.h"
 #include "QuorvelKit/Composer/CannedResponseTrigger.h"
 #include "QuorvelKit/Composer/ComposerBottomSpacing.h"
 #include "QuorvelKit/Composer/ComposerHeightBudget.h"
@@ -34,6 +35,7 @@ Quorvel::ComposerHeightBudget::LineLimits lineLimitsFor(bool tight)
 
 ComposerModel::ComposerModel(QObject *parent) : QObject(parent)
 {
+    LanguageChange::notify(this, &ComposerModel::replyPreviewChanged);
 }
 
 ComposerModel::~ComposerModel()
@@ -76,6 +78,7 @@ void ComposerModel::setReplyTarget(const std::optional<Quorvel::Message> &messag
     const QString before = replyTargetId();
     m_replyTarget = message;
     emit replyTargetChanged();
+    emit replyPreviewChanged();
     // A delay, not a debounce: two quotes picked quickly focus twice.
     if (message && message->id != before)
         QTimer::singleShot(quoteFocusDelay, this, &ComposerModel::focusRequested);

@@ -31,7 +31,7 @@ class ComposerModel : public QObject {
     //! The id of the quoted message; empty when none is quoted.
     Q_PROPERTY(QString replyTargetId READ replyTargetId NOTIFY replyTargetChanged)
     //! What the bar above the field shows of the quoted message; empty when none is quoted.
-    Q_PROPERTY(Kestrio::ReplyPreview replyPreview READ replyPreview NOTIFY replyTargetChanged)
+    Q_PROPERTY(Kestrio::ReplyPreview replyPreview READ replyPreview NOTIFY replyPreviewChanged)
     Q_PROPERTY(bool isSending READ isSending NOTIFY isSendingChanged)
     //! The height the conversation screen measured for itself; 0 while unmeasured.
     Q_PROPERTY(double availableHeight READ availableHeight WRITE setAvailableHeight NOTIFY layoutChanged)
@@ -112,6 +112,7 @@ signals:
     void draftChanged();
     void isInternalNoteChanged();
     void replyTargetChanged();
+    void replyPreviewChanged();
     void isSendingChanged();
     void layoutChanged();
     void canSendChanged();

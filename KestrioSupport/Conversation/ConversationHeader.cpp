@@ -1,5 +1,6 @@
 #include "Conversation/ConversationHeader.h"
 
+#include "Controls/LanguageChange.h"
 #include "Controls/NonEmptyTrimmed.h"
 #include "Conversation/ConversationActions.h"
 #include "Conversation/ConversationHeaderSubtitle.h"
@@ -58,6 +59,7 @@ ConversationHeader::ConversationHeader(ConversationViewModel &model, Conversatio
     connect(&m_refresh, &QTimer::timeout, this, &ConversationHeader::update);
     connect(&m_model, &ConversationViewModel::detailChanged, this, &ConversationHeader::update);
     connect(&m_actions, &ConversationActions::teamMembersChanged, this, &ConversationHeader::update);
+    LanguageChange::call(this, [this] { update(); });
 }
 
 void ConversationHeader::setRealtime(RealtimeStore *realtime, const QString &conversationId)

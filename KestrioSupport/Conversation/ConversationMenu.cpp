@@ -1,6 +1,7 @@
 #include "Conversation/ConversationMenu.h"
 
 #include "Controls/DisplayTexts.h"
+#include "Controls/LanguageChange.h"
 #include "Controls/NonEmptyTrimmed.h"
 #include "Conversation/ConversationActions.h"
 #include "Conversation/ConversationViewModel.h"
@@ -48,6 +49,7 @@ ConversationMenu::ConversationMenu(const ConversationContext &context, Conversat
     connect(&m_actions, &ConversationActions::teamMembersChanged, this, &ConversationMenu::itemsChanged);
     connect(&m_context, &ConversationContext::sessionChanged, this, &ConversationMenu::followSession);
     connect(&m_context, &ConversationContext::conversationIdChanged, this, &ConversationMenu::itemsChanged);
+    LanguageChange::notify(this, &ConversationMenu::itemsChanged);
     followSession();
 }
 

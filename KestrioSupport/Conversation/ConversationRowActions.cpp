@@ -1,4 +1,5 @@
 #include "Conversation/ConversationRowActions.h"
+#include "Controls/LanguageChange.h"
 
 #include "Composer/ComposerModel.h"
 #include "Conversation/ConversationViewModel.h"
@@ -20,6 +21,7 @@ ConversationRowActions::ConversationRowActions(const ConversationContext &contex
                                                ComposerModel &composer, QObject *parent)
     : QObject(parent), m_context(context), m_model(model), m_composer(composer)
 {
+    LanguageChange::notify(this, &ConversationRowActions::pendingDeletionChanged);
 }
 
 void ConversationRowActions::confirmDeletion()

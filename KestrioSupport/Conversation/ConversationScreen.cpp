@@ -1,4 +1,5 @@
 #include "Conversation/ConversationScreen.h"
+#include "Controls/LanguageChange.h"
 
 #include "Organize/ConversationTitleStore.h"
 #include "QuorvelKit/Async/Detach.h"
@@ -59,6 +60,7 @@ ConversationScreen::ConversationScreen(std::shared_ptr<RefreshClock> clock, QObj
             notes.insert(id, m_flags->flagNote(id));
         m_messages.setFlags(notes);
     });
+    LanguageChange::notify(this, &ConversationScreen::displayTitleChanged, &ConversationScreen::loadFailureTextChanged);
     m_reportedStatus = m_model->statusText();
 }
 

@@ -1,6 +1,7 @@
 #include "Conversation/ConversationViewModel.h"
 
 #include "Controls/DisplayTexts.h"
+#include "Controls/LanguageChange.h"
 #include "Organize/ConversationTitleStore.h"
 #include "QuorvelKit/Async/Settle.h"
 #include "Session/AppSession.h"
@@ -34,6 +35,8 @@ QCoro::Task<ConversationMessagesWindow> fetchLatestWindow(InboxAPI api, QString 
 ConversationViewModel::ConversationViewModel(const ConversationContext &context, QObject *parent)
     : QObject(parent), m_context(context)
 {
+    connect(this, &ConversationViewModel::detailChanged, this, &ConversationViewModel::statusLabelChanged);
+    LanguageChange::notify(this, &ConversationViewModel::statusLabelChanged);
 }
 
 void ConversationViewModel::refresh()

@@ -39,7 +39,7 @@ class ConversationViewModel : public QObject {
     Q_PROPERTY(bool hasDetail READ hasDetail NOTIFY detailChanged)
     //! The status shown: a locally known one ahead of the loaded one; empty without a detail.
     Q_PROPERTY(QString status READ statusText NOTIFY detailChanged)
-    Q_PROPERTY(QString statusLabel READ statusLabel NOTIFY detailChanged)
+    Q_PROPERTY(QString statusLabel READ statusLabel NOTIFY statusLabelChanged)
     //! Empty when unassigned or without a detail.
     Q_PROPERTY(QString assignedAgentId READ assignedAgentIdText NOTIFY detailChanged)
     Q_PROPERTY(bool aiHandling READ aiHandlingValue NOTIFY detailChanged)
@@ -168,6 +168,7 @@ public:
 
 signals:
     void detailChanged();
+    void statusLabelChanged();
     void messagesChanged();
     void isLoadingChanged();
     void errorMessageChanged();

@@ -1,5 +1,7 @@
 #include "Emoji/EmojiPickerModel.h"
 
+#include "Controls/LanguageChange.h"
+
 #include <QVariantMap>
 
 using namespace Qt::Literals::StringLiterals;
@@ -13,6 +15,9 @@ EmojiPickerModel::EmojiPickerModel(QObject *parent)
       m_activeCategoryId(Quorvel::EmojiCatalog::categories().isEmpty() ? QString()
                                                                        : Quorvel::EmojiCatalog::categories().first().id)
 {
+    // The line quotes the query.
+    connect(this, &EmojiPickerModel::queryChanged, this, &EmojiPickerModel::noMatchTextChanged);
+    LanguageChange::notify(this, &EmojiPickerModel::categoriesChanged, &EmojiPickerModel::noMatchTextChanged);
 }
 
 void EmojiPickerModel::setQuery(const QString &query)

@@ -20,11 +20,11 @@ class EmojiPickerModel : public QObject {
     //! The query holds more than white space: the results replace the categories.
     Q_PROPERTY(bool isSearching READ isSearching NOTIFY queryChanged)
     //! {"id", "icon", "label"} per category, in catalog order.
-    Q_PROPERTY(QVariantList categories READ categories CONSTANT)
+    Q_PROPERTY(QVariantList categories READ categories NOTIFY categoriesChanged)
     //! {"emoji", "label"} per emoji shown, in catalog order.
     Q_PROPERTY(QVariantList entries READ entries NOTIFY entriesChanged)
     //! What shows when nothing matches: the query exactly as typed, between quotation marks.
-    Q_PROPERTY(QString noMatchText READ noMatchText NOTIFY queryChanged)
+    Q_PROPERTY(QString noMatchText READ noMatchText NOTIFY noMatchTextChanged)
 
 public:
     explicit EmojiPickerModel(QObject *parent = nullptr);
@@ -48,6 +48,9 @@ signals:
     void queryChanged();
     void activeCategoryIdChanged();
     void entriesChanged();
+    //! Their names read differently: the language changed.
+    void categoriesChanged();
+    void noMatchTextChanged();
 
 private:
     QString m_query;

@@ -4,6 +4,7 @@
 #include "Organize/ConversationTitleStore.h"
 
 #include "Controls/DisplayTexts.h"
+#include "Controls/LanguageChange.h"
 #include "QuorvelKit/Inbox/ConversationTitleRules.h"
 #include "QuorvelKit/Models/ContactOriginTags.h"
 #include "QuorvelKit/Visitor/VisitorPresence.h"
@@ -60,6 +61,8 @@ InboxConversationList::InboxConversationList(ConversationPinStore &pins, Convers
     connect(&m_pins, &ConversationPinStore::pinnedKeysChanged, this, [this] { allRowsChanged({IsPinnedRole}); });
     connect(&m_pins, &ConversationPinStore::isSupportedChanged, this, [this] { allRowsChanged({IsPinnedRole}); });
     connect(&m_titles, &ConversationTitleStore::overridesChanged, this, [this] { allRowsChanged({TitleRole}); });
+    // A visitor without a name or address and the status read in the language in force.
+    LanguageChange::call(this, [this] { allRowsChanged({VisitorNameRole, StatusLabelRole}); });
     // A row's place or contact may have changed: the contact index is built again when next asked.
     const auto forgetIndex = [this] { m_rowsByContact.reset(); };
     connect(this, &InboxConversationList::rowsInserted, this, forgetIndex);

@@ -1,6 +1,7 @@
 #include "Inbox/InboxScreenModel.h"
 
 #include "Controls/CommandCenter.h"
+#include "Controls/LanguageChange.h"
 #include "Inbox/InboxFilterTexts.h"
 #include "Inbox/InboxSelectionMemory.h"
 #include "Organize/ConversationPinStore.h"
@@ -42,6 +43,10 @@ InboxScreenModel::InboxScreenModel(AppSession &session, RealtimeStore *realtime,
     connect(&m_searchTimer, &QTimer::timeout, this, [this] { applyQuery(m_pendingQuery); });
     connect(&m_inbox, &InboxViewModel::filterChanged, this, &InboxScreenModel::filterDidChange);
     connect(&m_inbox, &InboxViewModel::unreadTotalChanged, this, &InboxScreenModel::unreadCountTextChanged);
+    // The chips show which one is chosen.
+    connect(this, &InboxScreenModel::filterChanged, this, &InboxScreenModel::statusChipsChanged);
+    LanguageChange::notify(this, &InboxScreenModel::statusChipsChanged, &InboxScreenModel::unreadCountTextChanged,
+                           &InboxScreenModel::assignmentLabelsChanged);
 
     InboxConversationList *list = m_inbox.conversations();
     for (const auto signal : {&InboxConversationList::rowsInserted, &InboxConversationList::rowsRemoved})

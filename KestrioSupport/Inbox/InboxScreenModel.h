@@ -48,12 +48,12 @@ class InboxScreenModel : public QObject, public QQmlParserStatus {
     Q_PROPERTY(bool pinsSupported READ pinsSupported NOTIFY pinsSupportedChanged)
     Q_PROPERTY(bool filterIsDefault READ filterIsDefault NOTIFY filterChanged)
     //! The status chips in order: {label, identifier, selected}.
-    Q_PROPERTY(QVariantList statusChips READ statusChips NOTIFY filterChanged)
+    Q_PROPERTY(QVariantList statusChips READ statusChips NOTIFY statusChipsChanged)
     Q_PROPERTY(bool unreadOnly READ unreadOnly WRITE setUnreadOnly NOTIFY filterChanged)
     //! The count beside the "Unread" chip; empty when there is none.
     Q_PROPERTY(QString unreadCountText READ unreadCountText NOTIFY unreadCountTextChanged)
     //! The assignment scopes' labels, in order, and the index of the one in force.
-    Q_PROPERTY(QStringList assignmentLabels READ assignmentLabels CONSTANT)
+    Q_PROPERTY(QStringList assignmentLabels READ assignmentLabels NOTIFY assignmentLabelsChanged)
     Q_PROPERTY(int assignment READ assignmentIndex WRITE setAssignmentIndex NOTIFY filterChanged)
 
 public:
@@ -120,6 +120,9 @@ signals:
     void hasPinnedRowsChanged();
     void pinsSupportedChanged();
     void filterChanged();
+    void statusChipsChanged();
+    //! They read differently: the language changed.
+    void assignmentLabelsChanged();
     void unreadCountTextChanged();
 
 private:

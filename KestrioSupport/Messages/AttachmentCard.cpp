@@ -2,6 +2,7 @@
 
 #include "Attachments/ExternalAttachmentConsent.h"
 #include "Attachments/MediaStrings.h"
+#include "Controls/LanguageChange.h"
 #include "Messages/MessageStrings.h"
 #include "QuorvelKit/Attachments/AttachmentMedia.h"
 #include "QuorvelKit/Attachments/FormattedByteCount.h"
@@ -57,6 +58,7 @@ AttachmentCard::AttachmentCard(ExternalAttachmentConsent &consent, AttachmentDow
 {
     connect(&consent, &ExternalAttachmentConsent::allowedChanged, this, &AttachmentCard::changed);
     connect(&downloads, &AttachmentDownloadCenter::stateChanged, this, &AttachmentCard::downloadStateChanged);
+    LanguageChange::notify(this, &AttachmentCard::changed, &AttachmentCard::downloadChanged);
 }
 
 void AttachmentCard::setAttachment(const MessageAttachmentPiece &attachment)

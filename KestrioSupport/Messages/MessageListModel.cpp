@@ -1,9 +1,7 @@
 #include "Messages/MessageListModel.h"
 
+#include "Controls/LanguageChange.h"
 #include "Messages/MessageRowContent.h"
-
-#include <QCoreApplication>
-#include <QEvent>
 
 #include <utility>
 
@@ -13,9 +11,8 @@ namespace Kestrio {
 
 MessageListModel::MessageListModel(QObject *parent) : KeyedRowListModel(parent)
 {
-    // The rows' texts are built in the language in force: a switch of language rebuilds them.
-    if (auto *application = QCoreApplication::instance())
-        application->installEventFilter(this);
+    // The rows' texts are made when they are read, in the language in force.
+    LanguageChange::call(this, [this] { allRowsChanged({MessageRole}); });
 }
 
 QVariant MessageListModel::data(const QModelIndex &index, int role) const
@@ -73,13 +70,6 @@ void MessageListModel::setFlags(const QHash<QString, QString> &notesByFlaggedId)
         if (wasFlagged != (now != m_flagNotes.cend()) || (wasFlagged && *before != *now))
             rowChanged(message.id, {IsFlaggedRole, FlagNoteRole});
     }
-}
-
-bool MessageListModel::eventFilter(QObject *watched, QEvent *event)
-{
-    if (event->type() == QEvent::LanguageChange && watched == QCoreApplication::instance())
-        allRowsChanged({MessageRole});
-    return KeyedRowListModel::eventFilter(watched, event);
 }
 
 } // namespace Kestrio

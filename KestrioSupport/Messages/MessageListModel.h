@@ -45,9 +45,6 @@ public:
     //! flag or note changes are told.
     void setFlags(const QHash<QString, QString> &notesByFlaggedId);
 
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override;
-
 private:
     Quorvel::ReadReceiptStore m_receipts;
     QHash<QString, QString> m_flagNotes;

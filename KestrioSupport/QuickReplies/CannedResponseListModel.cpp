@@ -1,8 +1,15 @@
 #include "QuickReplies/CannedResponseListModel.h"
 
 #include "Controls/ComposerStrings.h"
+#include "Controls/LanguageChange.h"
 
 namespace Kestrio {
+
+CannedResponseListModel::CannedResponseListModel(QObject *parent) : KeyedRowListModel(parent)
+{
+    // The spoken name is made when it is read.
+    LanguageChange::call(this, [this] { allRowsChanged({AccessibleNameRole}); });
+}
 
 QVariant CannedResponseListModel::data(const QModelIndex &index, int role) const
 {

@@ -25,7 +25,7 @@ public:
     };
     Q_ENUM(Role)
 
-    explicit CannedResponseListModel(QObject *parent = nullptr) : KeyedRowListModel(parent) { }
+    explicit CannedResponseListModel(QObject *parent = nullptr);
 
     [[nodiscard]] QVariant data(const QModelIndex &index, int role) const override;
     [[nodiscard]] QHash<int, QByteArray> roleNames() const override;

@@ -1,6 +1,7 @@
 #include "QuickReplies/CannedResponseResults.h"
 
 #include "Controls/ComposerStrings.h"
+#include "Controls/LanguageChange.h"
 #include "QuorvelKit/Composer/CannedResponseFilter.h"
 
 namespace Kestrio {
@@ -24,6 +25,9 @@ QString trimmedOfSpaces(const QString &text)
 
 CannedResponseResults::CannedResponseResults(QObject *parent) : QObject(parent)
 {
+    // The line quotes the query.
+    connect(this, &CannedResponseResults::queryChanged, this, &CannedResponseResults::noMatchTextChanged);
+    LanguageChange::notify(this, &CannedResponseResults::noMatchTextChanged);
 }
 
 CannedResponseResults::Content CannedResponseResults::contentFor(CannedResponseStore::Phase phase, bool hasItems,

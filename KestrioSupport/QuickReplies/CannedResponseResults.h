@@ -28,7 +28,7 @@ class CannedResponseResults : public QObject {
     Q_PROPERTY(bool isInline READ isInline WRITE setInline NOTIFY queryChanged)
     Q_PROPERTY(QAbstractItemModel *rows READ rows CONSTANT)
     Q_PROPERTY(Content content READ content NOTIFY contentChanged)
-    Q_PROPERTY(QString noMatchText READ noMatchText NOTIFY queryChanged)
+    Q_PROPERTY(QString noMatchText READ noMatchText NOTIFY noMatchTextChanged)
 
 public:
     enum class Content { Loading, Failed, Empty, NoMatch, Rows };
@@ -55,6 +55,7 @@ signals:
     void storeChanged();
     void queryChanged();
     void contentChanged();
+    void noMatchTextChanged();
 
 private:
     void refilter();

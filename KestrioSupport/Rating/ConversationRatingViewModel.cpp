@@ -1,5 +1,7 @@
 #include "Rating/ConversationRatingViewModel.h"
 
+#include "Controls/LanguageChange.h"
+
 #include <QVariantMap>
 
 using namespace Qt::Literals::StringLiterals;
@@ -87,6 +89,8 @@ QVariantList sectionsForQml(const QList<RatingSection> &sections)
 
 ConversationRatingViewModel::ConversationRatingViewModel(QObject *parent) : QObject(parent)
 {
+    LanguageChange::notify(this, &ConversationRatingViewModel::badgeLabelChanged,
+                           &ConversationRatingViewModel::sectionsChanged);
 }
 
 void ConversationRatingViewModel::setRating(const std::optional<Quorvel::ConversationRating> &rating)
@@ -95,6 +99,7 @@ void ConversationRatingViewModel::setRating(const std::optional<Quorvel::Convers
         return;
     m_rating = rating;
     emit ratingChanged();
+    emit badgeLabelChanged();
     emit sectionsChanged();
 }
 

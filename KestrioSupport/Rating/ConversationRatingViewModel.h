@@ -30,7 +30,8 @@ class ConversationRatingViewModel : public QObject {
     Q_PROPERTY(QString badgeScore READ badgeScore NOTIFY ratingChanged)
     //! The badge takes the rated colour.
     Q_PROPERTY(bool badgeRated READ badgeRated NOTIFY ratingChanged)
-    Q_PROPERTY(QString badgeLabel READ badgeLabel NOTIFY ratingChanged)
+    //! What a screen reader says for the badge.
+    Q_PROPERTY(QString badgeLabel READ badgeLabel NOTIFY badgeLabelChanged)
     //! The sheet's sections, headed by the visitor's name: each {header, hasHeader, footer,
     //! hasFooter, rows}, rows by kind {status, score, comment, detail}, each row {symbol, title,
     //! text, hasScore, score, starsLabel, isPlaceholder}.
@@ -55,6 +56,7 @@ public:
 
 signals:
     void ratingChanged();
+    void badgeLabelChanged();
     void sectionsChanged();
 
 private:

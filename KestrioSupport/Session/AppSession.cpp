@@ -1,5 +1,6 @@
 #include "Session/AppSession.h"
 
+#include "Controls/LanguageChange.h"
 #include "Controls/SharedForQml.h"
 #include "QuorvelKit/Networking/AIConsentStore.h"
 #include "QuorvelKit/Networking/AccountBoundAuthSource.h"
@@ -11,6 +12,7 @@
 #include "Session/PushCoordinator.h"
 #include "Session/SecretServiceKeychain.h"
 #include "Session/ServerLibrary.h"
+#include "Session/UserFacingMessage.h"
 #include "Session/WorkspaceMemory.h"
 
 #include <QNetworkAccessManager>
@@ -121,6 +123,7 @@ AppSession::AppSession(Dependencies dependencies, QObject *parent)
     m_push->setWorkspaceRouter([self = QPointer<AppSession>(this)](QString tenantId, std::optional<QString> host) {
         return routeThrough(self, std::move(tenantId), std::move(host));
     });
+    LanguageChange::notify(this, &AppSession::storageProblemChanged);
 }
 
 AppSession::~AppSession()
@@ -222,10 +225,15 @@ void AppSession::setAuthenticated(bool authenticated)
     }
 }
 
-void AppSession::setStorageProblem(const QString &problem)
+QString AppSession::storageProblem() const
 {
-    if (m_storageProblem != problem) {
-        m_storageProblem = problem;
+    return m_accountsUnreadable ? storedAccountsUnreadableText() : QString();
+}
+
+void AppSession::setAccountsUnreadable(bool unreadable)
+{
+    if (m_accountsUnreadable != unreadable) {
+        m_accountsUnreadable = unreadable;
         emit storageProblemChanged();
     }
 }

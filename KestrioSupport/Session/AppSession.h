@@ -123,7 +123,7 @@ public:
 
     [[nodiscard]] bool isRestoring() const { return m_isRestoring; }
     [[nodiscard]] bool isAuthenticated() const { return m_isAuthenticated; }
-    [[nodiscard]] const QString &storageProblem() const { return m_storageProblem; }
+    [[nodiscard]] QString storageProblem() const;
     [[nodiscard]] const std::optional<Quorvel::AgentUser> &currentUser() const { return m_currentUser; }
     [[nodiscard]] const std::optional<AgentIdentity> &account() const { return m_account; }
     [[nodiscard]] const QList<Quorvel::AgentAccount> &accounts() const { return m_accounts; }
@@ -309,7 +309,7 @@ private:
     void announceRemoval(const Quorvel::AgentAccount &account, SessionService::Removal removal);
 
     void setAuthenticated(bool authenticated);
-    void setStorageProblem(const QString &problem);
+    void setAccountsUnreadable(bool unreadable);
     void setCurrentUser(const std::optional<Quorvel::AgentUser> &user);
     void setCapabilities(const Quorvel::AgentCapabilities &capabilities);
     void setSwitchingAccountId(const std::optional<QString> &id);
@@ -317,7 +317,8 @@ private:
     // Published state.
     bool m_isRestoring = true;
     bool m_isAuthenticated = false;
-    QString m_storageProblem;
+    //! The stored account list could not be read: nobody can sign in.
+    bool m_accountsUnreadable = false;
     std::optional<Quorvel::AgentUser> m_currentUser;
     std::optional<AgentIdentity> m_account;
     QList<Quorvel::AgentAccount> m_accounts;

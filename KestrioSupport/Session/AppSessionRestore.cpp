@@ -5,7 +5,6 @@
 #include "QuorvelKit/Networking/AuthManager.h"
 #include "QuorvelKit/Networking/QuorvelError.h"
 #include "Session/AppLog.h"
-#include "Session/UserFacingMessage.h"
 #include "Session/WorkspaceMemory.h"
 #include "Session/WorkspaceNotices.h"
 
@@ -49,7 +48,7 @@ void AppSession::startRestore()
 
 void AppSession::retryRestore()
 {
-    if (m_storageProblem.isEmpty() || !m_restoreTask || !m_restoreTask->isFinished())
+    if (!m_accountsUnreadable || !m_restoreTask || !m_restoreTask->isFinished())
         return;
     m_restoreTask.reset();
     startRestore();
@@ -67,7 +66,7 @@ QCoro::Task<> AppSession::restoreBody()
     if (restored.storageProblem)
         AppLog::general.warning(QStringLiteral("無法讀取已儲存的帳號：") + *restored.storageProblem);
     // Only an unreadable account list keeps every sign-in out; the agent is told, and may retry.
-    setStorageProblem(m_accountStore->isStoredRegistryUnreadable() ? storedAccountsUnreadableText() : QString());
+    setAccountsUnreadable(m_accountStore->isStoredRegistryUnreadable());
     publishAccountState();
     setCurrentUser(std::nullopt);
     if (restored.activeAccount) {

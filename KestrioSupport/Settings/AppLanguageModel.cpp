@@ -1,5 +1,6 @@
 #include "Settings/AppLanguageModel.h"
 
+#include "Controls/LanguageChange.h"
 #include "Controls/LanguageDisplayName.h"
 #include "Controls/SharedForQml.h"
 #include "QuorvelKit/Localization/AppLocalization.h"
@@ -45,6 +46,9 @@ AppLanguageModel::AppLanguageModel(AppLanguageSwitch *languageSwitch, QObject *p
       m_selection(languageSwitchIn() ? languageSwitchIn()->current() : AppLanguage::system),
       m_languageCode(Quorvel::AppLocalization::languageCode()), m_launchLanguageCode(m_languageCode)
 {
+    // The options are named in the language in force, and "System" is a text of the catalogue.
+    connect(this, &AppLanguageModel::languageCodeChanged, this, &AppLanguageModel::optionsChanged);
+    LanguageChange::notify(this, &AppLanguageModel::selectionChanged, &AppLanguageModel::optionsChanged);
 }
 
 QString AppLanguageModel::selection() const

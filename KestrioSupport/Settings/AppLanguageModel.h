@@ -31,7 +31,7 @@ class AppLanguageModel : public QObject {
     Q_PROPERTY(QString launchLanguageCode READ launchLanguageCode CONSTANT)
     //! The options in order: {code, name, secondaryName}; the second line is empty where it would
     //! only repeat the name.
-    Q_PROPERTY(QVariantList options READ options NOTIFY languageCodeChanged)
+    Q_PROPERTY(QVariantList options READ options NOTIFY optionsChanged)
 
 public:
     //! The process's model, made on first use over the program's registered switch.
@@ -63,6 +63,7 @@ public:
 signals:
     void selectionChanged();
     void languageCodeChanged();
+    void optionsChanged();
 
 private:
     [[nodiscard]] AppLanguageSwitch *languageSwitchIn() const;

@@ -1,5 +1,7 @@
 #include "Settings/AppearanceSetting.h"
 
+#include "Controls/LanguageChange.h"
+
 #include <QSettings>
 
 #include <algorithm>
@@ -31,11 +33,13 @@ AppearanceSetting::AppearanceSetting(QObject *parent)
     : QObject(parent), m_ownSettings(std::make_unique<QSettings>()), m_settings(m_ownSettings.get()),
       m_theme(Theme::shared())
 {
+    LanguageChange::notify(this, &AppearanceSetting::labelsChanged);
 }
 
 AppearanceSetting::AppearanceSetting(QSettings &settings, Theme &theme, QObject *parent)
     : QObject(parent), m_settings(&settings), m_theme(theme)
 {
+    LanguageChange::notify(this, &AppearanceSetting::labelsChanged);
 }
 
 AppearanceSetting::~AppearanceSetting() = default;

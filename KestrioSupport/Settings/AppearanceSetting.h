@@ -18,7 +18,7 @@ class AppearanceSetting : public QObject {
     Q_OBJECT
     QML_ELEMENT
     //! The options' labels in order: System, Light, Dark.
-    Q_PROPERTY(QStringList labels READ labels CONSTANT)
+    Q_PROPERTY(QStringList labels READ labels NOTIFY labelsChanged)
     //! The stored choice's position among the options.
     Q_PROPERTY(int selected READ selected NOTIFY selectedChanged)
 
@@ -44,6 +44,8 @@ public:
 
 signals:
     void selectedChanged();
+    //! They read differently: the language changed.
+    void labelsChanged();
 
 private:
     std::unique_ptr<QSettings> m_ownSettings;

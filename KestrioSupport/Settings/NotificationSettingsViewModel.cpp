@@ -1,6 +1,7 @@
 #include "Settings/NotificationSettingsViewModel.h"
 
 #include "Controls/DisplayTexts.h"
+#include "Controls/LanguageChange.h"
 #include "QuorvelKit/Async/Detach.h"
 #include "QuorvelKit/Async/IsCancellationError.h"
 #include "QuorvelKit/Async/Settle.h"
@@ -26,6 +27,10 @@ NotificationSettingsViewModel::NotificationSettingsViewModel(ZoneSource systemZo
 {
     m_wait.setSingleShot(true);
     connect(&m_wait, &QTimer::timeout, this, &NotificationSettingsViewModel::sendUnsent);
+    // A date written in the language in force.
+    connect(this, &NotificationSettingsViewModel::preferencesChanged, this,
+            &NotificationSettingsViewModel::muteUntilTextChanged);
+    LanguageChange::notify(this, &NotificationSettingsViewModel::muteUntilTextChanged);
 }
 
 NotificationSettingsViewModel::~NotificationSettingsViewModel()

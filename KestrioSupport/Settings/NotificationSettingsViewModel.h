@@ -47,7 +47,7 @@ class NotificationSettingsViewModel : public QObject {
     Q_PROPERTY(QString dndTimezone READ dndTimezone NOTIFY preferencesChanged)
     Q_PROPERTY(bool isMuted READ isMuted NOTIFY preferencesChanged)
     //! The end of the mute in the app locale's date and time; empty when there is none.
-    Q_PROPERTY(QString muteUntilText READ muteUntilText NOTIFY preferencesChanged)
+    Q_PROPERTY(QString muteUntilText READ muteUntilText NOTIFY muteUntilTextChanged)
 
 public:
     using Patch = Quorvel::NotificationPreferencesPatch;
@@ -105,6 +105,7 @@ public:
 signals:
     void sessionChanged();
     void preferencesChanged();
+    void muteUntilTextChanged();
     void isLoadingChanged();
     void isSavingChanged();
     void loadErrorChanged();

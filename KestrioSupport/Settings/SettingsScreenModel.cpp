@@ -1,5 +1,6 @@
 #include "Settings/SettingsScreenModel.h"
 
+#include "Controls/LanguageChange.h"
 #include "QuorvelKit/Async/Detach.h"
 #include "QuorvelKit/Async/Settle.h"
 #include "Session/AppSession.h"
@@ -8,6 +9,9 @@ namespace Kestrio {
 
 SettingsScreenModel::SettingsScreenModel(QObject *parent) : QObject(parent)
 {
+    // The message depends on how many workspaces are signed in.
+    connect(this, &SettingsScreenModel::accountChanged, this, &SettingsScreenModel::signOutMessageChanged);
+    LanguageChange::notify(this, &SettingsScreenModel::signOutMessageChanged);
 }
 
 AppSession *SettingsScreenModel::session() const

@@ -23,7 +23,7 @@ class SettingsScreenModel : public QObject {
     Q_PROPERTY(QString name READ name NOTIFY accountChanged)
     Q_PROPERTY(QString email READ email NOTIFY accountChanged)
     //! What the sign-out confirmation says, by how many workspaces it leaves.
-    Q_PROPERTY(QString signOutMessage READ signOutMessage NOTIFY accountChanged)
+    Q_PROPERTY(QString signOutMessage READ signOutMessage NOTIFY signOutMessageChanged)
     Q_PROPERTY(bool isSigningOut READ isSigningOut NOTIFY isSigningOutChanged)
 
 public:
@@ -44,6 +44,7 @@ public:
 signals:
     void sessionChanged();
     void accountChanged();
+    void signOutMessageChanged();
     void isSigningOutChanged();
     //! Signing out ended: the screen closes.
     void signedOut();

@@ -16,8 +16,17 @@ PresentedDialog {
     title: qsTrId("auth.workspaces.header")
     // An empty notice is a notice all the same.
     visible: AppSession.hasWorkspaceNotice
-    standardButtons: Dialog.Ok
     onClosed: AppSession.workspaceNotice = ""
+
+    // The app's own OK, as on every other alert, rather than Qt's standard button.
+    footer: DialogButtonBox {
+        Button {
+            objectName: "workspaceNoticeOkButton"
+            //% "OK"
+            text: qsTrId("common.ok")
+            onClicked: alert.close()
+        }
+    }
 
     Label {
         objectName: "workspaceNoticeMessage"

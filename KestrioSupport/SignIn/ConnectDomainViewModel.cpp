@@ -1,5 +1,7 @@
 #include "SignIn/ConnectDomainViewModel.h"
 
+#include "Controls/LanguageChange.h"
+
 #include "SignIn/FormField.h"
 
 #include "QuorvelKit/Accounts/ServerDiscovery.h"
@@ -60,6 +62,9 @@ ConnectDomainViewModel::ConnectDomainViewModel(std::shared_ptr<Quorvel::HTTPTran
     m_probeDeadline.setSingleShot(true);
     m_probeDeadline.setInterval(probeDeadline);
     connect(&m_probeDeadline, &QTimer::timeout, this, [this] { m_probeStop.request_stop(); });
+    // The question names the link's domain.
+    connect(this, &ConnectDomainViewModel::linkChanged, this, &ConnectDomainViewModel::linkQuestionChanged);
+    LanguageChange::notify(this, &ConnectDomainViewModel::linkQuestionChanged);
 }
 
 void ConnectDomainViewModel::start(const QString &linkHost, const QString &linkName)

@@ -27,7 +27,7 @@ class ConnectDomainViewModel : public QObject {
     //! The link's name; empty when it has none.
     Q_PROPERTY(QString linkName READ linkName NOTIFY linkChanged)
     //! The confirmation question of the link; empty without a link.
-    Q_PROPERTY(QString linkQuestion READ linkQuestion NOTIFY linkChanged)
+    Q_PROPERTY(QString linkQuestion READ linkQuestion NOTIFY linkQuestionChanged)
     Q_PROPERTY(QString address READ address WRITE setAddress NOTIFY addressChanged)
     Q_PROPERTY(QString name READ name WRITE setName NOTIFY nameChanged)
     //! Empty while there is nothing to show.
@@ -68,6 +68,7 @@ public:
 
 signals:
     void linkChanged();
+    void linkQuestionChanged();
     void addressChanged();
     void nameChanged();
     void errorMessageChanged();

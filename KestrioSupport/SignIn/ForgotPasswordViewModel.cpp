@@ -3,6 +3,7 @@
 #include "SignIn/FormField.h"
 
 #include "Controls/AppLinks.h"
+#include "Controls/LanguageChange.h"
 #include "QuorvelKit/Accounts/PasswordResetAPI.h"
 #include "QuorvelKit/Async/Detach.h"
 #include "QuorvelKit/Async/ErrorAs.h"
@@ -36,6 +37,8 @@ ForgotPasswordViewModel::ForgotPasswordViewModel(std::shared_ptr<Quorvel::HTTPTr
       m_library(library), m_contactURL(AppLinks::contactSupport())
 {
     connect(&library, &ServerLibrary::serversChanged, this, &ForgotPasswordViewModel::serverChanged);
+    // The confirmation and the caption are made when they are read.
+    LanguageChange::notify(this, &ForgotPasswordViewModel::phaseChanged, &ForgotPasswordViewModel::serverChanged);
 }
 
 ForgotPasswordViewModel::~ForgotPasswordViewModel()

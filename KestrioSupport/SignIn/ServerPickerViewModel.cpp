@@ -1,5 +1,6 @@
 #include "SignIn/ServerPickerViewModel.h"
 
+#include "Controls/LanguageChange.h"
 #include "Session/ServerLibrary.h"
 #include "SignIn/LoginWorkspaceFlow.h"
 
@@ -28,6 +29,7 @@ ServerPickerViewModel::ServerPickerViewModel(LoginWorkspaceFlow &flow, ServerLib
 {
     connect(&flow, &LoginWorkspaceFlow::serverChanged, this, &ServerPickerViewModel::itemsChanged);
     connect(&library, &ServerLibrary::serversChanged, this, &ServerPickerViewModel::itemsChanged);
+    LanguageChange::notify(this, &ServerPickerViewModel::itemsChanged);
 }
 
 QList<ServerProfile> ServerPickerViewModel::menuProfiles(QList<ServerProfile> connected, const ServerProfile &selection)

@@ -1,6 +1,7 @@
 #include "VisitorProfile/VisitorProfileViewModel.h"
 
 #include "Controls/DisplayTexts.h"
+#include "Controls/LanguageChange.h"
 #include "Controls/NonEmptyTrimmed.h"
 #include "QuorvelKit/Async/Detach.h"
 #include "QuorvelKit/Async/Settle.h"
@@ -23,6 +24,13 @@ VisitorProfileViewModel::VisitorProfileViewModel(Clock now, QObject *parent)
 {
     m_presenceTimer.setInterval(presenceRefresh);
     connect(&m_presenceTimer, &QTimer::timeout, this, &VisitorProfileViewModel::presenceChanged);
+    // The rows keep the texts they were built with: they are built again.
+    LanguageChange::call(this, [this] {
+        if (m_profile)
+            m_rows.replaceRows(VisitorProfileRows::build(*m_profile, m_conversationId, m_now()));
+        emit visitorChanged();
+        emit presenceChanged();
+    });
 }
 
 AppSession *VisitorProfileViewModel::session() const

@@ -1,5 +1,6 @@
 #include "Workspaces/WorkspaceListController.h"
 
+#include "Controls/LanguageChange.h"
 #include "QuorvelKit/Accounts/ServerName.h"
 #include "QuorvelKit/Async/Detach.h"
 #include "QuorvelKit/Async/ErrorAs.h"
@@ -30,6 +31,9 @@ WorkspaceListController::WorkspaceListController(QObject *parent) : QObject(pare
         if (const std::function<void()> step = std::exchange(m_followUp, nullptr))
             step();
     });
+    // A new dialog brings its own texts; the presentation rebuilds the alert only for a new dialog.
+    connect(this, &WorkspaceListController::dialogChanged, this, &WorkspaceListController::dialogTextChanged);
+    LanguageChange::notify(this, &WorkspaceListController::dialogTextChanged);
 }
 
 WorkspaceListController::WorkspaceListController(WorkspaceSession &session, QObject *parent)

@@ -55,9 +55,9 @@ class WorkspaceListController : public QObject {
     Q_PROPERTY(Dialog dialog READ dialog NOTIFY dialogChanged)
     //! Grows with every dialog set, so that a late close never clears a newer one.
     Q_PROPERTY(int dialogSerial READ dialogSerial NOTIFY dialogChanged)
-    Q_PROPERTY(QString dialogTitle READ dialogTitle NOTIFY dialogChanged)
+    Q_PROPERTY(QString dialogTitle READ dialogTitle NOTIFY dialogTextChanged)
     //! Empty when the dialog has none.
-    Q_PROPERTY(QString dialogMessage READ dialogMessage NOTIFY dialogChanged)
+    Q_PROPERTY(QString dialogMessage READ dialogMessage NOTIFY dialogTextChanged)
     Q_PROPERTY(QString renameText READ renameText WRITE setRenameText NOTIFY renameTextChanged)
 
 public:
@@ -142,6 +142,7 @@ signals:
     void isAddingWorkspaceChanged();
     void addTargetChanged();
     void dialogChanged();
+    void dialogTextChanged();
     void renameTextChanged();
     //! A switch or an added workspace made another account active: Settings closes.
     void switched();

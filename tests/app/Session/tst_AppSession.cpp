@@ -166,6 +166,10 @@ private slots:
         const QObject *message = findByName(window, u"workspaceNoticeMessage"_s);
         QVERIFY(message);
         QCOMPARE(message->property("text").toString(), notice);
+        // Its button says the app's own OK, as every alert's does, not Qt's.
+        const QObject *ok = findByName(window, u"workspaceNoticeOkButton"_s);
+        QVERIFY(ok);
+        QCOMPARE(ok->property("text").toString(), qtTrId("common.ok"));
 
         // Dismissing it is what the OK button does; the notice is gone and stays gone.
         QVERIFY(QMetaObject::invokeMethod(alert, "accept"));
