@@ -115,6 +115,16 @@ QSslCertificate StandInServer::caCertificate() const
     return m_certificates ? m_certificates->caCertificate : QSslCertificate();
 }
 
+QSslConfiguration StandInServer::serverTlsConfiguration() const
+{
+    QSslConfiguration configuration = QSslConfiguration::defaultConfiguration();
+    if (m_certificates) {
+        configuration.setLocalCertificate(m_certificates->serverCertificate);
+        configuration.setPrivateKey(m_certificates->serverKey);
+    }
+    return configuration;
+}
+
 QUrl StandInServer::baseUrl() const
 {
     return QUrl(QStringLiteral("https://%1:%2").arg(localHost).arg(m_port));

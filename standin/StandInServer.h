@@ -6,6 +6,7 @@
 
 #include <QObject>
 #include <QSslCertificate>
+#include <QSslConfiguration>
 #include <QTemporaryDir>
 #include <QUrl>
 
@@ -60,6 +61,9 @@ public:
     [[nodiscard]] quint16 port() const { return m_port; }
     [[nodiscard]] QString caCertificatePath() const;
     [[nodiscard]] QSslCertificate caCertificate() const;
+    //! The certificate (signed by the CA, for 127.0.0.1 and localhost) and key the server answers with,
+    //! for a test's own TLS listener.
+    [[nodiscard]] QSslConfiguration serverTlsConfiguration() const;
     //! "https://127.0.0.1:PORT", the API base of the stand-in.
     [[nodiscard]] QUrl baseUrl() const;
     [[nodiscard]] QUrl webSocketUrl() const;

@@ -79,6 +79,19 @@ QNetworkRequest networkRequest(const HTTPRequest &request)
     return result;
 }
 
+// A pooled connection that has idled may have just been closed by the server (keep-alive time-outs
+// run from a few seconds to a few minutes): a read written on it is sent again by the stack, but a
+// change would fail without ever reaching the server. Changes therefore never share the reads'
+// pool: they go in a pool of their own (the connection cache tells pools apart by the name the
+// certificate is checked against, here the same host), whose connections close as soon as no
+// change is under way, so each change opens a connection or joins one a change is using.
+QNetworkRequest onFreshConnection(QNetworkRequest request)
+{
+    request.setPeerVerifyName(request.url().host());
+    request.setAttribute(QNetworkRequest::ConnectionCacheExpiryTimeoutSecondsAttribute, 0);
+    return request;
+}
+
 // A custom "HEAD" makes the manager wait for the body its Content-Length announces, which never
 // comes; only its own head() knows the answer ends with the headers.
 QNetworkReply *startReply(QNetworkAccessManager &session, const HTTPRequest &request, const QNetworkRequest &outgoing)
@@ -91,7 +104,7 @@ QNetworkReply *startReply(QNetworkAccessManager &session, const HTTPRequest &req
     // else goes out on a one-shot body, an empty one (Content-Length 0) when it has none.
     if (verb != "GET" && verb != "OPTIONS") {
         auto body = std::make_unique<OneShotBody>(request.body.value_or(QByteArray()));
-        QNetworkReply *reply = session.sendCustomRequest(outgoing, verb, body.get());
+        QNetworkReply *reply = session.sendCustomRequest(onFreshConnection(outgoing), verb, body.get());
         body.release()->setParent(reply);
         return reply;
     }
@@ -114,12 +127,18 @@ QCoro::Task<HTTPResponse> URLSessionTransport::send(HTTPRequest request, std::st
 
 void URLSessionTransport::preconnect(const QUrl &server)
 {
-    if (!m_session || server.host().isEmpty())
+    if (!m_session || server.host().isEmpty() || (server.scheme() != u"https" && server.scheme() != u"http"))
         return;
-    if (server.scheme() == u"https")
-        m_session->connectToHostEncrypted(server.host(), static_cast<quint16>(server.port(443)));
-    else if (server.scheme() == u"http")
-        m_session->connectToHost(server.host(), static_cast<quint16>(server.port(80)));
+    // The manager's connectToHost() would open it in the pool of HTTP/2 connections, which the
+    // requests never use; a "preconnect-" load of the request they are built as lands in theirs.
+    QNetworkRequest request = webRequest(server, QNetworkRequest::ManualRedirectPolicy);
+    QUrl origin;
+    origin.setScheme(u"preconnect-"_s + server.scheme());
+    origin.setHost(server.host());
+    origin.setPort(server.port(server.scheme() == u"https" ? 443 : 80));
+    request.setUrl(origin);
+    QNetworkReply *reply = m_session->get(request);
+    QObject::connect(reply, &QNetworkReply::finished, reply, &QObject::deleteLater);
 }
 
 QCoro::Task<HTTPResponse> URLSessionTransport::upload(HTTPRequest request, UploadProgress progress,

@@ -16,8 +16,10 @@ namespace Quorvel {
 //! followed, so a request (and the bearer token it carries) never leaves the host it was built for:
 //! a 3xx comes back as the response. Only http and https URLs are sent. A load that sees no
 //! traffic for `inactivityTimeout` fails as timed out. Only GET, HEAD and OPTIONS may be sent again
-//! by Qt when a connection closes before the answer; any other request then fails, and always
-//! announces its body's length (0 without one). The manager must outlive the requests.
+//! by Qt when a connection closes before the answer; any other request then fails, always
+//! announces its body's length (0 without one) and goes out on a connection opened for the changes
+//! under way, never on one left idle. Everything goes over HTTP/1.1. The manager must outlive the
+//! requests.
 class URLSessionTransport final : public HTTPTransport, public UploadProgressTransport {
 public:
     static constexpr std::chrono::milliseconds defaultInactivityTimeout{60'000};

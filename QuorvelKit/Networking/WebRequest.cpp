@@ -21,6 +21,9 @@ QNetworkRequest webRequest(const QUrl &url, QNetworkRequest::RedirectPolicy redi
     result.setAttribute(QNetworkRequest::CookieSaveControlAttribute, QNetworkRequest::Manual);
     result.setAttribute(QNetworkRequest::CacheLoadControlAttribute, QNetworkRequest::AlwaysNetwork);
     result.setAttribute(QNetworkRequest::CacheSaveControlAttribute, false);
+    // Over HTTP/1.1 a change whose connection breaks fails instead of going out again (see
+    // URLSessionTransport); HTTP/2 streams give no such promise, so it is never negotiated.
+    result.setAttribute(QNetworkRequest::Http2AllowedAttribute, false);
     return result;
 }
 

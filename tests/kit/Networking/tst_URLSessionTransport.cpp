@@ -5,10 +5,13 @@
 
 #include "QuorvelKit/Networking/URLSessionTransport.h"
 
+#include <QElapsedTimer>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QNetworkAccessManager>
 #include <QRegularExpression>
+#include <QSslServer>
+#include <QSslSocket>
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QTest>
@@ -36,6 +39,56 @@ private:
             return error;
         }
         return QuorvelError(QuorvelError::Decoding{u"(an answer arrived)"_s});
+    }
+
+    // A listener on 127.0.0.1: plain, or TLS with the stand-in's certificate offering HTTP/2 first.
+    class Listener {
+    public:
+        Listener(bool secure, const QSslConfiguration &certificate) : m_secure(secure)
+        {
+            QSslConfiguration offer = certificate;
+            offer.setAllowedNextProtocols(
+                {QSslConfiguration::ALPNProtocolHTTP2, QSslConfiguration::NextProtocolHttp1_1});
+            m_tls.setSslConfiguration(offer);
+        }
+        QTcpServer &server() { return m_secure ? static_cast<QTcpServer &>(m_tls) : m_plain; }
+        [[nodiscard]] QUrl origin()
+        {
+            return QUrl(u"%1://127.0.0.1:%2"_s.arg(m_secure ? u"https"_s : u"http"_s).arg(server().serverPort()));
+        }
+        //! Calls `accepted` with each connection once it is ready for requests.
+        template<typename Accepted>
+        bool listen(Accepted accepted)
+        {
+            QTcpServer &listener = server();
+            QObject::connect(&listener, &QTcpServer::pendingConnectionAvailable, &listener,
+                             [&listener, accepted] { accepted(listener.nextPendingConnection()); });
+            return listener.listen(QHostAddress::LocalHost);
+        }
+
+    private:
+        bool m_secure;
+        QSslServer m_tls;
+        QTcpServer m_plain;
+    };
+
+    // Takes the request waiting whole in the socket's buffer, as "METHOD path body"; nothing while
+    // part of it has yet to arrive.
+    static std::optional<QByteArray> takeWholeRequest(QTcpSocket &socket)
+    {
+        const QByteArray pending = socket.peek(socket.bytesAvailable());
+        const qsizetype headerEnd = pending.indexOf("\r\n\r\n");
+        if (headerEnd < 0)
+            return std::nullopt;
+        static const QRegularExpression lengthField(u"\r\ncontent-length: *(\\d+)"_s,
+                                                    QRegularExpression::CaseInsensitiveOption);
+        const QRegularExpressionMatch length = lengthField.match(QString::fromLatin1(pending.first(headerEnd)));
+        const qsizetype bodyLength = length.hasMatch() ? length.captured(1).toLongLong() : 0;
+        if (pending.size() < headerEnd + 4 + bodyLength)
+            return std::nullopt;
+        (void)socket.read(headerEnd + 4 + bodyLength);
+        const QList<QByteArray> requestLine = pending.first(pending.indexOf("\r\n")).split(' ');
+        return requestLine.value(0) + ' ' + requestLine.value(1) + ' ' + pending.mid(headerEnd + 4, bodyLength);
     }
 
     static QJsonObject echoed(const HTTPResponse &response) { return QJsonDocument::fromJson(response.body).object(); }
@@ -124,29 +177,31 @@ private slots:
         QVERIFY(response.body.isEmpty());
     }
 
+    void aRequestUsesTheConnectionOpenedAhead_data()
+    {
+        QTest::addColumn<bool>("tls");
+        QTest::newRow("HTTP") << false;
+        QTest::newRow("HTTPS, HTTP/2 offered") << true;
+    }
     void aRequestUsesTheConnectionOpenedAhead()
     {
+        QFETCH(bool, tls);
         // Counts the connections and answers each request on the connection it came on.
         int connections = 0;
-        QTcpServer server;
-        QVERIFY(server.listen(QHostAddress::LocalHost));
-        connect(&server, &QTcpServer::newConnection, &server, [&server, &connections] {
-            QTcpSocket *socket = server.nextPendingConnection();
+        Listener listener(tls, m_standIn.server().serverTlsConfiguration());
+        QVERIFY(listener.listen([&connections](QTcpSocket *socket) {
             ++connections;
             connect(socket, &QTcpSocket::readyRead, socket, [socket] {
-                if (!socket->peek(socket->bytesAvailable()).contains("\r\n\r\n"))
-                    return;
-                (void)socket->readAll();
-                socket->write("HTTP/1.1 200 OK\r\nContent-Length: 2\r\n\r\n{}");
+                if (takeWholeRequest(*socket))
+                    socket->write("HTTP/1.1 200 OK\r\nContent-Length: 2\r\n\r\n{}");
             });
-        });
+        }));
         URLSessionTransport transport(m_network);
-        const QUrl origin(u"http://127.0.0.1:%1"_s.arg(server.serverPort()));
-        transport.preconnect(origin);
+        transport.preconnect(listener.origin());
         QTRY_COMPARE(connections, 1);
 
         const HTTPResponse response
-            = waitForTask(transport.send({.method = u"GET"_s, .url = origin.resolved(QUrl(u"/inbox"_s))}));
+            = waitForTask(transport.send({.method = u"GET"_s, .url = listener.origin().resolved(QUrl(u"/inbox"_s))}));
         QCOMPARE(response.statusCode, 200);
         QCOMPARE(connections, 1);
     }
@@ -155,48 +210,97 @@ private slots:
     {
         QTest::addColumn<QString>("method");
         QTest::addColumn<std::optional<QByteArray>>("body");
-        QTest::newRow("POST with a body") << u"POST"_s << std::optional<QByteArray>(R"({"text":"Hello"})");
-        QTest::newRow("PATCH with a body") << u"PATCH"_s << std::optional<QByteArray>(R"({"title":"Hi"})");
-        QTest::newRow("POST without a body") << u"POST"_s << std::optional<QByteArray>();
-        QTest::newRow("DELETE") << u"DELETE"_s << std::optional<QByteArray>();
+        QTest::addColumn<bool>("tls");
+        const std::optional<QByteArray> reply(R"({"text":"Hello"})");
+        QTest::newRow("POST with a body") << u"POST"_s << reply << false;
+        QTest::newRow("PATCH with a body") << u"PATCH"_s << std::optional<QByteArray>(R"({"title":"Hi"})") << false;
+        QTest::newRow("POST without a body") << u"POST"_s << std::optional<QByteArray>() << false;
+        QTest::newRow("DELETE") << u"DELETE"_s << std::optional<QByteArray>() << false;
+        QTest::newRow("POST over TLS, HTTP/2 offered") << u"POST"_s << reply << true;
     }
     void neverSendsAChangeTwice()
     {
         QFETCH(QString, method);
         QFETCH(std::optional<QByteArray>, body);
+        QFETCH(bool, tls);
         // Reads each request whole, as a server that stored it would, then drops the connection
-        // before answering.
+        // before answering. Over TLS it offers HTTP/2 first, where a dropped stream could be sent
+        // again; the transport must stay on HTTP/1.1.
+        Listener listener(tls, m_standIn.server().serverTlsConfiguration());
         QList<QByteArray> received;
-        QTcpServer server;
-        QVERIFY(server.listen(QHostAddress::LocalHost));
-        connect(&server, &QTcpServer::newConnection, &server, [&server, &received] {
-            QTcpSocket *socket = server.nextPendingConnection();
+        QList<QByteArray> protocols;
+        QVERIFY(listener.listen([&received, &protocols](QTcpSocket *socket) {
+            if (auto *secure = qobject_cast<QSslSocket *>(socket))
+                protocols.append(secure->sslConfiguration().nextNegotiatedProtocol());
             connect(socket, &QTcpSocket::readyRead, socket, [socket, &received] {
-                const QByteArray pending = socket->peek(socket->bytesAvailable());
-                const qsizetype headerEnd = pending.indexOf("\r\n\r\n");
-                if (headerEnd < 0)
-                    return;
-                static const QRegularExpression lengthField(u"\r\ncontent-length: *(\\d+)"_s,
-                                                            QRegularExpression::CaseInsensitiveOption);
-                const QRegularExpressionMatch length = lengthField.match(QString::fromLatin1(pending.first(headerEnd)));
-                const qsizetype bodyLength = length.hasMatch() ? length.captured(1).toLongLong() : 0;
-                if (pending.size() < headerEnd + 4 + bodyLength)
-                    return;
-                (void)socket->readAll();
-                received.append(pending.first(pending.indexOf(' ')) + ' ' + pending.mid(headerEnd + 4, bodyLength));
-                socket->disconnectFromHost();
+                if (const std::optional<QByteArray> request = takeWholeRequest(*socket)) {
+                    received.append(*request);
+                    socket->disconnectFromHost();
+                }
             });
-        });
+        }));
 
         URLSessionTransport transport(m_network);
         const HTTPRequest change{.method = method,
-                                 .url = QUrl(u"http://127.0.0.1:%1/reply"_s.arg(server.serverPort())),
+                                 .url = listener.origin().resolved(QUrl(u"/reply"_s)),
                                  .headers = {{u"Content-Type"_s, u"application/json"_s}},
                                  .body = body};
         const QuorvelError error = failureOf(transport, change);
         QVERIFY2(error.is<QuorvelError::Transport>(), error.what());
         QCOMPARE(error.as<QuorvelError::Transport>()->code, URLErrorCode::networkConnectionLost);
-        QCOMPARE(received, QList<QByteArray>{method.toLatin1() + ' ' + body.value_or(QByteArray())});
+        QCOMPARE(received, QList<QByteArray>{method.toLatin1() + " /reply " + body.value_or(QByteArray())});
+        QVERIFY(!protocols.contains(QSslConfiguration::ALPNProtocolHTTP2));
+    }
+
+    void aChangeAfterAPauseReachesTheServerOnce()
+    {
+        // A keep-alive server whose time-out runs out just as a request arrives on a connection that
+        // idled: it drops that connection unread, as a server that closed it a moment before would.
+        // Every other request is answered and the connection kept.
+        constexpr qint64 keepAliveMs = 150;
+        QList<QByteArray> received;
+        QTcpServer server;
+        QVERIFY(server.listen(QHostAddress::LocalHost));
+        connect(&server, &QTcpServer::pendingConnectionAvailable, &server, [&server, &received] {
+            QTcpSocket *socket = server.nextPendingConnection();
+            auto *idle = new QElapsedTimer;
+            connect(socket, &QObject::destroyed, socket, [idle] { delete idle; });
+            connect(socket, &QTcpSocket::readyRead, socket, [socket, idle, &received] {
+                if (idle->isValid() && idle->elapsed() >= keepAliveMs) {
+                    socket->abort();
+                    socket->deleteLater();
+                    return;
+                }
+                if (const std::optional<QByteArray> request = takeWholeRequest(*socket)) {
+                    received.append(*request);
+                    socket->write("HTTP/1.1 200 OK\r\nContent-Length: 2\r\n\r\n{}");
+                    idle->start();
+                }
+            });
+        });
+
+        URLSessionTransport transport(m_network);
+        const QUrl origin(u"http://127.0.0.1:%1"_s.arg(server.serverPort()));
+        const HTTPRequest inbox{.method = u"GET"_s, .url = origin.resolved(QUrl(u"/inbox"_s))};
+        const HTTPRequest reply{.method = u"POST"_s,
+                                .url = origin.resolved(QUrl(u"/reply"_s)),
+                                .headers = {{u"Content-Type"_s, u"application/json"_s}},
+                                .body = QByteArray(R"({"text":"Hello"})")};
+        const auto outcome = [&transport](const HTTPRequest &request) {
+            try {
+                return QString::number(waitForTask(transport.send(request)).statusCode);
+            } catch (const QuorvelError &error) {
+                return QString::fromUtf8(error.what());
+            }
+        };
+        QCOMPARE(outcome(inbox), u"200"_s);
+        QCOMPARE(outcome(reply), u"200"_s);
+        QTest::qWait(keepAliveMs * 2);
+        QCOMPARE(outcome(reply), u"200"_s);
+        // A read on the idled connection is simply sent again on a new one.
+        QCOMPARE(outcome(inbox), u"200"_s);
+        const QByteArray sent = "POST /reply {\"text\":\"Hello\"}";
+        QCOMPARE(received, (QList<QByteArray>{"GET /inbox ", sent, sent, "GET /inbox "}));
     }
 
     void reportsInactivityAsTimedOut()
