@@ -17,6 +17,7 @@
 #include <QPointer>
 
 #include <algorithm>
+#include <utility>
 
 namespace Kestrio {
 
@@ -225,6 +226,7 @@ void RealtimeStore::activate(const std::optional<QString> &agentId)
         return;
     m_isActive = true;
     m_awaitingFreshConnection = true;
+    m_connectedSinceActivation = false;
     if (!m_session) {
         m_client->start();
         return;
@@ -326,8 +328,9 @@ void RealtimeStore::handleSignal(const RealtimeSignal &signal)
         setConnectionState(state->state);
     } else if (const auto *connected = signal.as<RealtimeSignal::Connected>()) {
         m_signInRestarts = 0;
-        if (connected->resumedAfterDrop)
+        if (connected->resumedAfterDrop && std::exchange(m_connectedSinceActivation, true))
             catchUp();
+        m_connectedSinceActivation = true;
     } else if (const auto *event = signal.as<RealtimeSignal::Event>()) {
         handleEvent(event->event);
     } else if (signal.as<RealtimeSignal::AuthenticationLost>()) {

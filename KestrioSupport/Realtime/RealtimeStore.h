@@ -191,6 +191,10 @@ private:
     quint64 m_activations = 0;
     //! Set on activation: signals still queued from before it are dropped until the new run connects.
     bool m_awaitingFreshConnection = false;
+    //! Cleared on activation: the account's first connection follows screens that have just loaded
+    //! everything, so it has missed nothing, though the client reports every connection after its
+    //! first (another account's included) as resumed.
+    bool m_connectedSinceActivation = false;
     //! The connection stopped because the server refused the sign-in, and waits for the session's check.
     bool m_stoppedForSignIn = false;
     //! Restarts after a lost sign-in since the last connection opened: the back-off's attempt.

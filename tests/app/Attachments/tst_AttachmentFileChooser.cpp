@@ -59,9 +59,9 @@ QQuickItem *buttonReading(QQuickItem *item, const QString &text)
 
 } // namespace
 
-// The file chooser the paperclip opens speaks the app's language: Qt draws it, with its own texts
-// from Qt's catalogue of that language. Opened and cancelled in French and Japanese, with a
-// screenshot of each.
+// The choosers the paperclip opens (any files, pictures) load and speak the app's language: Qt
+// draws them, with its own texts from Qt's catalogue of that language. Each is opened and
+// cancelled, with a screenshot.
 class TstAttachmentFileChooser : public QObject {
     Q_OBJECT
 
@@ -95,13 +95,16 @@ private slots:
     void opensInTheAppLanguageAndCancels_data()
     {
         QTest::addColumn<AppLanguage>("language");
-        QTest::newRow("fr") << AppLanguage::french;
-        QTest::newRow("ja") << AppLanguage::japanese;
+        QTest::addColumn<QString>("source");
+        QTest::newRow("fr, files") << AppLanguage::french << u"attachFileItem"_s;
+        QTest::newRow("ja, files") << AppLanguage::japanese << u"attachFileItem"_s;
+        QTest::newRow("fr, pictures") << AppLanguage::french << u"attachPhotoLibraryItem"_s;
     }
 
     void opensInTheAppLanguageAndCancels()
     {
         QFETCH(AppLanguage, language);
+        QFETCH(QString, source);
         QVERIFY(m_switcher->switchTo(language));
         // The window is made in the language, as the program's window is rebuilt in it.
         m_engine->setInitialProperties({{u"tray"_s, QVariant::fromValue(&m_tray)}});
@@ -114,7 +117,7 @@ private slots:
         Kestrio::Testing::clickItem(shown, AppTest::findItem(shown->contentItem(), u"attachButton"_s));
         QQuickItem *choose = nullptr;
         QVERIFY(QTest::qWaitFor([&] {
-            return (choose = AppTest::findItem(shown->contentItem(), u"attachFileItem"_s, AppTest::Shown::only));
+            return (choose = AppTest::findItem(shown->contentItem(), source, AppTest::Shown::only));
         }));
         // The menu still opening would take the click at the place it is leaving.
         QTest::qWait(300);
@@ -127,7 +130,7 @@ private slots:
         // Let the chooser's opening transition and its folder listing end before the picture.
         QTest::qWait(500);
         QVERIFY(AppTest::saveScreenshot(
-            *shown, u"attachment-file-chooser-%1.png"_s.arg(Quorvel::AppLocalization::languageCode())));
+            *shown, u"attachment-chooser-%1-%2.png"_s.arg(source, Quorvel::AppLocalization::languageCode())));
 
         Kestrio::Testing::clickItem(shown, cancelButton);
         QTRY_VERIFY(!buttonReading(shown->contentItem(), cancel));

@@ -165,8 +165,11 @@ private slots:
     {
         waitForTask(m_fixture->session->restore());
         QVERIFY(waitUntilConnected());
+        const int gapTick = store().conversationGapTick();
         // The old run's last event is still queued when the account stops and the next one starts,
-        // as in a switch of workspace: it must not reach the next account's state.
+        // as in a switch of workspace: it must not reach the next account's state. Nor is the next
+        // account's first connection a gap, though the client reports it as resumed: its screens
+        // have just loaded, and a catch-up would load them again.
         std::optional<QCoro::Task<>> stopping;
         bool switched = false;
         const QObject switching;
@@ -183,6 +186,10 @@ private slots:
         QVERIFY(QTest::qWaitFor([this] { return m_factory->sockets.size() == 2; }, patience));
         QVERIFY(waitUntilConnected());
         QVERIFY(!store().presenceByContact().contains(u"v-old"_s));
+        QVERIFY(m_fixture->settle());
+        QCOMPARE(store().conversationGapTick(), gapTick);
+        for (const auto &request : m_transport->requests())
+            QVERIFY2(!request.url.path().endsWith(u"/inbox/sync"), qPrintable(request.url.toString()));
 
         m_factory->sockets.constLast()->push(presenceFrame(u"v-new"_s));
         QVERIFY(QTest::qWaitFor([this] { return store().presenceByContact().contains(u"v-new"_s); }, patience));
