@@ -78,9 +78,15 @@ int CannedResponseRoutes::useCount(const QString &workspaceId, const QString &id
     return m_uses.value(workspaceId).value(id);
 }
 
+QJsonArray CannedResponseRoutes::itemsOf(const QString &workspaceId) const
+{
+    const auto replaced = m_replaced.constFind(workspaceId);
+    return replaced != m_replaced.cend() ? *replaced : seeded(workspaceId);
+}
+
 QJsonArray CannedResponseRoutes::listOf(const QString &workspaceId) const
 {
-    QJsonArray items = seeded(workspaceId);
+    QJsonArray items = itemsOf(workspaceId);
     for (qsizetype index = 0; index < items.size(); ++index) {
         QJsonObject item = items.at(index).toObject();
         const QString id = item.value(u"id").toString();
@@ -104,7 +110,7 @@ QHttpServerResponse CannedResponseRoutes::recordUse(const QString &id, const QHt
     const std::optional<AgentSessions::Session> session = m_sessions.authenticate(request);
     if (!session)
         return AgentSessions::unauthorized();
-    const QJsonArray items = seeded(session->workspaceId);
+    const QJsonArray items = itemsOf(session->workspaceId);
     const bool known = std::any_of(items.begin(), items.end(), [&id](const QJsonValue &item) {
         return item.toObject().value(u"id") == id && item.toObject().contains(u"content");
     });

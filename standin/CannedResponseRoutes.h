@@ -23,15 +23,19 @@ public:
 
     //! The times the response was reported used since the start.
     [[nodiscard]] int useCount(const QString &workspaceId, const QString &id) const;
+    //! Puts `items` in place of the workspace's seeded list, as they are listed.
+    void replaceList(const QString &workspaceId, const QJsonArray &items) { m_replaced.insert(workspaceId, items); }
 
 private:
     [[nodiscard]] QHttpServerResponse list(const QHttpServerRequest &request) const;
     [[nodiscard]] QHttpServerResponse recordUse(const QString &id, const QHttpServerRequest &request);
     [[nodiscard]] QJsonArray listOf(const QString &workspaceId) const;
+    [[nodiscard]] QJsonArray itemsOf(const QString &workspaceId) const;
 
     const AgentSessions &m_sessions;
     //! By workspace, then by response id.
     QHash<QString, QHash<QString, int>> m_uses;
+    QHash<QString, QJsonArray> m_replaced;
 };
 
 } // namespace StandIn

@@ -53,7 +53,7 @@ public:
     [[nodiscard]] QDateTime startedAt() const { return m_startedAt; }
     void setStartedAt(const QDateTime &startedAt) { m_startedAt = startedAt; }
 
-    //! Adds a seeded conversation without announcing it.
+    //! Adds a seeded conversation, or puts it in place of the one with its id, without announcing it.
     void insert(const QString &workspaceId, Conversation conversation);
     //! A fresh message id, unique across workspaces ("m-" and a number).
     [[nodiscard]] QString nextMessageId();

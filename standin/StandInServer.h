@@ -97,7 +97,7 @@ public:
     [[nodiscard]] UploadRoutes &uploads() { return *m_uploads; }
     //! The attachments' files on the API and the storage, their faults, and files added at run time.
     [[nodiscard]] FileRoutes &files() { return *m_files; }
-    [[nodiscard]] const CannedResponseRoutes &cannedResponses() const { return *m_cannedResponses; }
+    [[nodiscard]] CannedResponseRoutes &cannedResponses() { return *m_cannedResponses; }
 
 signals:
     void webSocketConnected();

@@ -83,11 +83,28 @@ FormSheet {
             Layout.fillWidth: true
             enabled: !sheet.rename.isSaving
             text: sheet.rename.text
-            placeholderText: sheet.rename.visitorName
             Accessible.name: fieldHeader.text
             Accessible.description: fieldHint.text
             onTextEdited: sheet.rename.text = text
             onAccepted: sheet.rename.save()
+
+            // The visitor's name, which the field shows while empty. Not the field's placeholder:
+            // that one reads markup, and the name is the visitor's to write.
+            Label {
+                objectName: "renameConversationPlaceholder"
+                x: field.leftPadding
+                y: field.topPadding
+                width: field.availableWidth
+                height: field.availableHeight
+                visible: field.length === 0 && field.preeditText === ""
+                text: sheet.rename.visitorName
+                textFormat: Text.PlainText
+                elide: Text.ElideRight
+                verticalAlignment: field.verticalAlignment
+                horizontalAlignment: field.effectiveHorizontalAlignment
+                font: field.font
+                color: field.placeholderTextColor
+            }
         }
         Label {
             id: fieldHint

@@ -243,7 +243,7 @@ private slots:
         QQuickItem *field = find(u"renameConversationField"_s);
         QVERIFY(field);
         QTRY_VERIFY(field->hasActiveFocus());
-        QCOMPARE(field->property("placeholderText").toString(), visitorName);
+        QCOMPARE(find(u"renameConversationPlaceholder"_s)->property("text").toString(), visitorName);
         QCOMPARE(AppTest::accessibleName(field), u"Title"_s);
         QVERIFY(!find(u"renameConversationSaveButton"_s)->isEnabled());
         QVERIFY(!find(u"renameConversationClearButton"_s));
