@@ -2031,11 +2031,6 @@ Closes the image viewer</extracomment>
         <extracomment>Spoken name of the paperclip menu in the composer</extracomment>
         <translation>Añadir adjunto</translation>
     </message>
-    <message id="composer.attach.photoLibrary">
-        <source>Photo Library</source>
-        <extracomment>Attachment source menu item: pick pictures</extracomment>
-        <translation>Fototeca</translation>
-    </message>
     <message id="composer.attach.file">
         <source>Choose File</source>
         <extracomment>Attachment source menu item: pick any file</extracomment>
@@ -2554,6 +2549,11 @@ Title of the prompt that renames a connected domain</extracomment>
         <source>Couldn’t sign out of %1. Please try again.</source>
         <extracomment>Alert after signing out of one workspace failed; it stays signed in. %1 is the workspace</extracomment>
         <translation>No se pudo cerrar la sesión en %1. Inténtalo de nuevo.</translation>
+    </message>
+    <message id="composer.attach.pictures">
+        <source>Pictures</source>
+        <extracomment>Attachment source menu item: pick pictures from the computer&apos;s Pictures folder (use the desktop&apos;s own name of that folder)</extracomment>
+        <translation>Imágenes</translation>
     </message>
 </context>
 </TS>

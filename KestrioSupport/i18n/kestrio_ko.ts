@@ -2029,11 +2029,6 @@ Closes the image viewer</extracomment>
         <extracomment>Spoken name of the paperclip menu in the composer</extracomment>
         <translation>첨부 파일 추가</translation>
     </message>
-    <message id="composer.attach.photoLibrary">
-        <source>Photo Library</source>
-        <extracomment>Attachment source menu item: pick pictures</extracomment>
-        <translation>사진 보관함</translation>
-    </message>
     <message id="composer.attach.file">
         <source>Choose File</source>
         <extracomment>Attachment source menu item: pick any file</extracomment>
@@ -2552,6 +2547,11 @@ Title of the prompt that renames a connected domain</extracomment>
         <source>Couldn’t sign out of %1. Please try again.</source>
         <extracomment>Alert after signing out of one workspace failed; it stays signed in. %1 is the workspace</extracomment>
         <translation>%1에서 로그아웃하지 못했습니다. 다시 시도하세요.</translation>
+    </message>
+    <message id="composer.attach.pictures">
+        <source>Pictures</source>
+        <extracomment>Attachment source menu item: pick pictures from the computer&apos;s Pictures folder (use the desktop&apos;s own name of that folder)</extracomment>
+        <translation>사진</translation>
     </message>
 </context>
 </TS>

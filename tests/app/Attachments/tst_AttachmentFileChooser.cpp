@@ -60,8 +60,8 @@ QQuickItem *buttonReading(QQuickItem *item, const QString &text)
 } // namespace
 
 // The file chooser the paperclip opens speaks the app's language: Qt draws it, with its own texts
-// from Qt's catalogue of that language. Opened and cancelled in French and Japanese, with a
-// screenshot of each.
+// from Qt's catalogue of that language; the paperclip names the pictures by the desktop's folder. Opened and cancelled
+// in French and Japanese, with a screenshot of each.
 class TstAttachmentFileChooser : public QObject {
     Q_OBJECT
 
@@ -95,13 +95,16 @@ private slots:
     void opensInTheAppLanguageAndCancels_data()
     {
         QTest::addColumn<AppLanguage>("language");
-        QTest::newRow("fr") << AppLanguage::french;
-        QTest::newRow("ja") << AppLanguage::japanese;
+        // The desktop's name of the folder the pictures chooser opens on.
+        QTest::addColumn<QString>("pictures");
+        QTest::newRow("fr") << AppLanguage::french << u"Images"_s;
+        QTest::newRow("ja") << AppLanguage::japanese << u"ピクチャ"_s;
     }
 
     void opensInTheAppLanguageAndCancels()
     {
         QFETCH(AppLanguage, language);
+        QFETCH(QString, pictures);
         QVERIFY(m_switcher->switchTo(language));
         // The window is made in the language, as the program's window is rebuilt in it.
         m_engine->setInitialProperties({{u"tray"_s, QVariant::fromValue(&m_tray)}});
@@ -116,6 +119,8 @@ private slots:
         QVERIFY(QTest::qWaitFor([&] {
             return (choose = AppTest::findItem(shown->contentItem(), u"attachFileItem"_s, AppTest::Shown::only));
         }));
+        QCOMPARE(AppTest::findItem(shown->contentItem(), u"attachPhotoLibraryItem"_s)->property("text").toString(),
+                 pictures);
         // The menu still opening would take the click at the place it is leaving.
         QTest::qWait(300);
         Kestrio::Testing::clickItem(shown, choose);
