@@ -103,7 +103,8 @@ public:
     void removeSentText(const QString &sent);
 
     //! Return, Enter, Ctrl+Return and the menu's Send Reply: sends when a reply can be sent, and
-    //! never while a "/" shortcut is being typed at the end of the draft.
+    //! never while a "/" shortcut is being typed at the end of the draft. Held back by an
+    //! attachment that is not ready, it says so.
     Q_INVOKABLE void handleReturn();
     //! The send button.
     Q_INVOKABLE void sendTapped();

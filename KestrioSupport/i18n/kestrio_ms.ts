@@ -2019,11 +2019,6 @@ Closes the image viewer</extracomment>
         <extracomment>Button under an attachment whose upload failed</extracomment>
         <translation>Cuba lagi</translation>
     </message>
-    <message id="attachments.tray.retryA11y">
-        <source>Upload failed: %1. Retry</source>
-        <extracomment>Spoken name of the Retry button of a failed attachment. %1 = why it failed</extracomment>
-        <translation>Muat naik gagal: %1. Cuba lagi</translation>
-    </message>
     <message id="composer.attach.menu">
         <source>Add attachment</source>
         <extracomment>Spoken name of the paperclip menu in the composer</extracomment>
@@ -2552,6 +2547,26 @@ Title of the prompt that renames a connected domain</extracomment>
         <source>Pictures</source>
         <extracomment>Attachment source menu item: pick pictures from the computer&apos;s Pictures folder (use the desktop&apos;s own name of that folder)</extracomment>
         <translation>Gambar</translation>
+    </message>
+    <message id="attachments.tray.starting">
+        <source>Starting…</source>
+        <extracomment>Status line of an attachment whose upload waits for the server before any bytes move</extracomment>
+        <translation>Bermula…</translation>
+    </message>
+    <message id="attachments.tray.finishing">
+        <source>Finishing…</source>
+        <extracomment>Status line of an attachment whose bytes are stored, while the server confirms the upload</extracomment>
+        <translation>Menyelesaikan…</translation>
+    </message>
+    <message id="attachments.tray.retryUpload">
+        <source>Retry uploading %1</source>
+        <extracomment>Spoken name of the Retry button of a failed attachment. %1 = file name</extracomment>
+        <translation>Cuba muat naik %1 semula</translation>
+    </message>
+    <message id="composer.attach.notReady">
+        <source>The reply can go once every attachment is ready. Remove any that failed.</source>
+        <extracomment>Notice when Return is pressed while an attachment is still uploading or failed</extracomment>
+        <translation>Balasan boleh dihantar apabila semua lampiran sedia. Alih keluar mana-mana yang gagal.</translation>
     </message>
 </context>
 </TS>
