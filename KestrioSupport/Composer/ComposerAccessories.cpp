@@ -30,6 +30,9 @@ void ComposerAccessories::setComposer(ComposerModel *composer)
     connect(composer, &ComposerModel::draftChanged, this, &ComposerAccessories::draftChanged);
     connect(composer, &ComposerModel::isSendingChanged, this, &ComposerAccessories::sendingChanged);
     connect(composer, &ComposerModel::replySent, this, &ComposerAccessories::replySent);
+    // Each time the conversation comes on screen again the list is brought up to date, without
+    // asking while the cache is fresh.
+    connect(composer, &ComposerModel::appeared, this, [this] { m_store.reload(false); });
     emit composerChanged();
     draftChanged();
     // On the next turn: the view that sets the composer gives the screen its session meanwhile.

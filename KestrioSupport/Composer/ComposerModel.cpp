@@ -232,6 +232,12 @@ void ComposerModel::start()
     m_isRestoring = false;
 }
 
+void ComposerModel::appear()
+{
+    start();
+    emit appeared();
+}
+
 void ComposerModel::autosave()
 {
     if (m_autosave && !m_isRestoring)

@@ -59,6 +59,8 @@ public:
     void useDrafts(Quorvel::ComposerDraftStore &store, ComposerDraftAutosave::ScopeSource scope);
     //! Puts a saved draft back and takes the menu's Reply and Send Reply. Runs once.
     void start();
+    //! The conversation came on screen, the first time or again: `start`, then `appeared`.
+    void appear();
 
     [[nodiscard]] const QString &draft() const { return m_draft; }
     void setDraft(const QString &draft);
@@ -128,6 +130,8 @@ signals:
     void replySent();
     //! A text for the conversation's notice bar.
     void noticeRaised(const QString &text);
+    //! The conversation came on screen; what the composer shows may be out of date.
+    void appeared();
 
 private:
     void updateCanSend(bool before);

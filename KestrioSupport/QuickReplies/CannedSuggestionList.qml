@@ -56,8 +56,11 @@ Rectangle {
 
             objectName: "cannedSuggestionRows"
             Layout.fillWidth: true
+        // Only over rows: above a failure or an empty list there is nothing to insert.
             // As tall as its rows, up to 220; a longer list scrolls.
+            objectName: "cannedSuggestionHeader"
             Layout.preferredHeight: Math.min(contentHeight, 220)
+            visible: list.visible
             visible: root.results.content === CannedResponseResults.Rows
             clip: true
             boundsBehavior: Flickable.StopAtBounds

@@ -2570,5 +2570,10 @@ Title of the prompt that renames a connected domain</extracomment>
         <extracomment>Notice when Return is pressed while an attachment is still uploading or failed</extracomment>
         <translation>सभी अटैचमेंट तैयार होने पर ही जवाब भेजा जा सकता है। जो विफल हुए हैं उन्हें हटा दें।</translation>
     </message>
+    <message id="composer.quickReplies.rateLimited">
+        <source>The server is getting too many requests. %1</source>
+        <extracomment>Quick replies could not load: the server asked for fewer requests (429). %1 = sentence saying how long to wait, counting down; empty once the wait is over</extracomment>
+        <translation>सर्वर को बहुत अधिक अनुरोध मिल रहे हैं। %1</translation>
+    </message>
 </context>
 </TS>

@@ -2568,5 +2568,10 @@ Title of the prompt that renames a connected domain</extracomment>
         <extracomment>Notice when Return is pressed while an attachment is still uploading or failed</extracomment>
         <translation>すべての添付ファイルの準備ができると返信を送信できます。失敗したものは削除してください。</translation>
     </message>
+    <message id="composer.quickReplies.rateLimited">
+        <source>The server is getting too many requests. %1</source>
+        <extracomment>Quick replies could not load: the server asked for fewer requests (429). %1 = sentence saying how long to wait, counting down; empty once the wait is over</extracomment>
+        <translation>サーバーへのリクエストが多すぎます。%1</translation>
+    </message>
 </context>
 </TS>

@@ -2568,5 +2568,10 @@ Title of the prompt that renames a connected domain</extracomment>
         <extracomment>Notice when Return is pressed while an attachment is still uploading or failed</extracomment>
         <translation>모든 첨부 파일이 준비되면 답장을 보낼 수 있습니다. 실패한 첨부 파일은 삭제하세요.</translation>
     </message>
+    <message id="composer.quickReplies.rateLimited">
+        <source>The server is getting too many requests. %1</source>
+        <extracomment>Quick replies could not load: the server asked for fewer requests (429). %1 = sentence saying how long to wait, counting down; empty once the wait is over</extracomment>
+        <translation>서버에 요청이 너무 많습니다. %1</translation>
+    </message>
 </context>
 </TS>

@@ -2568,5 +2568,10 @@ Title of the prompt that renames a connected domain</extracomment>
         <extracomment>Notice when Return is pressed while an attachment is still uploading or failed</extracomment>
         <translation>Balasan boleh dihantar apabila semua lampiran sedia. Alih keluar mana-mana yang gagal.</translation>
     </message>
+    <message id="composer.quickReplies.rateLimited">
+        <source>The server is getting too many requests. %1</source>
+        <extracomment>Quick replies could not load: the server asked for fewer requests (429). %1 = sentence saying how long to wait, counting down; empty once the wait is over</extracomment>
+        <translation>Pelayan menerima terlalu banyak permintaan. %1</translation>
+    </message>
 </context>
 </TS>

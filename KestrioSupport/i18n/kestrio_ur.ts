@@ -2570,5 +2570,10 @@ Title of the prompt that renames a connected domain</extracomment>
         <extracomment>Notice when Return is pressed while an attachment is still uploading or failed</extracomment>
         <translation>تمام منسلکات تیار ہونے پر ہی جواب بھیجا جا سکتا ہے۔ جو ناکام ہوئے انہیں ہٹا دیں۔</translation>
     </message>
+    <message id="composer.quickReplies.rateLimited">
+        <source>The server is getting too many requests. %1</source>
+        <extracomment>Quick replies could not load: the server asked for fewer requests (429). %1 = sentence saying how long to wait, counting down; empty once the wait is over</extracomment>
+        <translation>سرور کو بہت زیادہ درخواستیں موصول ہو رہی ہیں۔ %1</translation>
+    </message>
 </context>
 </TS>

@@ -2568,5 +2568,10 @@ Title of the prompt that renames a connected domain</extracomment>
         <extracomment>Notice when Return is pressed while an attachment is still uploading or failed</extracomment>
         <translation>所有附件就绪后才能发送回复。请移除上传失败的附件。</translation>
     </message>
+    <message id="composer.quickReplies.rateLimited">
+        <source>The server is getting too many requests. %1</source>
+        <extracomment>Quick replies could not load: the server asked for fewer requests (429). %1 = sentence saying how long to wait, counting down; empty once the wait is over</extracomment>
+        <translation>服务器收到的请求过多。%1</translation>
+    </message>
 </context>
 </TS>
