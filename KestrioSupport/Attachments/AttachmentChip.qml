@@ -3,8 +3,9 @@ import QtQuick.Controls
 import Kestrio.Attachments
 import Kestrio.Controls
 
-// One attachment of the tray: its preview (or the file's kind), a layer that tells how far it got,
-// a remove button in every state and a status line: loading, the percentage, ready, or Retry.
+// One attachment of the tray: its preview (or the file's kind and name), a layer that tells how
+// far it got, a remove button in every state and a status line: loading, the upload's step or
+// percentage, ready, or Retry where the tray kept the bytes to send again.
 Column {
     id: chip
 
@@ -17,6 +18,7 @@ Column {
     required property var preview
     required property bool hasPreview
     required property string fileExtension
+    required property bool canRetry
 
     signal removeRequested(string itemId)
     signal retryRequested(string itemId)
@@ -105,6 +107,8 @@ Column {
         }
 
         RoundButton {
+            id: removeButton
+
             objectName: "attachmentRemoveButton"
             anchors.top: parent.top
             anchors.right: parent.right
@@ -115,6 +119,8 @@ Column {
             //: Spoken name of the button that takes an attachment out of the reply. %1 = file name
             //% "Remove %1"
             Accessible.name: qsTrId("attachments.tray.remove").arg(chip.name)
+            // A failure with nothing to send again is told here, its chip has no Retry.
+            Accessible.description: chip.uploadState === AttachmentTray.Failed && !chip.canRetry ? chip.failureMessage : ""
             onClicked: chip.removeRequested(chip.itemId)
 
             background: Rectangle {
@@ -132,7 +138,22 @@ Column {
         }
     }
 
+    // A file has no picture to tell it by: its name does.
     Label {
+        objectName: "attachmentChipName"
+        width: 64
+        visible: !chip.hasPreview
+        text: chip.name
+        textFormat: Text.PlainText
+        // The start and the extension tell files apart best.
+        elide: Text.ElideMiddle
+        maximumLineCount: 1
+        font.pixelSize: 10
+        Accessible.ignored: true
+    }
+
+    Label {
+        objectName: "attachmentChipStatus"
         width: 64
         visible: chip.uploadState === AttachmentTray.Preparing || chip.uploadState === AttachmentTray.Uploading
         text: chip.uploadState === AttachmentTray.Uploading ? chip.progressText :
@@ -161,17 +182,24 @@ Column {
         id: retryButton
 
         objectName: "attachmentRetryButton"
-        visible: chip.uploadState === AttachmentTray.Failed
+        visible: chip.canRetry
         flat: true
         padding: 0
         font.pixelSize: 10
         //: Button under an attachment whose upload failed
         //% "Retry"
         text: qsTrId("attachments.tray.retry")
-        //: Spoken name of the Retry button of a failed attachment. %1 = why it failed
-        //% "Upload failed: %1. Retry"
-        Accessible.name: qsTrId("attachments.tray.retryA11y").arg(chip.failureMessage)
-        onClicked: chip.retryRequested(chip.itemId)
+        //: Spoken name of the Retry button of a failed attachment. %1 = file name
+        //% "Retry uploading %1"
+        Accessible.name: qsTrId("attachments.tray.retryUpload").arg(chip.name)
+        // Why it failed, in the failure's own sentence.
+        Accessible.description: chip.failureMessage
+        onClicked: {
+            // The button goes while the upload runs again: the keyboard stays on this chip.
+            if (retryButton.activeFocus)
+                removeButton.forceActiveFocus(Qt.TabFocusReason);
+            chip.retryRequested(chip.itemId);
+        }
 
         contentItem: Text {
             text: retryButton.text

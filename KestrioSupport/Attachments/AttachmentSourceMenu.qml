@@ -35,9 +35,10 @@ RoundButton {
         PlainMenuItem {
             objectName: "attachPhotoLibraryItem"
             symbol: "photo.on.rectangle"
-            //: Attachment source menu item: pick pictures
-            //% "Photo Library"
-            text: qsTrId("composer.attach.photoLibrary")
+            //: Attachment source menu item: pick pictures from the computer's Pictures folder (use the
+            //: desktop's own name of that folder)
+            //% "Pictures"
+            text: qsTrId("composer.attach.pictures")
             onTriggered: photoDialog.open()
         }
 

@@ -57,9 +57,20 @@ QImage previewOf(const ImagePayload &payload)
     return payload.preview();
 }
 
-QString percentText(double fraction)
+//! How far an upload got: the share of the bytes the storage took, or, while none move, the step
+//! that waits on the server (the ticket before them, the confirmation after them).
+QString progressText(const AttachmentTray::Item &item)
 {
-    return QString::number(static_cast<int>(std::trunc(fraction * 100))) + u'%';
+    if (item.progress > 0)
+        return QString::number(static_cast<int>(std::trunc(item.progress * 100))) + u'%';
+    if (item.stage && item.stage->stored) {
+        //: Status line of an attachment whose bytes are stored, while the server confirms the upload
+        //% "Finishing…"
+        return qtTrId("attachments.tray.finishing");
+    }
+    //: Status line of an attachment whose upload waits for the server before any bytes move
+    //% "Starting…"
+    return qtTrId("attachments.tray.starting");
 }
 
 QList<QString> localPaths(const QList<QUrl> &files)
@@ -99,7 +110,7 @@ QVariant AttachmentTray::data(const QModelIndex &index, int role) const
     case ProgressRole:
         return item.progress;
     case ProgressTextRole:
-        return percentText(item.progress);
+        return progressText(item);
     case FailureRole:
         return item.failure;
     case PreviewRole:
@@ -108,6 +119,9 @@ QVariant AttachmentTray::data(const QModelIndex &index, int role) const
         return !item.preview.isNull();
     case ExtensionRole:
         return Quorvel::UploadPolicy::pathExtension(item.name).toUpper();
+    case CanRetryRole:
+        // A file that failed before its bytes were kept has nothing to send again.
+        return item.state == State::Failed && item.payload && item.uploader;
     default:
         return {};
     }
@@ -125,6 +139,7 @@ QHash<int, QByteArray> AttachmentTray::roleNames() const
         {PreviewRole, "preview"},
         {HasPreviewRole, "hasPreview"},
         {ExtensionRole, "fileExtension"},
+        {CanRetryRole, "canRetry"},
     };
 }
 

@@ -56,6 +56,8 @@ public:
         PreviewRole,
         HasPreviewRole,
         ExtensionRole,
+        //! Failed with its bytes kept, so that trying again can send them.
+        CanRetryRole,
     };
 
     struct Item {

@@ -44,13 +44,14 @@ AbstractButton {
             color: card.tint
             Accessible.ignored: true
         }
+        // Each line takes its own width up to the card's, so that no line is cut to fit another.
         Column {
-            width: Math.min(implicitWidth, 230 - 38)
             anchors.verticalCenter: parent.verticalCenter
             spacing: 3
 
             Text {
-                width: Math.min(implicitWidth, parent.width)
+                objectName: "externalAttachmentTitle"
+                width: Math.min(implicitWidth, 230 - 38)
                 text: card.title
                 textFormat: Text.PlainText
                 elide: Text.ElideRight
@@ -61,8 +62,10 @@ AbstractButton {
                 Accessible.ignored: true
             }
             Text {
+                width: Math.min(implicitWidth, 230 - 38)
                 text: card.detail
                 textFormat: Text.PlainText
+                elide: Text.ElideRight
                 font.pixelSize: 11
                 color: card.secondary
                 Accessible.ignored: true

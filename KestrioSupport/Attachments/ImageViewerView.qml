@@ -5,8 +5,9 @@ import QtQuick.Window
 import Kestrio.Attachments
 import Kestrio.Controls
 
-// An image attachment over the whole window, on black: pinch or Ctrl+wheel to zoom (1 to 6 times),
-// a double click between 1 and 3 times, "Done" or Escape to close. It loads the address it is given
+// An image attachment over the whole window, on black: pinch, Ctrl+wheel or Ctrl+Plus and Ctrl+Minus
+// to zoom (1 to 6 times), Ctrl+0 back to the whole image, a double click between 1 and 3 times,
+// "Done" or Escape to close. It loads the address it is given
 // as it is, with no token; on failure it shows the address as the server sent it, for copying.
 // Each showing starts unzoomed and keeps no image after it closes.
 PresentedDialog {
@@ -134,6 +135,22 @@ PresentedDialog {
                 acceptedModifiers: Qt.ControlModifier
                 target: null
                 onWheel: event => zoom.zoomBy(Math.pow(1.2, event.angleDelta.y / 120))
+            }
+            // The keys step as one notch of the wheel does.
+            Shortcut {
+                enabled: image.status === Image.Ready
+                sequences: [StandardKey.ZoomIn, "Ctrl+="]
+                onActivated: zoom.zoomBy(1.2)
+            }
+            Shortcut {
+                enabled: image.status === Image.Ready
+                sequences: [StandardKey.ZoomOut]
+                onActivated: zoom.zoomBy(1 / 1.2)
+            }
+            Shortcut {
+                enabled: image.status === Image.Ready
+                sequence: "Ctrl+0"
+                onActivated: zoom.reset()
             }
             BusyIndicator {
                 objectName: "imageViewerLoading"

@@ -37,6 +37,11 @@ void ImageViewerZoom::zoomBy(double factor)
         set(limited(m_zoom * factor), m_pinch);
 }
 
+void ImageViewerZoom::reset()
+{
+    set(minimum, 1);
+}
+
 void ImageViewerZoom::set(double zoom, double pinch)
 {
     if (zoom == m_zoom && pinch == m_pinch)

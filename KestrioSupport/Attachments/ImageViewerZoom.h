@@ -35,6 +35,8 @@ public:
     Q_INVOKABLE void toggle();
     //! A step of the wheel (with Ctrl held): the zoom times `factor`, within the limits.
     Q_INVOKABLE void zoomBy(double factor);
+    //! Back to the unzoomed image (Ctrl+0).
+    Q_INVOKABLE void reset();
 
 signals:
     void scaleChanged();

@@ -30,6 +30,9 @@ void ComposerAccessories::setComposer(ComposerModel *composer)
     connect(composer, &ComposerModel::draftChanged, this, &ComposerAccessories::draftChanged);
     connect(composer, &ComposerModel::isSendingChanged, this, &ComposerAccessories::sendingChanged);
     connect(composer, &ComposerModel::replySent, this, &ComposerAccessories::replySent);
+    // Each time the conversation comes on screen again the list is brought up to date, without
+    // asking while the cache is fresh.
+    connect(composer, &ComposerModel::appeared, this, [this] { m_store.reload(false); });
     emit composerChanged();
     draftChanged();
     // On the next turn: the view that sets the composer gives the screen its session meanwhile.
@@ -41,11 +44,26 @@ void ComposerAccessories::draftChanged()
     const std::optional<QString> query = Quorvel::CannedResponseTrigger::activeQuery(m_composer->draft());
     if (query)
         m_suggestions.setQuery(*query);
-    if (query.has_value() != m_showsSuggestions) {
-        m_showsSuggestions = query.has_value();
-        emit showsSuggestionsChanged();
-    }
+    if (query != m_dismissedQuery)
+        m_dismissedQuery.reset();
+    setShowsSuggestions(query.has_value() && !m_dismissedQuery);
     m_usage.draftChanged(m_composer->draft(), m_composer->isSending());
+}
+
+void ComposerAccessories::setShowsSuggestions(bool shows)
+{
+    if (shows == m_showsSuggestions)
+        return;
+    m_showsSuggestions = shows;
+    emit showsSuggestionsChanged();
+}
+
+void ComposerAccessories::dismissSuggestions()
+{
+    if (!m_composer)
+        return;
+    m_dismissedQuery = Quorvel::CannedResponseTrigger::activeQuery(m_composer->draft());
+    setShowsSuggestions(false);
 }
 
 void ComposerAccessories::sendingChanged()

@@ -10,8 +10,11 @@
 #include <QCoroTask>
 #include <QObject>
 #include <QPointer>
+#include <QString>
 #include <QStringList>
 #include <QtQml/qqmlregistration.h>
+
+#include <optional>
 
 namespace Kestrio {
 
@@ -52,6 +55,8 @@ public:
     Q_INVOKABLE void insertPicked(const QString &responseId);
     //! The suggestions' Retry: asks the server again.
     Q_INVOKABLE void retryQuickReplies();
+    //! Escape: the suggestions go until the shortcut being typed changes.
+    Q_INVOKABLE void dismissSuggestions();
 
 signals:
     void composerChanged();
@@ -59,6 +64,7 @@ signals:
 
 private:
     void draftChanged();
+    void setShowsSuggestions(bool shows);
     void sendingChanged();
     void replySent();
     //! Each id in turn; a failed report is dropped and the next one follows.
@@ -69,6 +75,8 @@ private:
     CannedResponseResults m_suggestions;
     Quorvel::CannedResponseUsage m_usage;
     bool m_showsSuggestions = false;
+    //! The shortcut whose suggestions the agent sent away.
+    std::optional<QString> m_dismissedQuery;
 };
 
 } // namespace Kestrio

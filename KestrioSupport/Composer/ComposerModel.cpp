@@ -163,8 +163,17 @@ double ComposerModel::bottomOverlap() const
 
 void ComposerModel::handleReturn()
 {
-    if (Quorvel::CannedResponseTrigger::activeQuery(m_draft) || !canSend())
+    if (Quorvel::CannedResponseTrigger::activeQuery(m_draft))
         return;
+    if (!canSend()) {
+        // The one reason the agent cannot see from the text: say it rather than do nothing.
+        if (m_hasUnreadyAttachments && !m_isSending) {
+            //: Notice when Return is pressed while an attachment is still uploading or failed
+            //% "The reply can go once every attachment is ready. Remove any that failed."
+            emit noticeRaised(qtTrId("composer.attach.notReady"));
+        }
+        return;
+    }
     emit sendRequested();
 }
 
@@ -221,6 +230,12 @@ void ComposerModel::start()
         setInternalNote(true);
     setDraft(saved->text);
     m_isRestoring = false;
+}
+
+void ComposerModel::appear()
+{
+    start();
+    emit appeared();
 }
 
 void ComposerModel::autosave()

@@ -59,6 +59,8 @@ public:
     void useDrafts(Quorvel::ComposerDraftStore &store, ComposerDraftAutosave::ScopeSource scope);
     //! Puts a saved draft back and takes the menu's Reply and Send Reply. Runs once.
     void start();
+    //! The conversation came on screen, the first time or again: `start`, then `appeared`.
+    void appear();
 
     [[nodiscard]] const QString &draft() const { return m_draft; }
     void setDraft(const QString &draft);
@@ -103,7 +105,8 @@ public:
     void removeSentText(const QString &sent);
 
     //! Return, Enter, Ctrl+Return and the menu's Send Reply: sends when a reply can be sent, and
-    //! never while a "/" shortcut is being typed at the end of the draft.
+    //! never while a "/" shortcut is being typed at the end of the draft. Held back by an
+    //! attachment that is not ready, it says so.
     Q_INVOKABLE void handleReturn();
     //! The send button.
     Q_INVOKABLE void sendTapped();
@@ -127,6 +130,8 @@ signals:
     void replySent();
     //! A text for the conversation's notice bar.
     void noticeRaised(const QString &text);
+    //! The conversation came on screen; what the composer shows may be out of date.
+    void appeared();
 
 private:
     void updateCanSend(bool before);

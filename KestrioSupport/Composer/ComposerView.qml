@@ -25,6 +25,38 @@ Item {
     // Where images pasted into the text go.
     property AttachmentTray tray: null
 
+    // While "/" suggestions show, the text field's Up, Down, Return and Escape go to them; true
+    // when the key was theirs.
+    function handleSuggestionKey(event: KeyEvent): bool {
+        const list = suggestions.item as CannedSuggestionList;
+        if (!list || event.modifiers & (Qt.ShiftModifier | Qt.ControlModifier | Qt.AltModifier))
+            return false;
+        switch (event.key) {
+        case Qt.Key_Escape:
+            accessories.dismissSuggestions();
+            return true;
+        case Qt.Key_Up:
+        case Qt.Key_Down:
+            if (!list.hasRows)
+                return false;
+            list.moveChoice(event.key === Qt.Key_Up ? -1 : 1);
+            return true;
+        case Qt.Key_Return:
+        case Qt.Key_Enter:
+            if (!list.hasRows)
+                return false;
+            list.pickChoice();
+            return true;
+        }
+        return false;
+    }
+
+    // A quick reply goes in at the end of the draft (in place of the shortcut): the agent writes
+    // on after it, not at the start where the new text left the caret.
+    function caretToEnd() {
+        textField.cursorPosition = textField.length;
+    }
+
     // The text field's menu, at this point of the field.
     function openFieldMenu(x: real, y: real) {
         const menu = fieldMenuComponent.createObject(root, {
@@ -35,11 +67,12 @@ Item {
         menu.popup(textField, x, y);
     }
 
-    function insertNewline() {
+    // Puts the text at the caret, in place of any selection, and the caret after it.
+    function insertAtCaret(text: string) {
         const start = textField.selectionStart;
         textField.remove(start, textField.selectionEnd);
-        textField.insert(start, "\n");
-        textField.cursorPosition = start + 1;
+        textField.insert(start, text);
+        textField.cursorPosition = start + text.length;
     }
 
     implicitHeight: box.implicitHeight + box.anchors.topMargin + box.anchors.bottomMargin
@@ -113,6 +146,8 @@ Item {
         }
 
         Loader {
+            id: suggestions
+
             Layout.fillWidth: true
             active: accessories.showsSuggestions
             visible: active
@@ -120,8 +155,15 @@ Item {
             // qmllint disable unqualified
             sourceComponent: CannedSuggestionList {
                 results: accessories.suggestions
-                onPicked: responseId => accessories.insertSuggestion(responseId)
-                onRetryRequested: accessories.retryQuickReplies()
+                onPicked: responseId => {
+                    accessories.insertSuggestion(responseId);
+                    root.caretToEnd();
+                }
+                onRetryRequested: {
+                    // The Retry button goes while the list loads: the agent goes on typing.
+                    textField.forceActiveFocus();
+                    accessories.retryQuickReplies();
+                }
             }
             // qmllint enable unqualified
         }
@@ -151,6 +193,7 @@ Item {
         store: accessories.quickReplies
         onPicked: responseId => {
             accessories.insertPicked(responseId);
+            root.caretToEnd();
             picker.close();
         }
     }
@@ -193,7 +236,9 @@ Item {
             EmojiButton {
                 Layout.row: root.composer.isHeightTight ? 0 : 1
                 Layout.column: 1
-                onPicked: emoji => root.composer.draft = root.composer.draft + emoji
+                onPicked: emoji => root.insertAtCaret(emoji)
+                // The agent goes on writing where the emoji went.
+                onFinished: textField.forceActiveFocus()
             }
 
             ScrollView {
@@ -228,8 +273,18 @@ Item {
                     background: null
                     onTextChanged: root.composer.draft = text
                     // Return sends and Shift or Alt with it breaks the line; a composition in
-                    // progress keeps its keys.
+                    // progress keeps its keys. Tab moves on, as in any one-purpose text field.
                     Keys.onPressed: event => {
+                        if (event.key === Qt.Key_Tab || event.key === Qt.Key_Backtab) {
+                            event.accepted = true;
+                            const forward = event.key === Qt.Key_Tab && !(event.modifiers & Qt.ShiftModifier);
+                            textField.nextItemInFocusChain(forward).forceActiveFocus(forward ? Qt.TabFocusReason : Qt.BacktabFocusReason);
+                            return;
+                        }
+                        if (!textField.inputMethodComposing && root.handleSuggestionKey(event)) {
+                            event.accepted = true;
+                            return;
+                        }
                         if (event.key === Qt.Key_Menu) {
                             event.accepted = true;
                             root.openFieldMenu(textField.cursorRectangle.x, textField.cursorRectangle.y + textField.cursorRectangle.height);
@@ -241,7 +296,7 @@ Item {
                             return;
                         event.accepted = true;
                         if (event.modifiers & (Qt.ShiftModifier | Qt.AltModifier))
-                            root.insertNewline();
+                            root.insertAtCaret("\n");
                         else
                             root.composer.handleReturn();
                     }

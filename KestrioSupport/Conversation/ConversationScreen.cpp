@@ -198,7 +198,7 @@ void ConversationScreen::appear()
     if (!session() || !m_realtime)
         return;
     m_isShown = true;
-    m_composer->start();
+    m_composer->appear();
     session()->push().setVisibleConversationId(conversationId());
     // Live events of this conversation reach the screen whoever handles it.
     m_realtime->setActiveConversation(conversationId());

@@ -2,11 +2,15 @@ import QtQuick
 import Kestrio.Controls
 import Kestrio.Emoji
 
-// The composer's emoji button: opens the picker above it; a picked emoji is reported.
+// The composer's emoji button: opens the picker above it; a picked emoji is reported, and once the
+// picker has gone after a pick, `finished` tells that the focus may go back to the text.
 SymbolToolButton {
     id: button
 
+    property bool didPick: false
+
     signal picked(string emoji)
+    signal finished
 
     objectName: "emojiPickerButton"
     implicitWidth: 32
@@ -25,6 +29,15 @@ SymbolToolButton {
 
         x: button.mirrored ? button.width - width : 0
         y: -height - 6
-        onPicked: emoji => button.picked(emoji)
+        onAboutToShow: button.didPick = false
+        onPicked: emoji => {
+            button.didPick = true;
+            button.picked(emoji);
+        }
+        // Only now: the closing popup hands the focus back to where it was before it opened.
+        onClosed: {
+            if (button.didPick)
+                button.finished();
+        }
     }
 }

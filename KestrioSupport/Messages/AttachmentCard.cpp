@@ -192,8 +192,11 @@ QString AttachmentCard::fileDetail() const
 
 QString AttachmentCard::fileAccessibleName() const
 {
+    // Spoken as the card reads: a file from outside is loaded on a click, not opened.
+    if (!m_trusted)
+        return externalAccessibleName();
     const qint64 size = m_attachment.attachment.size;
-    return MessageStrings::fileA11y(m_attachment.name(),
+    return MessageStrings::fileA11y(title(),
                                     size >= 1 ? std::optional(Quorvel::formattedByteCount(size)) : std::nullopt);
 }
 

@@ -30,6 +30,8 @@ ListView {
     readonly property real rowWidth: width - leftMargin - rightMargin
     // The list's padding above the header and below the bottom anchor.
     readonly property real endPadding: 12
+    // Set at every move of the list; read when rows or the viewport change size.
+    property bool standsAtEnd: true
     // Where the message that rows are put above stood in the viewport just before: {id, offset}.
     property var placeBeforeInsert: null
     // The footer as its own type, for its bottom anchor.
@@ -56,6 +58,21 @@ ListView {
     signal flagNoteEditRequested(string messageId)
     signal reportRequested(string messageId, string reason)
     signal deleteRequested(string messageId)
+
+    // Whether the list stands at its newest end, as the last move of the list left it.
+    function isAtEnd(): bool {
+        return contentY + height >= originY + contentHeight - 1;
+    }
+
+    // Rows that grow after the list was placed (pictures that load late) and a viewport that
+    // shrinks would push the newest message below the fold: a list that stood at its end goes on
+    // standing there. The agent's own drag or flick wins.
+    function keepAtEnd() {
+        if (!standsAtEnd || isAtEnd() || dragging || flicking || bottomAnimation.running)
+            return;
+        forceLayout();
+        positionViewAtEnd();
+    }
 
     // A glide to the bottom still running would carry the list away from any later place: every
     // move of the list stops it first.
@@ -153,6 +170,9 @@ ListView {
         if (list.visitorTyping && !scroll.isScrolledAway())
             Qt.callLater(list.scrollToBottom, false);
     }
+    onContentYChanged: standsAtEnd = isAtEnd()
+    onContentHeightChanged: () => Qt.callLater(list.keepAtEnd)
+    onHeightChanged: () => Qt.callLater(list.keepAtEnd)
     onHeaderItemChanged: attachHeader(headerItem)
     onFooterItemChanged: attachFooter(footerItem)
     clip: true

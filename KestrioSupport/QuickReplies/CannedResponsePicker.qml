@@ -4,9 +4,11 @@ import QtQuick.Layouts
 import Kestrio.Controls
 import Kestrio.QuickReplies
 
-// Every quick reply of the workspace in a sheet, searched by shortcut, title or text. A click
-// reports the reply through `picked`; the composer inserts it and closes the sheet. Dragging the
-// list past its top, Retry and Ctrl+R ask the server again.
+// Every quick reply of the workspace in a sheet, searched by shortcut, title or text. A click, or
+// Return on the row the arrows stand on, reports the reply through `picked`; the composer inserts
+// it and closes the sheet. It opens with the keys in the search field; Down (or Tab) goes on to
+// the rows, Up from the first row back to the search. Dragging the list past its top, Retry and
+// Ctrl+R ask the server again.
 FormSheet {
     id: sheet
 
@@ -18,8 +20,10 @@ FormSheet {
     padding: 0
     onAboutToShow: {
         searchField.text = "";
+        list.currentIndex = 0;
         picker.appear();
     }
+    onOpened: searchField.forceActiveFocus()
     onClosed: picker.disappear()
 
     QuickReplyPicker {
@@ -83,6 +87,10 @@ FormSheet {
                 placeholderText: qsTrId("composer.quickReplies.searchPrompt")
                 Accessible.name: placeholderText
                 focus: true
+                Keys.onDownPressed: {
+                    if (list.visible && list.count > 0)
+                        list.forceActiveFocus(Qt.TabFocusReason);
+                }
             }
         }
     }
@@ -99,11 +107,31 @@ FormSheet {
     ListView {
         id: list
 
+        function pickCurrent() {
+            const row = list.currentItem as ItemDelegate;
+            if (visible && row)
+                row.clicked();
+        }
+
         objectName: "cannedResponsePickerList"
         anchors.fill: parent
         visible: pickerResults.content === CannedResponseResults.Rows || pickerResults.content === CannedResponseResults.NoMatch
         clip: true
         model: pickerResults.rows
+        activeFocusOnTab: true
+        // The arrows move through the rows; the search text ranks them anew from the best.
+        keyNavigationEnabled: true
+        onCountChanged: currentIndex = 0
+        Keys.onReturnPressed: pickCurrent()
+        Keys.onEnterPressed: pickCurrent()
+        Keys.onSpacePressed: pickCurrent()
+        Keys.onUpPressed: event => {
+            if (currentIndex > 0) {
+                event.accepted = false;
+                return;
+            }
+            searchField.forceActiveFocus(Qt.BacktabFocusReason);
+        }
         onDragEnded: {
             // Pulled down past the top: the desktop's pull to refresh.
             if (contentY < originY - 60)
@@ -141,6 +169,9 @@ FormSheet {
             topPadding: 10
             bottomPadding: 10
             Accessible.name: accessibleName
+            Accessible.selected: ListView.isCurrentItem
+            // The row the arrows stand on, while the keys are in the list.
+            highlighted: ListView.isCurrentItem && ListView.view.activeFocus
             onClicked: sheet.picked(responseId)
 
             contentItem: CannedResponseRow {

@@ -94,6 +94,7 @@ void CannedResponseResults::refilter()
 {
     const QList<Quorvel::CannedResponse> items = m_store ? m_store->items() : QList<Quorvel::CannedResponse>();
     m_rows.replaceRows(Quorvel::CannedResponseFilter::filter(items, m_query, m_limit));
+    emit refiltered();
     const Content content = contentFor(m_store ? m_store->phaseKind() : CannedResponseStore::Phase::Idle,
                                        !items.isEmpty(), m_rows.rowCount() > 0);
     if (content == m_content)

@@ -56,6 +56,8 @@ signals:
     void queryChanged();
     void contentChanged();
     void noMatchTextChanged();
+    //! The rows were matched anew (another query or list): a choice among them starts again.
+    void refiltered();
 
 private:
     void refilter();

@@ -3,15 +3,37 @@
 #include "QuorvelKit/Async/Detach.h"
 #include "QuorvelKit/Async/IsCancellationError.h"
 #include "QuorvelKit/Async/Settle.h"
+#include "QuorvelKit/Networking/QuorvelError.h"
 #include "Session/UserFacingMessage.h"
 
 #include <algorithm>
 
 namespace Kestrio {
 
+namespace {
+
+using namespace std::chrono_literals;
+
+//! Whether the failure is the server's rate limit, and the wait it asked for.
+std::optional<std::optional<double>> rateLimitOf(const std::exception_ptr &failure)
+{
+    try {
+        std::rethrow_exception(failure);
+    } catch (const Quorvel::QuorvelError &error) {
+        if (error.as<Quorvel::QuorvelError::IPRateLimited>())
+            return error.retryAfter();
+    } catch (...) {
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
 CannedResponseStore::CannedResponseStore(SessionSource session, QObject *parent)
     : QObject(parent), m_session(std::move(session))
 {
+    m_countdown.setInterval(1s);
+    connect(&m_countdown, &QTimer::timeout, this, &CannedResponseStore::tick);
 }
 
 std::optional<Quorvel::CannedResponse> CannedResponseStore::response(const QString &id) const
@@ -33,6 +55,9 @@ QCoro::Task<> CannedResponseStore::load(Quorvel::CannedResponsesAPI api, bool fo
             co_return;
         }
     }
+    // The server said when it would answer again; asking before only makes the wait longer.
+    if (m_retryAt)
+        co_return;
     // A list on screen stays there while the request runs.
     if (m_items.isEmpty())
         setState({Phase::Loading, {}});
@@ -50,7 +75,51 @@ QCoro::Task<> CannedResponseStore::load(Quorvel::CannedResponsesAPI api, bool fo
     else if (Quorvel::isCancellationError(listed->failure()))
         setState({Phase::Idle, {}});
     else
-        setState({Phase::Failed, userFacingMessage(listed->failure())});
+        fail(listed->failure());
+}
+
+void CannedResponseStore::fail(const std::exception_ptr &failure)
+{
+    const std::optional<std::optional<double>> limit = rateLimitOf(failure);
+    if (!limit) {
+        setState({Phase::Failed, userFacingMessage(failure)});
+        return;
+    }
+    const std::optional<qint64> wait = wholeSecondsToWait(*limit);
+    if (wait) {
+        m_retryAt = m_clock() + std::chrono::seconds(*wait);
+        m_countdown.start();
+    }
+    // A wait of unknown length says so and leaves Retry to the agent.
+    setState(
+        {Phase::Failed, rateLimitedText(retryWaitText(wait ? std::optional<double>(double(*wait)) : std::nullopt))});
+}
+
+void CannedResponseStore::tick()
+{
+    if (!m_retryAt) {
+        m_countdown.stop();
+        return;
+    }
+    const double left = std::chrono::duration<double>(*m_retryAt - m_clock()).count();
+    const bool over = left <= 0;
+    if (over) {
+        m_retryAt.reset();
+        m_countdown.stop();
+    }
+    // A list that came meanwhile (from another composer's fetch) is not replaced by the failure.
+    if (m_state.phase == Phase::Failed)
+        setState({Phase::Failed, rateLimitedText(over ? QString() : retryWaitText(left))});
+    else if (over)
+        emit phaseChanged();
+}
+
+QString CannedResponseStore::rateLimitedText(const QString &wait)
+{
+    //: Quick replies could not load: the server asked for fewer requests (429). %1 = sentence
+    //: saying how long to wait, counting down; empty once the wait is over
+    //% "The server is getting too many requests. %1"
+    return qtTrId("composer.quickReplies.rateLimited").arg(wait).trimmed();
 }
 
 void CannedResponseStore::reload(bool force)

@@ -5,14 +5,33 @@ import Kestrio.Controls
 import Kestrio.QuickReplies
 
 // The quick replies matching the "/" shortcut being typed, at most eight, best first; a click puts
-// one into the draft. It loads nothing itself: the composer does, and owns the retry.
+// one into the draft. The keys stay in the text field, which hands Up, Down and Return here: the
+// chosen row (the best match at first) is drawn highlighted. It loads nothing itself: the
+// composer does, and owns the retry.
 Rectangle {
     id: root
 
     required property CannedResponseResults results
+    //! Whether rows show, so that Up, Down and Return have something to act on.
+    readonly property bool hasRows: results.content === CannedResponseResults.Rows && list.count > 0
 
     signal picked(string responseId)
     signal retryRequested
+
+    // Up and Down: the chosen row moves, no further than either end.
+    function moveChoice(step: int) {
+        if (!hasRows)
+            return;
+        list.currentIndex = Math.max(0, Math.min(list.count - 1, list.currentIndex + step));
+        list.positionViewAtIndex(list.currentIndex, ListView.Contain);
+    }
+
+    // Return: the chosen row goes into the draft.
+    function pickChoice() {
+        const row = list.currentItem as ItemDelegate;
+        if (hasRows && row)
+            row.clicked();
+    }
 
     objectName: "cannedSuggestionList"
     implicitHeight: column.implicitHeight
@@ -21,6 +40,15 @@ Rectangle {
     border.width: 1
     border.color: Qt.rgba(Theme.primaryInk.r, Theme.primaryInk.g, Theme.primaryInk.b, 0.08)
 
+    // Rows matched anew: the choice goes back to the best.
+    Connections {
+        function onRefiltered() {
+            list.currentIndex = 0;
+        }
+
+        target: root.results
+    }
+
     ColumnLayout {
         id: column
 
@@ -28,8 +56,11 @@ Rectangle {
         anchors.right: parent.right
         spacing: 0
 
+        // Only over rows: above a failure or an empty list there is nothing to insert.
         Label {
+            objectName: "cannedSuggestionHeader"
             Layout.fillWidth: true
+            visible: list.visible
             Layout.leftMargin: 12
             Layout.rightMargin: 12
             Layout.topMargin: 8
@@ -86,6 +117,8 @@ Rectangle {
                 topPadding: 8
                 bottomPadding: 8
                 Accessible.name: accessibleName
+                Accessible.selected: ListView.isCurrentItem
+                highlighted: ListView.isCurrentItem
                 onClicked: root.picked(responseId)
 
                 contentItem: CannedResponseRow {

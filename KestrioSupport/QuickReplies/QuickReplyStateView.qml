@@ -109,6 +109,8 @@ ColumnLayout {
             objectName: "quickRepliesRetryButton"
             Layout.alignment: root.compact ? Qt.AlignRight : Qt.AlignHCenter
             flat: root.compact
+            // Not before the server's wait is over: the failure counts it down.
+            enabled: !root.results.store || root.results.store.canRetry
             //: Generic retry button
             //% "Retry"
             text: qsTrId("common.retry")

@@ -2021,20 +2021,10 @@ Closes the image viewer</extracomment>
         <extracomment>Button under an attachment whose upload failed</extracomment>
         <translation>Reintentar</translation>
     </message>
-    <message id="attachments.tray.retryA11y">
-        <source>Upload failed: %1. Retry</source>
-        <extracomment>Spoken name of the Retry button of a failed attachment. %1 = why it failed</extracomment>
-        <translation>Error al subir: %1. Reintentar</translation>
-    </message>
     <message id="composer.attach.menu">
         <source>Add attachment</source>
         <extracomment>Spoken name of the paperclip menu in the composer</extracomment>
         <translation>Añadir adjunto</translation>
-    </message>
-    <message id="composer.attach.photoLibrary">
-        <source>Photo Library</source>
-        <extracomment>Attachment source menu item: pick pictures</extracomment>
-        <translation>Fototeca</translation>
     </message>
     <message id="composer.attach.file">
         <source>Choose File</source>
@@ -2554,6 +2544,36 @@ Title of the prompt that renames a connected domain</extracomment>
         <source>Couldn’t sign out of %1. Please try again.</source>
         <extracomment>Alert after signing out of one workspace failed; it stays signed in. %1 is the workspace</extracomment>
         <translation>No se pudo cerrar la sesión en %1. Inténtalo de nuevo.</translation>
+    </message>
+    <message id="composer.attach.pictures">
+        <source>Pictures</source>
+        <extracomment>Attachment source menu item: pick pictures from the computer&apos;s Pictures folder (use the desktop&apos;s own name of that folder)</extracomment>
+        <translation>Imágenes</translation>
+    </message>
+    <message id="attachments.tray.starting">
+        <source>Starting…</source>
+        <extracomment>Status line of an attachment whose upload waits for the server before any bytes move</extracomment>
+        <translation>Iniciando…</translation>
+    </message>
+    <message id="attachments.tray.finishing">
+        <source>Finishing…</source>
+        <extracomment>Status line of an attachment whose bytes are stored, while the server confirms the upload</extracomment>
+        <translation>Finalizando…</translation>
+    </message>
+    <message id="attachments.tray.retryUpload">
+        <source>Retry uploading %1</source>
+        <extracomment>Spoken name of the Retry button of a failed attachment. %1 = file name</extracomment>
+        <translation>Reintentar la subida de %1</translation>
+    </message>
+    <message id="composer.attach.notReady">
+        <source>The reply can go once every attachment is ready. Remove any that failed.</source>
+        <extracomment>Notice when Return is pressed while an attachment is still uploading or failed</extracomment>
+        <translation>La respuesta se podrá enviar cuando todos los adjuntos estén listos. Quita los que hayan fallado.</translation>
+    </message>
+    <message id="composer.quickReplies.rateLimited">
+        <source>The server is getting too many requests. %1</source>
+        <extracomment>Quick replies could not load: the server asked for fewer requests (429). %1 = sentence saying how long to wait, counting down; empty once the wait is over</extracomment>
+        <translation>El servidor está recibiendo demasiadas solicitudes. %1</translation>
     </message>
 </context>
 </TS>

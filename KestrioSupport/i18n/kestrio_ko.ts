@@ -2019,20 +2019,10 @@ Closes the image viewer</extracomment>
         <extracomment>Button under an attachment whose upload failed</extracomment>
         <translation>다시 시도</translation>
     </message>
-    <message id="attachments.tray.retryA11y">
-        <source>Upload failed: %1. Retry</source>
-        <extracomment>Spoken name of the Retry button of a failed attachment. %1 = why it failed</extracomment>
-        <translation>업로드 실패: %1. 다시 시도</translation>
-    </message>
     <message id="composer.attach.menu">
         <source>Add attachment</source>
         <extracomment>Spoken name of the paperclip menu in the composer</extracomment>
         <translation>첨부 파일 추가</translation>
-    </message>
-    <message id="composer.attach.photoLibrary">
-        <source>Photo Library</source>
-        <extracomment>Attachment source menu item: pick pictures</extracomment>
-        <translation>사진 보관함</translation>
     </message>
     <message id="composer.attach.file">
         <source>Choose File</source>
@@ -2552,6 +2542,36 @@ Title of the prompt that renames a connected domain</extracomment>
         <source>Couldn’t sign out of %1. Please try again.</source>
         <extracomment>Alert after signing out of one workspace failed; it stays signed in. %1 is the workspace</extracomment>
         <translation>%1에서 로그아웃하지 못했습니다. 다시 시도하세요.</translation>
+    </message>
+    <message id="composer.attach.pictures">
+        <source>Pictures</source>
+        <extracomment>Attachment source menu item: pick pictures from the computer&apos;s Pictures folder (use the desktop&apos;s own name of that folder)</extracomment>
+        <translation>사진</translation>
+    </message>
+    <message id="attachments.tray.starting">
+        <source>Starting…</source>
+        <extracomment>Status line of an attachment whose upload waits for the server before any bytes move</extracomment>
+        <translation>시작하는 중…</translation>
+    </message>
+    <message id="attachments.tray.finishing">
+        <source>Finishing…</source>
+        <extracomment>Status line of an attachment whose bytes are stored, while the server confirms the upload</extracomment>
+        <translation>마무리하는 중…</translation>
+    </message>
+    <message id="attachments.tray.retryUpload">
+        <source>Retry uploading %1</source>
+        <extracomment>Spoken name of the Retry button of a failed attachment. %1 = file name</extracomment>
+        <translation>%1 업로드 다시 시도</translation>
+    </message>
+    <message id="composer.attach.notReady">
+        <source>The reply can go once every attachment is ready. Remove any that failed.</source>
+        <extracomment>Notice when Return is pressed while an attachment is still uploading or failed</extracomment>
+        <translation>모든 첨부 파일이 준비되면 답장을 보낼 수 있습니다. 실패한 첨부 파일은 삭제하세요.</translation>
+    </message>
+    <message id="composer.quickReplies.rateLimited">
+        <source>The server is getting too many requests. %1</source>
+        <extracomment>Quick replies could not load: the server asked for fewer requests (429). %1 = sentence saying how long to wait, counting down; empty once the wait is over</extracomment>
+        <translation>서버에 요청이 너무 많습니다. %1</translation>
     </message>
 </context>
 </TS>

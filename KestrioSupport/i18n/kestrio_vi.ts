@@ -2019,20 +2019,10 @@ Closes the image viewer</extracomment>
         <extracomment>Button under an attachment whose upload failed</extracomment>
         <translation>Thử lại</translation>
     </message>
-    <message id="attachments.tray.retryA11y">
-        <source>Upload failed: %1. Retry</source>
-        <extracomment>Spoken name of the Retry button of a failed attachment. %1 = why it failed</extracomment>
-        <translation>Tải lên thất bại: %1. Thử lại</translation>
-    </message>
     <message id="composer.attach.menu">
         <source>Add attachment</source>
         <extracomment>Spoken name of the paperclip menu in the composer</extracomment>
         <translation>Thêm tệp đính kèm</translation>
-    </message>
-    <message id="composer.attach.photoLibrary">
-        <source>Photo Library</source>
-        <extracomment>Attachment source menu item: pick pictures</extracomment>
-        <translation>Thư viện ảnh</translation>
     </message>
     <message id="composer.attach.file">
         <source>Choose File</source>
@@ -2552,6 +2542,36 @@ Title of the prompt that renames a connected domain</extracomment>
         <source>Couldn’t sign out of %1. Please try again.</source>
         <extracomment>Alert after signing out of one workspace failed; it stays signed in. %1 is the workspace</extracomment>
         <translation>Không thể đăng xuất khỏi %1. Vui lòng thử lại.</translation>
+    </message>
+    <message id="composer.attach.pictures">
+        <source>Pictures</source>
+        <extracomment>Attachment source menu item: pick pictures from the computer&apos;s Pictures folder (use the desktop&apos;s own name of that folder)</extracomment>
+        <translation>Ảnh</translation>
+    </message>
+    <message id="attachments.tray.starting">
+        <source>Starting…</source>
+        <extracomment>Status line of an attachment whose upload waits for the server before any bytes move</extracomment>
+        <translation>Đang bắt đầu…</translation>
+    </message>
+    <message id="attachments.tray.finishing">
+        <source>Finishing…</source>
+        <extracomment>Status line of an attachment whose bytes are stored, while the server confirms the upload</extracomment>
+        <translation>Đang hoàn tất…</translation>
+    </message>
+    <message id="attachments.tray.retryUpload">
+        <source>Retry uploading %1</source>
+        <extracomment>Spoken name of the Retry button of a failed attachment. %1 = file name</extracomment>
+        <translation>Thử tải lên lại %1</translation>
+    </message>
+    <message id="composer.attach.notReady">
+        <source>The reply can go once every attachment is ready. Remove any that failed.</source>
+        <extracomment>Notice when Return is pressed while an attachment is still uploading or failed</extracomment>
+        <translation>Có thể gửi câu trả lời khi mọi tệp đính kèm đã sẵn sàng. Hãy gỡ các tệp bị lỗi.</translation>
+    </message>
+    <message id="composer.quickReplies.rateLimited">
+        <source>The server is getting too many requests. %1</source>
+        <extracomment>Quick replies could not load: the server asked for fewer requests (429). %1 = sentence saying how long to wait, counting down; empty once the wait is over</extracomment>
+        <translation>Máy chủ đang nhận quá nhiều yêu cầu. %1</translation>
     </message>
 </context>
 </TS>

@@ -60,8 +60,8 @@ QQuickItem *buttonReading(QQuickItem *item, const QString &text)
 } // namespace
 
 // The choosers the paperclip opens (any files, pictures) load and speak the app's language: Qt
-// draws them, with its own texts from Qt's catalogue of that language. Each is opened and
-// cancelled, with a screenshot.
+// draws them, with its own texts from Qt's catalogue of that language; the paperclip names the
+// pictures by the desktop's folder. Each is opened and cancelled, with a screenshot.
 class TstAttachmentFileChooser : public QObject {
     Q_OBJECT
 
@@ -96,15 +96,18 @@ private slots:
     {
         QTest::addColumn<AppLanguage>("language");
         QTest::addColumn<QString>("source");
-        QTest::newRow("fr, files") << AppLanguage::french << u"attachFileItem"_s;
-        QTest::newRow("ja, files") << AppLanguage::japanese << u"attachFileItem"_s;
-        QTest::newRow("fr, pictures") << AppLanguage::french << u"attachPhotoLibraryItem"_s;
+        // The desktop's name of the folder the pictures chooser opens on.
+        QTest::addColumn<QString>("pictures");
+        QTest::newRow("fr, files") << AppLanguage::french << u"attachFileItem"_s << u"Images"_s;
+        QTest::newRow("ja, files") << AppLanguage::japanese << u"attachFileItem"_s << u"ピクチャ"_s;
+        QTest::newRow("fr, pictures") << AppLanguage::french << u"attachPhotoLibraryItem"_s << u"Images"_s;
     }
 
     void opensInTheAppLanguageAndCancels()
     {
         QFETCH(AppLanguage, language);
         QFETCH(QString, source);
+        QFETCH(QString, pictures);
         QVERIFY(m_switcher->switchTo(language));
         // The window is made in the language, as the program's window is rebuilt in it.
         m_engine->setInitialProperties({{u"tray"_s, QVariant::fromValue(&m_tray)}});
@@ -119,6 +122,8 @@ private slots:
         QVERIFY(QTest::qWaitFor([&] {
             return (choose = AppTest::findItem(shown->contentItem(), source, AppTest::Shown::only));
         }));
+        QCOMPARE(AppTest::findItem(shown->contentItem(), u"attachPhotoLibraryItem"_s)->property("text").toString(),
+                 pictures);
         // The menu still opening would take the click at the place it is leaving.
         QTest::qWait(300);
         Kestrio::Testing::clickItem(shown, choose);

@@ -149,6 +149,27 @@ private slots:
             QCOMPARE(m_accessories->suggestions()->rows()->ids(), ids);
     }
 
+    // Coming on screen again brings the list up to date: a list that failed is asked for anew,
+    // without the agent's Retry.
+    void theConversationAppearingAgainLoadsTheList()
+    {
+        using Phase = Kestrio::CannedResponseStore::Phase;
+        m_fixture->session->clients().cannedResponses.invalidateCache();
+        m_standIn.server().faults().add({.method = u"GET"_s,
+                                         .path = u"/api/v1/canned-responses"_s,
+                                         .times = 1,
+                                         .status = 500,
+                                         .body = {},
+                                         .delayMilliseconds = 0});
+        ComposerModel composer;
+        composer.setSession(m_fixture->session.get());
+        ComposerAccessories accessories;
+        accessories.setComposer(&composer);
+        QTRY_COMPARE_WITH_TIMEOUT(accessories.quickReplies()->phaseKind(), Phase::Failed, patience);
+        composer.appear();
+        QTRY_COMPARE_WITH_TIMEOUT(accessories.quickReplies()->phaseKind(), Phase::Loaded, patience);
+    }
+
     void picksGoIntoTheDraft()
     {
         m_composer->setDraft(u"Hi /ref"_s);

@@ -1,4 +1,5 @@
 #include "AccessibleName.h"
+#include "FindItem.h"
 #include "QmlWarningGuard.h"
 #include "Screenshot.h"
 #include "ScriptedHTTPTransport.h"
@@ -17,6 +18,7 @@
 #include <QQmlApplicationEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QSignalSpy>
 #include <QStandardPaths>
 #include <QTest>
 
@@ -65,7 +67,8 @@ ApplicationWindow {
 } // namespace
 
 // The send road of the composer: the button, Return and the menu each send once; Shift or Alt with
-// Return breaks the line; a "/" shortcut being typed, an empty draft or a running send stop Return.
+// Return breaks the line; a "/" shortcut being typed, an empty draft or a running send stop Return,
+// and an attachment not ready stops it with a word. Tab leaves the text; an emoji goes to the caret.
 // The chips above it show their titles where both fit, their symbols alone otherwise (screenshots of
 // the composer, light and dark).
 class TstComposerView : public QObject {
@@ -272,6 +275,82 @@ private slots:
         commit.setCommitString(u"你"_s);
         QCoreApplication::sendEvent(field(), &commit);
         QCOMPARE(draft(), u"Mo你re"_s);
+    }
+
+    // Tab moves on and Shift+Tab back, as in any one-purpose text field; neither types a tab, nor
+    // ends the "/" suggestions.
+    void tabMovesTheFocusOnAndBack_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::newRow("a reply") << u"Hello"_s;
+        QTest::newRow("a shortcut being typed") << u"Hi /th"_s;
+    }
+    void tabMovesTheFocusOnAndBack()
+    {
+        QFETCH(QString, text);
+        setDraft(text);
+        QTest::keyClick(m_window, Qt::Key_Tab);
+        QVERIFY(!field()->hasActiveFocus());
+        QVERIFY(m_window->activeFocusItem());
+        QTest::keyClick(m_window, Qt::Key_Backtab, Qt::ShiftModifier);
+        QVERIFY(field()->hasActiveFocus());
+        QTest::keyClick(m_window, Qt::Key_Backtab, Qt::ShiftModifier);
+        QVERIFY(!field()->hasActiveFocus());
+        QCOMPARE(draft(), text);
+    }
+
+    // An emoji goes where the caret stands, and the agent writes on there.
+    void aPickedEmojiGoesToTheCaret_data()
+    {
+        QTest::addColumn<int>("start");
+        QTest::addColumn<int>("end");
+        QTest::addColumn<QString>("before");
+        QTest::addColumn<QString>("after");
+        QTest::newRow("caret in the middle") << 5 << 5 << u"Hello"_s << u" there"_s;
+        QTest::newRow("caret at the start") << 0 << 0 << QString() << u"Hello there"_s;
+    }
+    void aPickedEmojiGoesToTheCaret()
+    {
+        QFETCH(int, start);
+        QFETCH(int, end);
+        QFETCH(QString, before);
+        QFETCH(QString, after);
+        setDraft(u"Hello there"_s);
+        QVERIFY(QMetaObject::invokeMethod(field(), "select", Q_ARG(int, start), Q_ARG(int, end)));
+        click(u"emojiPickerButton"_s);
+        auto *picker = m_window->findChild<QObject *>(u"emojiPicker"_s);
+        QVERIFY(picker);
+        QTRY_VERIFY(picker->property("opened").toBool());
+        QQuickItem *cell = nullptr;
+        QTRY_VERIFY((cell = AppTest::findItem(m_window->contentItem(), u"emojiPickerCell"_s, AppTest::Shown::only)));
+        const QString emoji = cell->property("text").toString();
+        QTest::mouseClick(m_window, Qt::LeftButton, {}, cell->mapToScene(cell->boundingRect().center()).toPoint());
+        QCOMPARE(draft(), before + emoji + after);
+        QTRY_VERIFY(!picker->property("visible").toBool());
+        QTRY_VERIFY(field()->hasActiveFocus());
+        QCOMPARE(field()->property("cursorPosition").toInt(), before.size() + emoji.size());
+    }
+
+    // Return that cannot send because an attachment is not ready says why, once per press.
+    void returnHeldBackByAnAttachmentSaysWhy()
+    {
+        QSignalSpy notices(&model(), &Kestrio::ComposerModel::noticeRaised);
+        model().setAttachmentReadiness(true, true);
+        setDraft(u"Here is the invoice"_s);
+        QTest::keyClick(m_window, Qt::Key_Return);
+        QCOMPARE(sends(), 0);
+        QCOMPARE(notices.size(), 1);
+        QCOMPARE(notices.first().first().toString(),
+                 u"The reply can go once every attachment is ready. Remove any that failed."_s);
+        // Nothing to say while a shortcut takes Return, or once the attachment is ready.
+        setDraft(u"Hi /th"_s);
+        QTest::keyClick(m_window, Qt::Key_Return);
+        model().setAttachmentReadiness(true, false);
+        setDraft(u"Here is the invoice"_s);
+        QTest::keyClick(m_window, Qt::Key_Return);
+        QCOMPARE(sends(), 1);
+        QCOMPARE(notices.size(), 1);
+        model().setAttachmentReadiness(false, false);
     }
 
     void theMenusReplyPutsTheCursorInTheText()

@@ -128,11 +128,12 @@ private slots:
         QTest::newRow("storage, no size")
             << u"https://storage.example.com/bucket/r.pdf"_s << u"r.pdf"_s << qint64(0) << u"r.pdf"_s
             << u"Click to open"_s << u""_s << u"File r.pdf. Click to open."_s;
-        QTest::newRow("external, port shown") << u"https://Files.Elsewhere.net:8443/r.pdf"_s << u"r.pdf"_s << qint64(-4)
-                                              << u"r.pdf"_s << u"External file · Click to load"_s
-                                              << u"From files.elsewhere.net:8443"_s << u"File r.pdf. Click to open."_s;
+        QTest::newRow("external, port shown")
+            << u"https://Files.Elsewhere.net:8443/r.pdf"_s << u"r.pdf"_s << qint64(-4) << u"r.pdf"_s
+            << u"External file · Click to load"_s << u"From files.elsewhere.net:8443"_s
+            << u"External file r.pdf from files.elsewhere.net:8443. Click to load."_s;
         QTest::newRow("no name") << u"/files/a/x"_s << QString() << qint64(0) << u"Attachment"_s << u"Click to open"_s
-                                 << u""_s << u"File . Click to open."_s;
+                                 << u""_s << u"File Attachment. Click to open."_s;
     }
 
     void textsOfTheFileCard()

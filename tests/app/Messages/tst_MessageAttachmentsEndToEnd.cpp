@@ -200,15 +200,25 @@ private slots:
         QCOMPARE(m_desktop.opened.size(), 2);
         QVERIFY(AppTest::saveScreenshot(*window, u"message-attachment-failed.png"_s));
 
-        // The image opens full screen; Done closes it.
+        // The image opens full screen, zooms from the keys; Done closes it.
         clickInList(find(u"messageImage"_s).constFirst());
         QObject *viewer = view->findChild<QObject *>(u"imageViewer"_s);
         QTRY_VERIFY(viewer && viewer->property("opened").toBool());
         QQuickItem *title = AppTest::findItem(window->contentItem(), u"imageViewerTitle"_s, AppTest::Shown::only);
         QVERIFY(title);
         QCOMPARE(title->property("text").toString(), u"dock.png"_s);
-        QTRY_COMPARE(AppTest::findItem(window->contentItem(), u"imageViewerImage"_s)->property("status").toInt(), 1);
+        QQuickItem *image = AppTest::findItem(window->contentItem(), u"imageViewerImage"_s);
+        QTRY_COMPARE(image->property("status").toInt(), 1);
         QVERIFY(AppTest::saveScreenshot(*window, u"image-viewer.png"_s));
+        // The keys zoom as the wheel does: Ctrl+Plus in, Ctrl+Minus out, Ctrl+0 back to the whole.
+        const auto scale = [image] { return image->property("scale").toReal(); };
+        QTest::keyClick(window, Qt::Key_Plus, Qt::ControlModifier);
+        QTest::keyClick(window, Qt::Key_Equal, Qt::ControlModifier);
+        QTRY_COMPARE(scale(), 1.44);
+        QTest::keyClick(window, Qt::Key_Minus, Qt::ControlModifier);
+        QTRY_COMPARE(scale(), 1.2);
+        QTest::keyClick(window, Qt::Key_0, Qt::ControlModifier);
+        QTRY_COMPARE(scale(), 1.0);
         Kestrio::Testing::clickItem(
             window, AppTest::findItem(window->contentItem(), u"imageViewerDone"_s, AppTest::Shown::only));
         QTRY_VERIFY(!viewer->property("visible").toBool());

@@ -41,6 +41,9 @@ ApplicationWindow {
     property string olderStatus: "more"
     property bool typing: false
     property bool listShown: true
+    // The row that grows after it was placed, as a picture that loads late does, and by how much.
+    property string growingId: ""
+    property real growth: 0
     property var olderRequests: []
     property var notices: []
 
@@ -68,7 +71,7 @@ ApplicationWindow {
 
             objectName: messageId
             width: ListView.view.rowWidth
-            height: 40 + Number(messageId.slice(1)) % 3 * 12
+            height: 40 + Number(messageId.slice(1)) % 3 * 12 + (messageId === window.growingId ? window.growth : 0)
             color: messageId === ListView.view.highlightedMessageId ? "gold" : "lightgray"
         }
     }
@@ -273,6 +276,43 @@ private slots:
         m_timing->advance(Kestrio::MessageScrollController::scrolledAwayAfter);
         QVERIFY(!m_list->property("atYEnd").toBool());
         m_model->append(161, 162);
+        settle();
+        QVERIFY(m_list->property("atYEnd").toBool());
+    }
+
+    // Pictures that load after the list was placed lengthen their rows: a list at its newest end
+    // stays there, while one the agent scrolled up keeps its place.
+    void rowsGrowingLateKeepTheNewestInView_data()
+    {
+        QTest::addColumn<bool>("readingFurtherUp");
+        QTest::addColumn<QString>("growing");
+        QTest::newRow("at the newest, the last row grows") << false << QStringLiteral("m159");
+        QTest::newRow("at the newest, a row above grows") << false << QStringLiteral("m157");
+        QTest::newRow("reading further up") << true << QStringLiteral("m159");
+    }
+    void rowsGrowingLateKeepTheNewestInView()
+    {
+        QFETCH(bool, readingFurtherUp);
+        QFETCH(QString, growing);
+        m_model->append(100, 160);
+        show();
+        QVERIFY(m_list->property("atYEnd").toBool());
+        if (readingFurtherUp) {
+            m_list->setProperty("contentY", m_list->property("contentY").toReal() - 400);
+            settle();
+        }
+        const qreal before = viewportY(QStringLiteral("m150"));
+        m_window->setProperty("growingId", growing);
+        m_window->setProperty("growth", 300);
+        settle();
+        if (readingFurtherUp) {
+            QCOMPARE(viewportY(QStringLiteral("m150")), before);
+            QVERIFY(!m_list->property("atYEnd").toBool());
+            return;
+        }
+        QVERIFY(m_list->property("atYEnd").toBool());
+        // The window shrinking (a taller composer below) keeps it there too.
+        m_window->setHeight(m_window->height() - 150);
         settle();
         QVERIFY(m_list->property("atYEnd").toBool());
     }

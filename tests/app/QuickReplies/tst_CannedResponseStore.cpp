@@ -145,6 +145,42 @@ private slots:
         QVERIFY(failed.failureMessage().isEmpty());
     }
 
+    // A 429 is worded for quick replies, counts the server's wait down, and nothing is asked of the
+    // server, Retry or not, before the wait is over; a wait not given leaves Retry to the agent.
+    void aRateLimitIsWaitedOut()
+    {
+        CannedResponseStore store;
+        std::chrono::steady_clock::time_point clock;
+        store.setClock([&clock] { return clock; });
+        m_transport->enqueue(answer(429, "{}", {{u"Retry-After"_s, u"45"_s}}));
+        waitForTask(store.load(*m_api, true));
+        QCOMPARE(store.phaseKind(), Phase::Failed);
+        QCOMPARE(store.failureMessage(), u"The server is getting too many requests. Try again in 45 seconds."_s);
+        QVERIFY(!store.canRetry());
+
+        clock += std::chrono::seconds(15);
+        store.tick();
+        QCOMPARE(store.failureMessage(), u"The server is getting too many requests. Try again in 30 seconds."_s);
+        waitForTask(store.load(*m_api, true));
+        waitForTask(store.load(*m_api, false));
+        QCOMPARE(m_transport->requests().size(), 1);
+
+        clock += std::chrono::seconds(30);
+        QSignalSpy changed(&store, &CannedResponseStore::phaseChanged);
+        store.tick();
+        QCOMPARE(changed.size(), 1);
+        QVERIFY(store.canRetry());
+        QCOMPARE(store.failureMessage(), u"The server is getting too many requests."_s);
+        m_transport->enqueue(answer(429));
+        waitForTask(store.load(*m_api, true));
+        QCOMPARE(m_transport->requests().size(), 2);
+        QCOMPARE(store.failureMessage(), u"The server is getting too many requests. Please try again later."_s);
+        QVERIFY(store.canRetry());
+        m_transport->enqueue(answer(200, oneReply));
+        waitForTask(store.load(*m_api, true));
+        QCOMPARE(store.phaseKind(), Phase::Loaded);
+    }
+
     void whatAListShows_data()
     {
         QTest::addColumn<Phase>("phase");

@@ -27,6 +27,7 @@
 
 using namespace Qt::Literals::StringLiterals;
 using namespace Kestrio::Testing::StandInSeed;
+using Kestrio::AppSession;
 using Kestrio::CannedResponseStore;
 using Kestrio::ConversationScreen;
 using Kestrio::RealtimeStore;
@@ -47,8 +48,9 @@ QStringList idsOf(const QList<Quorvel::CannedResponse> &responses)
 } // namespace
 
 //! Quick replies as the agent uses them, against the stand-in: "/ref" in the composer offers the
-//! ranked suggestions, a click puts one in, the reply goes out and its use is reported once; the
-//! picker lists them all. And a workspace switch during a fetch never shows the old list.
+//! ranked suggestions, the keys or a click put one in, the reply goes out and its use is reported
+//! once; the picker lists them all and works from the keys too. A rate-limited list says so. And a workspace switch
+//! during a fetch never shows the old list.
 class TstQuickRepliesEndToEnd : public QObject {
     Q_OBJECT
 
@@ -62,6 +64,41 @@ private:
     {
         return AppTest::findItem(item, name, AppTest::Shown::only);
     }
+
+    //! The realtime store of the session, then (`open`) the program's window with the showcase
+    //! conversation open and the keys in its reply field; its QML warnings are collected.
+    struct ShownComposer {
+        Kestrio::SystemLifecycle lifecycle;
+        RealtimeStore realtime;
+        QQmlApplicationEngine engine;
+        Kestrio::Testing::QmlWarningGuard guard{engine};
+        QQuickWindow *window = nullptr;
+        AppTest::OpenedConversation opened;
+        QQuickItem *field = nullptr;
+
+        explicit ShownComposer(AppSession &session) : realtime(RealtimeStore::dependenciesFor(session, lifecycle))
+        {
+            RealtimeStore::setQmlInstance(&realtime);
+        }
+        ~ShownComposer() { RealtimeStore::setQmlInstance(nullptr); }
+        ShownComposer(const ShownComposer &) = delete;
+        ShownComposer &operator=(const ShownComposer &) = delete;
+
+        //! After the sign-in; whether the reply field has the keys.
+        bool open()
+        {
+            window = Kestrio::Testing::loadMainWindow(engine);
+            if (window)
+                opened = AppTest::openConversation(*window, showcase);
+            if (opened.view)
+                field = findIn(opened.view, u"replyTextField"_s);
+            if (!field)
+                return false;
+            Kestrio::Testing::clickItem(window, field);
+            return QTest::qWaitFor([this] { return field->hasActiveFocus(); });
+        }
+        [[nodiscard]] QString warnings() const { return guard.warnings().join(u'\n'); }
+    };
 
     void signIn(const QString &slug)
     {
@@ -94,27 +131,14 @@ private slots:
 
     void typePickSendAndReport()
     {
-        Kestrio::SystemLifecycle systemLifecycle;
-        RealtimeStore realtime(RealtimeStore::dependenciesFor(*m_fixture->session, systemLifecycle));
-        RealtimeStore::setQmlInstance(&realtime);
+        ShownComposer shown(*m_fixture->session);
         signIn(u"harbor"_s);
-
-        QQmlApplicationEngine engine;
-        Kestrio::Testing::QmlWarningGuard guard(engine);
-        QQuickWindow *window = Kestrio::Testing::loadMainWindow(engine);
-        QVERIFY2(window, qPrintable(guard.warnings().join(u'\n')));
-
-        const AppTest::OpenedConversation opened = AppTest::openConversation(*window, showcase);
-        QQuickItem *view = opened.view;
-        ConversationScreen *screen = opened.screen;
-        if (!screen)
-            QFAIL("the conversation did not open");
+        QVERIFY2(shown.open(), qPrintable(shown.warnings()));
         QVERIFY(m_fixture->settle());
-
-        QQuickItem *field = findIn(view, u"replyTextField"_s);
-        QVERIFY(field);
-        Kestrio::Testing::clickItem(window, field);
-        QTRY_VERIFY(field->hasActiveFocus());
+        QQuickWindow *window = shown.window;
+        QQuickItem *view = shown.opened.view;
+        ConversationScreen *screen = shown.opened.screen;
+        QQuickItem *field = shown.field;
         for (const QChar character : u"Hi /ref"_s)
             QTest::keyClick(window, character.toLatin1());
         QQuickItem *suggestions = nullptr;
@@ -125,17 +149,37 @@ private slots:
             QVERIFY2(findIn(suggestions, u"cannedSuggestion_"_s + id), qPrintable(id));
         QVERIFY(AppTest::saveScreenshot(*window, u"quick-replies-suggestions.png"_s));
 
-        Kestrio::Testing::clickItem(window, first);
-        QCOMPARE(screen->composer()->draft(), u"Hi Could you send me your order reference number?"_s);
+        // The keys stay in the text: Down and Up choose among the suggestions, from the best match
+        // on, and Return puts the chosen one in; the caret goes on after it.
+        for (const Qt::Key key : {Qt::Key_Down, Qt::Key_Down, Qt::Key_Up})
+            QTest::keyClick(window, key);
+        QVERIFY(findIn(suggestions, u"cannedSuggestion_cr-refund"_s)->property("highlighted").toBool());
+        QTest::keyClick(window, Qt::Key_Return);
+        const QString refund = u"Hi I’ve issued your refund; it should reach your account in 3–5 business days."_s;
+        QCOMPARE(screen->composer()->draft(), refund);
         QTRY_VERIFY(!findIn(view, u"cannedSuggestionList"_s));
 
-        // Ctrl+Return sends; the reply's quick reply is reported once it went out.
+        // Escape sends the suggestions away until the shortcut changes; a click puts one in.
+        for (const QChar character : u" /th"_s)
+            QTest::keyClick(window, character.toLatin1());
+        QVERIFY(QTest::qWaitFor([&] { return findIn(view, u"cannedSuggestionList"_s); }, patience));
+        QTest::keyClick(window, Qt::Key_Escape);
+        QTRY_VERIFY(!findIn(view, u"cannedSuggestionList"_s));
+        QVERIFY(field->hasActiveFocus());
+        QTest::keyClick(window, 'a');
+        QVERIFY(QTest::qWaitFor([&] { return (first = findIn(view, u"cannedSuggestion_cr-thanks"_s)); }, patience));
+        Kestrio::Testing::clickItem(window, first);
+        QCOMPARE(screen->composer()->draft(), refund + u" Thanks for your patience while I looked into this."_s);
+
+        // Ctrl+Return sends; the reply's quick replies are reported once it went out.
         field->forceActiveFocus();
         QTest::keyClick(window, Qt::Key_Return, Qt::ControlModifier);
-        const QString uses = cannedListPath + u"/cr-ref/use"_s;
-        QVERIFY(QTest::qWaitFor([&] { return m_standIn.server().requests().count(uses) == 1; }, patience));
+        for (const QString &id : {u"cr-refund"_s, u"cr-thanks"_s}) {
+            const QString uses = cannedListPath + u"/"_s + id + u"/use"_s;
+            QVERIFY(QTest::qWaitFor([&] { return m_standIn.server().requests().count(uses) == 1; }, patience));
+        }
         QVERIFY(m_fixture->settle());
-        QCOMPARE(m_standIn.server().requests().count(uses), 1);
+        QCOMPARE(m_standIn.server().requests().count(cannedListPath + u"/cr-refund/use"_s), 1);
         QCOMPARE(m_standIn.server().requests().count(cannedListPath), 1);
 
         // The picker lists every reply; a pick goes after the text and closes it.
@@ -149,13 +193,43 @@ private slots:
         QVERIFY(picker);
         QTRY_VERIFY(picker->property("opened").toBool());
         QVERIFY(AppTest::saveScreenshot(*window, u"quick-replies-picker.png"_s));
-        Kestrio::Testing::clickItem(window, policy);
+        // It opens with the keys in its search; Down goes on to the rows, Return picks the one
+        // they stand on.
+        QQuickItem *search = findIn(window->contentItem(), u"cannedResponseSearchField"_s);
+        QVERIFY(search);
+        QTRY_VERIFY(search->hasActiveFocus());
+        QTest::keyClick(window, Qt::Key_Down);
+        QVERIFY(findIn(window->contentItem(), u"cannedResponsePickerList"_s)->hasActiveFocus());
+        QVERIFY(policy->property("highlighted").toBool());
+        QTest::keyClick(window, Qt::Key_Return);
         QCOMPARE(screen->composer()->draft(), u"You can return any item within 30 days for a full refund."_s);
         QTRY_VERIFY(!picker->property("visible").toBool());
         // Within the freshness period, nothing was asked again.
         QCOMPARE(m_standIn.server().requests().count(cannedListPath), 1);
-        QVERIFY2(guard.warnings().isEmpty(), qPrintable(guard.warnings().join(u'\n')));
-        RealtimeStore::setQmlInstance(nullptr);
+        QVERIFY2(shown.warnings().isEmpty(), qPrintable(shown.warnings()));
+    }
+
+    // A server that turns the list away for too many requests says so, not the sign-in's text, and
+    // no "click to insert" heading stands above the failure.
+    void aRateLimitedListSaysWhatHappened()
+    {
+        ShownComposer shown(*m_fixture->session);
+        signIn(u"harbor"_s);
+        m_standIn.server().faults().add({.method = u"GET"_s,
+                                         .path = cannedListPath,
+                                         .times = 1,
+                                         .status = 429,
+                                         .body = {},
+                                         .delayMilliseconds = 0});
+        QVERIFY2(shown.open(), qPrintable(shown.warnings()));
+        QTest::keyClick(shown.window, '/');
+        QQuickItem *failure = nullptr;
+        QVERIFY(QTest::qWaitFor([&] { return (failure = findIn(shown.opened.view, u"quickRepliesLoadFailed"_s)); },
+                                patience));
+        QCOMPARE(failure->property("text").toString(),
+                 u"Couldn’t load quick replies. The server is getting too many requests. Please try again later."_s);
+        QVERIFY(!findIn(shown.opened.view, u"cannedSuggestionHeader"_s));
+        QVERIFY2(shown.warnings().isEmpty(), qPrintable(shown.warnings()));
     }
 
     void aSwitchDuringAFetchNeverShowsTheOldList()
