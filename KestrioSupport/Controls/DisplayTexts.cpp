@@ -154,6 +154,21 @@ std::optional<QString> systemEventText(const Quorvel::Message &message)
     return line ? line->fullText() : fallback;
 }
 
+QString serverWordText(const QString &raw)
+{
+    const auto identifierCharacter = [](QChar character) {
+        return (character >= u'A' && character <= u'Z') || (character >= u'0' && character <= u'9')
+            || character == u'_';
+    };
+    const bool identifier = !raw.isEmpty() && raw.front() >= u'A' && raw.front() <= u'Z'
+        && std::all_of(raw.cbegin(), raw.cend(), identifierCharacter);
+    if (!identifier)
+        return raw;
+    QString word = raw.toLower().replace(u'_', u' ').simplified();
+    word[0] = word.at(0).toUpper();
+    return word;
+}
+
 QString anonymousVisitorText()
 {
     //: Fallback name for a visitor without name or email

@@ -118,7 +118,7 @@ QString ratedPartyText(const ConversationRating &rating)
         return name.value_or(emDash);
     const std::optional<RatedParty::Known> party = rating.ratedParty->known();
     if (!party)
-        return rating.ratedParty->rawValue();
+        return DisplayTexts::serverWordText(rating.ratedParty->rawValue());
     switch (*party) {
     case RatedParty::agent:
         //: Rated party: an agent whose name is unknown

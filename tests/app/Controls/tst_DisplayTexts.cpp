@@ -82,6 +82,25 @@ private slots:
         QCOMPARE(DisplayTexts::systemEventText(message(contentType, content)), expected);
     }
 
+    // Server words without a text of ours read as words, not as identifiers.
+    void serverWords_data()
+    {
+        QTest::addColumn<QString>("raw");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("an identifier") << QStringLiteral("BOT") << QStringLiteral("Bot");
+        QTest::newRow("words joined by underscores") << QStringLiteral("HELP_DESK_2") << QStringLiteral("Help desk 2");
+        QTest::newRow("already a word") << QStringLiteral("Chatbot") << QStringLiteral("Chatbot");
+        QTest::newRow("lower case") << QStringLiteral("bot") << QStringLiteral("bot");
+        QTest::newRow("not Latin") << QStringLiteral("ボット") << QStringLiteral("ボット");
+        QTest::newRow("underscores only") << QStringLiteral("_") << QStringLiteral("_");
+        QTest::newRow("empty") << QString() << QString();
+    }
+    void serverWords()
+    {
+        QFETCH(QString, raw);
+        QTEST(DisplayTexts::serverWordText(raw), "shown");
+    }
+
     void relativeTimestamps()
     {
         const QTimeZone zone(3600);
