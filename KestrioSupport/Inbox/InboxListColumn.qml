@@ -210,7 +210,7 @@ ColumnLayout {
             Keys.onDownPressed: column.screen.move(1)
             Keys.onPressed: event => {
                 if (event.key === Qt.Key_Menu || (event.key === Qt.Key_F10 && (event.modifiers & Qt.ShiftModifier))) {
-                    const row = list.itemAtIndex(column.screen.rowOf(column.screen.selectedConversationId)) as ConversationRow;
+                    const row = list.itemAtIndex(column.screen.rowOf(column.screen.shownConversationId)) as ConversationRow;
                     if (row)
                         column.openRowMenu(row, true);
                     event.accepted = true;
@@ -229,7 +229,8 @@ ColumnLayout {
                 id: delegateRow
 
                 width: ListView.view.width
-                selected: column.screen.selectedConversationId === delegateRow.conversationId
+                // The conversation the detail column shows, also one opened over the selected one.
+                selected: column.screen.shownConversationId === delegateRow.conversationId
                 keyboardFocused: selected && list.activeFocus
                 pinsSupported: column.screen.pinsSupported
                 onOpenRequested: {
@@ -264,10 +265,11 @@ ColumnLayout {
         }
     }
     Connections {
-        // A selection made elsewhere (menu bar, a notification) comes into view. The selected row is
-        // the list's current item too, so that it holds the list's focus for screen readers.
-        function onSelectedConversationIdChanged() {
-            const row = column.screen.rowOf(column.screen.selectedConversationId);
+        // A conversation shown from elsewhere (menu bar, a notification, a visitor's history) comes
+        // into view. Its row is the list's current item too, so that it holds the list's focus for
+        // screen readers.
+        function onShownConversationIdChanged() {
+            const row = column.screen.rowOf(column.screen.shownConversationId);
             list.currentIndex = row;
             if (row >= 0)
                 list.positionViewAtIndex(row, ListView.Contain);

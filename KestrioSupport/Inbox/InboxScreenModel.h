@@ -28,8 +28,8 @@ class RealtimeStore;
 
 //! What the inbox screen owns besides its views: the list's view model, the live refresh fed by the
 //! realtime store, bulk resolve, the search field's text and its debounce, the filter controls and
-//! the selected conversation with the moves of the menu bar. Made once per screen, for the active
-//! account. Main thread only.
+//! the selected conversation with those opened over it in the detail column, and the moves of the
+//! menu bar. Made once per screen, for the active account. Main thread only.
 class InboxScreenModel : public QObject, public QQmlParserStatus {
     Q_OBJECT
     Q_INTERFACES(QQmlParserStatus)
@@ -39,9 +39,16 @@ class InboxScreenModel : public QObject, public QQmlParserStatus {
     Q_PROPERTY(Kestrio::BulkResolveModel *bulkResolve READ bulkResolve CONSTANT)
     //! The search field; the filter follows it after a pause in typing.
     Q_PROPERTY(QString searchText READ searchText WRITE setSearchText NOTIFY searchTextChanged)
-    //! Empty when no conversation is selected.
+    //! Empty when no conversation is selected. Choosing the selected one again drops the
+    //! conversations opened over it.
     Q_PROPERTY(QString selectedConversationId READ selectedConversationIdText WRITE selectConversation NOTIFY
                    selectedConversationIdChanged)
+    //! The conversations opened over the selected one from inside a conversation, bottom first;
+    //! each goes back to the one under it.
+    Q_PROPERTY(QStringList detailPath READ detailPath NOTIFY detailPathChanged)
+    //! The conversation the detail column shows: the top of the detail path, else the selected one.
+    //! Its row is the one the list marks.
+    Q_PROPERTY(QString shownConversationId READ shownConversationId NOTIFY shownConversationIdChanged)
     //! Whether any loaded row is pinned: the list then shows its two sections.
     Q_PROPERTY(bool hasPinnedRows READ hasPinnedRows NOTIFY hasPinnedRowsChanged)
     //! Whether the server pins conversations; without it rows offer no Pin action.
@@ -74,8 +81,10 @@ public:
 
     [[nodiscard]] const std::optional<QString> &selectedConversationId() const { return m_selected; }
     [[nodiscard]] QString selectedConversationIdText() const { return m_selected.value_or(QString()); }
-    //! An empty id clears the selection.
+    //! An empty id clears the selection; the selected id again goes back to it.
     void selectConversation(const QString &conversationId);
+    [[nodiscard]] const QStringList &detailPath() const { return m_detailPath; }
+    [[nodiscard]] QString shownConversationId() const;
 
     [[nodiscard]] bool hasPinnedRows() const { return m_hasPinnedRows; }
     [[nodiscard]] bool pinsSupported() const;
@@ -104,7 +113,11 @@ public:
     void componentComplete() override { }
     //! The first page again, keeping the rows while it loads.
     Q_INVOKABLE void refresh();
-    //! The next (+1) or previous (-1) conversation of the list becomes the selection.
+    //! The conversation opens over the one shown, keeping the selection.
+    Q_INVOKABLE void openOver(const QString &conversationId);
+    //! Back from the conversation on top of the detail path to the one under it.
+    Q_INVOKABLE void goBack();
+    //! The conversation after (+1) or before (-1) the one shown becomes the selection.
     Q_INVOKABLE void move(int step);
     Q_INVOKABLE void loadMore(const QString &conversationId);
     Q_INVOKABLE void resolve(const QString &conversationId);
@@ -117,6 +130,8 @@ public:
 signals:
     void searchTextChanged();
     void selectedConversationIdChanged();
+    void detailPathChanged();
+    void shownConversationIdChanged();
     void hasPinnedRowsChanged();
     void pinsSupportedChanged();
     void filterChanged();
@@ -132,6 +147,8 @@ private:
     void openPendingConversation();
     void updateHasPinnedRows();
     void setFilter(const InboxFilter &filter);
+    //! Changes the selection and the detail path together, then says what changed.
+    void navigate(const std::optional<QString> &selected, const QStringList &detailPath);
 
     AppSession &m_session;
     QPointer<RealtimeStore> m_realtime;
@@ -144,6 +161,7 @@ private:
     QString m_shownQuery;
     QTimer m_searchTimer;
     std::optional<QString> m_selected;
+    QStringList m_detailPath;
     bool m_hasPinnedRows = false;
     //! The store's map, read once per change rather than once per row.
 };

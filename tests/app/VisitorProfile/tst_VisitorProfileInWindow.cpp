@@ -13,6 +13,7 @@
 
 #include "Conversation/ConversationScreen.h"
 #include "Conversation/ConversationViewModel.h"
+#include "Inbox/InboxScreenModel.h"
 #include "Session/PushCoordinator.h"
 #include "Shell/QuickStyle.h"
 #include "VisitorProfile/VisitorProfileViewModel.h"
@@ -46,7 +47,8 @@ QJsonObject liveMessage(const QString &conversationId, const QString &id)
 } // namespace
 
 // The profile in the program's window: a conversation chosen in the visitor's history opens over the
-// one shown once the sheet has gone, and Back returns to it, live again.
+// one shown once the sheet has gone, the inbox marks it, and choosing the selected row again or Back
+// returns to the selected one, live again.
 class TstVisitorProfileInWindow : public QObject {
     Q_OBJECT
 
@@ -79,12 +81,16 @@ private slots:
         AppTest::SessionFixture &fixture = live.fixture;
         QVERIFY(fixture.settle());
         QStringList ids;
+        QString visitorEmail;
         for (const auto *conversation : m_standIn.server().conversations().conversations(harbor)) {
             if (conversation->visitor.value(u"id").toString().endsWith(
-                    u'-' + QString::number(StandIn::SeedConversations::attributeExampleVisitor)))
+                    u'-' + QString::number(StandIn::SeedConversations::attributeExampleVisitor))) {
                 ids.append(conversation->id);
+                visitorEmail = conversation->visitor.value(u"email").toString();
+            }
         }
         QVERIFY(ids.size() >= 2);
+        QVERIFY(!visitorEmail.isEmpty());
 
         QQmlApplicationEngine engine;
         Kestrio::Testing::QmlWarningGuard guard(engine);
@@ -94,15 +100,21 @@ private slots:
         QVERIFY(QTest::qWaitFor(
             [&] { return (inboxView = AppTest::findItem(window->contentItem(), u"inboxView"_s)) != nullptr; },
             patience));
-        QObject *screen = inboxView->property("screen").value<QObject *>();
+        auto *screen = inboxView->property("screen").value<Kestrio::InboxScreenModel *>();
+        QVERIFY(screen);
+        // The visitor's conversations are all listed.
+        screen->setSearchText(visitorEmail);
+        QVERIFY(QTest::qWaitFor([&] { return screen->rowOf(ids.first()) >= 0 && screen->rowOf(ids.at(1)) >= 0; },
+                                patience));
         screen->setProperty("selectedConversationId", ids.first());
         QVERIFY(QTest::qWaitFor([&] { return shownConversations(window) == QStringList{ids.first()}; }, patience));
+        auto *firstScreen = AppTest::findItem(window->contentItem(), u"conversationScreen"_s, AppTest::Shown::only)
+                                ->property("screen")
+                                .value<Kestrio::ConversationScreen *>();
 
         // What the conversation's "Visitor details" asks of the window; the sheet is made then.
         QVERIFY(!window->findChild<QObject *>(u"visitorProfileSheet"_s));
-        QQuickItem *detail = AppTest::findItem(window->contentItem(), u"conversationDetailStack"_s);
-        QVERIFY(detail);
-        QVERIFY(QMetaObject::invokeMethod(detail, "visitorDetailsRequested", Q_ARG(QString, ids.first())));
+        emit firstScreen->visitorDetailsRequested();
         QObject *sheet = window->findChild<QObject *>(u"visitorProfileSheet"_s);
         QVERIFY(sheet);
         Kestrio::VisitorProfileViewModel *profile = nullptr;
@@ -119,6 +131,30 @@ private slots:
         QVERIFY(other != rows.cend());
         profile->openConversation(static_cast<int>(other - rows.cbegin()));
 
+        QVERIFY(QTest::qWaitFor([&] { return shownConversations(window) == QStringList{ids.at(1)}; }, patience));
+        QCOMPARE(screen->selectedConversationIdText(), ids.first());
+
+        // The list marks the conversation shown; choosing the selected one again goes back to it.
+        QQuickItem *list = AppTest::findItem(window->contentItem(), u"inboxList"_s);
+        QVERIFY(QMetaObject::invokeMethod(list, "positionViewAtIndex", Q_ARG(int, screen->rowOf(ids.at(1))),
+                                          Q_ARG(int, 4)));
+        QQuickItem *shownRow = nullptr;
+        QTRY_VERIFY((shownRow = AppTest::findItem(list, u"conversationRow-"_s + ids.at(1))));
+        QVERIFY(shownRow->property("selected").toBool());
+        QVERIFY(QMetaObject::invokeMethod(list, "positionViewAtIndex", Q_ARG(int, screen->rowOf(ids.first())),
+                                          Q_ARG(int, 4)));
+        QQuickItem *selectedRow = nullptr;
+        QTRY_VERIFY((selectedRow = AppTest::findItem(list, u"conversationRow-"_s + ids.first())));
+        QVERIFY(!selectedRow->property("selected").toBool());
+        QTest::qWait(50);
+        QTest::mouseClick(window, Qt::LeftButton, {},
+                          selectedRow->mapToScene(selectedRow->boundingRect().center()).toPoint());
+        QVERIFY(QTest::qWaitFor([&] { return shownConversations(window) == QStringList{ids.first()}; }, patience));
+        QVERIFY(selectedRow->property("selected").toBool());
+        QCOMPARE(screen->detailPath(), QStringList());
+
+        // Opened over it again; Back returns to it as well.
+        screen->openOver(ids.at(1));
         QVERIFY(QTest::qWaitFor([&] { return shownConversations(window) == QStringList{ids.at(1)}; }, patience));
         QCOMPARE(screen->property("selectedConversationId").toString(), ids.first());
         QQuickItem *back = AppTest::findItem(window->contentItem(), u"conversationBackButton"_s, AppTest::Shown::only);
