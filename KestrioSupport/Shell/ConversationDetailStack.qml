@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
 import Kestrio.Conversation
+import Kestrio.Rating
 
 // The detail column: the selected conversation, with the conversations opened from inside it
 // stacked on top, each with a way back to the one under it. The inbox keeps which conversations
@@ -19,7 +20,7 @@ StackView {
     required property url screenSource
 
     signal statusChanged(string conversationId, string status)
-    signal visitorDetailsRequested(string conversationId)
+    signal visitorDetailsRequested(string conversationId, ConversationRatingViewModel rating)
     // A conversation asked to open over the one shown.
     signal openRequested(string conversationId)
     // Back from the one on top.
@@ -102,8 +103,8 @@ StackView {
                         stack.openRequested(id);
                     }
 
-                    function onVisitorDetailsRequested(id: string) {
-                        stack.visitorDetailsRequested(id);
+                    function onVisitorDetailsRequested(id: string, rating: ConversationRatingViewModel) {
+                        stack.visitorDetailsRequested(id, rating);
                     }
 
                     target: screen.item

@@ -109,7 +109,7 @@ Loader {
                         reads: conversationReads
                         screenSource: inboxRoot.conversationScreenSource
                         onStatusChanged: (id, status) => inboxView.screen.inbox.setStatusOverrideText(id, status)
-                        onVisitorDetailsRequested: id => visitorProfile.present(id, AppSession)
+                        onVisitorDetailsRequested: (id, rating) => visitorProfile.present(id, AppSession, rating)
                         onOpenRequested: id => inboxView.screen.openOver(id)
                         onBackRequested: inboxView.screen.goBack()
                     }

@@ -14,6 +14,7 @@
 #include "Conversation/ConversationScreen.h"
 #include "Conversation/ConversationViewModel.h"
 #include "Inbox/InboxScreenModel.h"
+#include "Rating/ConversationRatingViewModel.h"
 #include "Session/PushCoordinator.h"
 #include "Shell/QuickStyle.h"
 #include "VisitorProfile/VisitorProfileViewModel.h"
@@ -46,9 +47,9 @@ QJsonObject liveMessage(const QString &conversationId, const QString &id)
 
 } // namespace
 
-// The profile in the program's window: a conversation chosen in the visitor's history opens over the
-// one shown once the sheet has gone, the inbox marks it, and choosing the selected row again or Back
-// returns to the selected one, live again.
+// The profile in the program's window: it shows the conversation's rating; a conversation chosen in
+// the visitor's history opens over the one shown once the sheet has gone, the inbox marks it, and
+// choosing the selected row again or Back returns to the selected one, live again.
 class TstVisitorProfileInWindow : public QObject {
     Q_OBJECT
 
@@ -100,6 +101,8 @@ private slots:
         QVERIFY(QTest::qWaitFor(
             [&] { return (inboxView = AppTest::findItem(window->contentItem(), u"inboxView"_s)) != nullptr; },
             patience));
+        m_standIn.server().conversations().setRating(harbor, ids.first(),
+                                                     QJsonObject{{u"status"_s, u"RATED"_s}, {u"score"_s, 4}});
         auto *screen = inboxView->property("screen").value<Kestrio::InboxScreenModel *>();
         QVERIFY(screen);
         // The visitor's conversations are all listed.
@@ -111,6 +114,7 @@ private slots:
         auto *firstScreen = AppTest::findItem(window->contentItem(), u"conversationScreen"_s, AppTest::Shown::only)
                                 ->property("screen")
                                 .value<Kestrio::ConversationScreen *>();
+        QVERIFY(QTest::qWaitFor([&] { return firstScreen->rating()->hasRating(); }, patience));
 
         // What the conversation's "Visitor details" asks of the window; the sheet is made then.
         QVERIFY(!window->findChild<QObject *>(u"visitorProfileSheet"_s));
@@ -129,6 +133,21 @@ private slots:
             return row.kind == Kestrio::VisitorProfileRow::Kind::history && row.conversationId == ids.at(1);
         });
         QVERIFY(other != rows.cend());
+        // The conversation's rating comes with it, between the visitor's identity and device.
+        const auto rowOfKind = [&](Kestrio::VisitorProfileRow::Kind kind, const QString &label = QString()) {
+            return std::find_if(rows.cbegin(), rows.cend(),
+                                [&](const Kestrio::VisitorProfileRow &row) {
+                                    return row.kind == kind && (label.isEmpty() || row.label == label);
+                                })
+                - rows.cbegin();
+        };
+        const auto ratingRow = rowOfKind(Kestrio::VisitorProfileRow::Kind::rating);
+        QVERIFY(ratingRow < rows.size());
+        QVERIFY(rowOfKind(Kestrio::VisitorProfileRow::Kind::sectionHeader, u"Identity"_s) < ratingRow);
+        QVERIFY(ratingRow < rowOfKind(Kestrio::VisitorProfileRow::Kind::sectionHeader, u"Location"_s));
+        QVERIFY(QTest::qWaitFor(
+            [&] { return AppTest::findItem(window->contentItem(), u"visitorRatingSections"_s, AppTest::Shown::only); },
+            patience));
         profile->openConversation(static_cast<int>(other - rows.cbegin()));
 
         QVERIFY(QTest::qWaitFor([&] { return shownConversations(window) == QStringList{ids.at(1)}; }, patience));
