@@ -69,9 +69,11 @@ Item {
                 Text {
                     id: pin
 
+                    objectName: "conversationRowPinMark"
                     visible: content.row.isPinned
                     anchors.baseline: primary.baseline
                     text: content.row.isPinned ? "⚑" : ""
+                    color: Theme.primaryInk
                     font.pixelSize: 10 * TextScale.factor
                     Accessible.role: Accessible.Graphic
                     //: Screen reader: this conversation is pinned

@@ -1,10 +1,15 @@
+#include "DarkPalette.h"
 #include "EnglishTexts.h"
 #include "FindItem.h"
 #include "QmlWarningGuard.h"
 #include "TestRegistry.h"
 
+#include "Controls/Theme.h"
 #include "Shell/QuickStyle.h"
 
+#include <QGuiApplication>
+#include <QImage>
+#include <QPalette>
 #include <QQmlApplicationEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
@@ -83,9 +88,26 @@ QList<QQuickItem *> badgesOf(QQuickItem *content)
     return status ? status->parentItem()->childItems() : QList<QQuickItem *>();
 }
 
+//! How far the brightest pixel in the item's rectangle stands above the darkest, 0 to 255.
+int lightnessRange(const QImage &image, QQuickItem *item)
+{
+    const QRect area = item->mapRectToScene(QRectF(0, 0, item->width(), item->height())).toAlignedRect();
+    int darkest = 255;
+    int brightest = 0;
+    for (int y = std::max(0, area.top()); y <= std::min(image.height() - 1, area.bottom()); ++y) {
+        for (int x = std::max(0, area.left()); x <= std::min(image.width() - 1, area.right()); ++x) {
+            const int lightness = QColor(image.pixel(x, y)).lightness();
+            darkest = std::min(darkest, lightness);
+            brightest = std::max(brightest, lightness);
+        }
+    }
+    return brightest - darkest;
+}
+
 } // namespace
 
-// The parts of an inbox row as drawn: the badges wrap one by one.
+// The parts of an inbox row and the section headers as drawn: the badges wrap one by one, the pin
+// marks show in the dark, and a right-to-left language mirrors the headers.
 class TstInboxRowParts : public QObject {
     Q_OBJECT
 
@@ -151,6 +173,46 @@ private slots:
             lineRight = badge->x() + badge->width();
         }
         QCOMPARE(middles.size(), lines);
+    }
+
+    // Pin marks are drawn in the theme's ink, which stands out on a dark list.
+    void pinMarksShowInTheDark()
+    {
+        m_window->setProperty("rowWidth", 380.0);
+        Kestrio::Theme::shared().setDark(true);
+        QGuiApplication::setPalette(AppTest::darkPalette());
+        QTest::qWait(50);
+        const QImage image = m_window->grabWindow();
+        QGuiApplication::setPalette(QPalette());
+        Kestrio::Theme::shared().setDark(false);
+
+        QQuickItem *rowPin = find(u"conversationRowPinMark"_s);
+        QVERIFY(rowPin && rowPin->isVisible());
+        QVERIFY2(lightnessRange(image, rowPin) > 100, qPrintable(QString::number(lightnessRange(image, rowPin))));
+        QQuickItem *headerPin = find(u"pinnedSectionSymbol"_s);
+        QVERIFY(headerPin && headerPin->isVisible());
+        QVERIFY2(lightnessRange(image, headerPin) > 60, qPrintable(QString::number(lightnessRange(image, headerPin))));
+    }
+
+    // Right to left, the headers start at the right edge with the same margin, the pin before the title.
+    void sectionHeadersMirror()
+    {
+        QGuiApplication::setLayoutDirection(Qt::RightToLeft);
+        QTest::qWait(20);
+        QQuickItem *pinned = find(u"inboxSectionHeader.pinned"_s);
+        QQuickItem *others = find(u"inboxSectionHeader.others"_s);
+        QQuickItem *symbol = find(u"pinnedSectionSymbol"_s);
+        const auto right = [](QQuickItem *header) {
+            QQuickItem *row = header->childItems().constFirst();
+            return header->width() - (row->x() + row->width());
+        };
+        const qreal pinnedRight = right(pinned);
+        const qreal othersRight = right(others);
+        const qreal symbolX = symbol->mapToItem(pinned, QPointF()).x();
+        QGuiApplication::setLayoutDirection(Qt::LeftToRight);
+        QCOMPARE(pinnedRight, 16.0);
+        QCOMPARE(othersRight, 16.0);
+        QVERIFY(symbolX > pinned->width() / 2);
     }
 };
 
