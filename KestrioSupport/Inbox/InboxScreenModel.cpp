@@ -302,13 +302,18 @@ int InboxScreenModel::rowOf(const QString &conversationId)
 
 void InboxScreenModel::updateHasPinnedRows()
 {
-    // Pinned rows come first, so the first row tells.
+    // Pinned rows come first, so the first row tells whether there are any, and the last whether
+    // there is anything else.
     InboxConversationList *list = m_inbox.conversations();
-    const bool hasPinned
-        = list->rowCount() > 0 && list->data(list->index(0), InboxConversationList::IsPinnedRole).toBool();
-    if (hasPinned == m_hasPinnedRows)
+    const auto pinnedAt
+        = [list](int row) { return list->data(list->index(row), InboxConversationList::IsPinnedRole).toBool(); };
+    const int rows = list->rowCount();
+    const bool hasPinned = rows > 0 && pinnedAt(0);
+    const bool everyRowPinned = hasPinned && pinnedAt(rows - 1);
+    if (hasPinned == m_hasPinnedRows && everyRowPinned == m_everyRowPinned)
         return;
     m_hasPinnedRows = hasPinned;
+    m_everyRowPinned = everyRowPinned;
     emit hasPinnedRowsChanged();
 }
 

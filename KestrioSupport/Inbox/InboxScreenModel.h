@@ -51,6 +51,8 @@ class InboxScreenModel : public QObject, public QQmlParserStatus {
     Q_PROPERTY(QString shownConversationId READ shownConversationId NOTIFY shownConversationIdChanged)
     //! Whether any loaded row is pinned: the list then shows its two sections.
     Q_PROPERTY(bool hasPinnedRows READ hasPinnedRows NOTIFY hasPinnedRowsChanged)
+    //! Every loaded row is pinned: the others' section has its header and no rows.
+    Q_PROPERTY(bool everyRowPinned READ everyRowPinned NOTIFY hasPinnedRowsChanged)
     //! Whether the server pins conversations; without it rows offer no Pin action.
     Q_PROPERTY(bool pinsSupported READ pinsSupported NOTIFY pinsSupportedChanged)
     Q_PROPERTY(bool filterIsDefault READ filterIsDefault NOTIFY filterChanged)
@@ -87,6 +89,7 @@ public:
     [[nodiscard]] QString shownConversationId() const;
 
     [[nodiscard]] bool hasPinnedRows() const { return m_hasPinnedRows; }
+    [[nodiscard]] bool everyRowPinned() const { return m_everyRowPinned; }
     [[nodiscard]] bool pinsSupported() const;
     [[nodiscard]] bool filterIsDefault() const { return m_inbox.filter().isDefault(); }
     [[nodiscard]] QVariantList statusChips() const;
@@ -163,6 +166,7 @@ private:
     std::optional<QString> m_selected;
     QStringList m_detailPath;
     bool m_hasPinnedRows = false;
+    bool m_everyRowPinned = false;
     //! The store's map, read once per change rather than once per row.
 };
 
