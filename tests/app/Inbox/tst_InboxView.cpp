@@ -411,9 +411,9 @@ private slots:
         QVERIFY(waitForTheList());
     }
 
-    // A right click asks for the row's menu only: the row is not opened, so it is not marked read.
-    // A left click after it opens the row.
-    void aRightClickLeavesTheRowUnopened()
+    // A right click opens the row's menu, and only that: the row is not opened, so it is not marked
+    // read. A left click after it opens the row.
+    void aRightClickOpensTheRowsMenuOnly()
     {
         QObject *model = screenModel();
         model->setProperty("selectedConversationId", QString());
@@ -421,10 +421,11 @@ private slots:
         QQuickItem *row = find(u"conversationRow-"_s + id);
         QVERIFY(row);
         click(row, Qt::RightButton);
-        QTest::qWait(50);
+        QTRY_VERIFY(AppTest::findItem(m_window->contentItem(), u"conversationResolveMenuItem"_s, AppTest::Shown::only)
+                    || AppTest::findItem(m_window->contentItem(), u"conversationPinMenuItem"_s, AppTest::Shown::only));
         QCOMPARE(model->property("selectedConversationId").toString(), QString());
         QTest::keyClick(m_window, Qt::Key_Escape);
-        QTest::qWait(50);
+        QTRY_VERIFY(!AppTest::findItem(m_window->contentItem(), u"conversationPinMenuItem"_s, AppTest::Shown::only));
         click(row);
         QCOMPARE(model->property("selectedConversationId").toString(), id);
         model->setProperty("selectedConversationId", QString());
