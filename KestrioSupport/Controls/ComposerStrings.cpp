@@ -1,5 +1,6 @@
 #include "Controls/ComposerStrings.h"
 
+#include "Controls/DisplayTexts.h"
 #include "Controls/LanguageDisplayName.h"
 
 #include "QuorvelKit/Attachments/FormattedByteCount.h"
@@ -164,7 +165,7 @@ QString senderName(const MessageSenderType &senderType)
 {
     const auto known = senderType.known();
     if (!known)
-        return senderType.rawValue();
+        return DisplayTexts::serverWordText(senderType.rawValue());
     switch (*known) {
     case MessageSenderType::contact:
         //: Sender name of a quoted customer message

@@ -6,11 +6,73 @@
 #include "QuorvelKit/Models/LocalizedDateText.h"
 #include "QuorvelKit/Models/SystemEvent.h"
 
+#include <QHash>
+#include <QMutex>
+#include <QMutexLocker>
+
+#include <unicode/udatpg.h>
+
+#include <algorithm>
+#include <memory>
+
 using Quorvel::ConversationStatus;
 using Quorvel::SystemEvent;
 namespace LocalizedDateText = Quorvel::LocalizedDateText;
 
 namespace Kestrio::DisplayTexts {
+
+namespace {
+
+// How the locale joins a date and a time into one stamp ("{1}, {0}" in English, "{1} {0}" in
+// Japanese, "{0} {1}" in Vietnamese), from ICU's locale data. Looked up once per locale.
+QString dateTimeJoin(const QLocale &locale)
+{
+    static QMutex mutex;
+    static QHash<QString, QString> joins;
+    const QMutexLocker lock(&mutex);
+    const QString name = locale.name();
+    if (const auto known = joins.constFind(name); known != joins.cend())
+        return *known;
+    QString join = QStringLiteral("{1} {0}");
+    UErrorCode status = U_ZERO_ERROR;
+    const std::unique_ptr<UDateTimePatternGenerator, decltype(&udatpg_close)> generator(
+        udatpg_open(name.toUtf8().constData(), &status), &udatpg_close);
+    if (U_SUCCESS(status)) {
+        int32_t length = 0;
+        const UChar *pattern = udatpg_getDateTimeFormat(generator.get(), &length);
+        if (pattern && length > 0)
+            join = QString::fromUtf16(reinterpret_cast<const char16_t *>(pattern), length);
+    }
+    joins.insert(name, join);
+    return join;
+}
+
+// The join with the date for {1} and the time for {0}; quoted literals lose their quotes.
+QString joined(const QString &join, const QString &date, const QString &time)
+{
+    QString result;
+    bool quoted = false;
+    for (qsizetype index = 0; index < join.size(); ++index) {
+        const QChar character = join.at(index);
+        if (character == u'\'') {
+            if (index + 1 < join.size() && join.at(index + 1) == u'\'') {
+                result += character;
+                ++index;
+            } else {
+                quoted = !quoted;
+            }
+        } else if (!quoted && character == u'{' && index + 2 < join.size() && join.at(index + 2) == u'}'
+                   && (join.at(index + 1) == u'0' || join.at(index + 1) == u'1')) {
+            result += join.at(index + 1) == u'1' ? date : time;
+            index += 2;
+        } else {
+            result += character;
+        }
+    }
+    return result;
+}
+
+} // namespace
 
 QString conversationStatusLabel(const ConversationStatus &status)
 {
@@ -92,6 +154,21 @@ std::optional<QString> systemEventText(const Quorvel::Message &message)
     return line ? line->fullText() : fallback;
 }
 
+QString serverWordText(const QString &raw)
+{
+    const auto identifierCharacter = [](QChar character) {
+        return (character >= u'A' && character <= u'Z') || (character >= u'0' && character <= u'9')
+            || character == u'_';
+    };
+    const bool identifier = !raw.isEmpty() && raw.front() >= u'A' && raw.front() <= u'Z'
+        && std::all_of(raw.cbegin(), raw.cend(), identifierCharacter);
+    if (!identifier)
+        return raw;
+    QString word = raw.toLower().replace(u'_', u' ').simplified();
+    word[0] = word.at(0).toUpper();
+    return word;
+}
+
 QString anonymousVisitorText()
 {
     //: Fallback name for a visitor without name or email
@@ -118,15 +195,15 @@ QString relativeTimestampText(const std::optional<QDateTime> &date, const QDateT
     if (day == today.addDays(-1))
         return yesterdayText();
     if (day.year() == today.year())
-        return LocalizedDateText::abbreviatedMonthDay(*date, timeZone, locale);
+        return LocalizedDateText::numericMonthDay(*date, timeZone, locale);
     return LocalizedDateText::numericDate(*date, timeZone, locale);
 }
 
 QString absoluteTimestampText(const QDateTime &date, const QTimeZone &timeZone)
 {
     const auto locale = Quorvel::AppLocalization::locale();
-    return LocalizedDateText::numericDate(date, timeZone, locale) + u' '
-        + LocalizedDateText::clockTime(date, timeZone, locale);
+    return joined(dateTimeJoin(locale.locale), LocalizedDateText::numericDate(date, timeZone, locale),
+                  LocalizedDateText::clockTime(date, timeZone, locale));
 }
 
 } // namespace Kestrio::DisplayTexts

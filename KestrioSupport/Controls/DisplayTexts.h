@@ -26,6 +26,10 @@ namespace DisplayTexts {
 //! The one-line text of a system-event message; nothing for any other message.
 [[nodiscard]] std::optional<QString> systemEventText(const Quorvel::Message &message);
 
+//! A word the server sent that this app has no text for ("BOT", "HELP_DESK"), readable: an
+//! upper-case identifier becomes a capitalised word ("Bot", "Help desk"); anything else stays.
+[[nodiscard]] QString serverWordText(const QString &raw);
+
 //! The name of a visitor who gave neither name nor e-mail address.
 [[nodiscard]] QString anonymousVisitorText();
 

@@ -32,7 +32,8 @@ Pane {
 
     signal statusChanged(string conversationId, string status)
     signal openConversationRequested(string conversationId)
-    signal visitorDetailsRequested(string conversationId)
+    // With the conversation's rating, which the visitor's profile shows too.
+    signal visitorDetailsRequested(string conversationId, ConversationRatingViewModel rating)
 
     objectName: "conversationScreen"
     padding: 0
@@ -59,7 +60,7 @@ Pane {
         reads: view.reads
         onStatusChanged: (id, status) => view.statusChanged(id, status)
         onOpenConversationRequested: id => view.openConversationRequested(id)
-        onVisitorDetailsRequested: view.visitorDetailsRequested(view.conversationId)
+        onVisitorDetailsRequested: view.visitorDetailsRequested(view.conversationId, conversation.rating)
         onRenameRequested: renameSheet.open()
     }
     Connections {

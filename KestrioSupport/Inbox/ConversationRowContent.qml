@@ -69,9 +69,11 @@ Item {
                 Text {
                     id: pin
 
+                    objectName: "conversationRowPinMark"
                     visible: content.row.isPinned
                     anchors.baseline: primary.baseline
                     text: content.row.isPinned ? "⚑" : ""
+                    color: Theme.primaryInk
                     font.pixelSize: 10 * TextScale.factor
                     Accessible.role: Accessible.Graphic
                     //: Screen reader: this conversation is pinned
@@ -119,11 +121,18 @@ Item {
                 count: content.row.unreadCount
             }
         }
+        // Each badge is a child of its own, so that at large text sizes they wrap one by one. All
+        // are as tall as a chip, which centres them in their line; none is wider than the line.
         Flow {
             id: badges
 
+            // The AI, status and rating badges stay in every variant, with the spacing between them.
+            readonly property real othersWidth: {
+                const shown = [aiChip, statusChip, ratingMark].filter(badge => badge.visible);
+                return shown.reduce((sum, badge) => sum + badge.implicitWidth, 0) + spacing * Math.max(0, shown.length - 1);
+            }
             // Narrow rows give way in this order: the platform chip, then the country chip.
-            readonly property int fit: content.row.accessibilitySize ? ConversationBadgeRowFit.AllTags : ConversationBadgeRowFit.variantFor(width, platformChip.present ? platformChip.implicitWidth : 0, countryChip.present ? countryChip.implicitWidth : 0, fixedBadges.implicitWidth, spacing)
+            readonly property int fit: content.row.accessibilitySize ? ConversationBadgeRowFit.AllTags : ConversationBadgeRowFit.variantFor(width, platformChip.present ? platformChip.implicitWidth : 0, countryChip.present ? countryChip.implicitWidth : 0, othersWidth, spacing)
 
             width: parent.width
             spacing: 6
@@ -133,6 +142,7 @@ Item {
 
                 readonly property bool present: typeof content.row.platform === "string"
 
+                maximumWidth: badges.width
                 visible: present && badges.fit === ConversationBadgeRowFit.AllTags
                 text: present ? content.row.platform : ""
             }
@@ -141,50 +151,54 @@ Item {
 
                 readonly property bool present: typeof content.row.country === "string"
 
+                maximumWidth: badges.width
                 visible: present && badges.fit !== ConversationBadgeRowFit.NoTags
                 text: present ? content.row.country : ""
             }
-            Row {
-                id: fixedBadges
+            ListChip {
+                id: aiChip
 
-                spacing: 6
-
-                ListChip {
-                    visible: content.row.aiHandling
-                    text: content.row.aiHandling ? "✦ " + content.row.aiText : ""
-                    foreground: Theme.purpleAccent
-                    fill: Qt.rgba(foreground.r, foreground.g, foreground.b, 0.12)
-                }
-                ListChip {
-                    id: statusChip
-                    readonly property color tint: {
-                        switch (content.row.statusTone) {
-                        case InboxConversationList.OpenTone:
-                            return Theme.blueAccent;
-                        case InboxConversationList.PendingTone:
-                            return Theme.orangeAccent;
-                        case InboxConversationList.ResolvedTone:
-                            return Theme.greenAccent;
-                        default:
-                            return palette.placeholderText;
-                        }
+                maximumWidth: badges.width
+                visible: content.row.aiHandling
+                text: content.row.aiHandling ? "✦ " + content.row.aiText : ""
+                foreground: Theme.purpleAccent
+                fill: Qt.rgba(foreground.r, foreground.g, foreground.b, 0.12)
+            }
+            ListChip {
+                id: statusChip
+                readonly property color tint: {
+                    switch (content.row.statusTone) {
+                    case InboxConversationList.OpenTone:
+                        return Theme.blueAccent;
+                    case InboxConversationList.PendingTone:
+                        return Theme.orangeAccent;
+                    case InboxConversationList.ResolvedTone:
+                        return Theme.greenAccent;
+                    default:
+                        return palette.placeholderText;
                     }
+                }
 
-                    objectName: "statusChip"
-                    text: content.row.statusLabel
-                    foreground: tint
-                    fill: Qt.rgba(tint.r, tint.g, tint.b, 0.15)
-                }
-                Text {
-                    visible: typeof content.row.ratingScore === "number"
-                    anchors.verticalCenter: parent.verticalCenter
-                    text: typeof content.row.ratingScore === "number" ? "★ " + content.row.ratingScore : ""
-                    color: Theme.orangeAccent
-                    font.pixelSize: 10 * TextScale.factor
-                    //: Screen reader: the visitor's rating. %1 = the score
-                    //% "Rated %1 out of 5"
-                    Accessible.name: visible ? qsTrId("conversation.rating.a11y").arg(content.row.ratingScore) : ""
-                }
+                objectName: "statusChip"
+                maximumWidth: badges.width
+                text: content.row.statusLabel
+                foreground: tint
+                fill: Qt.rgba(tint.r, tint.g, tint.b, 0.15)
+            }
+            Text {
+                id: ratingMark
+
+                visible: typeof content.row.ratingScore === "number"
+                width: Math.min(implicitWidth, badges.width)
+                height: statusChip.implicitHeight
+                verticalAlignment: Text.AlignVCenter
+                elide: Text.ElideRight
+                text: typeof content.row.ratingScore === "number" ? "★ " + content.row.ratingScore : ""
+                color: Theme.orangeAccent
+                font.pixelSize: 10 * TextScale.factor
+                //: Screen reader: the visitor's rating. %1 = the score
+                //% "Rated %1 out of 5"
+                Accessible.name: visible ? qsTrId("conversation.rating.a11y").arg(content.row.ratingScore) : ""
             }
         }
     }

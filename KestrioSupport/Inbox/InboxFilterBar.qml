@@ -16,11 +16,36 @@ ColumnLayout {
     ListView {
         id: strip
 
+        // The status chip last brought to the middle: the first, "All", at the start.
+        property int centredStatus: 0
+
         // A mouse wheel turned over the strip scrolls it sideways, within its margins.
         function scrollSideways(delta: real) {
             const start = originX - leftMargin;
             const end = Math.max(start, originX + contentWidth + rightMargin - width);
             contentX = Math.min(end, Math.max(start, contentX - delta));
+        }
+
+        // When another status is chosen, its chip glides to the middle of the strip, as far as the
+        // strip's ends allow. Other changes of the filter leave the strip where the agent put it.
+        function centreChosenStatus() {
+            const chips = bar.screen.statusChips;
+            let chosen = chips.length - 1;
+            while (chosen >= 0 && !chips[chosen].selected)
+                --chosen;
+            if (chosen < 0 || chosen === centredStatus)
+                return;
+            centredStatus = chosen;
+            const from = contentX;
+            positionViewAtIndex(chosen, ListView.Center);
+            const to = contentX;
+            if (Math.abs(to - from) < 0.5)
+                return;
+            glide.stop();
+            contentX = from;
+            glide.from = from;
+            glide.to = to;
+            glide.start();
         }
 
         Layout.fillWidth: true
@@ -68,6 +93,21 @@ ColumnLayout {
         // qmllint enable unqualified
         WheelHandler {
             onWheel: event => strip.scrollSideways(event.pixelDelta.x || event.pixelDelta.y || event.angleDelta.x || event.angleDelta.y)
+        }
+        NumberAnimation {
+            id: glide
+
+            target: strip
+            property: "contentX"
+            duration: 200
+            easing.type: Easing.OutQuad
+        }
+        Connections {
+            function onStatusChipsChanged() {
+                strip.centreChosenStatus();
+            }
+
+            target: bar.screen
         }
     }
     RowLayout {

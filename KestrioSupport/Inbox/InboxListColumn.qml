@@ -38,6 +38,24 @@ ColumnLayout {
             column.screen.loadMore(row.conversationId);
     }
 
+    // Brings the row into view with the least scrolling, gliding there rather than jumping. The
+    // row becomes the list's current item too, so that it holds the list's focus for screen readers.
+    function showRow(row: int) {
+        const from = list.contentY;
+        list.currentIndex = row;
+        if (row < 0)
+            return;
+        list.positionViewAtIndex(row, ListView.Contain);
+        const to = list.contentY;
+        if (Math.abs(to - from) < 0.5)
+            return;
+        scrollToRow.stop();
+        list.contentY = from;
+        scrollToRow.from = from;
+        scrollToRow.to = to;
+        scrollToRow.start();
+    }
+
     function focusSearch() {
         searchField.forceActiveFocus();
         searchField.selectAll();
@@ -210,7 +228,7 @@ ColumnLayout {
             Keys.onDownPressed: column.screen.move(1)
             Keys.onPressed: event => {
                 if (event.key === Qt.Key_Menu || (event.key === Qt.Key_F10 && (event.modifiers & Qt.ShiftModifier))) {
-                    const row = list.itemAtIndex(column.screen.rowOf(column.screen.selectedConversationId)) as ConversationRow;
+                    const row = list.itemAtIndex(column.screen.rowOf(column.screen.shownConversationId)) as ConversationRow;
                     if (row)
                         column.openRowMenu(row, true);
                     event.accepted = true;
@@ -229,7 +247,8 @@ ColumnLayout {
                 id: delegateRow
 
                 width: ListView.view.width
-                selected: column.screen.selectedConversationId === delegateRow.conversationId
+                // The conversation the detail column shows, also one opened over the selected one.
+                selected: column.screen.shownConversationId === delegateRow.conversationId
                 keyboardFocused: selected && list.activeFocus
                 pinsSupported: column.screen.pinsSupported
                 onOpenRequested: {
@@ -241,20 +260,39 @@ ColumnLayout {
                 onContextMenuRequested: column.openRowMenu(delegateRow, false)
                 ListView.onPooled: delegateRow.swipe.close()
             }
-            footer: Item {
+            footer: Column {
                 width: ListView.view.width
-                height: column.inbox.isLoadingMore ? moreSpinner.implicitHeight + 16 : 0
 
-                BusyIndicator {
-                    id: moreSpinner
+                // With every loaded row pinned, the others' section stands empty under its header.
+                PinnedSectionHeader {
+                    width: parent.width
+                    visible: column.screen.everyRowPinned
+                    kind: "others"
+                }
+                Item {
+                    width: parent.width
+                    height: column.inbox.isLoadingMore ? moreSpinner.implicitHeight + 16 : 0
 
-                    anchors.centerIn: parent
-                    visible: column.inbox.isLoadingMore
-                    running: visible
+                    BusyIndicator {
+                        id: moreSpinner
+
+                        anchors.centerIn: parent
+                        visible: column.inbox.isLoadingMore
+                        running: visible
+                    }
                 }
             }
             // qmllint enable unqualified
             ScrollBar.vertical: ScrollBar {
+            }
+
+            NumberAnimation {
+                id: scrollToRow
+
+                target: list
+                property: "contentY"
+                duration: 150
+                easing.type: Easing.InOutQuad
             }
         }
         InboxEmptyState {
@@ -264,13 +302,10 @@ ColumnLayout {
         }
     }
     Connections {
-        // A selection made elsewhere (menu bar, a notification) comes into view. The selected row is
-        // the list's current item too, so that it holds the list's focus for screen readers.
-        function onSelectedConversationIdChanged() {
-            const row = column.screen.rowOf(column.screen.selectedConversationId);
-            list.currentIndex = row;
-            if (row >= 0)
-                list.positionViewAtIndex(row, ListView.Contain);
+        // A conversation shown from elsewhere (menu bar, a notification, a visitor's history) comes
+        // into view.
+        function onShownConversationIdChanged() {
+            column.showRow(column.screen.rowOf(column.screen.shownConversationId));
         }
 
         target: column.screen

@@ -128,12 +128,43 @@ void InboxScreenModel::filterDidChange()
 
 void InboxScreenModel::selectConversation(const QString &conversationId)
 {
-    const std::optional<QString> selected = conversationId.isEmpty() ? std::nullopt : std::optional(conversationId);
-    if (selected == m_selected)
+    // Whatever is chosen, the detail column shows it and nothing over it.
+    navigate(conversationId.isEmpty() ? std::nullopt : std::optional(conversationId), {});
+}
+
+void InboxScreenModel::openOver(const QString &conversationId)
+{
+    if (conversationId.isEmpty())
         return;
+    navigate(m_selected, m_detailPath + QStringList{conversationId});
+}
+
+void InboxScreenModel::goBack()
+{
+    if (!m_detailPath.isEmpty())
+        navigate(m_selected, m_detailPath.first(m_detailPath.size() - 1));
+}
+
+QString InboxScreenModel::shownConversationId() const
+{
+    return m_detailPath.isEmpty() ? selectedConversationIdText() : m_detailPath.constLast();
+}
+
+void InboxScreenModel::navigate(const std::optional<QString> &selected, const QStringList &detailPath)
+{
+    const QString shown = shownConversationId();
+    const bool selectionChanged = selected != m_selected;
+    const bool pathChanged = detailPath != m_detailPath;
     m_selected = selected;
-    InboxSelectionMemory::shared().remember(m_selected, activeAccountId(m_session));
-    emit selectedConversationIdChanged();
+    m_detailPath = detailPath;
+    if (selectionChanged) {
+        InboxSelectionMemory::shared().remember(m_selected, activeAccountId(m_session));
+        emit selectedConversationIdChanged();
+    }
+    if (pathChanged)
+        emit detailPathChanged();
+    if (shownConversationId() != shown)
+        emit shownConversationIdChanged();
 }
 
 bool InboxScreenModel::pinsSupported() const
@@ -243,7 +274,9 @@ void InboxScreenModel::refresh()
 
 void InboxScreenModel::move(int step)
 {
-    if (const auto next = CommandCenter::neighborConversationId(m_selected, orderedConversationIds(), step))
+    const QString shown = shownConversationId();
+    const std::optional<QString> from = shown.isEmpty() ? std::nullopt : std::optional(shown);
+    if (const auto next = CommandCenter::neighborConversationId(from, orderedConversationIds(), step))
         selectConversation(*next);
 }
 
@@ -269,13 +302,18 @@ int InboxScreenModel::rowOf(const QString &conversationId)
 
 void InboxScreenModel::updateHasPinnedRows()
 {
-    // Pinned rows come first, so the first row tells.
+    // Pinned rows come first, so the first row tells whether there are any, and the last whether
+    // there is anything else.
     InboxConversationList *list = m_inbox.conversations();
-    const bool hasPinned
-        = list->rowCount() > 0 && list->data(list->index(0), InboxConversationList::IsPinnedRole).toBool();
-    if (hasPinned == m_hasPinnedRows)
+    const auto pinnedAt
+        = [list](int row) { return list->data(list->index(row), InboxConversationList::IsPinnedRole).toBool(); };
+    const int rows = list->rowCount();
+    const bool hasPinned = rows > 0 && pinnedAt(0);
+    const bool everyRowPinned = hasPinned && pinnedAt(rows - 1);
+    if (hasPinned == m_hasPinnedRows && everyRowPinned == m_everyRowPinned)
         return;
     m_hasPinnedRows = hasPinned;
+    m_everyRowPinned = everyRowPinned;
     emit hasPinnedRowsChanged();
 }
 

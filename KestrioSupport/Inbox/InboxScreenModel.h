@@ -28,8 +28,8 @@ class RealtimeStore;
 
 //! What the inbox screen owns besides its views: the list's view model, the live refresh fed by the
 //! realtime store, bulk resolve, the search field's text and its debounce, the filter controls and
-//! the selected conversation with the moves of the menu bar. Made once per screen, for the active
-//! account. Main thread only.
+//! the selected conversation with those opened over it in the detail column, and the moves of the
+//! menu bar. Made once per screen, for the active account. Main thread only.
 class InboxScreenModel : public QObject, public QQmlParserStatus {
     Q_OBJECT
     Q_INTERFACES(QQmlParserStatus)
@@ -39,11 +39,20 @@ class InboxScreenModel : public QObject, public QQmlParserStatus {
     Q_PROPERTY(Kestrio::BulkResolveModel *bulkResolve READ bulkResolve CONSTANT)
     //! The search field; the filter follows it after a pause in typing.
     Q_PROPERTY(QString searchText READ searchText WRITE setSearchText NOTIFY searchTextChanged)
-    //! Empty when no conversation is selected.
+    //! Empty when no conversation is selected. Choosing the selected one again drops the
+    //! conversations opened over it.
     Q_PROPERTY(QString selectedConversationId READ selectedConversationIdText WRITE selectConversation NOTIFY
                    selectedConversationIdChanged)
+    //! The conversations opened over the selected one from inside a conversation, bottom first;
+    //! each goes back to the one under it.
+    Q_PROPERTY(QStringList detailPath READ detailPath NOTIFY detailPathChanged)
+    //! The conversation the detail column shows: the top of the detail path, else the selected one.
+    //! Its row is the one the list marks.
+    Q_PROPERTY(QString shownConversationId READ shownConversationId NOTIFY shownConversationIdChanged)
     //! Whether any loaded row is pinned: the list then shows its two sections.
     Q_PROPERTY(bool hasPinnedRows READ hasPinnedRows NOTIFY hasPinnedRowsChanged)
+    //! Every loaded row is pinned: the others' section has its header and no rows.
+    Q_PROPERTY(bool everyRowPinned READ everyRowPinned NOTIFY hasPinnedRowsChanged)
     //! Whether the server pins conversations; without it rows offer no Pin action.
     Q_PROPERTY(bool pinsSupported READ pinsSupported NOTIFY pinsSupportedChanged)
     Q_PROPERTY(bool filterIsDefault READ filterIsDefault NOTIFY filterChanged)
@@ -74,10 +83,13 @@ public:
 
     [[nodiscard]] const std::optional<QString> &selectedConversationId() const { return m_selected; }
     [[nodiscard]] QString selectedConversationIdText() const { return m_selected.value_or(QString()); }
-    //! An empty id clears the selection.
+    //! An empty id clears the selection; the selected id again goes back to it.
     void selectConversation(const QString &conversationId);
+    [[nodiscard]] const QStringList &detailPath() const { return m_detailPath; }
+    [[nodiscard]] QString shownConversationId() const;
 
     [[nodiscard]] bool hasPinnedRows() const { return m_hasPinnedRows; }
+    [[nodiscard]] bool everyRowPinned() const { return m_everyRowPinned; }
     [[nodiscard]] bool pinsSupported() const;
     [[nodiscard]] bool filterIsDefault() const { return m_inbox.filter().isDefault(); }
     [[nodiscard]] QVariantList statusChips() const;
@@ -104,7 +116,11 @@ public:
     void componentComplete() override { }
     //! The first page again, keeping the rows while it loads.
     Q_INVOKABLE void refresh();
-    //! The next (+1) or previous (-1) conversation of the list becomes the selection.
+    //! The conversation opens over the one shown, keeping the selection.
+    Q_INVOKABLE void openOver(const QString &conversationId);
+    //! Back from the conversation on top of the detail path to the one under it.
+    Q_INVOKABLE void goBack();
+    //! The conversation after (+1) or before (-1) the one shown becomes the selection.
     Q_INVOKABLE void move(int step);
     Q_INVOKABLE void loadMore(const QString &conversationId);
     Q_INVOKABLE void resolve(const QString &conversationId);
@@ -117,6 +133,8 @@ public:
 signals:
     void searchTextChanged();
     void selectedConversationIdChanged();
+    void detailPathChanged();
+    void shownConversationIdChanged();
     void hasPinnedRowsChanged();
     void pinsSupportedChanged();
     void filterChanged();
@@ -132,6 +150,8 @@ private:
     void openPendingConversation();
     void updateHasPinnedRows();
     void setFilter(const InboxFilter &filter);
+    //! Changes the selection and the detail path together, then says what changed.
+    void navigate(const std::optional<QString> &selected, const QStringList &detailPath);
 
     AppSession &m_session;
     QPointer<RealtimeStore> m_realtime;
@@ -144,7 +164,9 @@ private:
     QString m_shownQuery;
     QTimer m_searchTimer;
     std::optional<QString> m_selected;
+    QStringList m_detailPath;
     bool m_hasPinnedRows = false;
+    bool m_everyRowPinned = false;
     //! The store's map, read once per change rather than once per row.
 };
 

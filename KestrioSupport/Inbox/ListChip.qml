@@ -9,7 +9,10 @@ Rectangle {
     required property string text
     property color foreground: palette.placeholderText
     property color fill: Theme.chipFill
+    // The chip is cut to this width, its text elided.
+    property real maximumWidth: Infinity
 
+    width: Math.min(implicitWidth, maximumWidth)
     implicitWidth: label.implicitWidth + 12
     implicitHeight: label.implicitHeight + 4
     radius: 4
@@ -19,7 +22,9 @@ Rectangle {
         id: label
 
         anchors.centerIn: parent
+        width: Math.min(implicitWidth, chip.width - 12)
         text: chip.text
+        elide: Text.ElideRight
         textFormat: Text.PlainText
         color: chip.foreground
         font.pixelSize: 10 * TextScale.factor

@@ -13,14 +13,18 @@ Item {
     Accessible.role: Accessible.Heading
     Accessible.name: title.text
 
+    // Anchored rather than placed, so that a mirrored layout puts it at the right.
     Row {
         id: row
 
-        x: 16
-        y: 32
+        anchors.left: parent.left
+        anchors.leftMargin: 16
+        anchors.top: parent.top
+        anchors.topMargin: 32
         spacing: 4
 
         SymbolImage {
+            objectName: "pinnedSectionSymbol"
             anchors.verticalCenter: title.verticalCenter
             visible: header.kind === "pinned"
             symbol: "pin.fill"

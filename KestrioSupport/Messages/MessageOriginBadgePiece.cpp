@@ -1,5 +1,6 @@
 #include "Messages/MessageOriginBadgePiece.h"
 
+#include "Controls/DisplayTexts.h"
 #include "Messages/MessageRowTexts.h"
 
 using Kind = Quorvel::MessageOrigin::Kind;
@@ -45,7 +46,8 @@ std::optional<MessageOriginBadgePiece> MessageOriginBadgePiece::of(const Quorvel
         // An empty raw text would leave an empty capsule.
         if (origin.unknownRawValue().isEmpty())
             return std::nullopt;
-        return MessageOriginBadgePiece{origin.unknownRawValue(), QString(), MessageBadgeColour::Neutral};
+        return MessageOriginBadgePiece{DisplayTexts::serverWordText(origin.unknownRawValue()), QString(),
+                                       MessageBadgeColour::Neutral};
     case Kind::visitor:
         break;
     }

@@ -67,7 +67,7 @@ std::optional<QString> timePrefix(const MessageMetaLine &line)
     case MessageMetaLine::Role::Kind::system:
         return systemSender();
     case MessageMetaLine::Role::Kind::unknown:
-        return role->unknownRawValue();
+        return DisplayTexts::serverWordText(role->unknownRawValue());
     }
     return std::nullopt;
 }

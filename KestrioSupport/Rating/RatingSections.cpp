@@ -3,6 +3,9 @@
 #include "Controls/DisplayTexts.h"
 #include "Controls/NonEmptyTrimmed.h"
 
+#include <QVariantMap>
+
+using namespace Qt::Literals::StringLiterals;
 using Quorvel::ConversationRating;
 using Status = Quorvel::ConversationRating::Status;
 using RatedParty = Quorvel::ConversationRating::RatedParty;
@@ -118,7 +121,7 @@ QString ratedPartyText(const ConversationRating &rating)
         return name.value_or(emDash);
     const std::optional<RatedParty::Known> party = rating.ratedParty->known();
     if (!party)
-        return rating.ratedParty->rawValue();
+        return DisplayTexts::serverWordText(rating.ratedParty->rawValue());
     switch (*party) {
     case RatedParty::agent:
         //: Rated party: an agent whose name is unknown
@@ -223,6 +226,85 @@ QList<RatingSection> ratingSections(const ConversationRating &rating, const QStr
         sections.append(section(std::nullopt, times, qtTrId("Times are shown in your local time zone.")));
     }
     return sections;
+}
+
+namespace {
+
+QString kindName(RatingRow::Kind kind)
+{
+    switch (kind) {
+    case RatingRow::Kind::status:
+        return u"status"_s;
+    case RatingRow::Kind::score:
+        return u"score"_s;
+    case RatingRow::Kind::comment:
+        return u"comment"_s;
+    case RatingRow::Kind::detail:
+        break;
+    }
+    return u"detail"_s;
+}
+
+//! The bundled glyph that stands for the symbol.
+QString glyph(RatingRow::Symbol symbol)
+{
+    switch (symbol) {
+    case RatingRow::Symbol::paperplane:
+        return u"➤"_s;
+    case RatingRow::Symbol::xmarkCircle:
+        return u"⊗"_s;
+    case RatingRow::Symbol::bubbles:
+        return u"❞"_s;
+    case RatingRow::Symbol::clockBadgeXmark:
+        return u"⌛"_s;
+    case RatingRow::Symbol::questionmarkCircle:
+        return u"?"_s;
+    case RatingRow::Symbol::none:
+        break;
+    }
+    return {};
+}
+
+QVariantMap rowForQml(const RatingRow &row)
+{
+    return QVariantMap{
+        {u"symbol"_s, glyph(row.symbol)},
+        {u"title"_s, row.title},
+        {u"text"_s, row.text},
+        {u"hasScore"_s, row.score.has_value()},
+        {u"score"_s, row.score.value_or(0)},
+        {u"starsLabel"_s, row.starsLabel},
+        {u"isPlaceholder"_s, row.isPlaceholder},
+    };
+}
+
+} // namespace
+
+// A section's rows come in the order of their kinds (status line or score, comment, details), so
+// each kind is its own list and is drawn by its own component.
+QVariantList ratingSectionsForQml(const QList<RatingSection> &sections)
+{
+    QVariantList list;
+    list.reserve(sections.size());
+    for (const RatingSection &section : sections) {
+        QVariantMap rowsByKind{{u"status"_s, QVariantList()},
+                               {u"score"_s, QVariantList()},
+                               {u"comment"_s, QVariantList()},
+                               {u"detail"_s, QVariantList()}};
+        for (const RatingRow &row : section.rows) {
+            QVariantList rows = rowsByKind.value(kindName(row.kind)).toList();
+            rows.append(rowForQml(row));
+            rowsByKind.insert(kindName(row.kind), rows);
+        }
+        list.append(QVariantMap{
+            {u"header"_s, section.header.value_or(QString())},
+            {u"hasHeader"_s, section.header.has_value()},
+            {u"footer"_s, section.footer.value_or(QString())},
+            {u"hasFooter"_s, section.footer.has_value()},
+            {u"rows"_s, rowsByKind},
+        });
+    }
+    return list;
 }
 
 } // namespace Kestrio

@@ -5,6 +5,7 @@
 #include <QList>
 #include <QString>
 #include <QTimeZone>
+#include <QVariantList>
 
 #include <optional>
 
@@ -49,5 +50,10 @@ struct RatingSection {
 [[nodiscard]] QList<RatingSection> ratingSections(const Quorvel::ConversationRating &rating, const QString &headerTitle,
                                                   bool compact,
                                                   const QTimeZone &timeZone = QTimeZone::systemTimeZone());
+
+//! The sections as QML reads them: each {header, hasHeader, footer, hasFooter, rows}, rows by kind
+//! {status, score, comment, detail}, each row {symbol, title, text, hasScore, score, starsLabel,
+//! isPlaceholder}.
+[[nodiscard]] QVariantList ratingSectionsForQml(const QList<RatingSection> &sections);
 
 } // namespace Kestrio

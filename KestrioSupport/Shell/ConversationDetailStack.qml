@@ -2,32 +2,51 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
 import Kestrio.Conversation
+import Kestrio.Rating
 
 // The detail column: the selected conversation, with the conversations opened from inside it
-// stacked on top, each with a way back to the one under it. A new selection builds a new stack.
+// stacked on top, each with a way back to the one under it. The inbox keeps which conversations
+// are stacked (`detailPath`); the stack follows it and asks it for changes. A new selection builds
+// a new stack.
 // The conversation screen is made from its file (`screenSource`), not declared here: it is compiled
 // when it is first asked for, not with the window, whose first screen never shows it.
 StackView {
     id: stack
 
     required property string selectedConversationId
+    // The conversations over the selected one, bottom first.
+    required property var detailPath
     required property ConversationReadRelay reads
     required property url screenSource
 
     signal statusChanged(string conversationId, string status)
-    signal visitorDetailsRequested(string conversationId)
+    signal visitorDetailsRequested(string conversationId, ConversationRatingViewModel rating)
+    // A conversation asked to open over the one shown.
+    signal openRequested(string conversationId)
+    // Back from the one on top.
+    signal backRequested
 
-    // Opens a conversation over the one shown; going back returns to it.
-    function openOver(conversationId: string) {
-        push(conversationPage, {
-                "conversationId": conversationId
-            });
+    // Keeps the pages that still match the path, then pushes the rest of it.
+    function followPath() {
+        let kept = 0;
+        while (kept < detailPath.length && kept + 1 < depth && get(kept + 1, StackView.DontLoad).conversationId === detailPath[kept])
+            ++kept;
+        if (depth > kept + 1)
+            pop(get(kept, StackView.DontLoad));
+        for (let index = kept; index < detailPath.length; ++index)
+            push(conversationPage, {
+                    "conversationId": detailPath[index]
+                });
     }
 
     objectName: "conversationDetailStack"
-    Component.onCompleted: push(conversationPage, {
-            "conversationId": selectedConversationId
-        }, StackView.Immediate)
+    onDetailPathChanged: followPath()
+    Component.onCompleted: {
+        push(conversationPage, {
+                "conversationId": selectedConversationId
+            }, StackView.Immediate);
+        followPath();
+    }
 
     // The pages are components of their own; qmllint 6.4 cannot see this file's ids from them.
     // qmllint disable unqualified
@@ -55,7 +74,7 @@ StackView {
                     text: mirrored ? "›" : "‹"
                     //% "Back"
                     Accessible.name: qsTrId("Back")
-                    onClicked: stack.pop()
+                    onClicked: stack.backRequested()
                 }
             }
             Loader {
@@ -81,11 +100,11 @@ StackView {
                     }
 
                     function onOpenConversationRequested(id: string) {
-                        stack.openOver(id);
+                        stack.openRequested(id);
                     }
 
-                    function onVisitorDetailsRequested(id: string) {
-                        stack.visitorDetailsRequested(id);
+                    function onVisitorDetailsRequested(id: string, rating: ConversationRatingViewModel) {
+                        stack.visitorDetailsRequested(id, rating);
                     }
 
                     target: screen.item

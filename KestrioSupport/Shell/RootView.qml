@@ -85,12 +85,6 @@ Loader {
 
                 onRead: id => inboxView.screen.inbox.markReadLocally(id)
             }
-            // Where the detail column hears of conversations to open over the one it shows.
-            QtObject {
-                id: detailPath
-
-                signal openRequested(string conversationId)
-            }
             // What the first screen does not show waits until its first page (or why it has none) is drawn.
             Connections {
                 target: inboxView.screen.inbox
@@ -110,21 +104,14 @@ Loader {
                 // qmllint disable unqualified
                 conversationComponent: Component {
                     ConversationDetailStack {
-                        id: detail
-
                         selectedConversationId: inboxView.screen.selectedConversationId
+                        detailPath: inboxView.screen.detailPath
                         reads: conversationReads
                         screenSource: inboxRoot.conversationScreenSource
                         onStatusChanged: (id, status) => inboxView.screen.inbox.setStatusOverrideText(id, status)
-                        onVisitorDetailsRequested: id => visitorProfile.present(id, AppSession)
-
-                        Connections {
-                            target: detailPath
-
-                            function onOpenRequested(conversationId: string) {
-                                detail.openOver(conversationId);
-                            }
-                        }
+                        onVisitorDetailsRequested: (id, rating) => visitorProfile.present(id, AppSession, rating)
+                        onOpenRequested: id => inboxView.screen.openOver(id)
+                        onBackRequested: inboxView.screen.goBack()
                     }
                 }
                 // qmllint enable unqualified
@@ -143,7 +130,7 @@ Loader {
             }
             Connections {
                 function onConversationChosen(conversationId: string) {
-                    detailPath.openRequested(conversationId);
+                    inboxView.screen.openOver(conversationId);
                 }
 
                 target: visitorProfile.sheet

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "Rating/RatingSections.h"
+
+#include <QList>
 #include <QString>
 
 #include <optional>
@@ -22,6 +25,8 @@ struct VisitorProfileRow {
         footnote,
         //! An earlier conversation of the visitor.
         history,
+        //! The satisfaction rating of the conversation the profile was opened from, as its sections.
+        rating,
     };
 
     //! How a history row's status chip is tinted.
@@ -55,6 +60,8 @@ struct VisitorProfileRow {
     Tone tone = Tone::neutral;
     //! The conversation the profile was opened from.
     bool isCurrent = false;
+    //! The rating row's sections, the first headed by the section's title.
+    QList<RatingSection> ratingSections;
 
     bool operator==(const VisitorProfileRow &) const = default;
 

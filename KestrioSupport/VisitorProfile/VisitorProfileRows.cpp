@@ -117,8 +117,8 @@ VisitorProfileRow historyRow(qsizetype position, const Quorvel::VisitorHistoryIt
 
 QString VisitorProfileRow::kindName(Kind kind)
 {
-    static const std::array<QString, 7> names{u"header"_s,  u"sectionHeader"_s, u"field"_s,  u"attributeHeading"_s,
-                                              u"warning"_s, u"footnote"_s,      u"history"_s};
+    static const std::array<QString, 8> names{u"header"_s,  u"sectionHeader"_s, u"field"_s,   u"attributeHeading"_s,
+                                              u"warning"_s, u"footnote"_s,      u"history"_s, u"rating"_s};
     return names.at(static_cast<std::size_t>(kind));
 }
 
@@ -129,8 +129,9 @@ QString VisitorProfileRow::toneName(Tone tone)
 }
 
 QList<VisitorProfileRow> VisitorProfileRows::build(const Quorvel::VisitorProfileResponse &profile,
-                                                   const QString &conversationId, const QDateTime &now,
-                                                   const QTimeZone &timeZone)
+                                                   const QString &conversationId,
+                                                   const std::optional<Quorvel::ConversationRating> &rating,
+                                                   const QDateTime &now, const QTimeZone &timeZone)
 {
     const Quorvel::Visitor &visitor = profile.visitor;
     const auto sections = Quorvel::VisitorProfileSections::build(visitor, false);
@@ -143,6 +144,15 @@ QList<VisitorProfileRow> VisitorProfileRows::build(const Quorvel::VisitorProfile
     //: Visitor profile section: who the visitor is (email, contact ID)
     //% "Identity"
     appendSection(rows, u"identity"_s, qtTrId("visitor.section.identity"), sections.identity, timeZone);
+    if (rating) {
+        VisitorProfileRow ratingRow;
+        ratingRow.id = u"rating"_s;
+        ratingRow.kind = Kind::rating;
+        //: Visitor profile section: the satisfaction rating of the current conversation
+        //% "This conversation's rating"
+        ratingRow.ratingSections = ratingSections(*rating, qtTrId("visitor.section.rating"), true, timeZone);
+        rows.append(ratingRow);
+    }
     //: Visitor profile section: platform, app version, model, OS, browser
     //% "Device"
     appendSection(rows, u"device"_s, qtTrId("visitor.section.device"), sections.device, timeZone);
@@ -236,6 +246,8 @@ QVariant VisitorProfileRows::data(const QModelIndex &index, int role) const
         return VisitorProfileRow::toneName(row.tone);
     case IsCurrentRole:
         return row.isCurrent;
+    case RatingSectionsRole:
+        return ratingSectionsForQml(row.ratingSections);
     default:
         return {};
     }
@@ -259,6 +271,7 @@ QHash<int, QByteArray> VisitorProfileRows::roleNames() const
         {TimeTextRole, "timeText"},
         {ToneRole, "tone"},
         {IsCurrentRole, "isCurrent"},
+        {RatingSectionsRole, "ratingSections"},
     };
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Controls/KeyedRowListModel.h"
+#include "QuorvelKit/Models/ConversationRating.h"
 #include "QuorvelKit/Models/VisitorProfileResponse.h"
 #include "VisitorProfile/VisitorProfileRow.h"
 
@@ -34,14 +35,19 @@ public:
         TimeTextRole,
         ToneRole,
         IsCurrentRole,
+        //! The rating row's sections, as the rating's sections view reads them.
+        RatingSectionsRole,
     };
 
     explicit VisitorProfileRows(QObject *parent = nullptr) : KeyedRowListModel(parent) { }
 
     //! The rows of a loaded profile; `conversationId` is the conversation the profile was opened
-    //! from, marked current in the history.
+    //! from, marked current in the history, and `rating` that conversation's rating, shown between
+    //! the identity and the device.
     [[nodiscard]] static QList<VisitorProfileRow> build(const Quorvel::VisitorProfileResponse &profile,
-                                                        const QString &conversationId, const QDateTime &now,
+                                                        const QString &conversationId,
+                                                        const std::optional<Quorvel::ConversationRating> &rating,
+                                                        const QDateTime &now,
                                                         const QTimeZone &timeZone = QTimeZone::systemTimeZone());
 
     [[nodiscard]] QVariant data(const QModelIndex &index, int role) const override;

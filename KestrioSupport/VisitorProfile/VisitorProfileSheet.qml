@@ -2,25 +2,28 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
 import Kestrio.Controls
+import Kestrio.Rating
 import Kestrio.Session
 import Kestrio.VisitorProfile
 
-// The visitor of a conversation as a sheet over the window: `present(conversationId, session)`
-// shows it with a fresh profile. A conversation chosen in its history closes the sheet and is
+// The visitor of a conversation as a sheet over the window: `present(conversationId, session,
+// rating)` shows it with a fresh profile, and the conversation's rating when there is one. A conversation chosen in its history closes the sheet and is
 // handed on through `conversationChosen` only once the sheet has gone.
 FormSheet {
     id: sheet
 
     property string conversationId
     property AppSession session
+    property ConversationRatingViewModel rating
     // The conversation chosen in the history, opened after the sheet has closed.
     property string chosenConversationId
 
     signal conversationChosen(string conversationId)
 
-    function present(conversationId: string, session: AppSession) {
+    function present(conversationId: string, session: AppSession, rating: ConversationRatingViewModel) {
         sheet.conversationId = conversationId;
         sheet.session = session;
+        sheet.rating = rating;
         chosenConversationId = "";
         open();
     }
@@ -66,6 +69,7 @@ FormSheet {
         sourceComponent: VisitorProfileView {
             conversationId: sheet.conversationId
             session: sheet.session
+            rating: sheet.rating
             onOpenConversationRequested: id => {
                 sheet.chosenConversationId = id;
                 sheet.close();

@@ -3,6 +3,7 @@ import QtQuick.Controls
 import QtQuick.Layouts
 import Qt.labs.qmlmodels
 import Kestrio.Controls
+import Kestrio.Rating
 import Kestrio.Session
 import Kestrio.VisitorProfile
 
@@ -13,6 +14,8 @@ Item {
 
     required property string conversationId
     required property AppSession session
+    // The conversation's rating; none shows none.
+    property ConversationRatingViewModel rating
     readonly property VisitorProfileViewModel model: profile
 
     signal openConversationRequested(string conversationId)
@@ -25,6 +28,7 @@ Item {
 
         session: view.session
         conversationId: view.conversationId
+        rating: view.rating
         onOpenConversationRequested: id => view.openConversationRequested(id)
     }
     BusyIndicator {
@@ -146,6 +150,26 @@ Item {
                     wrapMode: Text.Wrap
                     color: palette.placeholderText
                     font.pixelSize: 11 * TextScale.factor
+                }
+            }
+            DelegateChoice {
+                roleValue: "rating"
+
+                Item {
+                    required property var ratingSections
+
+                    width: list.width
+                    implicitHeight: ratingForm.implicitHeight + 18
+
+                    ConversationRatingSections {
+                        id: ratingForm
+
+                        objectName: "visitorRatingSections"
+                        x: 16
+                        y: 18
+                        width: parent.width - 32
+                        sections: parent.ratingSections
+                    }
                 }
             }
             DelegateChoice {

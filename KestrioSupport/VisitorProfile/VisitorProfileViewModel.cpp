@@ -26,11 +26,32 @@ VisitorProfileViewModel::VisitorProfileViewModel(Clock now, QObject *parent)
     connect(&m_presenceTimer, &QTimer::timeout, this, &VisitorProfileViewModel::presenceChanged);
     // The rows keep the texts they were built with: they are built again.
     LanguageChange::call(this, [this] {
-        if (m_profile)
-            m_rows.replaceRows(VisitorProfileRows::build(*m_profile, m_conversationId, m_now()));
+        rebuildRows();
         emit visitorChanged();
         emit presenceChanged();
     });
+}
+
+void VisitorProfileViewModel::rebuildRows()
+{
+    if (m_profile)
+        m_rows.replaceRows(VisitorProfileRows::build(*m_profile, m_conversationId, m_rating, m_now()));
+}
+
+ConversationRatingViewModel *VisitorProfileViewModel::rating() const
+{
+    return m_ratingSource;
+}
+
+void VisitorProfileViewModel::setRating(ConversationRatingViewModel *rating)
+{
+    if (m_ratingSource == rating)
+        return;
+    m_ratingSource = rating;
+    // The rating as the conversation holds it when the profile is shown.
+    m_rating = rating ? rating->rating() : std::nullopt;
+    rebuildRows();
+    emit ratingChanged();
 }
 
 AppSession *VisitorProfileViewModel::session() const
@@ -126,7 +147,7 @@ QCoro::Task<> VisitorProfileViewModel::load(QString conversationId, Quorvel::Inb
         setLoading(false);
         co_return;
     }
-    m_rows.replaceRows(VisitorProfileRows::build(loaded->value(), m_conversationId, m_now()));
+    m_rows.replaceRows(VisitorProfileRows::build(loaded->value(), m_conversationId, m_rating, m_now()));
     m_profile = std::move(loaded->value());
     emit visitorChanged();
     emit presenceChanged();

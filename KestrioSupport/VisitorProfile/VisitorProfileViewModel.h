@@ -1,7 +1,9 @@
 #pragma once
 
 #include "QuorvelKit/Inbox/InboxAPI.h"
+#include "QuorvelKit/Models/ConversationRating.h"
 #include "QuorvelKit/Models/VisitorProfileResponse.h"
+#include "Rating/ConversationRatingViewModel.h"
 #include "VisitorProfile/VisitorProfileRows.h"
 
 #include <QCoroTask>
@@ -31,6 +33,8 @@ class VisitorProfileViewModel : public QObject {
     Q_PROPERTY(Kestrio::AppSession *session READ session WRITE setSession NOTIFY sessionChanged)
     //! The conversation the profile was opened from; its history row is marked current.
     Q_PROPERTY(QString conversationId READ conversationId WRITE setConversationId NOTIFY conversationIdChanged)
+    //! The rating of that conversation, shown in the profile as it is when set; none shows none.
+    Q_PROPERTY(Kestrio::ConversationRatingViewModel *rating READ rating WRITE setRating NOTIFY ratingChanged)
     Q_PROPERTY(Kestrio::VisitorProfileRows *rows READ rows CONSTANT)
     Q_PROPERTY(bool isLoading READ isLoading NOTIFY isLoadingChanged)
     Q_PROPERTY(bool hasVisitor READ hasVisitor NOTIFY visitorChanged)
@@ -54,6 +58,8 @@ public:
     void setSession(AppSession *session);
     [[nodiscard]] const QString &conversationId() const { return m_conversationId; }
     void setConversationId(const QString &conversationId);
+    [[nodiscard]] ConversationRatingViewModel *rating() const;
+    void setRating(ConversationRatingViewModel *rating);
     [[nodiscard]] VisitorProfileRows *rows() { return &m_rows; }
     [[nodiscard]] bool isLoading() const { return m_isLoading; }
     [[nodiscard]] bool hasVisitor() const { return m_profile.has_value(); }
@@ -82,6 +88,7 @@ public:
 signals:
     void sessionChanged();
     void conversationIdChanged();
+    void ratingChanged();
     void isLoadingChanged();
     void visitorChanged();
     void errorMessageChanged();
@@ -91,12 +98,15 @@ signals:
 
 private:
     [[nodiscard]] QCoro::Task<> loadThroughSession();
+    void rebuildRows();
     void setLoading(bool loading);
     void setErrorMessage(const QString &message);
 
     Clock m_now;
     QPointer<AppSession> m_session;
     QString m_conversationId;
+    QPointer<ConversationRatingViewModel> m_ratingSource;
+    std::optional<Quorvel::ConversationRating> m_rating;
     VisitorProfileRows m_rows;
     std::optional<Quorvel::VisitorProfileResponse> m_profile;
     bool m_isLoading = false;

@@ -301,7 +301,8 @@ void WorkspaceListController::presentAddWorkspace()
 {
     const auto active = m_session ? m_session->activeAccount() : std::nullopt;
     m_addPrefillEmail = active ? active->email : QString();
-    m_addServer = ServerProfile::product();
+    // The e-mail given is the active account's, which belongs to that account's server.
+    m_addServer = active ? active->server : ServerProfile::product();
     emit addTargetChanged();
     setAddingWorkspace(true);
 }

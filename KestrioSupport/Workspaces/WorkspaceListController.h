@@ -118,7 +118,8 @@ public:
     Q_INVOKABLE void signOut();
     //! "Sign In Again" of the expired alert: the add-workspace sheet for that workspace, shortly.
     Q_INVOKABLE void signInAgain();
-    //! "Add Workspace": the sheet on the product's server, with the active account's e-mail.
+    //! "Add Workspace": the sheet on the active account's server, with its e-mail; without an active
+    //! account, on the product's server with no e-mail.
     Q_INVOKABLE void presentAddWorkspace();
     //! The add-workspace sheet signed one more workspace in: it closes, and so does Settings.
     Q_INVOKABLE void workspaceAdded();

@@ -1907,6 +1907,11 @@ Closes the image viewer</extracomment>
         <extracomment>Visitor profile section: who the visitor is (email, contact ID)</extracomment>
         <translation>Identidad</translation>
     </message>
+    <message id="visitor.section.rating">
+        <source>This conversation&apos;s rating</source>
+        <extracomment>Visitor profile section: the satisfaction rating of the current conversation</extracomment>
+        <translation>Valoración de esta conversación</translation>
+    </message>
     <message id="visitor.section.device">
         <source>Device</source>
         <extracomment>Visitor profile section: platform, app version, model, OS, browser</extracomment>

@@ -27,14 +27,26 @@ constexpr std::array<PlatformRow, 6> platformRows{{
 } // namespace
 
 ContactOriginTags::ContactOriginTags(const std::optional<QString> &platform, const std::optional<QString> &country)
-    : m_country(trimmedNonEmpty(country))
 {
+    if (const auto name = trimmedNonEmpty(country))
+        m_country = countryLabel(*name);
     if (const auto code = trimmedNonEmpty(platform))
         m_platform = platformLabel(*code);
 }
 
 ContactOriginTags::ContactOriginTags(const Contact &contact) : ContactOriginTags(contact.platform, contact.country)
 {
+}
+
+QString ContactOriginTags::countryLabel(QStringView country)
+{
+    const QStringView trimmed = country.trimmed();
+    const auto asciiLetter = [](QChar character) {
+        return (character >= u'a' && character <= u'z') || (character >= u'A' && character <= u'Z');
+    };
+    if (trimmed.size() == 2 && asciiLetter(trimmed.at(0)) && asciiLetter(trimmed.at(1)))
+        return trimmed.toString().toUpper();
+    return trimmed.toString();
 }
 
 QString ContactOriginTags::platformLabel(QStringView platform)

@@ -167,6 +167,17 @@ QString clockPattern(const AppLocale &locale)
     return twelveHour ? result.trimmed() + QStringLiteral(" AP") : result.trimmed();
 }
 
+// Days and months written with as few digits as they need ("dd.MM" gives "d.M").
+QString fewestDigitsPattern(const QString &pattern)
+{
+    QString result;
+    for (const PatternPiece &piece : splitPattern(pattern)) {
+        const bool numeric = piece.isField && (piece.text == u"dd" || piece.text == u"MM");
+        result += numeric ? piece.text.left(1) : piece.text;
+    }
+    return result;
+}
+
 // A two-digit year becomes the whole year; "yyyy" stays.
 QString wholeYearPattern(const QString &pattern)
 {
@@ -195,6 +206,12 @@ QString LocalizedDateText::abbreviatedDate(const QDateTime &date, const QTimeZon
 {
     return locale.locale.toString(date.toTimeZone(timeZone).date(),
                                   abbreviatedPattern(locale.locale.dateFormat(QLocale::LongFormat), YearField::keep));
+}
+
+QString LocalizedDateText::numericMonthDay(const QDateTime &date, const QTimeZone &timeZone, const AppLocale &locale)
+{
+    const QString withoutYear = abbreviatedPattern(locale.locale.dateFormat(QLocale::ShortFormat), YearField::drop);
+    return locale.locale.toString(date.toTimeZone(timeZone).date(), fewestDigitsPattern(withoutYear));
 }
 
 QString LocalizedDateText::numericDate(const QDateTime &date, const QTimeZone &timeZone, const AppLocale &locale)

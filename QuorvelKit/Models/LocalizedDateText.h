@@ -22,6 +22,9 @@ namespace LocalizedDateText {
 //! The abbreviated month, the day and the whole year ("Sep 3, 2024", "3. Sept. 2024").
 [[nodiscard]] QString abbreviatedDate(const QDateTime &date, const QTimeZone &timeZone, const AppLocale &locale);
 
+//! Numeric month and day in the locale's order, without leading zeros or the year ("9/3", "3.9").
+[[nodiscard]] QString numericMonthDay(const QDateTime &date, const QTimeZone &timeZone, const AppLocale &locale);
+
 //! Numeric year, month and day in the locale's order, with the whole year ("9/3/2024").
 [[nodiscard]] QString numericDate(const QDateTime &date, const QTimeZone &timeZone, const AppLocale &locale);
 

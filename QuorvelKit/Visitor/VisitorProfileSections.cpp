@@ -1,5 +1,6 @@
 #include "QuorvelKit/Visitor/VisitorProfileSections.h"
 
+#include "QuorvelKit/Models/ContactOriginTags.h"
 #include "QuorvelKit/Visitor/VisitorPresence.h"
 
 namespace Quorvel {
@@ -99,7 +100,9 @@ VisitorProfileSections VisitorProfileSections::build(const Visitor &visitor, boo
     }
     appendText(sections.location, Kind::ip, visitor.ip);
     QStringList place;
-    for (const auto &part : {counted(visitor.country), counted(visitor.city)}) {
+    const std::optional<QString> country = counted(visitor.country);
+    for (const auto &part :
+         {country ? std::optional(ContactOriginTags::countryLabel(*country)) : std::nullopt, counted(visitor.city)}) {
         if (part)
             place.append(*part);
     }

@@ -91,7 +91,7 @@ private slots:
                                          << u"Attachment"_s;
         QTest::newRow("blank text") << u"CONTACT"_s << std::optional(u" \n "_s) << u"Replying to Customer"_s
                                     << u"Attachment"_s;
-        QTest::newRow("unknown sender") << u"BOT"_s << std::optional(u"beep"_s) << u"Replying to BOT"_s << u"beep"_s;
+        QTest::newRow("unknown sender") << u"BOT"_s << std::optional(u"beep"_s) << u"Replying to Bot"_s << u"beep"_s;
     }
     void preview()
     {

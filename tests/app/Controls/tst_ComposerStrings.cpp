@@ -55,8 +55,8 @@ private slots:
             << ComposerStrings::translateButtonA11y(std::nullopt) << "Translate draft";
         QTest::newRow("translate, empty language counts")
             << ComposerStrings::translateButtonA11y(QString()) << "Translate draft to ";
-        QTest::newRow("unknown sender as written")
-            << ComposerStrings::senderName(MessageSenderType(QStringLiteral("BOT"))) << "BOT";
+        QTest::newRow("unknown sender as a word")
+            << ComposerStrings::senderName(MessageSenderType(QStringLiteral("BOT"))) << "Bot";
         QTest::newRow("contact") << ComposerStrings::senderName(MessageSenderType(MessageSenderType::contact))
                                  << "Customer";
         QTest::newRow("replying to") << ComposerStrings::replyingTo(QStringLiteral("Customer"))

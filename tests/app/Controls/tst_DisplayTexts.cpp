@@ -3,6 +3,8 @@
 #include "TestRegistry.h"
 
 #include "Controls/DisplayTexts.h"
+#include "QuorvelKit/Localization/AppLocalization.h"
+#include "QuorvelKit/Models/LocalizedDateText.h"
 
 #include <QTest>
 
@@ -80,6 +82,25 @@ private slots:
         QCOMPARE(DisplayTexts::systemEventText(message(contentType, content)), expected);
     }
 
+    // Server words without a text of ours read as words, not as identifiers.
+    void serverWords_data()
+    {
+        QTest::addColumn<QString>("raw");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("an identifier") << QStringLiteral("BOT") << QStringLiteral("Bot");
+        QTest::newRow("words joined by underscores") << QStringLiteral("HELP_DESK_2") << QStringLiteral("Help desk 2");
+        QTest::newRow("already a word") << QStringLiteral("Chatbot") << QStringLiteral("Chatbot");
+        QTest::newRow("lower case") << QStringLiteral("bot") << QStringLiteral("bot");
+        QTest::newRow("not Latin") << QStringLiteral("ボット") << QStringLiteral("ボット");
+        QTest::newRow("underscores only") << QStringLiteral("_") << QStringLiteral("_");
+        QTest::newRow("empty") << QString() << QString();
+    }
+    void serverWords()
+    {
+        QFETCH(QString, raw);
+        QTEST(DisplayTexts::serverWordText(raw), "shown");
+    }
+
     void relativeTimestamps()
     {
         const QTimeZone zone(3600);
@@ -88,15 +109,40 @@ private slots:
         QCOMPARE(DisplayTexts::relativeTimestampText(now.addSecs(-3600), now, zone), QStringLiteral("Yesterday"));
         const QString today = DisplayTexts::relativeTimestampText(now.addSecs(-60), now, zone);
         QVERIFY2(today.contains(u"29"), qPrintable(today));
-        const QString thisYear
-            = DisplayTexts::relativeTimestampText(QDateTime(QDate(2026, 1, 2), QTime(9, 0), zone), now, zone);
-        QVERIFY2(!thisYear.contains(u"2026") && !thisYear.contains(u"26"), qPrintable(thisYear));
+        // This year: month and day in digits, no year.
+        const QDateTime secondOfJanuary(QDate(2026, 1, 2), QTime(9, 0), zone);
+        QCOMPARE(
+            DisplayTexts::relativeTimestampText(secondOfJanuary, now, zone),
+            Quorvel::LocalizedDateText::numericMonthDay(secondOfJanuary, zone, Quorvel::AppLocalization::locale()));
         const QString earlier
             = DisplayTexts::relativeTimestampText(QDateTime(QDate(2024, 1, 2), QTime(9, 0), zone), now, zone);
         QVERIFY2(earlier.contains(u"2024"), qPrintable(earlier));
-        const QString absolute
-            = DisplayTexts::absoluteTimestampText(QDateTime(QDate(2024, 1, 2), QTime(9, 5), zone), zone);
-        QVERIFY2(absolute.contains(u"2024") && absolute.contains(u"05"), qPrintable(absolute));
+    }
+
+    // The full stamp joins date and time as the language does: its order and its separator.
+    void absoluteTimestampsJoinAsTheLanguageDoes_data()
+    {
+        QTest::addColumn<Quorvel::AppLanguage>("language");
+        QTest::addColumn<QString>("join");
+        QTest::newRow("English") << Quorvel::AppLanguage::english << QStringLiteral("%1, %2");
+        QTest::newRow("Japanese") << Quorvel::AppLanguage::japanese << QStringLiteral("%1 %2");
+        QTest::newRow("Urdu") << Quorvel::AppLanguage::urdu << QStringLiteral("%1\u060C %2");
+        QTest::newRow("Vietnamese, time first") << Quorvel::AppLanguage::vietnamese << QStringLiteral("%2 %1");
+    }
+
+    void absoluteTimestampsJoinAsTheLanguageDoes()
+    {
+        QFETCH(Quorvel::AppLanguage, language);
+        QFETCH(QString, join);
+        Quorvel::AppLocalization::apply(language);
+        const QTimeZone zone(3600);
+        const QDateTime moment(QDate(2024, 1, 2), QTime(9, 5), zone);
+        const Quorvel::AppLocale locale = Quorvel::AppLocalization::locale();
+        const QString expected = join.arg(Quorvel::LocalizedDateText::numericDate(moment, zone, locale),
+                                          Quorvel::LocalizedDateText::clockTime(moment, zone, locale));
+        const QString shown = DisplayTexts::absoluteTimestampText(moment, zone);
+        Quorvel::AppLocalization::apply(Quorvel::AppLanguage::english);
+        QCOMPARE(shown, expected);
     }
 };
 

@@ -193,6 +193,69 @@ private slots:
         QCOMPARE(m_screen->selectedConversationIdText(), expected);
     }
 
+    // The detail column: conversations opened over the selected one stack up; choosing the selected
+    // one again goes back to it, choosing another starts afresh. The list marks the one shown.
+    void navigationKeepsTheDetailPath_data()
+    {
+        QTest::addColumn<QStringList>("steps");
+        QTest::addColumn<QString>("selected");
+        QTest::addColumn<QStringList>("path");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("open over the selection")
+            << QStringList{u"select:a"_s, u"over:b"_s, u"over:c"_s} << u"a"_s << QStringList{u"b"_s, u"c"_s} << u"c"_s;
+        QTest::newRow("the selected one again goes back to it")
+            << QStringList{u"select:a"_s, u"over:b"_s, u"select:a"_s} << u"a"_s << QStringList() << u"a"_s;
+        QTest::newRow("the selected one again, nothing over it")
+            << QStringList{u"select:a"_s, u"select:a"_s} << u"a"_s << QStringList() << u"a"_s;
+        QTest::newRow("the one shown on top is chosen afresh")
+            << QStringList{u"select:a"_s, u"over:b"_s, u"select:b"_s} << u"b"_s << QStringList() << u"b"_s;
+        QTest::newRow("another selection drops the path")
+            << QStringList{u"select:a"_s, u"over:b"_s, u"select:c"_s} << u"c"_s << QStringList() << u"c"_s;
+        QTest::newRow("back") << QStringList{u"select:a"_s, u"over:b"_s, u"over:c"_s, u"back"_s} << u"a"_s
+                              << QStringList{u"b"_s} << u"b"_s;
+        QTest::newRow("back with nothing over the selection")
+            << QStringList{u"select:a"_s, u"back"_s} << u"a"_s << QStringList() << u"a"_s;
+        QTest::newRow("clearing the selection drops the path")
+            << QStringList{u"select:a"_s, u"over:b"_s, u"select:"_s} << QString() << QStringList() << QString();
+    }
+
+    void navigationKeepsTheDetailPath()
+    {
+        QFETCH(QStringList, steps);
+        QSignalSpy shownChanges(m_screen.get(), &InboxScreenModel::shownConversationIdChanged);
+        QString lastShown;
+        int expectedChanges = 0;
+        for (const QString &step : steps) {
+            const QString argument = step.section(u':', 1);
+            if (step.startsWith(u"select:"_s))
+                m_screen->selectConversation(argument);
+            else if (step.startsWith(u"over:"_s))
+                m_screen->openOver(argument);
+            else
+                m_screen->goBack();
+            expectedChanges += m_screen->shownConversationId() != lastShown ? 1 : 0;
+            lastShown = m_screen->shownConversationId();
+        }
+        QTEST(m_screen->selectedConversationIdText(), "selected");
+        QTEST(m_screen->detailPath(), "path");
+        QTEST(m_screen->shownConversationId(), "shown");
+        QCOMPARE(shownChanges.size(), expectedChanges);
+        m_screen->selectConversation(QString());
+    }
+
+    // The menu bar's next and previous start from the conversation shown.
+    void movesStartFromTheConversationShown()
+    {
+        appear(*m_screen);
+        const QStringList ids = m_screen->orderedConversationIds();
+        QVERIFY(ids.size() > 5);
+        m_screen->selectConversation(ids.at(0));
+        m_screen->openOver(ids.at(3));
+        m_screen->move(1);
+        QCOMPARE(m_screen->selectedConversationIdText(), ids.at(4));
+        QCOMPARE(m_screen->detailPath(), QStringList());
+    }
+
     void aRebuiltScreenSelectsTheSameConversationForTheSameAccountOnly()
     {
         appear(*m_screen);

@@ -323,9 +323,97 @@ private slots:
         QCOMPARE(strip->property("contentX").toReal(), start);
     }
 
-    // A right click asks for the row's menu only: the row is not opened, so it is not marked read.
-    // A left click after it opens the row.
-    void aRightClickLeavesTheRowUnopened()
+    // Choosing a status glides its chip to the middle of the strip, as far as the strip's ends
+    // allow; "All" brings the strip back to its start.
+    void aChosenStatusChipGlidesToTheMiddle()
+    {
+        QObject *model = screenModel();
+        QQuickItem *snoozed = find(u"filterChip.Snoozed"_s);
+        QVERIFY(snoozed);
+        QQuickItem *strip = snoozed->parentItem()->parentItem();
+        const qreal start = -strip->property("leftMargin").toReal();
+        strip->setProperty("contentX", start);
+        const auto end = [&] {
+            return std::max(start,
+                            strip->property("originX").toReal() + strip->property("contentWidth").toReal()
+                                + strip->property("rightMargin").toReal() - strip->width());
+        };
+        const auto centredOrAtAnEnd = [&] {
+            const qreal middle = snoozed->mapToItem(strip, QPointF(snoozed->width() / 2, 0)).x();
+            const qreal x = strip->property("contentX").toReal();
+            return std::abs(middle - strip->width() / 2) < 1 || std::abs(x - end()) < 1;
+        };
+        QVERIFY(!centredOrAtAnEnd());
+
+        // It glides: nothing has moved yet when the choice is made.
+        QVERIFY(QMetaObject::invokeMethod(model, "tapStatusChip", Q_ARG(int, 4)));
+        QCOMPARE(strip->property("contentX").toReal(), start);
+        QVERIFY(QTest::qWaitFor(centredOrAtAnEnd, patience));
+        QVERIFY(QMetaObject::invokeMethod(model, "tapStatusChip", Q_ARG(int, 0)));
+        QTRY_COMPARE(strip->property("contentX").toReal(), start);
+        QVERIFY(waitForTheList());
+    }
+
+    // A conversation selected out of view glides into view, not jumping there, and the list stops
+    // once the row is whole.
+    void aNewlySelectedRowGlidesIntoView()
+    {
+        QObject *model = screenModel();
+        model->setProperty("selectedConversationId", QString());
+        QQuickItem *list = find(u"inboxList"_s);
+        const qreal top = list->property("originY").toReal();
+        list->setProperty("contentY", top);
+        const int far = std::min(rows().rowCount() - 1, 15);
+        const QString id = rows().at(far)->id;
+
+        model->setProperty("selectedConversationId", id);
+        QCOMPARE(list->property("contentY").toReal(), top);
+        QVERIFY(QTest::qWaitFor(
+            [&] {
+                QQuickItem *row = find(u"conversationRow-"_s + id);
+                if (!row)
+                    return false;
+                const QRectF place = row->mapRectToItem(list, QRectF(0, 0, row->width(), row->height()));
+                return place.top() >= -0.5 && place.bottom() <= list->height() + 0.5;
+            },
+            patience));
+        QVERIFY(find(u"conversationRow-"_s + id)->property("selected").toBool());
+        model->setProperty("selectedConversationId", QString());
+        list->setProperty("contentY", list->property("originY"));
+    }
+
+    // With only pinned rows listed, the others' header stands under them with nothing below it.
+    void onlyPinnedRowsStillShowTheOthersHeader()
+    {
+        QObject *model = screenModel();
+        const qsizetype row = rows().indexOf(m_longTitled);
+        QVERIFY(row >= 0);
+        const bool wasPinned
+            = rows().data(rows().index(int(row)), Kestrio::InboxConversationList::IsPinnedRole).toBool();
+        if (!wasPinned)
+            QVERIFY(QMetaObject::invokeMethod(model, "togglePin", Q_ARG(QString, m_longTitled)));
+        model->setProperty("searchText", u"three boxes that arrived"_s);
+        QVERIFY(QTest::qWaitFor(
+            [&] {
+                return rows().rowCount() == 1 && rows().at(0)->id == m_longTitled
+                    && rows().data(rows().index(0), Kestrio::InboxConversationList::IsPinnedRole).toBool();
+            },
+            patience));
+        QVERIFY(waitForTheList());
+        QTRY_VERIFY(AppTest::findItem(m_window->contentItem(), u"inboxSectionHeader.pinned"_s, AppTest::Shown::only));
+        QTRY_VERIFY(AppTest::findItem(m_window->contentItem(), u"inboxSectionHeader.others"_s, AppTest::Shown::only));
+        saveScreenshot(u"inbox-only-pinned.png"_s);
+
+        if (!wasPinned)
+            QVERIFY(QMetaObject::invokeMethod(model, "togglePin", Q_ARG(QString, m_longTitled)));
+        model->setProperty("searchText", QString());
+        QTRY_VERIFY(rows().rowCount() > 1);
+        QVERIFY(waitForTheList());
+    }
+
+    // A right click opens the row's menu, and only that: the row is not opened, so it is not marked
+    // read. A left click after it opens the row.
+    void aRightClickOpensTheRowsMenuOnly()
     {
         QObject *model = screenModel();
         model->setProperty("selectedConversationId", QString());
@@ -333,10 +421,11 @@ private slots:
         QQuickItem *row = find(u"conversationRow-"_s + id);
         QVERIFY(row);
         click(row, Qt::RightButton);
-        QTest::qWait(50);
+        QTRY_VERIFY(AppTest::findItem(m_window->contentItem(), u"conversationResolveMenuItem"_s, AppTest::Shown::only)
+                    || AppTest::findItem(m_window->contentItem(), u"conversationPinMenuItem"_s, AppTest::Shown::only));
         QCOMPARE(model->property("selectedConversationId").toString(), QString());
         QTest::keyClick(m_window, Qt::Key_Escape);
-        QTest::qWait(50);
+        QTRY_VERIFY(!AppTest::findItem(m_window->contentItem(), u"conversationPinMenuItem"_s, AppTest::Shown::only));
         click(row);
         QCOMPARE(model->property("selectedConversationId").toString(), id);
         model->setProperty("selectedConversationId", QString());

@@ -230,7 +230,8 @@ private slots:
                              << MessageBadgeColour::AutoReply << true;
         QTest::newRow("human agent") << u"AGENT"_s << none << u"Human agent"_s << MessageBadgeColour::Neutral << true;
         QTest::newRow("system") << u"SYSTEM"_s << none << u"System"_s << MessageBadgeColour::Neutral << true;
-        QTest::newRow("unknown sender, raw") << u"BOT"_s << none << u"BOT"_s << MessageBadgeColour::Neutral << false;
+        QTest::newRow("unknown sender, as a word")
+            << u"BOT"_s << none << u"Bot"_s << MessageBadgeColour::Neutral << false;
     }
     void originBadge()
     {
@@ -267,7 +268,7 @@ private slots:
                                        << true;
         QTest::newRow("system text") << u"SYSTEM"_s << false << QString() << std::optional(u"System"_s) << false
                                      << false;
-        QTest::newRow("unknown sender") << u"BOT"_s << false << QString() << std::optional(u"BOT"_s) << true << true;
+        QTest::newRow("unknown sender") << u"BOT"_s << false << QString() << std::optional(u"Bot"_s) << true << true;
     }
     void rowPieces()
     {

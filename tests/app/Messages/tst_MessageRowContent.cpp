@@ -81,7 +81,7 @@ private slots:
         QTest::newRow("unknown sender") << "BOT" << false << "TEXT"
                                         << "beep"
                                         << "bubble"
-                                        << "beep" << false << false << "BOT · " << MessageRowKind::Unknown;
+                                        << "beep" << false << false << "Bot · " << MessageRowKind::Unknown;
         QTest::newRow("system text message")
             << "SYSTEM" << false << "TEXT"
             << "Maintenance tonight"
@@ -177,7 +177,7 @@ private slots:
                                             << "Attachment";
         QTest::newRow("system line") << "SYSTEM" << std::optional<QString>(u"Ana joined the conversation"_s) << "System"
                                      << "Attachment";
-        QTest::newRow("unknown sender") << "BOT" << std::optional<QString>(u"beep"_s) << "BOT"
+        QTest::newRow("unknown sender") << "BOT" << std::optional<QString>(u"beep"_s) << "Bot"
                                         << "beep";
     }
 

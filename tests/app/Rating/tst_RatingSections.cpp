@@ -162,7 +162,7 @@ private slots:
             << QByteArray(R"({"status":"RATED","score":3,"ratedParty":"BOT","ratedAgentName":"Sam"})") << false
             << QStringList{u"# Ada"_s,       u"3 stars | 3 out of 5 | 3 out of 5 stars"_s,
                            u"--"_s,          u"Comment: No comment left (placeholder)"_s,
-                           u"Rated = BOT"_s, u"Source = —"_s};
+                           u"Rated = Bot"_s, u"Source = —"_s};
         QTest::newRow("requested with a score and a comment: no rated block")
             << QByteArray(
                    R"({"status":"REQUESTED","score":4,"comment":"Great","ratedParty":"AGENT","requestedAt":true})")

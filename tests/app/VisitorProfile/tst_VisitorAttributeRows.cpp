@@ -94,7 +94,8 @@ private slots:
                 "history": []})");
         Kestrio::VisitorProfileRows model;
         QAbstractItemModelTester tester(&model);
-        model.replaceRows(Kestrio::VisitorProfileRows::build(response, u"c1"_s, Kestrio::Testing::utc(2026, 3, 1)));
+        model.replaceRows(
+            Kestrio::VisitorProfileRows::build(response, u"c1"_s, std::nullopt, Kestrio::Testing::utc(2026, 3, 1)));
         QStringList values;
         for (const auto &row : model.shownRows()) {
             if (row.kind == Kestrio::VisitorProfileRow::Kind::field && row.identifier.isEmpty())

@@ -27,7 +27,7 @@ Quorvel::VisitorProfileResponse profile(const QByteArray &visitor, const QByteAr
 }
 
 //! Each row as its kind with what it shows: "field:Label=value (note) [copy]", "section:Title",
-//! "history:Status|time|preview|current".
+//! "history:Status|time|preview|current", "rating:[first header][next header|footer]…".
 QStringList described(const QList<VisitorProfileRow> &rows)
 {
     QStringList lines;
@@ -41,6 +41,9 @@ QStringList described(const QList<VisitorProfileRow> &rows)
                 line += u" [copies "_s + *row.copyText + u']';
             else if (!row.copyText)
                 line += u" [no copy]"_s;
+        } else if (row.kind == VisitorProfileRow::Kind::rating) {
+            for (const Kestrio::RatingSection &section : row.ratingSections)
+                line += u'[' + section.header.value_or(QString()) + (section.footer ? u"|footer"_s : QString()) + u']';
         } else if (row.kind == VisitorProfileRow::Kind::history) {
             line += u'|' + row.timeText + u'|' + row.value + (row.isCurrent ? u"|current"_s : QString());
         }
@@ -123,12 +126,41 @@ private slots:
                                                 u"history:Resolved|Yesterday|(no message)"_s};
     }
 
+    // The conversation's rating stands between the visitor's identity and device, compact: one
+    // section, headed by the profile's own title, without the times' footer.
+    void theRatingStandsBetweenIdentityAndDevice_data()
+    {
+        QTest::addColumn<QByteArray>("rating");
+        QTest::addColumn<QStringList>("expected");
+        const QStringList identity{u"header:"_s, u"sectionHeader:Identity"_s, u"field:Contact ID=v1"_s};
+        const QStringList device{u"sectionHeader:Device"_s, u"field:Browser=Firefox 132"_s};
+        QTest::newRow("no rating") << QByteArray() << identity + device;
+        QTest::newRow("rated") << QByteArray(R"({"status": "RATED", "score": 4, "ratedParty": "AI",
+                "requestedAt": "2026-03-01T10:00:00Z", "respondedAt": "2026-03-01T10:05:00Z"})")
+                               << identity + QStringList{u"rating:[This conversation's rating]"_s} + device;
+        QTest::newRow("asked, not answered")
+            << QByteArray(R"({"status": "REQUESTED"})")
+            << identity + QStringList{u"rating:[This conversation's rating]"_s} + device;
+    }
+    void theRatingStandsBetweenIdentityAndDevice()
+    {
+        QFETCH(QByteArray, rating);
+        QFETCH(QStringList, expected);
+        std::optional<Quorvel::ConversationRating> given;
+        if (!rating.isEmpty())
+            given = decoded<Quorvel::ConversationRating>(rating.constData());
+        const auto rows = VisitorProfileRows::build(
+            profile(R"({"id": "v1", "online": false, "browser": "Firefox 132"})"), u"c1"_s, given, now, zone);
+        QCOMPARE(described(rows), expected);
+    }
+
     void rows()
     {
         QFETCH(QByteArray, visitor);
         QFETCH(QByteArray, history);
         QFETCH(QStringList, expected);
-        QCOMPARE(described(VisitorProfileRows::build(profile(visitor, history), u"c1"_s, now, zone)), expected);
+        QCOMPARE(described(VisitorProfileRows::build(profile(visitor, history), u"c1"_s, std::nullopt, now, zone)),
+                 expected);
     }
 
     void headerTexts_data()

@@ -202,22 +202,38 @@ private slots:
         QTRY_VERIFY(m_controller->isAddingWorkspace());
     }
 
-    void addWorkspaceStartsOnTheProductsServer()
+    void addWorkspaceStartsOnTheActiveAccountsServer_data()
     {
-        m_session->setAccounts({westAccount(), harbor}, westAccount().id);
+        QTest::addColumn<bool>("onWest");
+        QTest::addColumn<QString>("email");
+        QTest::addColumn<bool>("onProduct");
+        QTest::newRow("a custom server") << true << u"lena@cove.test"_s << false;
+        QTest::newRow("the product's server") << false << u"mira@harbor.test"_s << true;
+    }
+
+    void addWorkspaceStartsOnTheActiveAccountsServer()
+    {
+        QFETCH(bool, onWest);
+        QFETCH(QString, email);
+        QFETCH(bool, onProduct);
+        const Quorvel::AgentAccount active = onWest ? westAccount() : harbor;
+        m_session->setAccounts({westAccount(), harbor}, active.id);
         m_controller->presentAddWorkspace();
         QVERIFY(m_controller->isAddingWorkspace());
-        QCOMPARE(m_controller->addPrefillEmail(), u"lena@cove.test"_s);
-        QVERIFY(m_controller->addServer().isKestrio());
+        QCOMPARE(m_controller->addPrefillEmail(), email);
+        QCOMPARE(m_controller->addServer().id(), active.server.id());
+        QCOMPARE(m_controller->addServer().isKestrio(), onProduct);
 
         QSignalSpy switched(m_controller.get(), &WorkspaceListController::switched);
         m_controller->workspaceAdded();
         QVERIFY(!m_controller->isAddingWorkspace());
         QCOMPARE(switched.size(), 1);
 
+        // Signed out of everything: the product's server, nothing typed for the agent.
         m_session->setAccounts({}, std::nullopt);
         m_controller->presentAddWorkspace();
         QCOMPARE(m_controller->addPrefillEmail(), QString());
+        QVERIFY(m_controller->addServer().isKestrio());
     }
 
     void renamingRefusesTheProductsNameAndPassesOthersAsTyped_data()

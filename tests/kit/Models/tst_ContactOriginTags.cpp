@@ -51,9 +51,12 @@ private slots:
         QTest::newRow("both absent") << none << none << none << none;
         QTest::newRow("both blank") << OptionalText(QStringLiteral("  ")) << OptionalText(QStringLiteral("\n ")) << none
                                     << none;
-        QTest::newRow("platform labelled, country trimmed, case kept")
+        QTest::newRow("platform labelled, country code trimmed, in capitals")
             << OptionalText(QStringLiteral(" iphone\n")) << OptionalText(QStringLiteral("  tw "))
-            << OptionalText(QStringLiteral("iOS")) << OptionalText(QStringLiteral("tw"));
+            << OptionalText(QStringLiteral("iOS")) << OptionalText(QStringLiteral("TW"));
+        QTest::newRow("a three-letter country stays as written")
+            << OptionalText() << OptionalText(QStringLiteral("deu")) << OptionalText()
+            << OptionalText(QStringLiteral("deu"));
         QTest::newRow("unknown platform, country name unchanged")
             << OptionalText(QStringLiteral("linux")) << OptionalText(QStringLiteral("Deutschland"))
             << OptionalText(QStringLiteral("LINUX")) << OptionalText(QStringLiteral("Deutschland"));
@@ -80,7 +83,7 @@ private slots:
         contact.country = QStringLiteral("jp ");
         const ContactOriginTags tags(contact);
         QCOMPARE(tags.platform(), std::optional(QStringLiteral("Mac App Store")));
-        QCOMPARE(tags.country(), std::optional(QStringLiteral("jp")));
+        QCOMPARE(tags.country(), std::optional(QStringLiteral("JP")));
     }
 
     void withoutPlatformKeepsTheCountry()

@@ -36,6 +36,27 @@ private slots:
         const QDateTime lateOnNewYearsEve(QDate(2024, 12, 31), QTime(22, 0), QTimeZone::utc());
         QCOMPARE(LocalizedDateText::abbreviatedDate(lateOnNewYearsEve, QTimeZone(zone), appLocale), text);
     }
+
+    // This year's dates in lists: the locale's numeric order and separators, no year, no padding.
+    void numericMonthDayDropsTheYear_data()
+    {
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("en_US") << u"en_US"_s << u"3/7"_s;
+        QTest::newRow("en_GB") << u"en_GB"_s << u"7/3"_s;
+        QTest::newRow("de_DE") << u"de_DE"_s << u"7.3"_s;
+        QTest::newRow("ja_JP") << u"ja_JP"_s << u"3/7"_s;
+        QTest::newRow("ko_KR") << u"ko_KR"_s << u"3. 7."_s;
+    }
+    void numericMonthDayDropsTheYear()
+    {
+        QFETCH(QString, locale);
+        QFETCH(QString, text);
+        const QLocale qtLocale(locale);
+        const AppLocale appLocale{.locale = qtLocale, .territory = qtLocale.territory()};
+        const QDateTime seventhOfMarch(QDate(2026, 3, 7), QTime(9, 0), QTimeZone::utc());
+        QCOMPARE(LocalizedDateText::numericMonthDay(seventhOfMarch, QTimeZone::utc(), appLocale), text);
+    }
 };
 
 static const Kestrio::Testing::Registration<TstLocalizedDateText> registeredLocalizedDateText{"LocalizedDateText"};

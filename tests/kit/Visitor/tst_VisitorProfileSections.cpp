@@ -116,7 +116,7 @@ private slots:
             << u"identity[contactId=v1] device[] location[source=appEmbed+via:shop.test] approximate=no conflict=- "
                u"timestamps[]"_s;
         QTest::newRow("browser conflict")
-            << QByteArray(R"({"id": "v1", "ip": "203.0.113.9", "country": "SG", "city": "Singapore",
+            << QByteArray(R"({"id": "v1", "ip": "203.0.113.9", "country": "sg", "city": "Singapore",
                 "timezone": " Europe/Paris ", "timezoneSource": "browser", "timezoneCountryConflict": true})")
             << false
             << u"identity[contactId=v1] device[] location[ip=203.0.113.9, countryCity=SG / Singapore, "
