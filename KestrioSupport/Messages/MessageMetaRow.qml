@@ -14,6 +14,7 @@ MessageMetaFlowLayout {
     required property string flagNote
 
     trailing: message.isOutgoing
+    mirrored: LayoutMirroring.enabled
     spacing: 6
     lineSpacing: 3
 

@@ -1,10 +1,10 @@
 import QtQuick
 import Kestrio.Messages
 
-// The row of a message in a bubble: the bubble on its side (the visitor's on the left, the help
-// desk's on the right, never nearer than 50 points to the other edge nor wider than 560) with its
-// meta line under it and its menu on a right click. Every size is taken from the message the row
-// shows now: the list hands a row from message to message.
+// The row of a message in a bubble: the bubble on its side (the visitor's at the start of the
+// reading direction, the help desk's at its end, never nearer than 50 points to the other edge nor
+// wider than 560) with its meta line under it and its menu on a right click. Every size is taken
+// from the message the row shows now: the list hands a row from message to message.
 Item {
     id: row
 
@@ -35,7 +35,7 @@ Item {
     // The side the bubble hugs. The bubble and the meta line are placed by x, not by anchors that
     // switch sides with the message: on a row handed to a message of the other side both anchors
     // hold for a moment, which sets the width the last message's column had, and it stays.
-    readonly property bool onRight: message.isOutgoing
+    readonly property bool onRight: message.isOutgoing !== LayoutMirroring.enabled
 
     signal report(string reason)
     signal requestDelete

@@ -259,6 +259,7 @@ private slots:
     {
         QTest::addColumn<bool>("mirrored");
         QTest::newRow("left to right") << false;
+        QTest::newRow("right to left") << true;
     }
 
     void rowsKeepTheirOwnMessagesSizes()
