@@ -20,6 +20,8 @@ Item {
     Loader {
         id: typingIndicator
 
+        // On the visitor's side, which a right-to-left language mirrors.
+        anchors.left: parent.left
         y: footer.topPadding
         active: footer.typing
         visible: active

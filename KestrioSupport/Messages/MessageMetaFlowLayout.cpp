@@ -44,15 +44,16 @@ QSizeF MessageMetaFlowLayout::fittingSize(const QList<Row> &rows, qreal lineSpac
     return {width, height};
 }
 
-QList<QRectF> MessageMetaFlowLayout::placements(const QList<QSizeF> &sizes, qreal width, bool trailing, qreal spacing,
-                                                qreal lineSpacing)
+QList<QRectF> MessageMetaFlowLayout::placements(const QList<QSizeF> &sizes, qreal width, bool trailing, bool mirrored,
+                                                qreal spacing, qreal lineSpacing)
 {
     QList<QRectF> placed(sizes.size());
     qreal top = 0;
     for (const Row &row : rows(sizes, width, spacing)) {
         qreal x = trailing ? width - row.width : 0;
         for (const Placed &item : row.items) {
-            placed[item.index] = QRectF(QPointF(x, top + (row.height - item.size.height()) / 2), item.size);
+            const qreal left = mirrored ? width - x - item.size.width() : x;
+            placed[item.index] = QRectF(QPointF(left, top + (row.height - item.size.height()) / 2), item.size);
             x += item.size.width() + spacing;
         }
         top += row.height + lineSpacing;
@@ -73,6 +74,11 @@ void MessageMetaFlowLayout::setSetting(T &member, T value)
 void MessageMetaFlowLayout::setTrailing(bool trailing)
 {
     setSetting(m_trailing, trailing);
+}
+
+void MessageMetaFlowLayout::setMirrored(bool mirrored)
+{
+    setSetting(m_mirrored, mirrored);
 }
 
 void MessageMetaFlowLayout::setSpacing(qreal spacing)
@@ -149,7 +155,7 @@ void MessageMetaFlowLayout::relayout()
     setImplicitSize(fitting.width(), fitting.height());
     // The implicit size may have given this item its width just now.
     const qreal boundsWidth = width() > 0 ? width() : fitting.width();
-    const QList<QRectF> placed = placements(sizes, boundsWidth, m_trailing, m_spacing, m_lineSpacing);
+    const QList<QRectF> placed = placements(sizes, boundsWidth, m_trailing, m_mirrored, m_spacing, m_lineSpacing);
     for (qsizetype index = 0; index < items.size(); ++index) {
         if (placed.at(index).isEmpty())
             continue;

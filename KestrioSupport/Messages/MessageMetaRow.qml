@@ -4,7 +4,8 @@ import Kestrio.Messages
 // The line of small facts under a bubble, wrapping and hugging the bubble's side: why the AI left a
 // visitor's message to a rule, who or what wrote it, its age with the sender's role (kept current by
 // the shared minute tick while less than a week old), its flag, and its read mark. Pieces a message
-// does not have are not made and take no room.
+// does not have are not made and take no room: an inactive Loader keeps the size of the piece it
+// last held (that of another message, once the list hands the row on), so it is hidden.
 MessageMetaFlowLayout {
     id: meta
 
@@ -13,6 +14,7 @@ MessageMetaFlowLayout {
     required property string flagNote
 
     trailing: message.isOutgoing
+    mirrored: LayoutMirroring.enabled
     spacing: 6
     lineSpacing: 3
 
@@ -20,12 +22,14 @@ MessageMetaFlowLayout {
     // qmllint disable unqualified
     Loader {
         active: meta.message.hasAISkip
+        visible: active
         sourceComponent: MessageAISkipTag {
             piece: meta.message.aiSkip
         }
     }
     Loader {
         active: meta.message.hasOriginBadge
+        visible: active
         sourceComponent: MessageOriginBadge {
             piece: meta.message.originBadge
         }
@@ -43,6 +47,7 @@ MessageMetaFlowLayout {
     // qmllint disable unqualified
     Loader {
         active: meta.isFlagged
+        visible: active
         sourceComponent: MessageFlagFooter {
             note: meta.flagNote
         }

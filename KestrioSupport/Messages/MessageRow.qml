@@ -1,9 +1,10 @@
 import QtQuick
 import Kestrio.Messages
 
-// The row of a message in a bubble: the bubble on its side (the visitor's on the left, the help
-// desk's on the right, never nearer than 50 points to the other edge nor wider than 560) with its
-// meta line under it and its menu on a right click.
+// The row of a message in a bubble: the bubble on its side (the visitor's at the start of the
+// reading direction, the help desk's at its end, never nearer than 50 points to the other edge nor
+// wider than 560) with its meta line under it and its menu on a right click. Every size is taken
+// from the message the row shows now: the list hands a row from message to message.
 Item {
     id: row
 
@@ -31,6 +32,10 @@ Item {
     property bool pooled: false
     // The menu the row opened, while it is open.
     property MessageContextMenu shownMenu: null
+    // The side the bubble hugs. The bubble and the meta line are placed by x, not by anchors that
+    // switch sides with the message: on a row handed to a message of the other side both anchors
+    // hold for a moment, which sets the width the last message's column had, and it stays.
+    readonly property bool onRight: message.isOutgoing !== LayoutMirroring.enabled
 
     signal report(string reason)
     signal requestDelete
@@ -85,15 +90,14 @@ Item {
 
         readonly property real maximumWidth: Math.min(560, row.width - 50)
 
-        x: row.message.isOutgoing ? row.width - width : 0
+        x: row.onRight ? row.width - width : 0
         width: Math.min(maximumWidth, Math.max(bubble.implicitWidth, meta.implicitWidth + 8))
         spacing: 4
 
         MessageBubble {
             id: bubble
 
-            anchors.left: row.message.isOutgoing ? undefined : parent.left
-            anchors.right: row.message.isOutgoing ? parent.right : undefined
+            x: row.onRight ? column.width - width : 0
             width: Math.min(implicitWidth, column.maximumWidth)
             message: row.message
             isHighlighted: row.isHighlighted
@@ -109,10 +113,7 @@ Item {
         MessageMetaRow {
             id: meta
 
-            anchors.left: row.message.isOutgoing ? undefined : parent.left
-            anchors.right: row.message.isOutgoing ? parent.right : undefined
-            anchors.leftMargin: 4
-            anchors.rightMargin: 4
+            x: row.onRight ? column.width - width - 4 : 4
             maximumWidth: column.maximumWidth - 8
             message: row.message
             isFlagged: row.isFlagged

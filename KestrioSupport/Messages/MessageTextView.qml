@@ -2,7 +2,8 @@ import QtQuick
 import Kestrio.Messages
 
 // A message's text, selectable: plain text, or, when it holds links, the escaped text with only the
-// links this app found made clickable. Right-to-left text is aligned right.
+// links this app found made clickable. Right-to-left text is aligned right, left-to-right text left,
+// whichever way the window reads.
 TextEdit {
     id: view
 
@@ -27,6 +28,8 @@ TextEdit {
     selectionColor: Qt.rgba(textColor.r, textColor.g, textColor.b, 0.3)
     selectedTextColor: textColor
     horizontalAlignment: rightToLeft ? TextEdit.AlignRight : TextEdit.AlignLeft
+    // A mirrored window would turn the alignment the text's own direction asks for.
+    LayoutMirroring.enabled: false
     font.pixelSize: 14
     Accessible.name: messageText
     onLinkActivated: link => MessageText.openLink(link)

@@ -106,19 +106,29 @@ private slots:
         QTEST(MessageMetaFlowLayout::fittingSize(rows, 3), "fitting");
     }
 
-    // Rows start at the left edge, or end at the right one for an outgoing message; items are
-    // centred in their row's height, and skipped items are not placed.
+    // Rows start at the leading edge, or end at the trailing one for an outgoing message; mirrored,
+    // the leading edge is the right one and items follow each other leftwards. Items are centred in
+    // their row's height, and skipped items are not placed.
     void placement_data()
     {
         QTest::addColumn<bool>("trailing");
+        QTest::addColumn<bool>("mirrored");
         QTest::addColumn<QList<QRectF>>("placed");
-        QTest::newRow("leading") << false << QList<QRectF>{{0, 2, 60, 10}, {66, 0, 30, 14}, {}, {0, 17, 50, 10}};
-        QTest::newRow("trailing") << true << QList<QRectF>{{24, 2, 60, 10}, {90, 0, 30, 14}, {}, {70, 17, 50, 10}};
+        QTest::newRow("leading") << false << false
+                                 << QList<QRectF>{{0, 2, 60, 10}, {66, 0, 30, 14}, {}, {0, 17, 50, 10}};
+        QTest::newRow("trailing") << true << false
+                                  << QList<QRectF>{{24, 2, 60, 10}, {90, 0, 30, 14}, {}, {70, 17, 50, 10}};
+        QTest::newRow("leading, mirrored")
+            << false << true << QList<QRectF>{{60, 2, 60, 10}, {24, 0, 30, 14}, {}, {70, 17, 50, 10}};
+        QTest::newRow("trailing, mirrored")
+            << true << true << QList<QRectF>{{36, 2, 60, 10}, {0, 0, 30, 14}, {}, {0, 17, 50, 10}};
     }
     void placement()
     {
         QFETCH(bool, trailing);
-        QTEST(MessageMetaFlowLayout::placements({{60, 10}, {30, 14}, {0, 0}, {50, 10}}, 120, trailing, 6, 3), "placed");
+        QFETCH(bool, mirrored);
+        QTEST(MessageMetaFlowLayout::placements({{60, 10}, {30, 14}, {0, 0}, {50, 10}}, 120, trailing, mirrored, 6, 3),
+              "placed");
     }
 
     void timeText_data()
