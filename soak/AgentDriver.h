@@ -47,6 +47,7 @@ public:
     void tick();
     //! No new action from now on; a send in flight still ends.
     void stopActing() { m_acting = false; }
+    void resumeActing() { m_acting = true; }
     //! Opens this conversation unless it is open (and waits for nothing).
     void open(const QString &conversationId);
 

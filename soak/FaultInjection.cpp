@@ -7,16 +7,34 @@
 
 #include "Realtime/SystemLifecycle.h"
 
+#include <thread>
+
+using namespace std::chrono_literals;
+
 namespace Kestrio::Soak {
 
-FaultInjection::FaultInjection(StandIn::StandInServer &server, QString workspaceId, QObject *parent)
-    : QObject(parent), m_server(server), m_workspaceId(std::move(workspaceId))
+namespace {
+
+//! What the program is given to do on its way to sleep, as the system's own delay gives it.
+constexpr auto goingToSleep = 300ms;
+//! How long in real time the machine stands still: long enough that every timer of the program
+//! falls due while nothing runs; the sleep's length moves the clock.
+constexpr auto standingStill = 1500ms;
+//! A sleep this long loses the realtime sockets: the server lets a silent peer go.
+constexpr auto socketsLostAfter = 60s;
+
+} // namespace
+
+FaultInjection::FaultInjection(StandIn::StandInServer &server, QString workspaceId, Machine machine, QObject *parent)
+    : QObject(parent), m_server(server), m_workspaceId(std::move(workspaceId)), m_machine(std::move(machine))
 {
-    m_wakeTimer.setSingleShot(true);
-    connect(&m_wakeTimer, &QTimer::timeout, this, &FaultInjection::wake);
+    m_sleepTimer.setSingleShot(true);
+    connect(&m_sleepTimer, &QTimer::timeout, this, &FaultInjection::sleep);
+    m_networkTimer.setSingleShot(true);
+    connect(&m_networkTimer, &QTimer::timeout, this, &FaultInjection::reconnect);
 }
 
-void FaultInjection::apply(const PlannedFault &fault, SystemLifecycle *lifecycle)
+void FaultInjection::apply(const PlannedFault &fault)
 {
     using Kind = PlannedFault::Kind;
     StandIn::RealtimeHub &realtime = m_server.realtime();
@@ -60,12 +78,28 @@ void FaultInjection::apply(const PlannedFault &fault, SystemLifecycle *lifecycle
                                .delayMilliseconds = static_cast<int>(fault.delay.count()),
                                .kind = StandIn::FaultKind::slow});
         break;
-    case Kind::suspendResume:
-        if (!lifecycle || m_sleeping)
+    case Kind::suspendResume: {
+        SystemLifecycle *lifecycle = m_machine.lifecycle();
+        if (!lifecycle || m_sleepingFor)
             return;
-        m_sleeping = lifecycle;
+        m_sleepingFor = fault.delay;
         emit lifecycle->suspending();
-        m_wakeTimer.start(fault.delay);
+        m_sleepTimer.start(goingToSleep);
+        break;
+    }
+    case Kind::changeUnanswered:
+        m_server.faults().add({.method = QStringLiteral("POST"),
+                               .path = QStringLiteral("/api/v1/inbox/conversations/*"),
+                               .times = fault.times,
+                               .body = {},
+                               .kind = StandIn::FaultKind::unanswered});
+        break;
+    case Kind::networkLost:
+        if (!m_machine.network->online)
+            return;
+        m_machine.network->online = false;
+        realtime.dropAll();
+        m_networkTimer.start(fault.delay);
         break;
     }
     ++m_counts[PlannedFault::name(fault.kind)];
@@ -95,17 +129,42 @@ void FaultInjection::clear()
     m_server.faults().clear();
     m_server.faults().clearPlan();
     m_server.realtime().refuseTokenRequests(0);
-    if (m_wakeTimer.isActive()) {
-        m_wakeTimer.stop();
-        wake();
+    m_sleepTimer.stop();
+    wake();
+    if (m_networkTimer.isActive()) {
+        m_networkTimer.stop();
+        reconnect();
     }
+}
+
+void FaultInjection::sleep()
+{
+    // Nothing runs: no timer of the program fires and no socket is read, as on a machine asleep.
+    std::this_thread::sleep_for(standingStill);
+    wake();
 }
 
 void FaultInjection::wake()
 {
-    if (m_sleeping)
-        emit m_sleeping->resumed();
-    m_sleeping = nullptr;
+    if (!m_sleepingFor)
+        return;
+    const std::chrono::milliseconds slept = *std::exchange(m_sleepingFor, std::nullopt);
+    m_machine.clock->advance(slept);
+    // The server went on meanwhile: it let the silent sockets go, and the access tokens that
+    // outlived their life.
+    if (slept >= socketsLostAfter)
+        m_server.realtime().dropAll();
+    if (slept >= std::chrono::seconds(m_server.sessions().accessTokenLifetime()))
+        m_server.sessions().expireAccessTokens();
+    if (SystemLifecycle *lifecycle = m_machine.lifecycle())
+        emit lifecycle->resumed();
+}
+
+void FaultInjection::reconnect()
+{
+    m_machine.network->online = true;
+    if (SystemLifecycle *lifecycle = m_machine.lifecycle())
+        emit lifecycle->networkRegained();
 }
 
 } // namespace Kestrio::Soak

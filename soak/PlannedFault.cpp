@@ -25,6 +25,10 @@ QString PlannedFault::name(Kind kind)
         return QStringLiteral("slow renewal");
     case Kind::suspendResume:
         return QStringLiteral("sleep and wake");
+    case Kind::changeUnanswered:
+        return QStringLiteral("change unanswered");
+    case Kind::networkLost:
+        return QStringLiteral("network lost");
     }
     return QStringLiteral("unknown");
 }

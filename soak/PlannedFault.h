@@ -7,7 +7,8 @@
 namespace Kestrio::Soak {
 
 //! One fault a schedule sets off: on a route of the stand-in (an error answer, after a wait or at
-//! once), on its realtime side, on its sign-in sessions, or on the program's own lifecycle.
+//! once, or no answer after the route ran), on its realtime side, on its sign-in sessions, or on
+//! the program's machine (its sleep and its network).
 struct PlannedFault {
     enum class Kind {
         //! The next `times` requests of the route are answered with `status`.
@@ -28,8 +29,14 @@ struct PlannedFault {
         accessTokensExpired,
         //! The same, and the next renewal is answered only after `delay`.
         slowRenewal,
-        //! The machine sleeps for `delay`, then wakes.
+        //! The machine sleeps for `delay` by its clock: its timers stop and nothing is read for a
+        //! moment, then it wakes with its clock moved on by `delay`.
         suspendResume,
+        //! The next `times` changes to conversations (replies, notes, statuses, pins, reads) are
+        //! made on the stand-in, and the connection closes before their answer leaves.
+        changeUnanswered,
+        //! The machine's network is down for `delay`: requests fail at once and the sockets drop.
+        networkLost,
     };
 
     Kind kind = Kind::serverError;

@@ -30,19 +30,19 @@ const QString draftsFile = QStringLiteral("drafts.json");
 
 } // namespace
 
-ProgramInstance::ProgramInstance(const QDir &stateFolder, std::shared_ptr<ReplySendCounter::Counts> replySends,
-                                 QObject *parent)
+ProgramInstance::ProgramInstance(const QDir &stateFolder, const Machine &machine, QObject *parent)
     : QObject(parent), m_stateAtKill(stateFolder), m_settings(stateFolder.filePath(settingsFile), QSettings::IniFormat),
       m_memory(m_settings, Quorvel::RememberedWorkspaceStore::defaultKey.toString()), m_library(m_settings),
       m_downloads(stateFolder.filePath(QStringLiteral("attachment-previews")),
                   [this] { return m_push.visibleConversationId(); }),
       m_draftStore(std::make_unique<Quorvel::ComposerDraftStore>(
           std::make_shared<Quorvel::FileComposerDraftPersistence>(stateFolder.filePath(draftsFile)), draftSaveDelay,
-          [] { return QDateTime::currentDateTimeUtc(); })),
+          [clock = machine.clock] { return clock->now(); })),
       m_draftService(*m_draftStore)
 {
-    m_transport = std::make_shared<Testing::RequestTrackingTransport>(std::make_shared<ReplySendCounter>(
-        std::make_shared<Quorvel::URLSessionTransport>(m_network), std::move(replySends)));
+    m_transport = std::make_shared<Testing::RequestTrackingTransport>(std::make_shared<RefusedReplyCounter>(
+        std::make_shared<NetworkLink>(std::make_shared<Quorvel::URLSessionTransport>(m_network), machine.network),
+        machine.refusedReplies));
     const auto keychain = std::make_shared<SecretServiceKeychain>(keychainService.toString());
     m_session = std::make_unique<AppSession>(AppSession::Dependencies{
         .transport = m_transport,
@@ -53,14 +53,16 @@ ProgramInstance::ProgramInstance(const QDir &stateFolder, std::shared_ptr<ReplyS
         .servers = &m_library,
         .memory = &m_memory,
         .aiConsent = std::make_shared<Quorvel::FixedAIConsent>(true),
-        .now = [] { return QDateTime::currentDateTimeUtc(); },
+        .now = [clock = machine.clock] { return clock->now(); },
         .makeId = [] { return QUuid::createUuid().toString(QUuid::WithoutBraces).toLower(); },
     });
     // In the program's order: the downloads stop first at each change of account.
     for (SessionService *service :
          std::initializer_list<SessionService *>{&m_downloads, &m_pins, &m_titles, &m_draftService})
         m_session->addService(service);
-    m_realtime = std::make_unique<RealtimeStore>(RealtimeStore::dependenciesFor(*m_session, m_lifecycle));
+    RealtimeStore::Dependencies realtime = RealtimeStore::dependenciesFor(*m_session, m_lifecycle);
+    realtime.now = [clock = machine.clock] { return clock->now(); };
+    m_realtime = std::make_unique<RealtimeStore>(std::move(realtime));
 }
 
 ProgramInstance::~ProgramInstance()

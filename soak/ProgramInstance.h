@@ -1,7 +1,9 @@
 #pragma once
 
 #include "Attachments/AttachmentDownloadRegistry.h"
-#include "ReplySendCounter.h"
+#include "MachineClock.h"
+#include "NetworkLink.h"
+#include "RefusedReplyCounter.h"
 
 #include "RequestTrackingTransport.h"
 
@@ -44,9 +46,15 @@ public:
     //! The keyring's service is the soak's own, so that a run never touches the program's items.
     static constexpr QStringView keychainService = u"org.kestrio.KestrioSupport.soak";
 
-    //! The reply requests it sends are counted into `replySends`.
-    ProgramInstance(const QDir &stateFolder, std::shared_ptr<ReplySendCounter::Counts> replySends,
-                    QObject *parent = nullptr);
+    //! What outlives one run of the program: the machine's clock and network, and the count of
+    //! reply requests turned away for an expired sign-in.
+    struct Machine {
+        std::shared_ptr<const MachineClock> clock;
+        std::shared_ptr<const NetworkLink::State> network;
+        std::shared_ptr<RefusedReplyCounter::Counts> refusedReplies;
+    };
+
+    ProgramInstance(const QDir &stateFolder, const Machine &machine, QObject *parent = nullptr);
     //! As a kill: the drafts store goes first, so that nothing unwritten reaches the file, then the
     //! screens, the session and the network, with whatever requests were in flight.
     ~ProgramInstance() override;

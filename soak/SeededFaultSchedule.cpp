@@ -13,7 +13,7 @@ const QList<std::pair<Kind, double>> rates{
     {Kind::serverError, 0.08},         {Kind::slowFailure, 0.03},          {Kind::realtimeDrop, 0.02},
     {Kind::realtimeClose, 0.01},       {Kind::realtimeUnauthorized, 0.01}, {Kind::socketTokenRefused, 0.01},
     {Kind::socketTokensExpired, 0.01}, {Kind::accessTokensExpired, 0.01},  {Kind::slowRenewal, 0.008},
-    {Kind::suspendResume, 0.01},
+    {Kind::suspendResume, 0.01},       {Kind::changeUnanswered, 0.03},     {Kind::networkLost, 0.008},
 };
 
 struct Route {
@@ -42,7 +42,8 @@ constexpr double standingRate = 0.02;
 constexpr int pastTimeOutMilliseconds = 65'000;
 
 //! What a request that draws a standing fault gets: an error with or without Retry-After, an answer
-//! cut short, no answer at all, or its own answer past the client's patience.
+//! cut short, no answer at all (before its route runs, or after), or its own answer past the
+//! client's patience.
 StandIn::FaultPlan::Choice choice(StandIn::FaultKind kind, int weight)
 {
     StandIn::FaultPlan::Choice made;
@@ -65,6 +66,7 @@ QList<StandIn::FaultPlan::Choice> standingChoices()
     }
     choices.append(choice(FaultKind::truncated, 2));
     choices.append(choice(FaultKind::noAnswer, 2));
+    choices.append(choice(FaultKind::unanswered, 2));
     StandIn::FaultPlan::Choice late = choice(FaultKind::slow, 1);
     late.delayMilliseconds = pastTimeOutMilliseconds;
     choices.append(late);
@@ -114,10 +116,15 @@ PlannedFault SeededFaultSchedule::plan(PlannedFault::Kind kind)
         break;
     }
     case Kind::socketTokenRefused:
+    case Kind::changeUnanswered:
         fault.times = m_random.between(1, 3);
         break;
     case Kind::suspendResume:
-        fault.delay = std::chrono::milliseconds(m_random.between(1'000, 6'000));
+        // From a short nap to longer than an access token lives.
+        fault.delay = std::chrono::milliseconds(m_random.between(20'000, 1'200'000));
+        break;
+    case Kind::networkLost:
+        fault.delay = std::chrono::milliseconds(m_random.between(3'000, 30'000));
         break;
     case Kind::slowRenewal:
         fault.delay = std::chrono::milliseconds(m_random.between(3'000, 20'000));

@@ -68,6 +68,9 @@ SoakCheck replies(const SoakObservations &observations)
         if (copies.inConversation == 1 && reply.outcome == SentReply::Outcome::sending)
             check.breaches.append(name
                                   + QStringLiteral("on the stand-in, but the composer was still sending at the end"));
+        if (copies.inConversation >= 1 && reply.outcome == SentReply::Outcome::failedShown)
+            check.breaches.append(name
+                                  + QStringLiteral("stored on the stand-in, but the composer showed it as failed"));
         if (copies.inConversation == 0) {
             if (const QString why = whyMissing(reply); !why.isEmpty())
                 check.breaches.append(name + why);
@@ -102,11 +105,11 @@ SoakCheck inbox(const SoakObservations &observations)
     SoakCheck check{QStringLiteral("inbox"), {}};
     const QList<InboxRow> &shown = observations.shownInbox;
     const QList<InboxRow> &expected = observations.expectedInbox;
-    if (shown.isEmpty() && !expected.isEmpty())
-        check.breaches.append(QStringLiteral("shows no rows; the stand-in has %1").arg(expected.size()));
-    if (shown.size() > expected.size())
+    if (!observations.inboxLoadedToEnd)
+        check.breaches.append(QStringLiteral("was not loaded to its end"));
+    if (shown.size() != expected.size())
         check.breaches.append(
-            QStringLiteral("shows %1 rows; the stand-in has %2").arg(shown.size()).arg(expected.size()));
+            QStringLiteral("holds %1 rows; the stand-in has %2").arg(shown.size()).arg(expected.size()));
     qsizetype differing = 0;
     for (qsizetype row = 0; row < std::min(shown.size(), expected.size()); ++row) {
         if (shown.at(row) == expected.at(row))
@@ -119,6 +122,11 @@ SoakCheck inbox(const SoakObservations &observations)
     }
     if (differing > listedRows)
         check.breaches.append(QStringLiteral("%1 more rows differ").arg(differing - listedRows));
+    for (qsizetype row = expected.size(); row < shown.size() && row < expected.size() + listedRows; ++row)
+        check.breaches.append(
+            QStringLiteral("row %1 shows %2 past the stand-in's last").arg(row).arg(describe(shown.at(row))));
+    for (qsizetype row = shown.size(); row < expected.size() && row < shown.size() + listedRows; ++row)
+        check.breaches.append(QStringLiteral("row %1, %2, is missing").arg(row).arg(describe(expected.at(row))));
     if (observations.shownUnreadTotal != observations.expectedUnreadTotal) {
         check.breaches.append(QStringLiteral("shows %1 unread conversations; the stand-in has %2")
                                   .arg(observations.shownUnreadTotal)
@@ -136,25 +144,15 @@ SoakCheck openConversation(const SoakObservations &observations)
     }
     const OpenConversation &open = *observations.openConversation;
     const QString name = open.conversationId + QStringLiteral(": ");
-    if (open.shownIds.isEmpty()) {
-        if (!open.serverIds.isEmpty())
-            check.breaches.append(name + QStringLiteral("shows no message of %1").arg(open.serverIds.size()));
-        return check;
-    }
+    if (!open.loadedToBeginning)
+        check.breaches.append(name + QStringLiteral("was not paged back to its beginning"));
     QSet<QString> seen;
     for (const QString &id : open.shownIds) {
         if (seen.contains(id))
             check.breaches.append(name + id + QStringLiteral(" is shown more than once"));
         seen.insert(id);
     }
-    const qsizetype oldest = open.serverIds.indexOf(open.shownIds.constFirst());
-    if (oldest < 0) {
-        check.breaches.append(
-            name
-            + QStringLiteral("its oldest shown message %1 is not on the stand-in").arg(open.shownIds.constFirst()));
-        return check;
-    }
-    const QStringList expected = open.serverIds.mid(oldest);
+    const QStringList &expected = open.serverIds;
     if (open.shownIds == expected)
         return check;
     const QSet<QString> shown(open.shownIds.cbegin(), open.shownIds.cend());
@@ -181,24 +179,26 @@ SoakCheck openConversation(const SoakObservations &observations)
 
 SoakCheck warnings(const SoakObservations &observations)
 {
-    return {QStringLiteral("Qt and QML warnings"), observations.warnings};
+    return {QStringLiteral("Qt and program warnings"), observations.warnings};
 }
 
 SoakCheck memory(const SoakObservations &observations)
 {
     SoakCheck check{QStringLiteral("memory"), {}};
-    const std::optional<qint64> &first = observations.pssAfterFirstMinuteKb;
-    const std::optional<qint64> &last = observations.pssAtEndKb;
+    const std::optional<qint64> &first = observations.programHeapAfterFirstMinuteKb;
+    const std::optional<qint64> &last = observations.programHeapAtEndKb;
     if (!first || !last || *first <= 0 || *last <= 0) {
-        check.breaches.append(QStringLiteral("the proportional set size was not measured"));
+        check.breaches.append(QStringLiteral("the program's heap was not measured"));
         return check;
     }
-    const double growth = static_cast<double>(*last - *first) / static_cast<double>(*first);
-    if (growth >= allowedMemoryGrowth) {
-        check.breaches.append(QStringLiteral("grew by %1% from %2 kB after the first minute to %3 kB")
-                                  .arg(growth * 100, 0, 'f', 1)
-                                  .arg(*first)
-                                  .arg(*last));
+    const qint64 allowed
+        = std::max(allowedHeapGrowthFloorKb, static_cast<qint64>(static_cast<double>(*first) * allowedHeapGrowth));
+    if (*last - *first >= allowed) {
+        check.breaches.append(
+            QStringLiteral("the program's heap grew by %1% from %2 kB after the first minute to %3 kB")
+                .arg(static_cast<double>(*last - *first) * 100 / static_cast<double>(*first), 0, 'f', 1)
+                .arg(*first)
+                .arg(*last));
     }
     return check;
 }

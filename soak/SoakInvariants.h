@@ -20,25 +20,30 @@ struct SoakCheck {
 //! What must hold after a soak run, judged from plain values alone.
 namespace SoakInvariants {
 
-//! How much the proportional set size may grow from the first minute to the end.
-inline constexpr double allowedMemoryGrowth = 0.10;
+//! How much the program's heap may grow from the first minute to the end: a tenth, and never less
+//! than a mebibyte, since the same rows and pieces in other words weigh a little more or less.
+inline constexpr double allowedHeapGrowth = 0.10;
+inline constexpr qint64 allowedHeapGrowthFloorKb = 1024;
 
-//! Every reply is on the stand-in once, in its conversation, sent by one request; or it did not get
-//! there and the composer kept it with a failure shown, or kept it across the restart that cut its
-//! send short.
+//! Every reply is on the stand-in once, in its conversation, sent by one request that reached it;
+//! or it did not get there and the composer kept it with a failure shown, or kept it across the
+//! restart that cut its send short. A reply the stand-in stored while the composer showed it as
+//! failed is reported: the agent would send it again.
 [[nodiscard]] SoakCheck replies(const SoakObservations &observations);
 //! Nothing typed 0.5 s or more before a teardown was missing from the drafts read back after it.
 [[nodiscard]] SoakCheck drafts(const SoakObservations &observations);
 //! Every restart came back signed in, from the keyring alone.
 [[nodiscard]] SoakCheck restarts(const SoakObservations &observations);
-//! The rows shown are the start of the server's list, row for row (status, unread count, pin),
-//! and the unread total matches.
+//! The program loaded its inbox to the end, and every row it holds is the server's, row for row
+//! (status, unread count, pin), as many as the server has; the unread total matches.
 [[nodiscard]] SoakCheck inbox(const SoakObservations &observations);
-//! The open conversation shows, from its oldest shown message on, every message the stand-in has
-//! for it, once, in order.
+//! The open conversation was paged back to its beginning and holds every message the stand-in
+//! has for it, once, in order.
 [[nodiscard]] SoakCheck openConversation(const SoakObservations &observations);
+//! No warning from Qt or from the program's own log.
 [[nodiscard]] SoakCheck warnings(const SoakObservations &observations);
-//! The proportional set size grew by less than a tenth from the first minute to the end.
+//! The program's heap grew by less than `allowedHeapGrowth` (or its floor) from the first minute
+//! to the end.
 [[nodiscard]] SoakCheck memory(const SoakObservations &observations);
 //! The requests of the quiet window, per minute, are no more than the rules allow.
 [[nodiscard]] SoakCheck quietRequests(const SoakObservations &observations);

@@ -40,7 +40,8 @@ struct ServerCopies {
     int inConversation = 0;
     //! Messages of other conversations that carry it.
     int elsewhere = 0;
-    //! Reply requests that carried it, less those turned away for an expired sign-in (which the
+    //! Reply requests carrying it that reached the stand-in, counted there (a request the network
+    //! stack sent again counts twice), less those turned away for an expired sign-in (which the
     //! program renews, then sends again).
     int sends = 0;
 
@@ -70,11 +71,13 @@ struct InboxRow {
     bool operator==(const InboxRow &) const = default;
 };
 
-//! The open conversation's message ids, as shown and as the stand-in has them, oldest first.
+//! The open conversation's message ids, as loaded and as the stand-in has them, oldest first.
 struct OpenConversation {
     QString conversationId;
     QStringList shownIds;
     QStringList serverIds;
+    //! The program had paged back to the conversation's first message.
+    bool loadedToBeginning = false;
 
     bool operator==(const OpenConversation &) const = default;
 };
@@ -88,25 +91,29 @@ struct SoakObservations {
     //! Restarts after which the program did not come back signed in, in words.
     QStringList restartFailures;
 
+    //! Every row the program loaded, in its order.
     QList<InboxRow> shownInbox;
-    //! The whole list in the server's order with pinned rows first; the program shows its start.
+    //! The whole list in the server's order with pinned rows first.
     QList<InboxRow> expectedInbox;
+    //! The program had loaded its inbox to the end: it holds every row there is.
+    bool inboxLoadedToEnd = false;
     int shownUnreadTotal = 0;
     int expectedUnreadTotal = 0;
 
     std::optional<OpenConversation> openConversation;
 
-    //! Warnings of Qt and QML (not the program's own log lines).
+    //! Warnings of Qt and of the program's own log.
     QStringList warnings;
 
     //! The process's proportional set size after the first minute and at the end, in kB, the
-    //! in-process stand-in and the sanitizers' memory included; none when not measured.
+    //! in-process stand-in and the sanitizers' memory included; printed, not judged.
     std::optional<qint64> pssAfterFirstMinuteKb;
     std::optional<qint64> pssAtEndKb;
     //! The program's own heap at the same two moments, in kB: what the allocator held just before a
     //! kill less what it still held once the program had gone (the stand-in, the sanitizers and the
-    //! requests a kill cut short stay out). It moves by megabytes with what is on screen, so it is
-    //! printed to tell the program's share of a growth, not judged. None when not measured.
+    //! requests a kill cut short stay out). Both are taken with the inbox loaded to its end and no
+    //! conversation open, since the heap moves by megabytes with what is on screen. None when not
+    //! measured, or not in that state.
     std::optional<qint64> programHeapAfterFirstMinuteKb;
     std::optional<qint64> programHeapAtEndKb;
     //! The whole process's heap at the same two moments, in kB, without the sanitizers' own memory.

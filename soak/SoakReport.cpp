@@ -85,7 +85,7 @@ QString summary(const SoakTally &tally, const SoakObservations &observations, co
                  .arg(observations.quietRequests)
                  .arg(observations.quietSeconds, 0, 'f', 0)
                  .arg(tally.quietRule);
-    lines << QStringLiteral("program warnings (expected under faults): ") + counted(tally.programWarnings);
+    lines << QStringLiteral("program warnings: ") + counted(tally.programWarnings);
     lines << QStringLiteral("checks:");
     for (const SoakCheck &check : checks) {
         lines << QStringLiteral("  %1: %2")

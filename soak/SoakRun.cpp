@@ -2,6 +2,7 @@
 
 #include "LiveHeap.h"
 #include "ProcessMemory.h"
+#include "RefusedReplyCounter.h"
 #include "ReplyMarker.h"
 #include "SeededFaultSchedule.h"
 #include "SoakInvariants.h"
@@ -14,6 +15,7 @@
 #include "WaitForTask.h"
 
 #include "Composer/ComposerDrafts.h"
+#include "Conversation/ConversationViewModel.h"
 #include "Inbox/InboxConversationList.h"
 #include "Inbox/InboxViewModel.h"
 #include "QuorvelKit/Inbox/CoalescingRefreshScheduler.h"
@@ -36,20 +38,27 @@ namespace {
 
 constexpr int conversationCount = 50;
 constexpr double visitorEventsPerSecond = 20;
+//! The run's clock for everything drawn at random: a tick counts as this long whatever it took
+//! (a restart, a sleep, a slow turn of the loop), so that a seed draws the same on every machine.
 constexpr auto tickLength = 50ms;
-//! A tick that took longer (a restart, a slow turn of the loop) brings no burst of events.
-constexpr auto longestTick = 200ms;
 //! What a teardown may lose of the typing: the drafts store writes this long after a change.
 constexpr auto draftGrace = 500ms;
 constexpr auto firstMinute = 60s;
-constexpr auto quietWindow = 60s;
+//! Longer than the program's longest timer, the realtime silence watch of three ping intervals.
+const auto quietWindow
+    = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::duration<double>(
+          Quorvel::RealtimeClient::silentPingIntervals * Quorvel::RealtimeClient::Options().pingInterval))
+    + 15s;
 constexpr auto catchUpPatience = 120s;
+//! A page that failed gets this long to show its failure before it is asked for again.
+constexpr auto pageRetryWait = 200ms;
 //! The stand-in has answered nothing new for this long: the program has caught up.
 constexpr auto settledAfter = 3s;
 
-std::chrono::seconds nextRestartWait(SoakRandom &random)
+//! In ticks.
+qint64 nextRestartWait(SoakRandom &random)
 {
-    return std::chrono::seconds(random.between(90, 210));
+    return std::chrono::seconds(random.between(90, 210)) / tickLength;
 }
 
 void print(const QString &text)
@@ -81,12 +90,19 @@ int SoakRun::run()
     }
     if (!catchUp())
         print(QStringLiteral("soak: the program had not settled when the catch-up's patience ran out\n"));
+    m_observations.inboxLoadedToEnd = loadInboxToEnd();
+    const bool conversationLoaded = loadConversationToBeginning();
     observe();
+    if (m_observations.openConversation)
+        m_observations.openConversation->loadedToBeginning = conversationLoaded;
     measureQuietRequests();
     m_observations.pssAtEndKb = ProcessMemory::proportionalSetKb();
     m_observations.heapAtEndKb = liveHeapKb();
+    const bool shaped = shapeForHeap();
     m_agent->programTornDown();
-    m_observations.programHeapAtEndKb = killProgram();
+    const qint64 programHeap = killProgram();
+    if (shaped)
+        m_observations.programHeapAtEndKb = programHeap;
     m_observations.warnings = m_warnings.warnings();
 
     const QList<SoakCheck> checks = SoakInvariants::all(m_observations);
@@ -138,7 +154,11 @@ bool SoakRun::prepare()
     m_visitors = std::make_unique<VisitorSimulator>(m_standIn.server(), Seed::harbor, Seed::mira, m_conversationIds,
                                                     m_options.seed, visitorEventsPerSecond);
     m_schedule = std::make_unique<SeededFaultSchedule>(m_options.seed);
-    m_faults = std::make_unique<FaultInjection>(m_standIn.server(), Seed::harbor);
+    m_faults = std::make_unique<FaultInjection>(
+        m_standIn.server(), Seed::harbor,
+        FaultInjection::Machine{.clock = m_clock, .network = m_network, .lifecycle = [this] {
+                                    return m_program ? &m_program->lifecycle() : nullptr;
+                                }});
     m_faults->start(m_schedule->standingPlan());
     m_agent = std::make_unique<AgentDriver>(m_conversationIds, m_options.seed, m_timeline);
     return true;
@@ -146,8 +166,9 @@ bool SoakRun::prepare()
 
 bool SoakRun::startProgram(bool signIn)
 {
-    m_program
-        = std::make_unique<ProgramInstance>(QDir(m_options.folder.filePath(QStringLiteral("state"))), m_replySends);
+    m_program = std::make_unique<ProgramInstance>(
+        QDir(m_options.folder.filePath(QStringLiteral("state"))),
+        ProgramInstance::Machine{.clock = m_clock, .network = m_network, .refusedReplies = m_refusedReplies});
     try {
         Testing::waitForTask(m_program->restore());
         if (signIn) {
@@ -215,34 +236,44 @@ bool SoakRun::restartProgram(std::optional<qint64> *programHeapKb)
 
 bool SoakRun::load()
 {
-    const Clock::time_point start = Clock::now();
-    const Clock::time_point end = start + std::chrono::minutes(m_options.minutes);
-    Clock::time_point nextRestart = start + nextRestartWait(m_random);
-    Clock::time_point lastTick = start;
-    while (Clock::now() < end) {
+    const qint64 ticks = std::chrono::minutes(m_options.minutes) / tickLength;
+    bool firstMinuteTaken = false;
+    qint64 nextRestart = nextRestartWait(m_random);
+    for (qint64 tick = 1; tick <= ticks; ++tick) {
         QTest::qWait(static_cast<int>(tickLength.count()));
-        const Clock::time_point now = Clock::now();
-        const auto tick = std::min(std::chrono::duration_cast<std::chrono::milliseconds>(now - lastTick), longestTick);
-        lastTick = now;
-        m_visitors->tick(tick);
-        for (const PlannedFault &fault : m_schedule->faultsFor(tick))
-            m_faults->apply(fault, &m_program->lifecycle());
+        m_visitors->tick(tickLength);
+        for (const PlannedFault &fault : m_schedule->faultsFor(tickLength))
+            m_faults->apply(fault);
         m_agent->tick();
+        // A program started now could not sign in: the restart waits for the machine.
+        if (m_faults->machineIsAway())
+            continue;
         // After the first minute the program is killed once and its heap taken as it goes.
-        const bool firstMinuteOver = !m_observations.pssAfterFirstMinuteKb && now - start >= firstMinute;
-        if (firstMinuteOver) {
+        if (!firstMinuteTaken && tick >= firstMinute / tickLength) {
+            firstMinuteTaken = true;
             m_observations.pssAfterFirstMinuteKb = ProcessMemory::proportionalSetKb();
             m_observations.heapAfterFirstMinuteKb = liveHeapKb();
-        }
-        if (firstMinuteOver || now >= nextRestart) {
-            if (!restartProgram(firstMinuteOver ? &m_observations.programHeapAfterFirstMinuteKb : nullptr))
+            const bool shaped = shapeForHeap();
+            std::optional<qint64> programHeap;
+            if (!restartProgram(&programHeap))
                 return false;
-            nextRestart = Clock::now() + nextRestartWait(m_random);
-            lastTick = Clock::now();
+            if (shaped)
+                m_observations.programHeapAfterFirstMinuteKb = programHeap;
+            m_agent->resumeActing();
+            nextRestart = tick + nextRestartWait(m_random);
+        } else if (tick >= nextRestart) {
+            if (!restartProgram())
+                return false;
+            nextRestart = tick + nextRestartWait(m_random);
         }
     }
-    // The agent stops; a send still in flight ends first.
     m_agent->stopActing();
+    finishSending();
+    return true;
+}
+
+void SoakRun::finishSending()
+{
     const bool sendEnded = QTest::qWaitFor(
         [this] {
             m_agent->tick();
@@ -250,8 +281,56 @@ bool SoakRun::load()
         },
         static_cast<int>(std::chrono::milliseconds(catchUpPatience).count()));
     if (!sendEnded)
-        print(QStringLiteral("soak: a send was still running when the load ended\n"));
-    return true;
+        print(QStringLiteral("soak: a send was still running after %1 s\n")
+                  .arg(std::chrono::seconds(catchUpPatience).count()));
+}
+
+bool SoakRun::pageUntil(const std::function<bool()> &done, const std::function<void()> &next)
+{
+    const Clock::time_point deadline = Clock::now() + catchUpPatience;
+    while (Clock::now() < deadline) {
+        if (!m_program->waitUntilQuiet(std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now())))
+            return false;
+        if (done())
+            return true;
+        next();
+        QTest::qWait(static_cast<int>(pageRetryWait.count()));
+    }
+    return false;
+}
+
+bool SoakRun::loadInboxToEnd()
+{
+    InboxScreenModel &screen = *m_program->inbox();
+    return pageUntil([&screen] { return screen.inbox()->hasReachedEnd(); },
+                     [&screen] {
+                         const QList<Quorvel::InboxRow> rows = screen.conversations()->shownRows();
+                         // Without a first page there is no next one: the first is asked for again.
+                         if (rows.isEmpty() || !screen.inbox()->loadErrorText().isEmpty())
+                             screen.refresh();
+                         else
+                             screen.loadMore(rows.constLast()->id);
+                     });
+}
+
+bool SoakRun::loadConversationToBeginning()
+{
+    ConversationViewModel *conversation = m_program->conversation() ? m_program->conversation()->model() : nullptr;
+    return conversation
+        && pageUntil([conversation] { return conversation->olderMessagesState() == u"beginning"; },
+                     [conversation] {
+                         const QString state = conversation->olderMessagesState();
+                         if (state == u"more" || state == u"failed")
+                             conversation->loadOlderMessages(state == u"failed");
+                     });
+}
+
+bool SoakRun::shapeForHeap()
+{
+    m_agent->stopActing();
+    finishSending();
+    m_program->inbox()->selectConversation(QString());
+    return loadInboxToEnd();
 }
 
 bool SoakRun::catchUp()
@@ -329,13 +408,21 @@ void SoakRun::observe()
         m_observations.openConversation = open;
     }
 
+    // Counted where they arrive: a request the network stack sent again arrives twice.
+    QHash<QString, int> arrived;
+    for (const StandIn::RequestLog::Entry &request : m_standIn.server().requests().all()) {
+        if (RefusedReplyCounter::isReply(request.method, request.path)) {
+            for (const QString &marker : ReplyMarker::in(QString::fromUtf8(request.body)))
+                ++arrived[marker];
+        }
+    }
     m_observations.replies = m_agent->replies();
     for (const SentReply &reply : std::as_const(m_observations.replies)) {
         ServerCopies &server = m_observations.server[reply.marker];
         const QHash<QString, int> &places = copies.value(reply.marker);
         for (auto place = places.cbegin(); place != places.cend(); ++place)
             (place.key() == reply.conversationId ? server.inConversation : server.elsewhere) += place.value();
-        server.sends = m_replySends->value(reply.marker);
+        server.sends = arrived.value(reply.marker) - m_refusedReplies->value(reply.marker);
     }
 }
 
@@ -344,7 +431,7 @@ void SoakRun::measureQuietRequests()
     const qsizetype before = m_standIn.server().requests().all().size();
     QTest::qWait(static_cast<int>(std::chrono::milliseconds(quietWindow).count()));
     m_observations.quietRequests = static_cast<int>(m_standIn.server().requests().all().size() - before);
-    m_observations.quietSeconds = static_cast<double>(quietWindow.count());
+    m_observations.quietSeconds = std::chrono::duration<double>(quietWindow).count();
     // One renewal of the access token may fall in any window shorter than its life.
     m_observations.allowedRequestsPerMinute
         = std::ceil(60.0 / static_cast<double>(StandIn::AgentSessions::defaultAccessTokenLifetime));

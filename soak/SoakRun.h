@@ -4,8 +4,10 @@
 #include "DraftTimeline.h"
 #include "FaultInjection.h"
 #include "FaultSchedule.h"
+#include "MachineClock.h"
+#include "NetworkLink.h"
 #include "ProgramInstance.h"
-#include "ReplySendCounter.h"
+#include "RefusedReplyCounter.h"
 #include "SoakObservations.h"
 #include "SoakRandom.h"
 #include "VisitorSimulator.h"
@@ -19,6 +21,7 @@
 
 #include <chrono>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -26,8 +29,9 @@ namespace Kestrio::Soak {
 
 //! A soak run: the stand-in in this process, visitors writing in 50 conversations, the program's
 //! session, inbox, open conversation and composer driven by a simulated agent, faults at random,
-//! and an abrupt teardown and restore every few minutes; then a catch-up with the faults off, a
-//! quiet window, and the checks.
+//! and an abrupt teardown and restore every few minutes, all on counted ticks so that a seed
+//! replays its faults; then a catch-up with the faults off, the inbox and the open conversation
+//! loaded whole, a quiet window, and the checks.
 class SoakRun {
 public:
     struct Options {
@@ -55,7 +59,20 @@ private:
     qint64 killProgram();
     //! False when the program stopped running on the way.
     [[nodiscard]] bool load();
+    //! Waits (running the event loop) for the agent's send in flight to end.
+    void finishSending();
     [[nodiscard]] bool catchUp();
+    //! Runs `next` until `done` holds, each time once no request is out; false when that did not
+    //! happen within the catch-up's patience.
+    [[nodiscard]] bool pageUntil(const std::function<bool()> &done, const std::function<void()> &next);
+    //! Pages the inbox to its end; false when that did not happen within the catch-up's patience.
+    [[nodiscard]] bool loadInboxToEnd();
+    //! Pages the open conversation back to its first message; the same.
+    [[nodiscard]] bool loadConversationToBeginning();
+    //! The program as its heap is taken, alike each time since the heap moves with what is on
+    //! screen: the agent stopped, no conversation open and the inbox loaded to its end. False when
+    //! the inbox could not be loaded.
+    [[nodiscard]] bool shapeForHeap();
     [[nodiscard]] bool waitForQuiet(std::chrono::milliseconds quiet, std::chrono::milliseconds patience);
     void observe();
     void measureQuietRequests();
@@ -72,8 +89,11 @@ private:
     std::unique_ptr<FaultSchedule> m_schedule;
     std::unique_ptr<FaultInjection> m_faults;
     std::unique_ptr<AgentDriver> m_agent;
+    //! The machine the program runs on, the same for every program run.
+    std::shared_ptr<MachineClock> m_clock = std::make_shared<MachineClock>();
+    std::shared_ptr<NetworkLink::State> m_network = std::make_shared<NetworkLink::State>();
     //! Shared by every program run, so that a send cut short by a teardown still counts.
-    std::shared_ptr<ReplySendCounter::Counts> m_replySends = std::make_shared<ReplySendCounter::Counts>();
+    std::shared_ptr<RefusedReplyCounter::Counts> m_refusedReplies = std::make_shared<RefusedReplyCounter::Counts>();
     std::unique_ptr<ProgramInstance> m_program;
     int m_restarts = 0;
     SoakObservations m_observations;

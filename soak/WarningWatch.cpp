@@ -28,8 +28,7 @@ void WarningWatch::handle(QtMsgType type, const QMessageLogContext &context, con
         const QString category = QString::fromLatin1(context.category ? context.category : "default");
         if (category.startsWith(QLatin1String("kestrio")) || category.startsWith(QLatin1String("quorvel")))
             ++current->m_programWarnings[category];
-        else
-            current->m_warnings.append(category + QStringLiteral(": ") + message);
+        current->m_warnings.append(category + QStringLiteral(": ") + message);
     }
     if (current && current->m_previous)
         current->m_previous(type, context, message);

@@ -7,9 +7,10 @@
 
 namespace Kestrio::Soak {
 
-//! Takes every message of the process while it lives: warnings of Qt and QML are kept for the
-//! checks; the program's own log lines ("kestrio…", "quorvel…"), which a bad network is expected
-//! to fill, are only counted. Everything still reaches the previous handler. One at a time.
+//! Takes every message of the process while it lives: warnings of Qt and of the program's own log
+//! ("kestrio…", "quorvel…") are kept for the checks, the program's also counted by category (its
+//! failures under a bad network are information, not warnings). Everything still reaches the
+//! previous handler. One at a time.
 class WarningWatch {
 public:
     WarningWatch();

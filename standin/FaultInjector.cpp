@@ -231,8 +231,8 @@ void FaultInjector::strike(QHttpServer &http, const QHttpServerRequest &request,
 {
     // The route claimed this request, so a strike is waiting for it.
     const Strike strike = *std::exchange(m_claimed, std::nullopt);
-    // A slow answer goes into the log when its route gives it.
-    if (strike.kind != FaultKind::slow)
+    // A slow or unanswered request goes into the log when its route runs.
+    if (strike.kind != FaultKind::slow && strike.kind != FaultKind::unanswered)
         m_answered(request);
     QTcpSocket *const socket = responder.socket();
     auto held = std::make_shared<QHttpServerResponder>(std::move(responder));
@@ -253,6 +253,12 @@ void FaultInjector::strike(QHttpServer &http, const QHttpServerRequest &request,
             return;
         case FaultKind::noAnswer:
             socket->disconnectFromHost();
+            return;
+        case FaultKind::unanswered:
+            passOn(http, request, *held);
+            // The answer is still in the socket's buffer: an abort drops it unsent, where a
+            // disconnect would flush it first.
+            socket->abort();
             return;
         }
     };

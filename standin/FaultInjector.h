@@ -20,9 +20,10 @@ namespace StandIn {
 
 //! Failures that tests order in advance: "answer the next N requests of this method and path with
 //! this status and body, after this delay", or late with the route's own answer, or with a
-//! connection that closes; and, for long runs, faults at random from a plan. The server consults
-//! it before any route answers, so every route (the inbox, sign-in, anything) can be made to fail
-//! without knowing about it.
+//! connection that closes (before the route runs, or after it ran and before its answer left);
+//! and, for long runs, faults at random from a plan. The server consults it before any route
+//! answers, so every route (the inbox, sign-in, anything) can be made to fail without knowing
+//! about it.
 class FaultInjector {
 public:
     struct Fault {
@@ -49,7 +50,8 @@ public:
         QMap<FaultKind, int> kinds;
         QMap<int, int> statuses;
 
-        //! {"status", "slow", "truncated", "noAnswer": counts, "statuses": {"503": count, ...}}.
+        //! {"status", "slow", "truncated", "noAnswer", "unanswered": counts, "statuses": {"503": count,
+        //! ...}}.
         [[nodiscard]] QJsonObject toJson() const;
     };
 

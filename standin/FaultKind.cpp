@@ -16,6 +16,8 @@ QString faultKindName(FaultKind kind)
         return QStringLiteral("truncated");
     case FaultKind::noAnswer:
         return QStringLiteral("noAnswer");
+    case FaultKind::unanswered:
+        return QStringLiteral("unanswered");
     }
     Q_UNREACHABLE();
     return {};

@@ -20,11 +20,16 @@ enum class FaultKind {
     truncated,
     //! The connection closes without a word.
     noAnswer,
+    //! The route runs (and keeps what the request changes), then the connection closes before its
+    //! answer leaves: a change the server made that the client never hears about.
+    unanswered,
 };
 
-inline constexpr std::array faultKinds{FaultKind::status, FaultKind::slow, FaultKind::truncated, FaultKind::noAnswer};
+inline constexpr std::array faultKinds{FaultKind::status, FaultKind::slow, FaultKind::truncated, FaultKind::noAnswer,
+                                       FaultKind::unanswered};
 
-//! The kind's name in the control routes' JSON: "status", "slow", "truncated" or "noAnswer".
+//! The kind's name in the control routes' JSON: "status", "slow", "truncated", "noAnswer" or
+//! "unanswered".
 [[nodiscard]] QString faultKindName(FaultKind kind);
 //! The kind with that name; none for a name that no kind has.
 [[nodiscard]] std::optional<FaultKind> faultKindNamed(const QString &name);

@@ -1,7 +1,9 @@
 #include "TestRegistry.h"
 
 #include "SoakInvariants.h"
+#include "WarningWatch.h"
 
+#include <QLoggingCategory>
 #include <QTest>
 
 #include <functional>
@@ -12,6 +14,9 @@ using namespace Qt::Literals::StringLiterals;
 using Outcome = SentReply::Outcome;
 
 namespace {
+
+Q_LOGGING_CATEGORY(lcSoakProgram, "kestrio.soaktest")
+Q_LOGGING_CATEGORY(lcSoakKit, "quorvel.soaktest")
 
 using Plant = std::function<void(SoakObservations &)>;
 
@@ -35,13 +40,17 @@ SoakObservations cleanRun()
                   {u"c-2"_s, {u" "_s}, QString(), 1}};
     run.expectedInbox
         = {{u"c-3"_s, u"OPEN"_s, 0, true}, {u"c-1"_s, u"PENDING"_s, 2, false}, {u"c-2"_s, u"RESOLVED"_s, 0, false}};
-    run.shownInbox = run.expectedInbox.mid(0, 2);
+    run.shownInbox = run.expectedInbox;
+    run.inboxLoadedToEnd = true;
     run.shownUnreadTotal = 1;
     run.expectedUnreadTotal = 1;
-    run.openConversation
-        = OpenConversation{u"c-1"_s, {u"m-2"_s, u"m-3"_s, u"m-4"_s}, {u"m-1"_s, u"m-2"_s, u"m-3"_s, u"m-4"_s}};
+    run.openConversation = OpenConversation{
+        u"c-1"_s, {u"m-1"_s, u"m-2"_s, u"m-3"_s, u"m-4"_s}, {u"m-1"_s, u"m-2"_s, u"m-3"_s, u"m-4"_s}, true};
+    run.programHeapAfterFirstMinuteKb = 20'000;
+    run.programHeapAtEndKb = 21'000;
+    // The whole process grows with the stand-in's store and the sanitizers: not the program's.
     run.pssAfterFirstMinuteKb = 200'000;
-    run.pssAtEndKb = 210'000;
+    run.pssAtEndKb = 300'000;
     run.quietRequests = 0;
     run.quietSeconds = 30;
     run.allowedRequestsPerMinute = 1;
@@ -86,6 +95,9 @@ private slots:
         QTest::newRow("a cut-short reply lost with the restart")
             << Plant([](SoakObservations &run) { run.replies[2].keptAfterRestart = false; }) << u"replies"_s
             << u"#r3#"_s;
+        QTest::newRow("a reply stored on the stand-in, shown as failed")
+            << Plant([](SoakObservations &run) { run.server[u"#r2#"_s].inConversation = 1; }) << u"replies"_s
+            << u"#r2# in c-2: stored on the stand-in, but the composer showed it as failed"_s;
         QTest::newRow("a reply still sending at the end")
             << Plant([](SoakObservations &run) { run.replies[0].outcome = Outcome::sending; }) << u"replies"_s
             << u"still sending"_s;
@@ -111,12 +123,22 @@ private slots:
         QTest::newRow("an inbox row the stand-in does not have") << Plant([](SoakObservations &run) {
             run.shownInbox.append({u"c-9"_s, u"OPEN"_s, 0, false});
         }) << u"inbox"_s << u"c-9"_s;
+        QTest::newRow("a missing tail row") << Plant([](SoakObservations &run) { run.shownInbox.removeLast(); })
+                                            << u"inbox"_s << u"row 2, c-2 (RESOLVED, 0 unread), is missing"_s;
+        QTest::newRow("an inbox not loaded to its end")
+            << Plant([](SoakObservations &run) { run.inboxLoadedToEnd = false; }) << u"inbox"_s << u"its end"_s;
         QTest::newRow("another unread total")
             << Plant([](SoakObservations &run) { run.shownUnreadTotal = 2; }) << u"inbox"_s << u"unread"_s;
 
         QTest::newRow("a message missing from the open conversation")
             << Plant([](SoakObservations &run) { run.openConversation->shownIds.removeAt(1); })
-            << u"open conversation"_s << u"m-3"_s;
+            << u"open conversation"_s << u"misses m-2"_s;
+        QTest::newRow("the oldest loaded message missing")
+            << Plant([](SoakObservations &run) { run.openConversation->shownIds.removeFirst(); })
+            << u"open conversation"_s << u"misses m-1"_s;
+        QTest::newRow("a conversation not paged back to its beginning")
+            << Plant([](SoakObservations &run) { run.openConversation->loadedToBeginning = false; })
+            << u"open conversation"_s << u"beginning"_s;
         QTest::newRow("a message shown twice")
             << Plant([](SoakObservations &run) { run.openConversation->shownIds.append(u"m-4"_s); })
             << u"open conversation"_s << u"more than once"_s;
@@ -126,15 +148,44 @@ private slots:
         QTest::newRow("no conversation open") << Plant([](SoakObservations &run) { run.openConversation.reset(); })
                                               << u"open conversation"_s << u"none"_s;
 
-        QTest::newRow("a Qt warning") << Plant([](SoakObservations &run) {
-            run.warnings.append(u"QObject::connect: No such signal"_s);
-        }) << u"Qt and QML warnings"_s << u"No such signal"_s;
-        QTest::newRow("memory grown by a tenth")
-            << Plant([](SoakObservations &run) { run.pssAtEndKb = 220'000; }) << u"memory"_s << u"10.0%"_s;
-        QTest::newRow("memory not measured") << Plant([](SoakObservations &run) { run.pssAfterFirstMinuteKb.reset(); })
-                                             << u"memory"_s << u"not measured"_s;
+        QTest::newRow("a Qt warning") << Plant(
+            [](SoakObservations &run) { run.warnings.append(u"QObject::connect: No such signal"_s); })
+                                      << u"Qt and program warnings"_s << u"No such signal"_s;
+        QTest::newRow("the program's heap grown by a tenth")
+            << Plant([](SoakObservations &run) { run.programHeapAtEndKb = 22'000; }) << u"memory"_s << u"10.0%"_s;
+        QTest::newRow("a small heap grown by a mebibyte") << Plant([](SoakObservations &run) {
+            run.programHeapAfterFirstMinuteKb = 2'000;
+            run.programHeapAtEndKb = 3'024;
+        }) << u"memory"_s << u"51.2%"_s;
+        // The whole process grows with the stand-in's store and the sanitizers: not the program's.
+        QTest::newRow("the program's heap not measured")
+            << Plant([](SoakObservations &run) { run.programHeapAtEndKb.reset(); }) << u"memory"_s << u"not measured"_s;
         QTest::newRow("requests while nothing happens")
             << Plant([](SoakObservations &run) { run.quietRequests = 1; }) << u"quiet requests"_s << u"2.0 a minute"_s;
+    }
+
+    // The program's own warnings fail a run as Qt's do; what it says below a warning does not.
+    void keepsEveryWarningOfQtAndOfTheProgram()
+    {
+        SoakObservations run = cleanRun();
+        {
+            WarningWatch watch;
+            QTest::ignoreMessage(QtWarningMsg, "A detached task failed: boom");
+            QTest::ignoreMessage(QtWarningMsg, "The drafts file could not be read");
+            QTest::ignoreMessage(QtWarningMsg, "QObject::connect: No such signal");
+            QTest::ignoreMessage(QtInfoMsg, "A request failed; it is tried again");
+            qCWarning(lcSoakKit) << "A detached task failed: boom";
+            qCWarning(lcSoakProgram) << "The drafts file could not be read";
+            qWarning() << "QObject::connect: No such signal";
+            qCInfo(lcSoakProgram) << "A request failed; it is tried again";
+            run.warnings = watch.warnings();
+            QCOMPARE(watch.programWarnings().value(u"kestrio.soaktest"_s), 1);
+        }
+        const SoakCheck check = SoakInvariants::warnings(run);
+        QCOMPARE(check.breaches,
+                 (QStringList{u"quorvel.soaktest: A detached task failed: boom"_s,
+                              u"kestrio.soaktest: The drafts file could not be read"_s,
+                              u"default: QObject::connect: No such signal"_s}));
     }
 
     void eachPlantedFaultBreachesItsCheck()

@@ -4,6 +4,7 @@
 
 #include "FaultInjector.h"
 #include "RandomFaults.h"
+#include "RealtimeHub.h"
 #include "RequestLog.h"
 
 #include <QElapsedTimer>
@@ -122,9 +123,12 @@ private slots:
 
     void drawsTheSameFaultsFromTheSameSeed()
     {
-        const QJsonArray choices{QJsonObject{{u"status"_s, 500}}, QJsonObject{{u"status"_s, 503}, {u"weight"_s, 3}},
+        const QJsonArray choices{QJsonObject{{u"status"_s, 500}},
+                                 QJsonObject{{u"status"_s, 503}, {u"weight"_s, 3}},
                                  QJsonObject{{u"kind"_s, u"slow"_s}, {u"delayMs"_s, 10}},
-                                 QJsonObject{{u"kind"_s, u"truncated"_s}}, QJsonObject{{u"kind"_s, u"noAnswer"_s}}};
+                                 QJsonObject{{u"kind"_s, u"truncated"_s}},
+                                 QJsonObject{{u"kind"_s, u"noAnswer"_s}},
+                                 QJsonObject{{u"kind"_s, u"unanswered"_s}}};
         const auto sequence = [&choices](quint64 seed, bool withOtherRequests) {
             StandIn::RandomFaults random(parsedPlan(planFor(QString::number(seed), u"/api/*"_s, 0.5, choices)));
             QStringList faults;
@@ -142,7 +146,8 @@ private slots:
         QCOMPARE(sequence(42, true), first);
         QVERIFY(sequence(43, false) != first);
         // Every choice comes up, and so do requests without a fault.
-        for (const QString &fault : {u"-"_s, u"status500"_s, u"status503"_s, u"slow"_s, u"truncated"_s, u"noAnswer"_s})
+        for (const QString &fault :
+             {u"-"_s, u"status500"_s, u"status503"_s, u"slow"_s, u"truncated"_s, u"noAnswer"_s, u"unanswered"_s})
             QVERIFY2(first.contains(fault), qPrintable(fault));
     }
 
@@ -213,6 +218,8 @@ private slots:
         QTest::newRow("planned: a truncated body")
             << true << truncated << 200 << QByteArray() << QByteArray() << true << 0;
         QTest::newRow("planned: no answer") << true << noAnswer << 0 << QByteArray() << QByteArray() << true << 0;
+        QTest::newRow("planned: the route's answer never sent")
+            << true << QJsonObject{{u"kind"_s, u"unanswered"_s}} << 0 << QByteArray() << QByteArray() << true << 0;
     }
     void answersEachKind()
     {
@@ -247,6 +254,25 @@ private slots:
         const FaultyFetch next = send("GET", u"/healthz"_s);
         QCOMPARE(next.status, 200);
         QCOMPARE(next.body, QByteArray("ok"));
+    }
+
+    // The fault a change fears most: the server made it, and the client never heard.
+    void runsTheRouteOfAnUnansweredRequestAndKeepsWhatItDid()
+    {
+        StandIn::RealtimeHub &realtime = m_standIn.server().realtime();
+        // As with no answer, a client may send the request again on a new connection.
+        faults().add({.method = u"POST"_s,
+                      .path = u"/test/realtime/refuse-tokens"_s,
+                      .times = 10,
+                      .body = {},
+                      .kind = FaultKind::unanswered});
+
+        const FaultyFetch fetched = send("POST", u"/test/realtime/refuse-tokens"_s, json(QJsonObject{{u"count"_s, 1}}));
+        QCOMPARE(fetched.error, QNetworkReply::RemoteHostClosedError);
+        QCOMPARE(fetched.status, 0);
+        QVERIFY(realtime.takeTokenRefusal());
+        QVERIFY(!realtime.takeTokenRefusal());
+        QVERIFY(faults().counts().kinds.value(FaultKind::unanswered) >= 1);
     }
 
     void answersASlowRequestForNoRouteWithNotFound()
