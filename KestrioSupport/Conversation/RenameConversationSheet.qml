@@ -94,8 +94,8 @@ FormSheet {
                 objectName: "renameConversationPlaceholder"
                 x: field.leftPadding
                 y: field.topPadding
-                width: field.availableWidth
-                height: field.availableHeight
+                width: field.width - field.leftPadding - field.rightPadding
+                height: field.height - field.topPadding - field.bottomPadding
                 visible: field.length === 0 && field.preeditText === ""
                 text: sheet.rename.visitorName
                 textFormat: Text.PlainText
