@@ -9,6 +9,7 @@
 #include <QQuickWindow>
 
 #include <algorithm>
+#include <functional>
 #include <utility>
 #include <vector>
 
@@ -44,13 +45,15 @@ public:
     }
 
     //! Flings the view (a Flickable) frame by frame, by `pixelsPerFrame` (upwards when negative), until
-    //! it reaches that end; the time of each frame, from the move to the frame on screen, sorted.
-    [[nodiscard]] std::vector<qint64> fling(QQuickWindow &window, QQuickItem &view, qreal pixelsPerFrame)
+    //! it reaches that end and `more` (when given) says no more is coming; the time of each frame,
+    //! from the move to the frame on screen, sorted.
+    [[nodiscard]] std::vector<qint64> fling(QQuickWindow &window, QQuickItem &view, qreal pixelsPerFrame,
+                                            const std::function<bool()> &more = {})
     {
         const char *const end = pixelsPerFrame > 0 ? "atYEnd" : "atYBeginning";
         std::vector<qint64> frameTimes;
         QElapsedTimer frame;
-        while (!view.property(end).toBool()) {
+        while (!view.property(end).toBool() || (more && more())) {
             expectFrame();
             frame.start();
             view.setProperty("contentY", view.property("contentY").toReal() + pixelsPerFrame);

@@ -4,6 +4,8 @@
 #include <QFile>
 #include <QString>
 
+#include <malloc.h>
+
 //! What the benchmarks read of their own memory, from /proc.
 namespace ProcessMemory {
 
@@ -29,6 +31,18 @@ inline qint64 status(const QByteArray &field)
 inline qint64 proportionalSetKb()
 {
     return kilobytes(QStringLiteral("/proc/self/smaps_rollup"), "Pss");
+}
+
+//! What malloc holds, over all its arenas, in kB: the blocks handed out, and the free blocks kept.
+struct MallocUse {
+    qint64 inUseKb;
+    qint64 freeKb;
+};
+
+inline MallocUse mallocUse()
+{
+    const struct mallinfo2 info = mallinfo2();
+    return {static_cast<qint64>((info.uordblks + info.hblkhd) / 1024), static_cast<qint64>(info.fordblks / 1024)};
 }
 
 inline double mebibytes(qint64 kb)

@@ -1,190 +1,203 @@
-// Benchmark of the inbox list: taking in a first page of 50 rows (decoded from its JSON, pinned rows
-// first, laid over the rows shown), paging on to 10,000 rows, and bursts of 1,000 live refresh
-// marks, each coalesced into one refresh that lays a fresh first page over those 10,000 rows. Prints
-// the time per operation, the memory the 10,000 rows hold above the empty model and the peak memory
-// of the process. Run it from a Release build. Targets: a page in under 2 ms, 10,000 rows in under
-// 30 MB, a refresh merged in under 5 ms.
+// Benchmark of the inbox list's own paths, through the inbox's view model in a session signed in to
+// the stand-in served from here, with 10,000 conversations in Mira's "harbor" workspace, two of them
+// pinned: taking in a first page, paging on to 10,000 rows, and bursts of 1,000 live refresh marks,
+// each coalesced into one refresh that lays a fresh first page over those 10,000 rows (with pins,
+// titles set here and rows read and resolved here, as the inbox merges them). Every figure is the
+// view model's own work on an answer, from the moment the transport handed it back (decoding
+// included) to the list's last change, or to the next request it sends: the network is not counted.
+// Prints the time per operation and what malloc holds for the 10,000 rows above the empty list.
+// Run it from a Release build. Targets: a page in under 2 ms, 10,000 rows in under 30 MB, a refresh
+// merged in under 5 ms.
+
+#include "HarborSeed.h"
+#include "Median.h"
+#include "ProcessMemory.h"
+#include "SessionFixture.h"
+#include "StandInFixture.h"
+#include "StandInSeed.h"
+#include "TimingTransport.h"
+#include "WaitForTask.h"
 
 #include "Inbox/InboxConversationList.h"
 #include "Inbox/InboxLiveRefresh.h"
-#include "Median.h"
-#include "Organize/ConversationPinStore.h"
-#include "Organize/ConversationTitleStore.h"
-#include "ProcessMemory.h"
-#include "QuorvelKit/Inbox/ConversationPinOrdering.h"
-#include "QuorvelKit/Inbox/InboxLiveMerge.h"
-#include "QuorvelKit/Models/ConversationListPage.h"
-#include "QuorvelKit/Networking/JSONReader.h"
-#include "QuorvelKit/Networking/QuorvelJSON.h"
+#include "Inbox/InboxViewModel.h"
+#include "QuorvelKit/Networking/URLSessionTransport.h"
 #include "Shell/PromptHeapReturn.h"
 
-#include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QEventLoop>
-#include <QJsonArray>
-#include <QJsonDocument>
-#include <QTimeZone>
-
-#include <QCoroTask>
+#include <QGuiApplication>
+#include <QJsonObject>
+#include <QNetworkAccessManager>
+#include <QTimer>
 
 #include <algorithm>
 #include <cstdio>
-#include <utility>
+#include <functional>
 #include <vector>
 
 using namespace Qt::Literals::StringLiterals;
 using namespace std::chrono_literals;
-using Quorvel::ConversationListPage;
+using Kestrio::Testing::waitForTask;
 
 namespace {
 
-const QDateTime start(QDate(2026, 3, 2), QTime(9, 0), QTimeZone::utc());
+constexpr int patience = 120'000;
 
-//! A row of the inbox as the server sends it; `index` 0 is the newest.
-QJsonObject row(int index, int generation)
+double milliseconds(qint64 nanoseconds)
 {
-    return {
-        {u"id"_s, u"conv_%1"_s.arg(index, 6, 10, QChar(u'0'))},
-        {u"status"_s, index % 4 == 0 ? u"PENDING"_s : u"OPEN"_s},
-        {u"priority"_s, u"NORMAL"_s},
-        {u"aiHandling"_s, index % 3 == 0},
-        {u"lastMessageAt"_s, Quorvel::QuorvelJSON::formatISO8601(start.addSecs(generation * 60 - index * 90))},
-        {u"lastMessagePreview"_s, u"Could you check the delivery address of order %1, please?"_s.arg(index)},
-        {u"unreadCount"_s, index % 5},
-        {u"tags"_s, QJsonArray{u"billing"_s, u"vip"_s}},
-        {u"contact"_s,
-         QJsonObject{{u"id"_s, u"ct_%1"_s.arg(index)},
-                     {u"name"_s, u"Visitor %1"_s.arg(index)},
-                     {u"email"_s, u"visitor%1@example.test"_s.arg(index)},
-                     {u"platform"_s, u"web"_s},
-                     {u"online"_s, index % 2 == 0}}},
-    };
+    return static_cast<double>(nanoseconds) / 1e6;
 }
 
-//! A page of `count` rows from `first` on, the two newest pinned when asked, as JSON bytes.
-QByteArray pageJson(int first, int count, int generation, bool withPins)
+//! The last request for a page of the inbox list (not for the unread total), which the view model
+//! lays its answer from.
+const TimingTransport::Exchange &lastListPage(const TimingTransport &timing)
 {
-    QJsonArray rows;
-    for (int index = first; index < first + count; ++index)
-        rows.append(row(index, generation));
-    QJsonObject page{{u"conversations"_s, rows}, {u"nextCursor"_s, u"cursor-%1"_s.arg(first + count)}};
-    if (withPins) {
-        page.insert(u"pinnedConversations"_s, QJsonArray{row(first + 7, generation), row(first + 3, generation)});
-        page.insert(u"pinnedIds"_s,
-                    QJsonArray{row(first + 7, generation)[u"id"_s], row(first + 3, generation)[u"id"_s]});
+    for (qsizetype index = timing.exchanges().size() - 1; index > 0; --index) {
+        const TimingTransport::Exchange &exchange = timing.exchanges().at(index);
+        if (exchange.url.path().endsWith(u"/inbox/conversations") && !exchange.url.query().contains(u"unread"))
+            return exchange;
     }
-    return QJsonDocument(page).toJson(QJsonDocument::Compact);
+    return timing.exchanges().constFirst();
 }
 
-ConversationListPage decode(const QByteArray &json)
+//! A live refresh through the view model; `done` hears of its end.
+QCoro::Task<bool> refreshThen(Kestrio::InboxViewModel *inbox, QSet<QString> ids, std::function<void()> done)
 {
-    return ConversationListPage::fromJson(Quorvel::JSONReader(QJsonDocument::fromJson(json).object()));
+    const bool took = co_await inbox->refreshLive(std::move(ids));
+    done();
+    co_return took;
 }
 
-QCoro::Task<bool> finished(bool result)
+QString slowest(const std::vector<double> &values)
 {
-    co_return result;
-}
-
-double microseconds(const QElapsedTimer &timer, qsizetype operations)
-{
-    return static_cast<double>(timer.nsecsElapsed()) / 1000.0 / static_cast<double>(operations);
+    return QString::asprintf("%.2f", *std::max_element(values.cbegin(), values.cend()));
 }
 
 } // namespace
 
 int main(int argc, char *argv[])
 {
-    QCoreApplication app(argc, argv);
-    // As the program sets the heap before its bulk work: lists of thousands of rows are mappings of
-    // their own, given back when freed, and each new one's pages are first written at a cost.
+    QGuiApplication app(argc, argv);
+    // As the program sets the heap before its bulk work.
     Kestrio::returnHeapPromptly();
-    Kestrio::ConversationPinStore pins;
-    Kestrio::ConversationTitleStore titles;
-    Kestrio::InboxConversationList list(pins, titles);
+    AppTest::EnglishTexts texts;
+    Kestrio::Testing::StandInFixture standIn;
+    if (!standIn.start())
+        return 1;
+    StandIn::ConversationStore &store = standIn.server().conversations();
+    HarborSeed::seed(store);
+    const QString harbor = Kestrio::Testing::StandInSeed::harbor;
+    const QString mira = Kestrio::Testing::StandInSeed::mira;
+    const QList<const StandIn::ConversationStore::Conversation *> seeded = store.conversations(harbor);
+    for (const int pinned : {7, 3})
+        store.setPinned(harbor, mira, seeded.at(pinned)->id, true);
 
-    // 1. First pages of 50 rows, each newer than the last, taken in over the rows shown.
-    constexpr int firstPages = 500;
-    QList<QByteArray> firstPageBodies;
-    for (int generation = 0; generation < firstPages; ++generation)
-        firstPageBodies.append(pageJson(generation % 3, 50, generation, true));
-    QElapsedTimer timer;
-    timer.start();
-    for (const QByteArray &body : std::as_const(firstPageBodies))
-        list.replaceRows(decode(body).orderedConversations());
-    std::printf("first page of 50 rows (decode, order, apply): %8.1f us per page\n", microseconds(timer, firstPages));
+    QNetworkAccessManager network;
+    auto timing = std::make_shared<TimingTransport>(std::make_shared<Quorvel::URLSessionTransport>(network));
+    AppTest::SessionFixture fixture(timing);
+    waitForTask(fixture.session->restore());
+    fixture.signInToHarbor(standIn.baseUrl());
+    if (!fixture.session->activeAccount() || !fixture.settle())
+        return 1;
 
-    // 2. Paging on to 10,000 rows, 30 at a time.
-    list.replaceRows({});
-    const qint64 emptyKb = ProcessMemory::status("VmRSS");
-    constexpr int total = 10000;
-    QList<QByteArray> nextPages;
-    for (int first = 0; first < total; first += 30)
-        nextPages.append(pageJson(first, std::min(30, total - first), 0, false));
-    // As the inbox keeps them: the server's rows, and the model's.
-    QList<Quorvel::InboxRow> serverRows;
-    timer.restart();
-    for (const QByteArray &body : std::as_const(nextPages)) {
-        const QList<Quorvel::InboxRow> page = Quorvel::sharedValues(decode(body).conversations);
-        serverRows.append(page);
-        list.appendRows(page);
+    Kestrio::InboxViewModel inbox(*fixture.session);
+    Kestrio::InboxConversationList &list = *inbox.conversations();
+    qint64 lastChange = 0;
+    const auto changed = [&] { lastChange = timing->now(); };
+    QObject::connect(&list, &QAbstractItemModel::rowsInserted, &list, changed);
+    QObject::connect(&list, &QAbstractItemModel::rowsRemoved, &list, changed);
+    QObject::connect(&list, &QAbstractItemModel::rowsMoved, &list, changed);
+    QObject::connect(&list, &QAbstractItemModel::modelReset, &list, changed);
+    QObject::connect(&list, &QAbstractItemModel::layoutChanged, &list, changed);
+    QObject::connect(&list, &QAbstractItemModel::dataChanged, &list, changed);
+    // From the answer to the list's last change.
+    const auto applied = [&] { return milliseconds(lastChange - lastListPage(*timing).answeredAt); };
+
+    // 1. First pages, each laid over an empty list.
+    std::vector<double> firstPages;
+    for (int round = 0; round < 20; ++round) {
+        waitForTask(inbox.reload(true));
+        firstPages.push_back(applied());
+        if (!fixture.settle())
+            return 1;
     }
-    std::printf("next page of 30 rows (decode, append):        %8.1f us per page, %lld rows\n",
-                microseconds(timer, nextPages.size()), static_cast<long long>(list.rowCount()));
-    std::printf("10,000 rows hold:                              %8.1f MB above the empty model\n",
-                static_cast<double>(ProcessMemory::status("VmRSS") - emptyKb) / 1024.0);
+    std::printf("first page of %lld rows (decode, pins, order, apply):  %6.2f ms median, %s ms slowest\n",
+                static_cast<long long>(list.rowCount()), median(firstPages), qPrintable(slowest(firstPages)));
 
-    // 3. Bursts of 1,000 marks within one window, as the realtime store raises them one by one, each
-    // coalesced into one refresh that lays a fresh first page over the 10,000 rows as the inbox does:
-    // merged over the server's rows, ranked for the pins, shown by places in those very rows.
-    Quorvel::ConversationPinOrdering::RankedRows ranked(serverRows);
-    const auto show = [&] {
-        const auto arranged = pins.orderedFirstPage(ranked);
-        list.replaceRows(arranged.rows, arranged.order);
-    };
-    show();
-    qsizetype firstPageRows = 30;
+    // 2. Paging on to 10,000 rows, 30 at a time, as the rows at the end come into view.
+    const ProcessMemory::MallocUse before = ProcessMemory::mallocUse();
+    std::vector<double> nextPages;
+    while (!inbox.hasReachedEnd()) {
+        const qsizetype rows = list.rowCount();
+        waitForTask(inbox.loadMore(list.at(rows - 1)->id));
+        if (list.rowCount() == rows)
+            return 1;
+        nextPages.push_back(applied());
+    }
+    const ProcessMemory::MallocUse after = ProcessMemory::mallocUse();
+    std::printf("next page of 30 rows (decode, append, arrange):     %6.2f ms median, %s ms slowest, %lld rows\n",
+                median(nextPages), qPrintable(slowest(nextPages)), static_cast<long long>(list.rowCount()));
+    std::printf("10,000 rows hold:                                   %6.1f MB of malloc above the first page\n",
+                ProcessMemory::mebibytes(after.inUseKb - before.inUseKb));
+
+    // Titles renamed and rows read and resolved here, which a fresh first page must lay over.
+    for (qsizetype row = 0; row < 20; ++row) {
+        const QString id = list.at(row * 3)->id;
+        fixture.titles.recordTitle(id, u"Renamed here %1"_s.arg(row));
+        inbox.markReadLocally(id);
+        inbox.setStatusOverride(list.at(row * 3 + 1)->id, Quorvel::ConversationStatus(u"RESOLVED"_s));
+    }
+
+    // 3. Bursts of 1,000 marks within one window, as the realtime store raises them, each coalesced by
+    // the inbox's live refresh into one refresh through the view model, as the inbox screen joins
+    // them. Between bursts, visitors write in conversations far down the list: they come to the top.
     constexpr int refreshRounds = 9;
+    constexpr int burst = 1000;
     std::vector<double> perMark;
     std::vector<double> merges;
     int refreshes = 0;
+    QEventLoop refreshed;
+    // From the fresh first page's answer to the unread total's request, which follows the merge.
+    const auto merged = [&] {
+        const TimingTransport::Exchange &page = lastListPage(*timing);
+        const TimingTransport::Exchange &unread = timing->exchanges().constLast();
+        merges.push_back(milliseconds(unread.sentAt - page.answeredAt));
+        refreshed.quit();
+    };
+    QSet<QString> marks;
+    Kestrio::InboxLiveRefresh live(
+        [&](QSet<QString> ids) {
+            ++refreshes;
+            return refreshThen(&inbox, std::move(ids), merged);
+        },
+        50ms);
+    QObject::connect(&live, &Kestrio::InboxLiveRefresh::marksTaken, &live,
+                     [&](const QSet<QString> &taken) { marks.subtract(taken); });
     for (int round = 1; round <= refreshRounds; ++round) {
-        QEventLoop refreshed;
-        // Each round's page is newer than the rows shown: its rows change, and move to the top.
-        const QByteArray freshBody = pageJson(0, 30, round, false);
-        Kestrio::InboxLiveRefresh live(
-            [&](const QSet<QString> &) {
-                ++refreshes;
-                QElapsedTimer merging;
-                merging.start();
-                const QList<Quorvel::InboxRow> fresh = decode(freshBody).orderedConversations();
-                ranked = Quorvel::ConversationPinOrdering::RankedRows(
-                    Quorvel::InboxLiveMerge::merge(ranked.takeRows(), fresh, firstPageRows));
-                firstPageRows = fresh.size();
-                show();
-                merges.push_back(static_cast<double>(merging.nsecsElapsed()) / 1e6);
-                refreshed.quit();
-                return finished(true);
-            },
-            50ms);
-        QSet<QString> marks;
-        QObject::connect(&live, &Kestrio::InboxLiveRefresh::marksTaken, &live,
-                         [&](const QSet<QString> &taken) { marks.subtract(taken); });
-        constexpr int burst = 1000;
-        timer.restart();
+        for (int moved = 0; moved < 5; ++moved) {
+            const QString id = list.at(9'000 + round * 10 + moved)->id;
+            QJsonObject message = HarborSeed::message(0, QDateTime::currentDateTimeUtc());
+            message.insert(u"id"_s, store.nextMessageId());
+            message.insert(u"senderType"_s, u"CONTACT"_s);
+            store.addVisitorMessage(harbor, id, message);
+        }
+        QElapsedTimer timer;
+        timer.start();
         for (int index = 0; index < burst; ++index) {
-            marks.insert(u"conv_%1"_s.arg(index * 7, 6, 10, QChar(u'0')));
+            marks.insert(list.at((index * 7) % list.rowCount())->id);
             live.handle(marks);
         }
-        perMark.push_back(microseconds(timer, burst));
+        perMark.push_back(static_cast<double>(timer.nsecsElapsed()) / 1e3 / burst);
+        QTimer::singleShot(patience, &refreshed, &QEventLoop::quit);
         refreshed.exec();
+        if (!fixture.settle())
+            return 1;
     }
-    std::printf(
-        "live refresh mark (bursts of 1,000):           %8.1f us per mark (median), %d refreshes in %d bursts\n",
-        median(perMark), refreshes, refreshRounds);
-    std::printf("fresh first page merged over 10,000 rows:      %8.2f ms median, %.2f ms slowest\n", median(merges),
-                *std::max_element(merges.cbegin(), merges.cend()));
-    std::printf("peak memory of the process:                    %8.1f MB\n",
-                static_cast<double>(ProcessMemory::status("VmHWM")) / 1024.0);
+    std::printf("live refresh mark (bursts of 1,000):                %6.2f us per mark (median), %d refreshes in %d "
+                "bursts\n",
+                median(perMark), refreshes, refreshRounds);
+    std::printf("fresh first page merged over %lld rows:           %6.2f ms median, %s ms slowest\n",
+                static_cast<long long>(list.rowCount()), median(merges), qPrintable(slowest(merges)));
     return 0;
 }
