@@ -1647,10 +1647,6 @@ Closes the image viewer</extracomment>
         <source>Account details will appear after your next sign-in.</source>
         <translation>Los datos de la cuenta aparecerán tras tu próximo inicio de sesión.</translation>
     </message>
-    <message id="Choose which conversations send a push notification to this device.">
-        <source>Choose which conversations send a push notification to this device.</source>
-        <translation>Elige qué conversaciones envían una notificación push a este dispositivo.</translation>
-    </message>
     <message id="Notifications">
         <source>Notifications</source>
         <translation>Notificaciones</translation>
@@ -2358,9 +2354,9 @@ Title of the prompt that renames a connected domain</extracomment>
         <translation>Respuestas rápidas</translation>
     </message>
     <message id="auth.workspaces.footer">
-        <source>Click a workspace to switch. You stay signed in to all of them, and each one keeps sending notifications to this device.</source>
+        <source>Click a workspace to switch. You stay signed in to all of them.</source>
         <extracomment>Footer of the signed-in workspaces in Settings</extracomment>
-        <translation>Haz clic en un espacio de trabajo para cambiar. Sigues con la sesión iniciada en todos y cada uno sigue enviando notificaciones a este dispositivo.</translation>
+        <translation>Haz clic en un espacio de trabajo para cambiar. Sigues con la sesión iniciada en todos.</translation>
     </message>
     <message id="auth.server.list.header">
         <source>Connected Domains</source>
@@ -2554,6 +2550,21 @@ Title of the prompt that renames a connected domain</extracomment>
         <source>Couldn’t sign out of %1. Please try again.</source>
         <extracomment>Alert after signing out of one workspace failed; it stays signed in. %1 is the workspace</extracomment>
         <translation>No se pudo cerrar la sesión en %1. Inténtalo de nuevo.</translation>
+    </message>
+    <message id="settings.notifications.footer">
+        <source>Choose which conversations send a push notification to the devices signed in to this account. This computer doesn’t receive them.</source>
+        <extracomment>Footer of the Notifications link in Settings. The settings belong to the account; this desktop program shows no notifications itself.</extracomment>
+        <translation>Elige qué conversaciones envían una notificación push a los dispositivos con sesión iniciada en esta cuenta. Este ordenador no las recibe.</translation>
+    </message>
+    <message id="settings.timePicker.hours">
+        <source>%1, hours</source>
+        <extracomment>Screen reader: the hour field of a time of day; %1 = the time&apos;s label, such as &quot;From&quot;</extracomment>
+        <translation>%1, horas</translation>
+    </message>
+    <message id="settings.timePicker.minutes">
+        <source>%1, minutes</source>
+        <extracomment>Screen reader: the minute field of a time of day; %1 = the time&apos;s label, such as &quot;From&quot;</extracomment>
+        <translation>%1, minutos</translation>
     </message>
 </context>
 </TS>

@@ -1647,10 +1647,6 @@ Closes the image viewer</extracomment>
         <source>Account details will appear after your next sign-in.</source>
         <translation>खाते का विवरण अगली बार साइन इन करने के बाद दिखेगा।</translation>
     </message>
-    <message id="Choose which conversations send a push notification to this device.">
-        <source>Choose which conversations send a push notification to this device.</source>
-        <translation>चुनें कि कौन-सी बातचीत इस डिवाइस पर पुश सूचना भेजे।</translation>
-    </message>
     <message id="Notifications">
         <source>Notifications</source>
         <translation>सूचनाएँ</translation>
@@ -2358,9 +2354,9 @@ Title of the prompt that renames a connected domain</extracomment>
         <translation>त्वरित जवाब</translation>
     </message>
     <message id="auth.workspaces.footer">
-        <source>Click a workspace to switch. You stay signed in to all of them, and each one keeps sending notifications to this device.</source>
+        <source>Click a workspace to switch. You stay signed in to all of them.</source>
         <extracomment>Footer of the signed-in workspaces in Settings</extracomment>
-        <translation>बदलने के लिए किसी वर्कस्पेस पर क्लिक करें। आप सभी में साइन इन रहते हैं, और हर एक इस डिवाइस पर सूचनाएँ भेजता रहता है।</translation>
+        <translation>बदलने के लिए किसी वर्कस्पेस पर क्लिक करें। आप सभी में साइन इन रहते हैं।</translation>
     </message>
     <message id="auth.server.list.header">
         <source>Connected Domains</source>
@@ -2554,6 +2550,21 @@ Title of the prompt that renames a connected domain</extracomment>
         <source>Couldn’t sign out of %1. Please try again.</source>
         <extracomment>Alert after signing out of one workspace failed; it stays signed in. %1 is the workspace</extracomment>
         <translation>%1 से साइन आउट नहीं कर सके। कृपया फिर से कोशिश करें।</translation>
+    </message>
+    <message id="settings.notifications.footer">
+        <source>Choose which conversations send a push notification to the devices signed in to this account. This computer doesn’t receive them.</source>
+        <extracomment>Footer of the Notifications link in Settings. The settings belong to the account; this desktop program shows no notifications itself.</extracomment>
+        <translation>चुनें कि कौन-सी बातचीत इस खाते में साइन इन डिवाइसों पर पुश सूचना भेजे। यह कंप्यूटर उन्हें प्राप्त नहीं करता।</translation>
+    </message>
+    <message id="settings.timePicker.hours">
+        <source>%1, hours</source>
+        <extracomment>Screen reader: the hour field of a time of day; %1 = the time&apos;s label, such as &quot;From&quot;</extracomment>
+        <translation>%1, घंटे</translation>
+    </message>
+    <message id="settings.timePicker.minutes">
+        <source>%1, minutes</source>
+        <extracomment>Screen reader: the minute field of a time of day; %1 = the time&apos;s label, such as &quot;From&quot;</extracomment>
+        <translation>%1, मिनट</translation>
     </message>
 </context>
 </TS>

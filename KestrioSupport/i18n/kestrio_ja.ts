@@ -1645,10 +1645,6 @@ Closes the image viewer</extracomment>
         <source>Account details will appear after your next sign-in.</source>
         <translation>次回サインイン後にアカウントの詳細が表示されます。</translation>
     </message>
-    <message id="Choose which conversations send a push notification to this device.">
-        <source>Choose which conversations send a push notification to this device.</source>
-        <translation>このデバイスにプッシュ通知を送る会話を選択します。</translation>
-    </message>
     <message id="Notifications">
         <source>Notifications</source>
         <translation>通知</translation>
@@ -2356,9 +2352,9 @@ Title of the prompt that renames a connected domain</extracomment>
         <translation>クイック返信</translation>
     </message>
     <message id="auth.workspaces.footer">
-        <source>Click a workspace to switch. You stay signed in to all of them, and each one keeps sending notifications to this device.</source>
+        <source>Click a workspace to switch. You stay signed in to all of them.</source>
         <extracomment>Footer of the signed-in workspaces in Settings</extracomment>
-        <translation>ワークスペースをクリックすると切り替わります。すべてにサインインしたままで、それぞれからこのデバイスに通知が届きます。</translation>
+        <translation>ワークスペースをクリックすると切り替わります。すべてにサインインしたままです。</translation>
     </message>
     <message id="auth.server.list.header">
         <source>Connected Domains</source>
@@ -2552,6 +2548,21 @@ Title of the prompt that renames a connected domain</extracomment>
         <source>Couldn’t sign out of %1. Please try again.</source>
         <extracomment>Alert after signing out of one workspace failed; it stays signed in. %1 is the workspace</extracomment>
         <translation>%1からサインアウトできませんでした。もう一度お試しください。</translation>
+    </message>
+    <message id="settings.notifications.footer">
+        <source>Choose which conversations send a push notification to the devices signed in to this account. This computer doesn’t receive them.</source>
+        <extracomment>Footer of the Notifications link in Settings. The settings belong to the account; this desktop program shows no notifications itself.</extracomment>
+        <translation>このアカウントにサインインしているデバイスにプッシュ通知を送る会話を選択します。このコンピュータには届きません。</translation>
+    </message>
+    <message id="settings.timePicker.hours">
+        <source>%1, hours</source>
+        <extracomment>Screen reader: the hour field of a time of day; %1 = the time&apos;s label, such as &quot;From&quot;</extracomment>
+        <translation>%1、時</translation>
+    </message>
+    <message id="settings.timePicker.minutes">
+        <source>%1, minutes</source>
+        <extracomment>Screen reader: the minute field of a time of day; %1 = the time&apos;s label, such as &quot;From&quot;</extracomment>
+        <translation>%1、分</translation>
     </message>
 </context>
 </TS>

@@ -1645,10 +1645,6 @@ Closes the image viewer</extracomment>
         <source>Account details will appear after your next sign-in.</source>
         <translation>다음 로그인 후 계정 정보가 표시됩니다.</translation>
     </message>
-    <message id="Choose which conversations send a push notification to this device.">
-        <source>Choose which conversations send a push notification to this device.</source>
-        <translation>이 기기로 푸시 알림을 보낼 대화를 선택하세요.</translation>
-    </message>
     <message id="Notifications">
         <source>Notifications</source>
         <translation>알림</translation>
@@ -2356,9 +2352,9 @@ Title of the prompt that renames a connected domain</extracomment>
         <translation>빠른 답장</translation>
     </message>
     <message id="auth.workspaces.footer">
-        <source>Click a workspace to switch. You stay signed in to all of them, and each one keeps sending notifications to this device.</source>
+        <source>Click a workspace to switch. You stay signed in to all of them.</source>
         <extracomment>Footer of the signed-in workspaces in Settings</extracomment>
-        <translation>워크스페이스를 클릭하면 전환됩니다. 모든 워크스페이스에 로그인된 상태가 유지되며, 각 워크스페이스가 이 기기로 알림을 계속 보냅니다.</translation>
+        <translation>워크스페이스를 클릭하면 전환됩니다. 모든 워크스페이스에 로그인된 상태가 유지됩니다.</translation>
     </message>
     <message id="auth.server.list.header">
         <source>Connected Domains</source>
@@ -2552,6 +2548,21 @@ Title of the prompt that renames a connected domain</extracomment>
         <source>Couldn’t sign out of %1. Please try again.</source>
         <extracomment>Alert after signing out of one workspace failed; it stays signed in. %1 is the workspace</extracomment>
         <translation>%1에서 로그아웃하지 못했습니다. 다시 시도하세요.</translation>
+    </message>
+    <message id="settings.notifications.footer">
+        <source>Choose which conversations send a push notification to the devices signed in to this account. This computer doesn’t receive them.</source>
+        <extracomment>Footer of the Notifications link in Settings. The settings belong to the account; this desktop program shows no notifications itself.</extracomment>
+        <translation>이 계정에 로그인된 기기로 푸시 알림을 보낼 대화를 선택합니다. 이 컴퓨터는 알림을 받지 않습니다.</translation>
+    </message>
+    <message id="settings.timePicker.hours">
+        <source>%1, hours</source>
+        <extracomment>Screen reader: the hour field of a time of day; %1 = the time&apos;s label, such as &quot;From&quot;</extracomment>
+        <translation>%1, 시</translation>
+    </message>
+    <message id="settings.timePicker.minutes">
+        <source>%1, minutes</source>
+        <extracomment>Screen reader: the minute field of a time of day; %1 = the time&apos;s label, such as &quot;From&quot;</extracomment>
+        <translation>%1, 분</translation>
     </message>
 </context>
 </TS>

@@ -1645,10 +1645,6 @@ Closes the image viewer</extracomment>
         <source>Account details will appear after your next sign-in.</source>
         <translation>รายละเอียดบัญชีจะแสดงหลังจากลงชื่อเข้าใช้ครั้งถัดไป</translation>
     </message>
-    <message id="Choose which conversations send a push notification to this device.">
-        <source>Choose which conversations send a push notification to this device.</source>
-        <translation>เลือกว่าบทสนทนาใดจะส่งการแจ้งเตือนแบบพุชมายังอุปกรณ์นี้</translation>
-    </message>
     <message id="Notifications">
         <source>Notifications</source>
         <translation>การแจ้งเตือน</translation>
@@ -2356,9 +2352,9 @@ Title of the prompt that renames a connected domain</extracomment>
         <translation>ตอบกลับด่วน</translation>
     </message>
     <message id="auth.workspaces.footer">
-        <source>Click a workspace to switch. You stay signed in to all of them, and each one keeps sending notifications to this device.</source>
+        <source>Click a workspace to switch. You stay signed in to all of them.</source>
         <extracomment>Footer of the signed-in workspaces in Settings</extracomment>
-        <translation>คลิกพื้นที่ทำงานเพื่อสลับ คุณยังลงชื่อเข้าใช้ทุกพื้นที่ และแต่ละพื้นที่ยังส่งการแจ้งเตือนมายังอุปกรณ์นี้</translation>
+        <translation>คลิกพื้นที่ทำงานเพื่อสลับ คุณยังลงชื่อเข้าใช้ทุกพื้นที่</translation>
     </message>
     <message id="auth.server.list.header">
         <source>Connected Domains</source>
@@ -2552,6 +2548,21 @@ Title of the prompt that renames a connected domain</extracomment>
         <source>Couldn’t sign out of %1. Please try again.</source>
         <extracomment>Alert after signing out of one workspace failed; it stays signed in. %1 is the workspace</extracomment>
         <translation>ออกจากระบบ %1 ไม่ได้ โปรดลองอีกครั้ง</translation>
+    </message>
+    <message id="settings.notifications.footer">
+        <source>Choose which conversations send a push notification to the devices signed in to this account. This computer doesn’t receive them.</source>
+        <extracomment>Footer of the Notifications link in Settings. The settings belong to the account; this desktop program shows no notifications itself.</extracomment>
+        <translation>เลือกการสนทนาที่จะส่งการแจ้งเตือนแบบพุชไปยังอุปกรณ์ที่ลงชื่อเข้าใช้บัญชีนี้ คอมพิวเตอร์เครื่องนี้ไม่ได้รับการแจ้งเตือนเหล่านั้น</translation>
+    </message>
+    <message id="settings.timePicker.hours">
+        <source>%1, hours</source>
+        <extracomment>Screen reader: the hour field of a time of day; %1 = the time&apos;s label, such as &quot;From&quot;</extracomment>
+        <translation>%1, ชั่วโมง</translation>
+    </message>
+    <message id="settings.timePicker.minutes">
+        <source>%1, minutes</source>
+        <extracomment>Screen reader: the minute field of a time of day; %1 = the time&apos;s label, such as &quot;From&quot;</extracomment>
+        <translation>%1, นาที</translation>
     </message>
 </context>
 </TS>

@@ -1647,10 +1647,6 @@ Closes the image viewer</extracomment>
         <source>Account details will appear after your next sign-in.</source>
         <translation>اکاؤنٹ کی تفصیلات اگلی بار سائن اِن کے بعد دکھائی دیں گی۔</translation>
     </message>
-    <message id="Choose which conversations send a push notification to this device.">
-        <source>Choose which conversations send a push notification to this device.</source>
-        <translation>منتخب کریں کہ کون سی گفتگو اس ڈیوائس پر پُش اطلاع بھیجے۔</translation>
-    </message>
     <message id="Notifications">
         <source>Notifications</source>
         <translation>اطلاعات</translation>
@@ -2358,9 +2354,9 @@ Title of the prompt that renames a connected domain</extracomment>
         <translation>فوری جوابات</translation>
     </message>
     <message id="auth.workspaces.footer">
-        <source>Click a workspace to switch. You stay signed in to all of them, and each one keeps sending notifications to this device.</source>
+        <source>Click a workspace to switch. You stay signed in to all of them.</source>
         <extracomment>Footer of the signed-in workspaces in Settings</extracomment>
-        <translation>بدلنے کے لیے کسی ورک اسپیس پر کلک کریں۔ آپ سب میں سائن ان رہتے ہیں، اور ہر ایک اس ڈیوائس پر اطلاعات بھیجتا رہتا ہے۔</translation>
+        <translation>بدلنے کے لیے کسی ورک اسپیس پر کلک کریں۔ آپ سب میں سائن ان رہتے ہیں۔</translation>
     </message>
     <message id="auth.server.list.header">
         <source>Connected Domains</source>
@@ -2554,6 +2550,21 @@ Title of the prompt that renames a connected domain</extracomment>
         <source>Couldn’t sign out of %1. Please try again.</source>
         <extracomment>Alert after signing out of one workspace failed; it stays signed in. %1 is the workspace</extracomment>
         <translation>%1 سے سائن آؤٹ نہیں ہو سکا۔ براہ کرم دوبارہ کوشش کریں۔</translation>
+    </message>
+    <message id="settings.notifications.footer">
+        <source>Choose which conversations send a push notification to the devices signed in to this account. This computer doesn’t receive them.</source>
+        <extracomment>Footer of the Notifications link in Settings. The settings belong to the account; this desktop program shows no notifications itself.</extracomment>
+        <translation>منتخب کریں کہ کون سی گفتگو اس اکاؤنٹ میں سائن ان ڈیوائسز پر پش اطلاع بھیجے۔ یہ کمپیوٹر انہیں وصول نہیں کرتا۔</translation>
+    </message>
+    <message id="settings.timePicker.hours">
+        <source>%1, hours</source>
+        <extracomment>Screen reader: the hour field of a time of day; %1 = the time&apos;s label, such as &quot;From&quot;</extracomment>
+        <translation>%1، گھنٹے</translation>
+    </message>
+    <message id="settings.timePicker.minutes">
+        <source>%1, minutes</source>
+        <extracomment>Screen reader: the minute field of a time of day; %1 = the time&apos;s label, such as &quot;From&quot;</extracomment>
+        <translation>%1، منٹ</translation>
     </message>
 </context>
 </TS>

@@ -1645,10 +1645,6 @@ Closes the image viewer</extracomment>
         <source>Account details will appear after your next sign-in.</source>
         <translation>Thông tin tài khoản sẽ hiện sau lần đăng nhập tới.</translation>
     </message>
-    <message id="Choose which conversations send a push notification to this device.">
-        <source>Choose which conversations send a push notification to this device.</source>
-        <translation>Chọn những cuộc trò chuyện gửi thông báo đẩy đến thiết bị này.</translation>
-    </message>
     <message id="Notifications">
         <source>Notifications</source>
         <translation>Thông báo</translation>
@@ -2356,9 +2352,9 @@ Title of the prompt that renames a connected domain</extracomment>
         <translation>Trả lời nhanh</translation>
     </message>
     <message id="auth.workspaces.footer">
-        <source>Click a workspace to switch. You stay signed in to all of them, and each one keeps sending notifications to this device.</source>
+        <source>Click a workspace to switch. You stay signed in to all of them.</source>
         <extracomment>Footer of the signed-in workspaces in Settings</extracomment>
-        <translation>Nhấp vào một không gian làm việc để chuyển. Bạn vẫn đăng nhập tất cả, và mỗi không gian vẫn gửi thông báo đến thiết bị này.</translation>
+        <translation>Nhấp vào một không gian làm việc để chuyển. Bạn vẫn đăng nhập tất cả.</translation>
     </message>
     <message id="auth.server.list.header">
         <source>Connected Domains</source>
@@ -2552,6 +2548,21 @@ Title of the prompt that renames a connected domain</extracomment>
         <source>Couldn’t sign out of %1. Please try again.</source>
         <extracomment>Alert after signing out of one workspace failed; it stays signed in. %1 is the workspace</extracomment>
         <translation>Không thể đăng xuất khỏi %1. Vui lòng thử lại.</translation>
+    </message>
+    <message id="settings.notifications.footer">
+        <source>Choose which conversations send a push notification to the devices signed in to this account. This computer doesn’t receive them.</source>
+        <extracomment>Footer of the Notifications link in Settings. The settings belong to the account; this desktop program shows no notifications itself.</extracomment>
+        <translation>Chọn những cuộc trò chuyện gửi thông báo đẩy đến các thiết bị đã đăng nhập tài khoản này. Máy tính này không nhận chúng.</translation>
+    </message>
+    <message id="settings.timePicker.hours">
+        <source>%1, hours</source>
+        <extracomment>Screen reader: the hour field of a time of day; %1 = the time&apos;s label, such as &quot;From&quot;</extracomment>
+        <translation>%1, giờ</translation>
+    </message>
+    <message id="settings.timePicker.minutes">
+        <source>%1, minutes</source>
+        <extracomment>Screen reader: the minute field of a time of day; %1 = the time&apos;s label, such as &quot;From&quot;</extracomment>
+        <translation>%1, phút</translation>
     </message>
 </context>
 </TS>

@@ -1645,10 +1645,6 @@ Closes the image viewer</extracomment>
         <source>Account details will appear after your next sign-in.</source>
         <translation>下次登入後將顯示帳號詳細資料。</translation>
     </message>
-    <message id="Choose which conversations send a push notification to this device.">
-        <source>Choose which conversations send a push notification to this device.</source>
-        <translation>選擇哪些對話會向此裝置傳送推播通知。</translation>
-    </message>
     <message id="Notifications">
         <source>Notifications</source>
         <translation>通知</translation>
@@ -2356,9 +2352,9 @@ Title of the prompt that renames a connected domain</extracomment>
         <translation>快速回覆</translation>
     </message>
     <message id="auth.workspaces.footer">
-        <source>Click a workspace to switch. You stay signed in to all of them, and each one keeps sending notifications to this device.</source>
+        <source>Click a workspace to switch. You stay signed in to all of them.</source>
         <extracomment>Footer of the signed-in workspaces in Settings</extracomment>
-        <translation>點按工作區即可切換。你會保持登入所有工作區，每個工作區都會繼續向此裝置傳送通知。</translation>
+        <translation>點按工作區即可切換。你會保持登入所有工作區。</translation>
     </message>
     <message id="auth.server.list.header">
         <source>Connected Domains</source>
@@ -2552,6 +2548,21 @@ Title of the prompt that renames a connected domain</extracomment>
         <source>Couldn’t sign out of %1. Please try again.</source>
         <extracomment>Alert after signing out of one workspace failed; it stays signed in. %1 is the workspace</extracomment>
         <translation>無法登出 %1。請再試一次。</translation>
+    </message>
+    <message id="settings.notifications.footer">
+        <source>Choose which conversations send a push notification to the devices signed in to this account. This computer doesn’t receive them.</source>
+        <extracomment>Footer of the Notifications link in Settings. The settings belong to the account; this desktop program shows no notifications itself.</extracomment>
+        <translation>選擇哪些對話會向登入此帳號的裝置傳送推播通知。這台電腦不會收到這些通知。</translation>
+    </message>
+    <message id="settings.timePicker.hours">
+        <source>%1, hours</source>
+        <extracomment>Screen reader: the hour field of a time of day; %1 = the time&apos;s label, such as &quot;From&quot;</extracomment>
+        <translation>%1，小時</translation>
+    </message>
+    <message id="settings.timePicker.minutes">
+        <source>%1, minutes</source>
+        <extracomment>Screen reader: the minute field of a time of day; %1 = the time&apos;s label, such as &quot;From&quot;</extracomment>
+        <translation>%1，分鐘</translation>
     </message>
 </context>
 </TS>
