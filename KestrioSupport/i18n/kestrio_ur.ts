@@ -2566,5 +2566,10 @@ Title of the prompt that renames a connected domain</extracomment>
         <extracomment>Screen reader: the minute field of a time of day; %1 = the time&apos;s label, such as &quot;From&quot;</extracomment>
         <translation>%1، منٹ</translation>
     </message>
+    <message id="error.notOnThisServer">
+        <source>This feature isn’t available on this server.</source>
+        <extracomment>404 without the server&apos;s error body: the server does not offer what was asked for</extracomment>
+        <translation>یہ فیچر اس سرور پر دستیاب نہیں ہے۔</translation>
+    </message>
 </context>
 </TS>

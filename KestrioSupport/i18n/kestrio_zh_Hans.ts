@@ -2564,5 +2564,10 @@ Title of the prompt that renames a connected domain</extracomment>
         <extracomment>Screen reader: the minute field of a time of day; %1 = the time&apos;s label, such as &quot;From&quot;</extracomment>
         <translation>%1，分钟</translation>
     </message>
+    <message id="error.notOnThisServer">
+        <source>This feature isn’t available on this server.</source>
+        <extracomment>404 without the server&apos;s error body: the server does not offer what was asked for</extracomment>
+        <translation>此服务器不提供此功能。</translation>
+    </message>
 </context>
 </TS>
