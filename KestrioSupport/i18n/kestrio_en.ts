@@ -2571,5 +2571,10 @@ Title of the prompt that renames a connected domain</extracomment>
         <extracomment>404 without the server&apos;s error body: the server does not offer what was asked for</extracomment>
         <translation type="unfinished"></translation>
     </message>
+    <message id="conversation.header.hintSentences">
+        <source>%1. %2</source>
+        <extracomment>Screen-reader hint on the conversation header in two sentences: %1 = &quot;Shows visitor details&quot;, %2 = a sentence on who handles the conversation. End %1 as a sentence the way your language does.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 </TS>

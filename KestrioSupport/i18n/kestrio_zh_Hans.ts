@@ -2569,5 +2569,10 @@ Title of the prompt that renames a connected domain</extracomment>
         <extracomment>404 without the server&apos;s error body: the server does not offer what was asked for</extracomment>
         <translation>此服务器不提供此功能。</translation>
     </message>
+    <message id="conversation.header.hintSentences">
+        <source>%1. %2</source>
+        <extracomment>Screen-reader hint on the conversation header in two sentences: %1 = &quot;Shows visitor details&quot;, %2 = a sentence on who handles the conversation. End %1 as a sentence the way your language does.</extracomment>
+        <translation>%1。%2</translation>
+    </message>
 </context>
 </TS>
