@@ -2549,6 +2549,11 @@ Title of the prompt that renames a connected domain</extracomment>
         <extracomment>Alert after signing out of one workspace failed; it stays signed in. %1 is the workspace</extracomment>
         <translation>%1에서 로그아웃하지 못했습니다. 다시 시도하세요.</translation>
     </message>
+    <message id="conversation.note.title">
+        <source>Note</source>
+        <extracomment>Title of the sheet that shows the note of a flagged message</extracomment>
+        <translation>메모</translation>
+    </message>
     <message id="settings.notifications.footer">
         <source>Choose which conversations send a push notification to the devices signed in to this account. This computer doesn’t receive them.</source>
         <extracomment>Footer of the Notifications link in Settings. The settings belong to the account; this desktop program shows no notifications itself.</extracomment>
