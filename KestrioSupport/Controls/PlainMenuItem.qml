@@ -5,18 +5,21 @@ import Kestrio.Controls
 
 // A menu item whose text is shown exactly as written: a name from a server, a link or the agent
 // never turns into markup. Keeps the room the style leaves for the check mark and the submenu arrow,
-// and shows its symbol, if it has one, before the text in the text's colour.
+// and shows its symbol, if it has one, before the text in the text's colour (the destructive colour
+// for a destructive item).
 MenuItem {
     id: item
 
     // The symbol's name in the icon table (SymbolIcons).
     property string symbol
+    // An item that destroys or cuts off something takes the destructive colour.
+    property bool destructive: false
     readonly property real arrowRoom: item.subMenu && item.arrow ? item.arrow.width + item.spacing : 0
     readonly property real indicatorRoom: item.checkable && item.indicator ? item.indicator.width + item.spacing : 0
     readonly property real symbolRoom: item.symbol !== "" ? item.icon.width + item.spacing : 0
 
     icon.name: SymbolIcons.iconName(symbol)
-    icon.color: item.down || item.highlighted ? item.palette.highlightedText : item.palette.text
+    icon.color: item.down || item.highlighted ? item.palette.highlightedText : item.destructive ? Theme.errorInk : item.palette.text
 
     contentItem: Text {
         leftPadding: !item.mirrored ? item.indicatorRoom + item.symbolRoom : item.arrowRoom

@@ -47,6 +47,8 @@ AlertDialog {
             readonly property string unblockText: qsTrId("moderation.unblock.confirm")
 
             objectName: "confirmBlockVisitorButton"
+            // Unblocking takes nothing away: only blocking is destructive.
+            palette.buttonText: confirmation.blocking ? Theme.errorInk : confirmation.palette.buttonText
             text: confirmation.blocking ? blockText : unblockText
             onClicked: confirmation.screen.moderation.confirmBlock()
         }

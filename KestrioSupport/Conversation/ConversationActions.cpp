@@ -113,7 +113,11 @@ ConversationActions::handler(const std::optional<QString> &fallbackUserId) const
 bool ConversationActions::canSendRatingCard() const
 {
     const std::optional<Quorvel::ConversationStatus> status = m_model.effectiveStatus();
-    return status && status->rawValue() != u"RESOLVED";
+    if (!status || status->rawValue() == u"RESOLVED")
+        return false;
+    // The server refuses a second card once the visitor has rated.
+    const std::optional<Quorvel::ConversationDetail> &detail = m_model.detail();
+    return !detail || !detail->rating || detail->rating->status != Quorvel::ConversationRatingStatusValues::rated;
 }
 
 QCoro::Task<> ConversationActions::loadTeamMembers(InboxAPI api)
@@ -181,6 +185,8 @@ QCoro::Task<> ConversationActions::sendReply(QString conversationId, QList<Quorv
         tray->removeSentAttachments(attachments);
     if (composer.replyTarget() == sentTarget)
         composer.setReplyTarget(std::nullopt);
+    // What the composer said about the reply it held is done with now.
+    m_model.withdrawNotice(&composer);
     if (sent.value().aiHandlingFlipped) {
         //: Toast after the agent's reply took the conversation over from the AI
         //% "AI auto-handling is now off for this conversation."

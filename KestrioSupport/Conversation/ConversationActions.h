@@ -51,7 +51,7 @@ public:
     //! Who handles the conversation; the signed-in agent is the team's current member, else `fallbackUserId`.
     [[nodiscard]] std::optional<Quorvel::ConversationHandler>
     handler(const std::optional<QString> &fallbackUserId) const;
-    //! A rating card is offered unless the conversation is resolved (or not loaded).
+    //! A rating card is offered unless the conversation is resolved, rated already, or not loaded.
     Q_INVOKABLE bool canSendRatingCard() const;
 
     // What the screen, the composer and the ⋯ menu ask for.

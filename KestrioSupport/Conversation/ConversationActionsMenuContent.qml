@@ -23,12 +23,6 @@ SymbolMenu {
             removeItem(blockSeparator);
             removeItem(blockItem);
         }
-        if (offered.assignItems.length === 0) {
-            assignMenu.removeItem(unassignItem);
-            assignMenu.removeItem(membersSeparator);
-        } else {
-            assignMenu.removeItem(noTeamItem);
-        }
     }
 
     PlainMenuItem {
@@ -66,8 +60,7 @@ SymbolMenu {
                 signal chosen(string value)
 
                 objectName: "status_" + modelData.status
-                checkable: true
-                checked: modelData.checked
+                symbol: modelData.checked ? "checkmark" : ""
                 enabled: !modelData.checked
                 text: modelData.label
                 onTriggered: chosen(modelData.status)
@@ -83,18 +76,18 @@ SymbolMenu {
         //% "Assign to…"
         title: qsTrId("Assign to…")
 
+        // The team may arrive while the menu is open: then its lines take the no-team line's place.
+        // A line not shown takes no room and no keyboard stop.
         PlainMenuItem {
-            id: noTeamItem
-
             objectName: "noTeamMembersItem"
+            visible: !menu.offered.showsTeam
+            height: !menu.offered.showsTeam ? implicitHeight : 0
             enabled: false
             //: Assign submenu when the team list is empty or could not be loaded
             //% "Couldn't load team members"
             text: qsTrId("Couldn't load team members")
         }
         PlainMenuItem {
-            id: unassignItem
-
             //: Assign submenu: the conversation has no assignee
             //% "Unassigned"
             readonly property string unassignedText: qsTrId("Unassigned")
@@ -103,14 +96,17 @@ SymbolMenu {
             readonly property string unassignText: qsTrId("Unassign")
 
             objectName: "unassignMenuItem"
-            checkable: !menu.offered.hasAssignee
-            checked: !menu.offered.hasAssignee
-            enabled: menu.offered.hasAssignee
+            visible: menu.offered.showsTeam
+            height: menu.offered.showsTeam ? implicitHeight : 0
+            symbol: menu.offered.hasAssignee ? "" : "checkmark"
+            enabled: menu.offered.showsTeam && menu.offered.hasAssignee
             text: menu.offered.hasAssignee ? unassignText : unassignedText
             onTriggered: menu.screen.actions.assign("")
         }
         MenuSeparator {
-            id: membersSeparator
+            objectName: "membersSeparator"
+            visible: menu.offered.showsTeam
+            height: menu.offered.showsTeam ? implicitHeight : 0
         }
         Instantiator {
             model: menu.offered.assignItems
@@ -126,8 +122,7 @@ SymbolMenu {
                 signal chosen(string value)
 
                 objectName: "assign_" + modelData.id
-                checkable: modelData.checked
-                checked: modelData.checked
+                symbol: modelData.checked ? "checkmark" : ""
                 enabled: modelData.enabled
                 text: modelData.label
                 onTriggered: chosen(modelData.id)
@@ -204,6 +199,7 @@ SymbolMenu {
         readonly property string unblockText: qsTrId("moderation.menu.unblock")
 
         objectName: menu.screen.moderation.blockMenuItem === "unblock" ? "unblockVisitorMenuItem" : "blockVisitorMenuItem"
+        destructive: menu.screen.moderation.blockMenuItem !== "unblock"
         symbol: menu.screen.moderation.blockMenuItem === "unblock" ? "hand.raised.slash" : "hand.raised"
         text: menu.screen.moderation.blockMenuItem === "unblock" ? unblockText : blockText
         onTriggered: menu.screen.moderation.requestBlock()

@@ -72,6 +72,12 @@ QString ConversationFlags::flagNote(const QString &messageId) const
     return nonEmptyTrimmed(*flag->note).value_or(QString());
 }
 
+void ConversationFlags::requestNote(const QString &messageId)
+{
+    if (m_flags.contains(messageId))
+        emit noteRequested(messageId, flagNote(messageId));
+}
+
 QCoro::Task<> ConversationFlags::loadFlags(QString conversationId, SavedMessagesAPI api)
 {
     const QPointer<ConversationFlags> self(this);

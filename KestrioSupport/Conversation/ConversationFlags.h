@@ -44,6 +44,9 @@ public:
 
     //! The row's flag item: flags or unflags the message; a message no longer shown is left alone.
     Q_INVOKABLE void toggle(const QString &messageId);
+    //! The row's note item: shows the note of the message's flag. Only a flag read from the
+    //! server has one to show, so any other message asks for nothing.
+    Q_INVOKABLE void requestNote(const QString &messageId);
 
     //! The conversation's flags, read through every page of the workspace's flags (bounded).
     //! Silent on failure; applies only when no newer load started meanwhile. Never throws.
@@ -54,6 +57,8 @@ public:
 
 signals:
     void flagsChanged();
+    //! The note of a flagged message is to be shown; `note` is empty when the flag has none.
+    void noteRequested(const QString &messageId, const QString &note);
 
 private:
     void setFlags(QHash<QString, Quorvel::SavedMessage> flags, QSet<QString> flaggedIds);

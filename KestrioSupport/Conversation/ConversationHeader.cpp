@@ -187,13 +187,21 @@ QString ConversationHeader::stateTone() const
 
 QString ConversationHeader::hint() const
 {
+    const std::optional<ConversationHeaderStateLabel> state = stateLabel();
+    return hintText(state ? state->handlerHint() : QString());
+}
+
+QString ConversationHeader::hintText(const QString &handlerHint)
+{
     //: Screen-reader hint on the visitor name in the conversation header
     //% "Shows visitor details"
-    QString hint = qtTrId("conversation.header.openProfileHint");
-    const std::optional<ConversationHeaderStateLabel> state = stateLabel();
-    if (const QString handler = state ? state->handlerHint() : QString(); !handler.isEmpty())
-        hint += u' ' + handler;
-    return hint;
+    const QString profileHint = qtTrId("conversation.header.openProfileHint");
+    if (handlerHint.isEmpty())
+        return profileHint;
+    //: Screen-reader hint on the conversation header in two sentences: %1 = "Shows visitor details", %2 = a
+    //: sentence on who handles the conversation. End %1 as a sentence the way your language does.
+    //% "%1. %2"
+    return qtTrId("conversation.header.hintSentences").arg(profileHint, handlerHint);
 }
 
 int ConversationHeader::chooseVariant(const QList<double> &widths, double available) const

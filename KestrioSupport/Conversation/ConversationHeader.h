@@ -61,6 +61,9 @@ public:
     [[nodiscard]] QString stateText() const;
     [[nodiscard]] QString stateTone() const;
     [[nodiscard]] QString hint() const;
+    //! The hint that opens the visitor's details, then the handler's hint (a sentence, or empty)
+    //! as a sentence of its own.
+    [[nodiscard]] static QString hintText(const QString &handlerHint);
     //! The first variant whose measured width fits; the last when none does.
     Q_INVOKABLE int chooseVariant(const QList<double> &widths, double available) const;
 

@@ -135,6 +135,11 @@ bool ConversationMenu::hasAssignee() const
     return assignee && !assignee->isEmpty();
 }
 
+bool ConversationMenu::showsTeam() const
+{
+    return !m_actions.teamMembers().isEmpty();
+}
+
 bool ConversationMenu::showsResumeAI() const
 {
     const Quorvel::AgentCapabilities capabilities
@@ -170,6 +175,8 @@ QCoro::Task<> ConversationMenu::togglePin(QString conversationId, Quorvel::Inbox
 {
     ConversationPinStore &pins = session.service<ConversationPinStore>();
     const QPointer<ConversationMenu> self(this);
+    // The notice of an earlier pin or unpin no longer tells where the conversation stands.
+    m_model.withdrawNotice(this);
     ConversationPinStore::PinRequest request
         = [api](QString id, bool pinned) { return confirmedPin(api, std::move(id), pinned); };
     std::optional<Quorvel::Settled<std::optional<bool>>> answer
@@ -182,11 +189,11 @@ QCoro::Task<> ConversationMenu::togglePin(QString conversationId, Quorvel::Inbox
         if (pinned && *pinned) {
             //: Toast after pinning
             //% "Pinned to the top of your inbox. Only you see this."
-            m_model.raiseNotice(qtTrId("conversation.pin.notice"));
+            m_model.raiseNotice(qtTrId("conversation.pin.notice"), this);
         } else if (pinned) {
             //: Toast after unpinning
             //% "Unpinned."
-            m_model.raiseNotice(qtTrId("conversation.pin.unpinnedNotice"));
+            m_model.raiseNotice(qtTrId("conversation.pin.unpinnedNotice"), this);
         }
         co_return;
     }

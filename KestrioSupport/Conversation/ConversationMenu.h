@@ -29,6 +29,9 @@ class ConversationMenu : public QObject {
     //! One entry per team member, in the team's order: {id, label, checked, enabled}.
     Q_PROPERTY(QVariantList assignItems READ assignItems NOTIFY itemsChanged)
     Q_PROPERTY(bool hasAssignee READ hasAssignee NOTIFY itemsChanged)
+    //! The assign submenu lists the team with "Unassign"; without a team (not loaded yet, or its
+    //! load failed) it holds only the line that says so.
+    Q_PROPERTY(bool showsTeam READ showsTeam NOTIFY itemsChanged)
     Q_PROPERTY(bool showsResumeAI READ showsResumeAI NOTIFY itemsChanged)
     Q_PROPERTY(bool showsRatingCard READ showsRatingCard NOTIFY itemsChanged)
     Q_PROPERTY(bool canSendRatingCard READ canSendRatingCard NOTIFY itemsChanged)
@@ -47,6 +50,7 @@ public:
     [[nodiscard]] QVariantList statusItems() const;
     [[nodiscard]] QVariantList assignItems() const;
     [[nodiscard]] bool hasAssignee() const;
+    [[nodiscard]] bool showsTeam() const;
     [[nodiscard]] bool showsResumeAI() const;
     [[nodiscard]] bool showsRatingCard() const;
     [[nodiscard]] bool canSendRatingCard() const;

@@ -41,7 +41,7 @@ void ConversationModeration::confirmBlock()
     if (!action)
         return;
     const bool blocked = *action == VisitorBlockAction::block;
-    m_context.start(this, [this, blocked](AppSession &session, const QString & /*conversationId*/) {
+    m_context.startNow(this, [this, blocked](AppSession &session, const QString & /*conversationId*/) {
         return setVisitorBlocked(blocked, session.clients().moderation, session);
     });
 }
@@ -51,9 +51,10 @@ void ConversationModeration::reportMessage(const QString &messageId, const QStri
     const std::optional<Quorvel::MessageReportReason> known = Quorvel::messageReportReason(reason);
     if (!known)
         return;
-    m_context.start(this, [this, messageId, reason = *known](AppSession &session, const QString & /*conversationId*/) {
-        return reportMessage(messageId, reason, session.clients().moderation, session);
-    });
+    m_context.startNow(this,
+                       [this, messageId, reason = *known](AppSession &session, const QString & /*conversationId*/) {
+                           return reportMessage(messageId, reason, session.clients().moderation, session);
+                       });
 }
 
 BlockMenuItem ConversationModeration::blockMenuItem() const

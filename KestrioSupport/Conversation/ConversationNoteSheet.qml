@@ -4,19 +4,14 @@ import QtQuick.Layouts
 import Kestrio.Controls
 
 // The note of a flagged message, as a sheet: `present(messageId, note)` shows it with the flag's
-// note (empty when it has none). It only shows the note until the note editor takes its place.
+// note (empty when it has none). It only shows the note, so its title says no more than "Note",
+// until the note editor takes its place.
 FormSheet {
     id: sheet
 
     // The flagged message whose note is shown; empty while closed.
     property string messageId
     property string note
-    //: Message context menu item that adds a note to the message's flag
-    //% "Add note"
-    readonly property string addNoteTitle: qsTrId("Add note")
-    //: Message context menu item that edits the note of the message's flag
-    //% "Edit note"
-    readonly property string editNoteTitle: qsTrId("Edit note")
 
     function present(messageId: string, note: string) {
         sheet.messageId = messageId;
@@ -37,8 +32,11 @@ FormSheet {
             anchors.rightMargin: 8
 
             Label {
+                objectName: "conversationNoteTitle"
                 Layout.fillWidth: true
-                text: sheet.note === "" ? sheet.addNoteTitle : sheet.editNoteTitle
+                //: Title of the sheet that shows the note of a flagged message
+                //% "Note"
+                text: qsTrId("conversation.note.title")
                 font.bold: true
                 horizontalAlignment: Text.AlignHCenter
             }

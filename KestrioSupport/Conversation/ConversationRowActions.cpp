@@ -29,7 +29,7 @@ void ConversationRowActions::confirmDeletion()
     const std::optional<PendingMessageDeletion> deletion = takePendingDeletion();
     if (!deletion)
         return;
-    m_context.start(this, [this, deletion = *deletion](AppSession &session, const QString & /*conversationId*/) {
+    m_context.startNow(this, [this, deletion = *deletion](AppSession &session, const QString & /*conversationId*/) {
         return confirmDeletion(deletion, session.clients().messageDelete, session);
     });
 }
@@ -96,7 +96,9 @@ QCoro::Task<> ConversationRowActions::deleteMessage(Message message, Quorvel::Me
     }
     const std::exception_ptr failure = deleted->failure();
     const std::optional<Quorvel::QuorvelError> error = Quorvel::errorAs<Quorvel::QuorvelError>(failure);
-    if (error && error->is<Quorvel::QuorvelError::NotFound>()) {
+    const auto *notFound = error ? error->as<Quorvel::QuorvelError::NotFound>() : nullptr;
+    // A server without the route deleted nothing: that failure is shown like any other.
+    if (notFound != nullptr && !notFound->routeMissing) {
         // Gone already: what the agent wanted, and nothing about the sign-in.
         m_model.removeDeletedMessage(id);
         m_model.setHiddenMessageIds(m_deletingMessageIds);

@@ -19,8 +19,8 @@ class ComposerModel;
 class ConversationContext;
 class ConversationViewModel;
 
-//! What a message row's menu asks of the open conversation: replying to a message, deleting one
-//! after the agent confirmed it, and the hook the note editor is wired through. The invokable
+//! What a message row's menu asks of the open conversation: replying to a message and deleting one
+//! after the agent confirmed it. The invokable
 //! actions run with the conversation's context; the coroutines beneath them are handed the clients
 //! they need. Main thread only.
 class ConversationRowActions : public QObject {
@@ -65,8 +65,6 @@ public:
 
 signals:
     void pendingDeletionChanged();
-    //! The row's note item; the screen's note sheet carries it out.
-    void noteEditRequested(const QString &messageId);
 
 private:
     void setPendingDeletion(const std::optional<PendingMessageDeletion> &deletion);

@@ -36,8 +36,11 @@ ConversationScreen::ConversationScreen(std::shared_ptr<RefreshClock> clock, QObj
         m_composer->setAttachmentReadiness(!m_attachments->readyAttachments().isEmpty(),
                                            m_attachments->hasUnreadyItems());
     });
-    connect(m_attachments, &AttachmentTray::noticeRaised, m_model, &ConversationViewModel::raiseNotice);
-    connect(m_composer, &ComposerModel::noticeRaised, m_model, &ConversationViewModel::raiseNotice);
+    connect(m_attachments, &AttachmentTray::noticeRaised, m_model,
+            qOverload<const QString &>(&ConversationViewModel::raiseNotice));
+    // The composer's notices speak of the reply being written; sending it takes them back.
+    connect(m_composer, &ComposerModel::noticeRaised, m_model,
+            [this](const QString &text) { m_model->raiseNotice(text, m_composer); });
     connect(m_model, &ConversationViewModel::messageDeleted, m_composer, &ComposerModel::messageDeleted);
     // Every list the server sends carries read marks; a catch-up may have emptied the store's.
     connect(m_model, &ConversationViewModel::messagesLoaded, this, [this](const QList<Quorvel::Message> &messages) {

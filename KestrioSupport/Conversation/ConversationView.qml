@@ -64,11 +64,11 @@ Pane {
         onRenameRequested: renameSheet.open()
     }
     Connections {
-        function onNoteEditRequested(messageId: string) {
-            noteSheet.present(messageId, conversation.flags.flagNote(messageId));
+        function onNoteRequested(messageId: string, note: string) {
+            noteSheet.present(messageId, note);
         }
 
-        target: conversation.rowActions
+        target: conversation.flags
     }
     Connections {
         function onImageOpenRequested(attachment: messageAttachmentPiece) {
@@ -155,7 +155,7 @@ Pane {
                 onDeleteRequested: messageId => conversation.rowActions.requestDelete(messageId)
                 canFlag: true
                 onFlagToggleRequested: messageId => conversation.flags.toggle(messageId)
-                onFlagNoteEditRequested: messageId => conversation.rowActions.noteEditRequested(messageId)
+                onFlagNoteEditRequested: messageId => conversation.flags.requestNote(messageId)
                 // A closing popup hands the focus to the window, not back to the list it came from.
                 onKeyboardMenuRequested: row => {
                     const menu = (list.itemAtIndex(row) as MessageRow)?.openMenu(true);

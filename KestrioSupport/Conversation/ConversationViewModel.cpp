@@ -328,8 +328,15 @@ void ConversationViewModel::setAlert(const std::optional<ConversationAlert> &ale
     emit alertChanged();
 }
 
-void ConversationViewModel::setNotice(const std::optional<QString> &notice)
+void ConversationViewModel::withdrawNotice(const QObject *source)
 {
+    if (m_notice && source != nullptr && source == m_noticeSource)
+        setNotice(std::nullopt);
+}
+
+void ConversationViewModel::setNotice(const std::optional<QString> &notice, const QObject *source)
+{
+    m_noticeSource = notice ? source : nullptr;
     if (notice == m_notice)
         return;
     m_notice = notice;

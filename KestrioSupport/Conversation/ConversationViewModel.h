@@ -87,6 +87,11 @@ public:
     Q_INVOKABLE void dismissNotice() { setNotice(std::nullopt); }
     //! A notice raised by the screen itself, such as the message list's.
     Q_INVOKABLE void raiseNotice(const QString &text) { setNotice(text); }
+    //! A notice about a matter that `source` keeps, which `withdrawNotice` takes back once the
+    //! matter has moved on.
+    void raiseNotice(const QString &text, const QObject *source) { setNotice(text, source); }
+    //! Takes back the notice `source` raised, if it is still shown; any other notice stays.
+    void withdrawNotice(const QObject *source);
     [[nodiscard]] const Quorvel::MessagePaginationState &pagination() const { return m_pagination; }
     [[nodiscard]] QString olderMessagesState() const;
     //! The message to keep in place after older messages were put above it, once.
@@ -192,7 +197,7 @@ private:
     void setLoading(bool loading);
     void setErrorMessage(const std::optional<QString> &message);
     void setAlert(const std::optional<ConversationAlert> &alert);
-    void setNotice(const std::optional<QString> &notice);
+    void setNotice(const std::optional<QString> &notice, const QObject *source = nullptr);
     void setPagination(const Quorvel::MessagePaginationState &pagination);
 
     const ConversationContext &m_context;
@@ -201,6 +206,8 @@ private:
     std::optional<QString> m_errorMessage;
     std::optional<ConversationAlert> m_alert;
     std::optional<QString> m_notice;
+    //! Who raised the notice shown, when it was raised about a matter of theirs; only compared.
+    const QObject *m_noticeSource = nullptr;
     ConversationOverrides m_overrides;
     //! Messages whose deletion is in flight: hidden until the answer.
     QSet<QString> m_hiddenMessageIds;

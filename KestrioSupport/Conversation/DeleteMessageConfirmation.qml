@@ -29,6 +29,7 @@ AlertDialog {
         }
         Button {
             objectName: "confirmDeleteMessageButton"
+            palette.buttonText: Theme.errorInk
             //: Destructive button that confirms deleting a message
             //% "Delete"
             text: qsTrId("Delete")

@@ -52,8 +52,10 @@ Item {
         AbstractButton {
             id: button
 
-            // The image fits the box whole, never cropped; it is decoded no larger than the box.
-            readonly property real fit: image.status === Image.Ready ? Math.min(1, view.maximumImageWidth / Math.max(1, image.implicitWidth), view.maximumImageHeight / Math.max(1, image.implicitHeight)) : 1
+            // The image is scaled to fit the box whole, never cropped: a large one down, a small one
+            // up (a picture of a few pixels would be lost in the bubble). It is decoded no larger
+            // than the box.
+            readonly property real fit: image.status === Image.Ready ? Math.min(view.maximumImageWidth / Math.max(1, image.implicitWidth), view.maximumImageHeight / Math.max(1, image.implicitHeight)) : 1
 
             objectName: "messageImage"
             implicitWidth: image.status === Image.Ready ? image.implicitWidth * fit : placeholder.implicitWidth

@@ -149,6 +149,7 @@ SymbolMenu {
 
         objectName: "deleteMessageMenuItem"
         symbol: "trash"
+        destructive: true
         //: Context-menu item that deletes a message for everyone
         //% "Delete message"
         text: qsTrId("Delete message")

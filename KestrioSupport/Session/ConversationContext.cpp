@@ -47,4 +47,11 @@ void ConversationContext::start(QObject *part, SessionTask task) const
     });
 }
 
+void ConversationContext::startNow(QObject *part, SessionTask task) const
+{
+    if (m_session == nullptr)
+        return;
+    Quorvel::detachNow(part, [this, task = std::move(task)] { return task(*m_session, m_conversationId); });
+}
+
 } // namespace Kestrio

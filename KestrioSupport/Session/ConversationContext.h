@@ -34,6 +34,10 @@ public:
     //! Starts the task for `part` on the next turn of the event loop, with the session and the
     //! conversation of that moment; nothing starts when the session or `part` is gone by then.
     void start(QObject *part, SessionTask task) const;
+    //! Starts the task at once: it runs up to its first wait, its request on the way, before this
+    //! returns. For what the agent confirmed, which must reach the server even when the screen
+    //! closes right after; the task checks its part after each wait. Nothing starts without a session.
+    void startNow(QObject *part, SessionTask task) const;
 
 signals:
     void sessionChanged();

@@ -217,6 +217,11 @@ QString userFacingMessage(const QuorvelError &error)
             } else if constexpr (std::is_same_v<T, E::AIHandlingUnavailable>) {
                 return aiUnavailableText();
             } else if constexpr (std::is_same_v<T, E::NotFound>) {
+                if (value.routeMissing) {
+                    //: 404 without the server's error body: the server does not offer what was asked for
+                    //% "This feature isn’t available on this server."
+                    return qtTrId("error.notOnThisServer");
+                }
                 //: 404
                 //% "This couldn’t be found — it may have been deleted."
                 return qtTrId("error.notFound");

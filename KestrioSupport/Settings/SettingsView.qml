@@ -14,6 +14,7 @@ SettingsPage {
 
     required property AppSession session
     readonly property SettingsScreenModel model: screen
+    readonly property Component languageSettingsPage: languagePage
 
     // A page to show over this one.
     signal pageRequested(Component page)
@@ -81,7 +82,7 @@ SettingsPage {
             //% "Workspaces"
             header: qsTrId("auth.workspaces.header")
             //: Footer of the signed-in workspaces in Settings
-            //% "Click a workspace to switch. You stay signed in to all of them, and each one keeps sending notifications to this device."
+            //% "Click a workspace to switch. You stay signed in to all of them."
             footer: qsTrId("auth.workspaces.footer")
 
             WorkspaceList {
@@ -102,8 +103,10 @@ SettingsPage {
             }
         }
         SettingsSection {
-            //% "Choose which conversations send a push notification to this device."
-            footer: qsTrId("Choose which conversations send a push notification to this device.")
+            //: Footer of the Notifications link in Settings. The settings belong to the account; this desktop program
+            //: shows no notifications itself.
+            //% "Choose which conversations send a push notification to the devices signed in to this account. This computer doesn’t receive them."
+            footer: qsTrId("settings.notifications.footer")
 
             SettingsLinkRow {
                 objectName: "notificationSettingsLink"

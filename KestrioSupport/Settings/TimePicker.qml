@@ -33,7 +33,9 @@ Control {
             editable: true
             value: Math.floor(picker.minutes / 60)
             textFromValue: value => String(value).padStart(2, "0")
-            Accessible.name: picker.label
+            //: Screen reader: the hour field of a time of day; %1 = the time's label, such as "From"
+            //% "%1, hours"
+            Accessible.name: qsTrId("settings.timePicker.hours").arg(picker.label)
             onValueModified: picker.moved(value * 60 + picker.minutes % 60)
         }
         Label {
@@ -48,7 +50,9 @@ Control {
             editable: true
             value: picker.minutes % 60
             textFromValue: value => String(value).padStart(2, "0")
-            Accessible.name: picker.label
+            //: Screen reader: the minute field of a time of day; %1 = the time's label, such as "From"
+            //% "%1, minutes"
+            Accessible.name: qsTrId("settings.timePicker.minutes").arg(picker.label)
             onValueModified: picker.moved(Math.floor(picker.minutes / 60) * 60 + value)
         }
     }

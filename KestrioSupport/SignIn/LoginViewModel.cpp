@@ -67,19 +67,12 @@ void LoginViewModel::setSession(AppSession *session)
 
 void LoginViewModel::setEmail(const QString &email)
 {
-    if (email == m_email)
-        return;
     setFormField(*this, m_email, email, &LoginViewModel::emailChanged);
-    // The message was about the credentials as they were.
-    setErrorMessage({});
 }
 
 void LoginViewModel::setPassword(const QString &password)
 {
-    if (password == m_password)
-        return;
     setFormField(*this, m_password, password, &LoginViewModel::passwordChanged);
-    setErrorMessage({});
 }
 
 bool LoginViewModel::canSubmit() const

@@ -120,7 +120,6 @@
     </message>
     <message id="error.passwordLoginUnavailable.setPassword">
         <source>This account doesn’t have a password yet. Click “Forgot password?” to set one, then sign in here.</source>
-        <oldsource>This account doesn’t have a password yet. Tap “Forgot password?” to set one, then sign in here.</oldsource>
         <extracomment>Password sign-in failed because the account (created with Google) has no password. Must not suggest Google sign-in: the app has none.</extracomment>
         <translation type="unfinished"></translation>
     </message>
@@ -348,7 +347,6 @@
     </message>
     <message id="auth.workspaceField.needed">
         <source>This email belongs to more than one workspace. Enter the workspace ID your admin gave you, then click Sign In again.</source>
-        <oldsource>This email belongs to more than one workspace. Enter the workspace ID your admin gave you, then tap Sign In again.</oldsource>
         <extracomment>Sign-in needs a workspace ID</extracomment>
         <translation type="unfinished"></translation>
     </message>
@@ -1029,13 +1027,11 @@ Closes the image viewer</extracomment>
     </message>
     <message id="composer.reply.quoteRejectedNotFound">
         <source>The message you quoted was deleted or isn’t part of this conversation. The quote was removed — click Send again.</source>
-        <oldsource>The message you quoted was deleted or isn’t part of this conversation. The quote was removed — tap Send again.</oldsource>
         <extracomment>Server rejected the reply because the quoted message no longer exists</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message id="composer.reply.quoteRejectedInternal">
         <source>Internal notes can only be quoted in another internal note. The quote was removed — click Send again.</source>
-        <oldsource>Internal notes can only be quoted in another internal note. The quote was removed — tap Send again.</oldsource>
         <extracomment>Server rejected a public reply quoting an internal note</extracomment>
         <translation type="unfinished"></translation>
     </message>
@@ -1096,7 +1092,6 @@ Closes the image viewer</extracomment>
     </message>
     <message id="saved.notice.unflaggedByToggle">
         <source>Someone had already flagged this message, so your click removed that flag. Click Flag again to put it back.</source>
-        <oldsource>Someone had already flagged this message, so your tap removed that flag. Tap Flag again to put it back.</oldsource>
         <extracomment>The server toggled off an existing flag set by someone else</extracomment>
         <translation type="unfinished"></translation>
     </message>
@@ -1652,10 +1647,6 @@ Closes the image viewer</extracomment>
         <source>Account details will appear after your next sign-in.</source>
         <translation type="unfinished"></translation>
     </message>
-    <message id="Choose which conversations send a push notification to this device.">
-        <source>Choose which conversations send a push notification to this device.</source>
-        <translation type="unfinished"></translation>
-    </message>
     <message id="Notifications">
         <source>Notifications</source>
         <translation type="unfinished"></translation>
@@ -1910,11 +1901,6 @@ Closes the image viewer</extracomment>
     <message id="visitor.section.identity">
         <source>Identity</source>
         <extracomment>Visitor profile section: who the visitor is (email, contact ID)</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message id="visitor.section.rating">
-        <source>This conversation&apos;s rating</source>
-        <extracomment>Visitor profile section: the satisfaction rating of the current conversation</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message id="visitor.section.device">
@@ -2358,7 +2344,7 @@ Title of the prompt that renames a connected domain</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message id="auth.workspaces.footer">
-        <source>Click a workspace to switch. You stay signed in to all of them, and each one keeps sending notifications to this device.</source>
+        <source>Click a workspace to switch. You stay signed in to all of them.</source>
         <extracomment>Footer of the signed-in workspaces in Settings</extracomment>
         <translation type="unfinished"></translation>
     </message>
@@ -2583,6 +2569,41 @@ Title of the prompt that renames a connected domain</extracomment>
     <message id="composer.quickReplies.rateLimited">
         <source>The server is getting too many requests. %1</source>
         <extracomment>Quick replies could not load: the server asked for fewer requests (429). %1 = sentence saying how long to wait, counting down; empty once the wait is over</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="visitor.section.rating">
+        <source>This conversation&apos;s rating</source>
+        <extracomment>Visitor profile section: the satisfaction rating of the current conversation</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="conversation.note.title">
+        <source>Note</source>
+        <extracomment>Title of the sheet that shows the note of a flagged message</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="settings.notifications.footer">
+        <source>Choose which conversations send a push notification to the devices signed in to this account. This computer doesn’t receive them.</source>
+        <extracomment>Footer of the Notifications link in Settings. The settings belong to the account; this desktop program shows no notifications itself.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="settings.timePicker.hours">
+        <source>%1, hours</source>
+        <extracomment>Screen reader: the hour field of a time of day; %1 = the time&apos;s label, such as &quot;From&quot;</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="settings.timePicker.minutes">
+        <source>%1, minutes</source>
+        <extracomment>Screen reader: the minute field of a time of day; %1 = the time&apos;s label, such as &quot;From&quot;</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="error.notOnThisServer">
+        <source>This feature isn’t available on this server.</source>
+        <extracomment>404 without the server&apos;s error body: the server does not offer what was asked for</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="conversation.header.hintSentences">
+        <source>%1. %2</source>
+        <extracomment>Screen-reader hint on the conversation header in two sentences: %1 = &quot;Shows visitor details&quot;, %2 = a sentence on who handles the conversation. End %1 as a sentence the way your language does.</extracomment>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -1647,10 +1647,6 @@ Closes the image viewer</extracomment>
         <source>Account details will appear after your next sign-in.</source>
         <translation>Los datos de la cuenta aparecerán tras tu próximo inicio de sesión.</translation>
     </message>
-    <message id="Choose which conversations send a push notification to this device.">
-        <source>Choose which conversations send a push notification to this device.</source>
-        <translation>Elige qué conversaciones envían una notificación push a este dispositivo.</translation>
-    </message>
     <message id="Notifications">
         <source>Notifications</source>
         <translation>Notificaciones</translation>
@@ -1906,11 +1902,6 @@ Closes the image viewer</extracomment>
         <source>Identity</source>
         <extracomment>Visitor profile section: who the visitor is (email, contact ID)</extracomment>
         <translation>Identidad</translation>
-    </message>
-    <message id="visitor.section.rating">
-        <source>This conversation&apos;s rating</source>
-        <extracomment>Visitor profile section: the satisfaction rating of the current conversation</extracomment>
-        <translation>Valoración de esta conversación</translation>
     </message>
     <message id="visitor.section.device">
         <source>Device</source>
@@ -2353,9 +2344,9 @@ Title of the prompt that renames a connected domain</extracomment>
         <translation>Respuestas rápidas</translation>
     </message>
     <message id="auth.workspaces.footer">
-        <source>Click a workspace to switch. You stay signed in to all of them, and each one keeps sending notifications to this device.</source>
+        <source>Click a workspace to switch. You stay signed in to all of them.</source>
         <extracomment>Footer of the signed-in workspaces in Settings</extracomment>
-        <translation>Haz clic en un espacio de trabajo para cambiar. Sigues con la sesión iniciada en todos y cada uno sigue enviando notificaciones a este dispositivo.</translation>
+        <translation>Haz clic en un espacio de trabajo para cambiar. Sigues con la sesión iniciada en todos.</translation>
     </message>
     <message id="auth.server.list.header">
         <source>Connected Domains</source>
@@ -2579,6 +2570,41 @@ Title of the prompt that renames a connected domain</extracomment>
         <source>The server is getting too many requests. %1</source>
         <extracomment>Quick replies could not load: the server asked for fewer requests (429). %1 = sentence saying how long to wait, counting down; empty once the wait is over</extracomment>
         <translation>El servidor está recibiendo demasiadas solicitudes. %1</translation>
+    </message>
+    <message id="visitor.section.rating">
+        <source>This conversation&apos;s rating</source>
+        <extracomment>Visitor profile section: the satisfaction rating of the current conversation</extracomment>
+        <translation>Valoración de esta conversación</translation>
+    </message>
+    <message id="conversation.note.title">
+        <source>Note</source>
+        <extracomment>Title of the sheet that shows the note of a flagged message</extracomment>
+        <translation>Nota</translation>
+    </message>
+    <message id="settings.notifications.footer">
+        <source>Choose which conversations send a push notification to the devices signed in to this account. This computer doesn’t receive them.</source>
+        <extracomment>Footer of the Notifications link in Settings. The settings belong to the account; this desktop program shows no notifications itself.</extracomment>
+        <translation>Elige qué conversaciones envían una notificación push a los dispositivos con sesión iniciada en esta cuenta. Este ordenador no las recibe.</translation>
+    </message>
+    <message id="settings.timePicker.hours">
+        <source>%1, hours</source>
+        <extracomment>Screen reader: the hour field of a time of day; %1 = the time&apos;s label, such as &quot;From&quot;</extracomment>
+        <translation>%1, horas</translation>
+    </message>
+    <message id="settings.timePicker.minutes">
+        <source>%1, minutes</source>
+        <extracomment>Screen reader: the minute field of a time of day; %1 = the time&apos;s label, such as &quot;From&quot;</extracomment>
+        <translation>%1, minutos</translation>
+    </message>
+    <message id="error.notOnThisServer">
+        <source>This feature isn’t available on this server.</source>
+        <extracomment>404 without the server&apos;s error body: the server does not offer what was asked for</extracomment>
+        <translation>Esta función no está disponible en este servidor.</translation>
+    </message>
+    <message id="conversation.header.hintSentences">
+        <source>%1. %2</source>
+        <extracomment>Screen-reader hint on the conversation header in two sentences: %1 = &quot;Shows visitor details&quot;, %2 = a sentence on who handles the conversation. End %1 as a sentence the way your language does.</extracomment>
+        <translation>%1. %2</translation>
     </message>
 </context>
 </TS>

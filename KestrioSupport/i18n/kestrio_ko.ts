@@ -1645,10 +1645,6 @@ Closes the image viewer</extracomment>
         <source>Account details will appear after your next sign-in.</source>
         <translation>다음 로그인 후 계정 정보가 표시됩니다.</translation>
     </message>
-    <message id="Choose which conversations send a push notification to this device.">
-        <source>Choose which conversations send a push notification to this device.</source>
-        <translation>이 기기로 푸시 알림을 보낼 대화를 선택하세요.</translation>
-    </message>
     <message id="Notifications">
         <source>Notifications</source>
         <translation>알림</translation>
@@ -1904,11 +1900,6 @@ Closes the image viewer</extracomment>
         <source>Identity</source>
         <extracomment>Visitor profile section: who the visitor is (email, contact ID)</extracomment>
         <translation>신원</translation>
-    </message>
-    <message id="visitor.section.rating">
-        <source>This conversation&apos;s rating</source>
-        <extracomment>Visitor profile section: the satisfaction rating of the current conversation</extracomment>
-        <translation>이 대화의 평가</translation>
     </message>
     <message id="visitor.section.device">
         <source>Device</source>
@@ -2351,9 +2342,9 @@ Title of the prompt that renames a connected domain</extracomment>
         <translation>빠른 답장</translation>
     </message>
     <message id="auth.workspaces.footer">
-        <source>Click a workspace to switch. You stay signed in to all of them, and each one keeps sending notifications to this device.</source>
+        <source>Click a workspace to switch. You stay signed in to all of them.</source>
         <extracomment>Footer of the signed-in workspaces in Settings</extracomment>
-        <translation>워크스페이스를 클릭하면 전환됩니다. 모든 워크스페이스에 로그인된 상태가 유지되며, 각 워크스페이스가 이 기기로 알림을 계속 보냅니다.</translation>
+        <translation>워크스페이스를 클릭하면 전환됩니다. 모든 워크스페이스에 로그인된 상태가 유지됩니다.</translation>
     </message>
     <message id="auth.server.list.header">
         <source>Connected Domains</source>
@@ -2577,6 +2568,41 @@ Title of the prompt that renames a connected domain</extracomment>
         <source>The server is getting too many requests. %1</source>
         <extracomment>Quick replies could not load: the server asked for fewer requests (429). %1 = sentence saying how long to wait, counting down; empty once the wait is over</extracomment>
         <translation>서버에 요청이 너무 많습니다. %1</translation>
+    </message>
+    <message id="visitor.section.rating">
+        <source>This conversation&apos;s rating</source>
+        <extracomment>Visitor profile section: the satisfaction rating of the current conversation</extracomment>
+        <translation>이 대화의 평가</translation>
+    </message>
+    <message id="conversation.note.title">
+        <source>Note</source>
+        <extracomment>Title of the sheet that shows the note of a flagged message</extracomment>
+        <translation>메모</translation>
+    </message>
+    <message id="settings.notifications.footer">
+        <source>Choose which conversations send a push notification to the devices signed in to this account. This computer doesn’t receive them.</source>
+        <extracomment>Footer of the Notifications link in Settings. The settings belong to the account; this desktop program shows no notifications itself.</extracomment>
+        <translation>이 계정에 로그인된 기기로 푸시 알림을 보낼 대화를 선택합니다. 이 컴퓨터는 알림을 받지 않습니다.</translation>
+    </message>
+    <message id="settings.timePicker.hours">
+        <source>%1, hours</source>
+        <extracomment>Screen reader: the hour field of a time of day; %1 = the time&apos;s label, such as &quot;From&quot;</extracomment>
+        <translation>%1, 시</translation>
+    </message>
+    <message id="settings.timePicker.minutes">
+        <source>%1, minutes</source>
+        <extracomment>Screen reader: the minute field of a time of day; %1 = the time&apos;s label, such as &quot;From&quot;</extracomment>
+        <translation>%1, 분</translation>
+    </message>
+    <message id="error.notOnThisServer">
+        <source>This feature isn’t available on this server.</source>
+        <extracomment>404 without the server&apos;s error body: the server does not offer what was asked for</extracomment>
+        <translation>이 기능은 이 서버에서 사용할 수 없습니다.</translation>
+    </message>
+    <message id="conversation.header.hintSentences">
+        <source>%1. %2</source>
+        <extracomment>Screen-reader hint on the conversation header in two sentences: %1 = &quot;Shows visitor details&quot;, %2 = a sentence on who handles the conversation. End %1 as a sentence the way your language does.</extracomment>
+        <translation>%1. %2</translation>
     </message>
 </context>
 </TS>

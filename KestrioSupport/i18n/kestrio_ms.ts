@@ -1645,10 +1645,6 @@ Closes the image viewer</extracomment>
         <source>Account details will appear after your next sign-in.</source>
         <translation>Butiran akaun akan dipaparkan selepas log masuk seterusnya.</translation>
     </message>
-    <message id="Choose which conversations send a push notification to this device.">
-        <source>Choose which conversations send a push notification to this device.</source>
-        <translation>Pilih perbualan yang menghantar pemberitahuan tolak ke peranti ini.</translation>
-    </message>
     <message id="Notifications">
         <source>Notifications</source>
         <translation>Pemberitahuan</translation>
@@ -1904,11 +1900,6 @@ Closes the image viewer</extracomment>
         <source>Identity</source>
         <extracomment>Visitor profile section: who the visitor is (email, contact ID)</extracomment>
         <translation>Identiti</translation>
-    </message>
-    <message id="visitor.section.rating">
-        <source>This conversation&apos;s rating</source>
-        <extracomment>Visitor profile section: the satisfaction rating of the current conversation</extracomment>
-        <translation>Penilaian perbualan ini</translation>
     </message>
     <message id="visitor.section.device">
         <source>Device</source>
@@ -2351,9 +2342,9 @@ Title of the prompt that renames a connected domain</extracomment>
         <translation>Balasan pantas</translation>
     </message>
     <message id="auth.workspaces.footer">
-        <source>Click a workspace to switch. You stay signed in to all of them, and each one keeps sending notifications to this device.</source>
+        <source>Click a workspace to switch. You stay signed in to all of them.</source>
         <extracomment>Footer of the signed-in workspaces in Settings</extracomment>
-        <translation>Klik ruang kerja untuk bertukar. Anda kekal log masuk ke semuanya, dan setiap satu terus menghantar pemberitahuan ke peranti ini.</translation>
+        <translation>Klik ruang kerja untuk bertukar. Anda kekal log masuk ke semuanya.</translation>
     </message>
     <message id="auth.server.list.header">
         <source>Connected Domains</source>
@@ -2577,6 +2568,41 @@ Title of the prompt that renames a connected domain</extracomment>
         <source>The server is getting too many requests. %1</source>
         <extracomment>Quick replies could not load: the server asked for fewer requests (429). %1 = sentence saying how long to wait, counting down; empty once the wait is over</extracomment>
         <translation>Pelayan menerima terlalu banyak permintaan. %1</translation>
+    </message>
+    <message id="visitor.section.rating">
+        <source>This conversation&apos;s rating</source>
+        <extracomment>Visitor profile section: the satisfaction rating of the current conversation</extracomment>
+        <translation>Penilaian perbualan ini</translation>
+    </message>
+    <message id="conversation.note.title">
+        <source>Note</source>
+        <extracomment>Title of the sheet that shows the note of a flagged message</extracomment>
+        <translation>Nota</translation>
+    </message>
+    <message id="settings.notifications.footer">
+        <source>Choose which conversations send a push notification to the devices signed in to this account. This computer doesn’t receive them.</source>
+        <extracomment>Footer of the Notifications link in Settings. The settings belong to the account; this desktop program shows no notifications itself.</extracomment>
+        <translation>Pilih perbualan yang menghantar pemberitahuan tolak ke peranti yang log masuk ke akaun ini. Komputer ini tidak menerimanya.</translation>
+    </message>
+    <message id="settings.timePicker.hours">
+        <source>%1, hours</source>
+        <extracomment>Screen reader: the hour field of a time of day; %1 = the time&apos;s label, such as &quot;From&quot;</extracomment>
+        <translation>%1, jam</translation>
+    </message>
+    <message id="settings.timePicker.minutes">
+        <source>%1, minutes</source>
+        <extracomment>Screen reader: the minute field of a time of day; %1 = the time&apos;s label, such as &quot;From&quot;</extracomment>
+        <translation>%1, minit</translation>
+    </message>
+    <message id="error.notOnThisServer">
+        <source>This feature isn’t available on this server.</source>
+        <extracomment>404 without the server&apos;s error body: the server does not offer what was asked for</extracomment>
+        <translation>Ciri ini tidak tersedia pada pelayan ini.</translation>
+    </message>
+    <message id="conversation.header.hintSentences">
+        <source>%1. %2</source>
+        <extracomment>Screen-reader hint on the conversation header in two sentences: %1 = &quot;Shows visitor details&quot;, %2 = a sentence on who handles the conversation. End %1 as a sentence the way your language does.</extracomment>
+        <translation>%1. %2</translation>
     </message>
 </context>
 </TS>

@@ -1645,10 +1645,6 @@ Closes the image viewer</extracomment>
         <source>Account details will appear after your next sign-in.</source>
         <translation>Thông tin tài khoản sẽ hiện sau lần đăng nhập tới.</translation>
     </message>
-    <message id="Choose which conversations send a push notification to this device.">
-        <source>Choose which conversations send a push notification to this device.</source>
-        <translation>Chọn những cuộc trò chuyện gửi thông báo đẩy đến thiết bị này.</translation>
-    </message>
     <message id="Notifications">
         <source>Notifications</source>
         <translation>Thông báo</translation>
@@ -1904,11 +1900,6 @@ Closes the image viewer</extracomment>
         <source>Identity</source>
         <extracomment>Visitor profile section: who the visitor is (email, contact ID)</extracomment>
         <translation>Danh tính</translation>
-    </message>
-    <message id="visitor.section.rating">
-        <source>This conversation&apos;s rating</source>
-        <extracomment>Visitor profile section: the satisfaction rating of the current conversation</extracomment>
-        <translation>Đánh giá của cuộc trò chuyện này</translation>
     </message>
     <message id="visitor.section.device">
         <source>Device</source>
@@ -2351,9 +2342,9 @@ Title of the prompt that renames a connected domain</extracomment>
         <translation>Trả lời nhanh</translation>
     </message>
     <message id="auth.workspaces.footer">
-        <source>Click a workspace to switch. You stay signed in to all of them, and each one keeps sending notifications to this device.</source>
+        <source>Click a workspace to switch. You stay signed in to all of them.</source>
         <extracomment>Footer of the signed-in workspaces in Settings</extracomment>
-        <translation>Nhấp vào một không gian làm việc để chuyển. Bạn vẫn đăng nhập tất cả, và mỗi không gian vẫn gửi thông báo đến thiết bị này.</translation>
+        <translation>Nhấp vào một không gian làm việc để chuyển. Bạn vẫn đăng nhập tất cả.</translation>
     </message>
     <message id="auth.server.list.header">
         <source>Connected Domains</source>
@@ -2577,6 +2568,41 @@ Title of the prompt that renames a connected domain</extracomment>
         <source>The server is getting too many requests. %1</source>
         <extracomment>Quick replies could not load: the server asked for fewer requests (429). %1 = sentence saying how long to wait, counting down; empty once the wait is over</extracomment>
         <translation>Máy chủ đang nhận quá nhiều yêu cầu. %1</translation>
+    </message>
+    <message id="visitor.section.rating">
+        <source>This conversation&apos;s rating</source>
+        <extracomment>Visitor profile section: the satisfaction rating of the current conversation</extracomment>
+        <translation>Đánh giá của cuộc trò chuyện này</translation>
+    </message>
+    <message id="conversation.note.title">
+        <source>Note</source>
+        <extracomment>Title of the sheet that shows the note of a flagged message</extracomment>
+        <translation>Ghi chú</translation>
+    </message>
+    <message id="settings.notifications.footer">
+        <source>Choose which conversations send a push notification to the devices signed in to this account. This computer doesn’t receive them.</source>
+        <extracomment>Footer of the Notifications link in Settings. The settings belong to the account; this desktop program shows no notifications itself.</extracomment>
+        <translation>Chọn những cuộc trò chuyện gửi thông báo đẩy đến các thiết bị đã đăng nhập tài khoản này. Máy tính này không nhận chúng.</translation>
+    </message>
+    <message id="settings.timePicker.hours">
+        <source>%1, hours</source>
+        <extracomment>Screen reader: the hour field of a time of day; %1 = the time&apos;s label, such as &quot;From&quot;</extracomment>
+        <translation>%1, giờ</translation>
+    </message>
+    <message id="settings.timePicker.minutes">
+        <source>%1, minutes</source>
+        <extracomment>Screen reader: the minute field of a time of day; %1 = the time&apos;s label, such as &quot;From&quot;</extracomment>
+        <translation>%1, phút</translation>
+    </message>
+    <message id="error.notOnThisServer">
+        <source>This feature isn’t available on this server.</source>
+        <extracomment>404 without the server&apos;s error body: the server does not offer what was asked for</extracomment>
+        <translation>Tính năng này không khả dụng trên máy chủ này.</translation>
+    </message>
+    <message id="conversation.header.hintSentences">
+        <source>%1. %2</source>
+        <extracomment>Screen-reader hint on the conversation header in two sentences: %1 = &quot;Shows visitor details&quot;, %2 = a sentence on who handles the conversation. End %1 as a sentence the way your language does.</extracomment>
+        <translation>%1. %2</translation>
     </message>
 </context>
 </TS>

@@ -132,7 +132,7 @@ QuorvelError QuorvelError::fromResponse(const HTTPResponse &response, const QDat
     case 403:
         return QuorvelError(Forbidden{message});
     case 404:
-        return QuorvelError(NotFound{message});
+        return QuorvelError(NotFound{message, !readable});
     case 409:
         return QuorvelError(Conflict{message});
     case 422:

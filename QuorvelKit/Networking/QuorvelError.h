@@ -45,6 +45,9 @@ struct QuorvelErrorCases {
     };
     struct NotFound {
         QString message{};
+        //! The 404 came without the server's error body: the server has no such route (an older
+        //! server, or one without the feature), rather than no such record.
+        bool routeMissing = false;
         bool operator==(const NotFound &) const = default;
     };
     struct Validation {

@@ -73,7 +73,8 @@ Quorvel::TeamMember member(const QString &id, const std::optional<QString> &name
 } // namespace
 
 // The conversation header's pure rules: the variants of its second line and which one fits, the
-// handler or status entry with its hint, the presence refresh, and the names the ⋯ menu shows.
+// handler or status entry with its hint and the header's spoken hint, the presence refresh, and the names the ⋯ menu
+// shows.
 class TstConversationHeader : public QObject {
     Q_OBJECT
 
@@ -139,24 +140,31 @@ private slots:
         QTest::addColumn<QString>("text");
         QTest::addColumn<int>("tone");
         QTest::addColumn<QString>("hint");
+        QTest::addColumn<QString>("spoken");
 
         using Tone = ConversationHeaderStateLabel::Tone;
         const std::optional<QString> noName;
         const ConversationHandler ai(ConversationHandler::Kind::ai);
-        QTest::newRow("named teammate") << u"OPEN"_s << std::optional(ConversationHandler::teammate(u"ag-2"_s))
-                                        << std::optional(u"Noor"_s) << u"Noor is handling"_s << int(Tone::secondary)
-                                        << u"Assigned to a teammate. AI won't reply automatically."_s;
-        QTest::newRow("unnamed teammate") << u"OPEN"_s << std::optional(ConversationHandler::teammate(u"ag-2"_s))
-                                          << noName << u"A teammate is handling"_s << int(Tone::secondary)
-                                          << u"Assigned to a teammate. AI won't reply automatically."_s;
+        QTest::newRow("named teammate")
+            << u"OPEN"_s << std::optional(ConversationHandler::teammate(u"ag-2"_s)) << std::optional(u"Noor"_s)
+            << u"Noor is handling"_s << int(Tone::secondary)
+            << u"Assigned to a teammate. AI won't reply automatically."_s
+            << u"Shows visitor details. Assigned to a teammate. AI won't reply automatically."_s;
+        QTest::newRow("unnamed teammate")
+            << u"OPEN"_s << std::optional(ConversationHandler::teammate(u"ag-2"_s)) << noName
+            << u"A teammate is handling"_s << int(Tone::secondary)
+            << u"Assigned to a teammate. AI won't reply automatically."_s
+            << u"Shows visitor details. Assigned to a teammate. AI won't reply automatically."_s;
         QTest::newRow("AI") << u"OPEN"_s << std::optional(ai) << noName << u"AI is handling"_s << int(Tone::purple)
-                            << u"Send a reply to take over from the AI."_s;
+                            << u"Send a reply to take over from the AI."_s
+                            << u"Shows visitor details. Send a reply to take over from the AI."_s;
         QTest::newRow("resolved") << u"RESOLVED"_s << std::optional(ai) << noName << u"Resolved"_s << int(Tone::green)
-                                  << QString();
-        QTest::newRow("unknown status, as received")
-            << u"ARCHIVED"_s << std::optional(ai) << noName << u"ARCHIVED"_s << int(Tone::secondary) << QString();
+                                  << QString() << u"Shows visitor details"_s;
+        QTest::newRow("unknown status, as received") << u"ARCHIVED"_s << std::optional(ai) << noName << u"ARCHIVED"_s
+                                                     << int(Tone::secondary) << QString() << u"Shows visitor details"_s;
         QTest::newRow("open without a handler")
-            << u"OPEN"_s << std::optional<ConversationHandler>() << noName << u"Open"_s << int(Tone::blue) << QString();
+            << u"OPEN"_s << std::optional<ConversationHandler>() << noName << u"Open"_s << int(Tone::blue) << QString()
+            << u"Shows visitor details"_s;
     }
     void stateLabel()
     {
@@ -168,6 +176,7 @@ private slots:
         QTEST(label.text(), "text");
         QTEST(int(label.tone()), "tone");
         QTEST(label.handlerHint(), "hint");
+        QTEST(Kestrio::ConversationHeader::hintText(label.handlerHint()), "spoken");
     }
 
     void memberLabel_data()

@@ -357,6 +357,49 @@ private slots:
         QCOMPARE(read.size(), marksRead ? 1 : 0);
     }
 
+    // A truncated catch-up forgets every read mark; the next detail the screen loads brings its
+    // own back.
+    void aReloadedDetailRefillsTheReadMarksATruncatedCatchUpForgot()
+    {
+        const auto screen = makeScreen(showcase);
+        QVERIFY(appearAndLoad(*screen));
+        QHash<QString, QDateTime> marks;
+        for (const Quorvel::Message &message : screen->model()->messages()) {
+            if (const std::optional<QDateTime> read = m_realtime->receipts().readTime(message.id))
+                marks.insert(message.id, *read);
+        }
+        QVERIFY(!marks.isEmpty());
+
+        // The catch-up after a reconnect: the server cannot tell what changed since the cursor, and
+        // the screen's own gap fill fails, so nothing has put the marks back.
+        server().faults().add(
+            {.method = u"GET"_s,
+             .path = u"/api/v1/inbox/sync"_s,
+             .times = 1,
+             .status = 200,
+             .body = R"({"cursor":"0","truncated":true,"hasMore":false,"conversations":[],"messages":[]})"});
+        server().faults().add({.method = u"GET"_s,
+                               .path = u"/api/v1/inbox/conversations/"_s + showcase,
+                               .times = 1,
+                               .status = 503,
+                               .body = {}});
+        const qsizetype syncs = server().requests().count(u"/api/v1/inbox/sync"_s);
+        QSignalSpy subscribed(&server().realtime(), &StandIn::RealtimeHub::subscribed);
+        server().realtime().dropAll();
+        QVERIFY(subscribed.wait(patience));
+        QVERIFY(QTest::qWaitFor([&] { return server().requests().count(u"/api/v1/inbox/sync"_s) > syncs; }, patience));
+        QVERIFY(m_fixture->settle());
+        QVERIFY(m_realtime->receipts().readAt().isEmpty());
+
+        const QString detail = u"/api/v1/inbox/conversations/"_s + showcase;
+        const qsizetype loads = server().requests().count(detail);
+        screen->model()->refresh();
+        QVERIFY(QTest::qWaitFor([&] { return server().requests().count(detail) > loads; }, patience));
+        QVERIFY(m_fixture->settle());
+        for (auto mark = marks.cbegin(); mark != marks.cend(); ++mark)
+            QCOMPARE(m_realtime->receipts().readTime(mark.key()), std::optional(mark.value()));
+    }
+
     void reportsEachNewStatus()
     {
         const auto screen = makeScreen(showcase);

@@ -12,6 +12,7 @@
 #include "ConversationStore.h"
 #include "RequestLog.h"
 
+#include "Conversation/ConversationFlags.h"
 #include "Conversation/ConversationScreen.h"
 #include "Messages/MessageAttachmentPiece.h"
 #include "Organize/ConversationTitleStore.h"
@@ -272,7 +273,7 @@ private slots:
         m_live->fixture.titles.clearOverrides({conversationId});
     }
 
-    void theRowsOpenTheNoteAndImageSheets()
+    void theRowsOpenTheImageSheet()
     {
         // A short conversation with an image attachment.
         const StoredConversation *conversation = nullptr;
@@ -309,11 +310,36 @@ private slots:
         click(find(u"imageViewerDone"_s));
         QTRY_VERIFY(isClosed(viewer));
         QCOMPARE(viewer->property("name").toString(), QString());
+    }
+
+    // Until the note editor comes, the note sheet only shows a flag's note: titled "Note", for a
+    // message whose flag the server knows, and for no other message.
+    void theNoteSheetShowsOnlyAFlagsNote()
+    {
+        // The seed's conversation of flags with and without notes.
+        const ShownItem view = showLoaded(u"c-harbor-0002"_s);
+        QVERIFY(view);
+        Kestrio::ConversationFlags &flags = *screenOf(view.get())->flags();
+        QString noted;
+        for (const Quorvel::SavedMessage &flag : flags.flagsByMessageId()) {
+            if (flag.note && !flag.note->trimmed().isEmpty())
+                noted = flag.messageId;
+        }
+        QVERIFY(!noted.isEmpty());
+        QString unflagged;
+        for (const Quorvel::Message &message : screenOf(view.get())->model()->messages()) {
+            if (!flags.flaggedMessageIds().contains(message.id))
+                unflagged = message.id;
+        }
+        QVERIFY(!unflagged.isEmpty());
 
         QObject *note = view->findChild<QObject *>(u"conversationNoteSheet"_s);
-        emit screen.rowActions()->noteEditRequested(imageMessage);
+        flags.requestNote(unflagged);
+        QVERIFY(!isOpen(note) && !note->property("visible").toBool());
+        flags.requestNote(noted);
         QTRY_VERIFY(isOpen(note));
-        QCOMPARE(note->property("messageId").toString(), imageMessage);
+        QCOMPARE(find(u"conversationNoteTitle"_s)->property("text").toString(), u"Note"_s);
+        QCOMPARE(find(u"conversationNoteText"_s)->property("text").toString(), flags.flagNote(noted));
         click(find(u"conversationNoteCloseButton"_s));
         QTRY_VERIFY(isClosed(note));
     }

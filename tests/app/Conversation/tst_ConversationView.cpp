@@ -14,13 +14,16 @@
 #include "FaultInjector.h"
 #include "RealtimeHub.h"
 #include "RequestLog.h"
+#include "WorkspaceRoutes.h"
 
 #include "Controls/Theme.h"
 #include "Conversation/ConversationFlags.h"
 #include "Conversation/ConversationRowActions.h"
 #include "Conversation/ConversationScreen.h"
 #include "Conversation/ConversationViewModel.h"
+#include "Organize/ConversationPinStore.h"
 #include "QuorvelKit/Networking/ServerProfile.h"
+#include "Session/AppSession.h"
 #include "Shell/QuickStyle.h"
 
 #include "KestrioQmlModules.h"
@@ -158,6 +161,59 @@ private:
         return row;
     }
 
+    //! The object names of the menu's items, in order; an item the menu hides is left out.
+    static QStringList itemNames(QObject *menu)
+    {
+        QStringList names;
+        const int count = menu->property("count").toInt();
+        for (int index = 0; index < count; ++index) {
+            QQuickItem *item = nullptr;
+            QMetaObject::invokeMethod(menu, "itemAt", Q_RETURN_ARG(QQuickItem *, item), Q_ARG(int, index));
+            if (!item || item->property("visible").toBool())
+                names.append(item ? item->objectName() : QString());
+        }
+        return names;
+    }
+
+    //! The item of the menu that opens its submenu of that name.
+    static QQuickItem *submenuItem(QObject *menu, const QString &submenuName)
+    {
+        const QObject *submenu = menu->findChild<QObject *>(submenuName);
+        const int count = menu->property("count").toInt();
+        for (int index = 0; index < count; ++index) {
+            QQuickItem *item = nullptr;
+            QMetaObject::invokeMethod(menu, "itemAt", Q_RETURN_ARG(QQuickItem *, item), Q_ARG(int, index));
+            if (item && submenu && item->property("subMenu").value<QObject *>() == submenu)
+                return item;
+        }
+        return nullptr;
+    }
+
+    //! The colour of a control's text.
+    static QColor textColourOf(const QQuickItem *control)
+    {
+        const auto *content = control->property("contentItem").value<QQuickItem *>();
+        return content ? content->property("color").value<QColor>() : QColor();
+    }
+
+    //! The ⋯ menu, opened.
+    QObject *openActionsMenu()
+    {
+        QQuickItem *button = find(u"conversationActionsMenu"_s);
+        if (!button || !QMetaObject::invokeMethod(button, "openMenu"))
+            return nullptr;
+        QObject *menu = button->findChild<QObject *>(u"conversationActionsMenuContent"_s);
+        return menu && QTest::qWaitFor([menu] { return menu->property("opened").toBool(); }, patience) ? menu : nullptr;
+    }
+
+    //! Closes the menu and waits until it is gone, so the next opening makes a new one.
+    static bool closeMenu(QObject *menu)
+    {
+        const QPointer<QObject> closed(menu);
+        QMetaObject::invokeMethod(menu, "close");
+        return QTest::qWaitFor([&] { return !closed; }, patience);
+    }
+
     //! The object names of the entries the message's menu offers; the menu is closed again.
     QStringList menuOf(const ConversationScreen &screen, const QString &messageId)
     {
@@ -165,18 +221,10 @@ private:
         if (!row || !QMetaObject::invokeMethod(row, "openMenu", Q_ARG(bool, false)))
             return {};
         QObject *menu = row->findChild<QObject *>(u"messageContextMenu"_s);
-        QStringList names;
         // What the menu holds now; the items it took out go only later.
-        const int count = menu->property("count").toInt();
-        for (int index = 0; index < count; ++index) {
-            QQuickItem *item = nullptr;
-            QMetaObject::invokeMethod(menu, "itemAt", Q_RETURN_ARG(QQuickItem *, item), Q_ARG(int, index));
-            names.append(item ? item->objectName() : QString());
-        }
+        const QStringList names = itemNames(menu);
         // Gone before the next menu opens, so that one is the only menu of the row.
-        const QPointer<QObject> closed(menu);
-        QMetaObject::invokeMethod(menu, "close");
-        return QTest::qWaitFor([&] { return !closed; }, patience) ? names : QStringList();
+        return closeMenu(menu) ? names : QStringList();
     }
 
     //! What a screen reader says for the message's flag; empty without one.
@@ -285,8 +333,8 @@ private slots:
         QVERIFY(find(u"messageFocusRing"_s));
     }
 
-    // The header and the ⋯ menu as the agent sees them; blocking from the menu goes through its
-    // confirmation, and the menu then offers to unblock.
+    // The header and the ⋯ menu as the agent sees them; blocking from the menu (in the destructive
+    // colour) goes through its confirmation, and the menu then offers to unblock.
     void theActionsMenuBlocksAfterConfirming()
     {
         const QList<const StandIn::ConversationStore::Conversation *> all
@@ -315,9 +363,11 @@ private slots:
         saveScreenshot(u"conversation-actions-menu.png"_s);
         QSignalSpy visitorDetails(screen, &ConversationScreen::visitorDetailsRequested);
         QVERIFY(find(u"blockVisitorMenuItem"_s));
+        QCOMPARE(textColourOf(find(u"blockVisitorMenuItem"_s)), Kestrio::Theme::shared().errorInk());
         click(find(u"blockVisitorMenuItem"_s));
         QTRY_VERIFY(find(u"confirmBlockVisitorButton"_s));
         QCOMPARE(screen->moderation()->pendingBlockName(), u"block"_s);
+        QCOMPARE(textColourOf(find(u"confirmBlockVisitorButton"_s)), Kestrio::Theme::shared().errorInk());
         saveScreenshot(u"conversation-block-confirmation.png"_s);
         click(find(u"confirmBlockVisitorButton"_s));
         QTRY_COMPARE(screen->moderation()->blockMenuItemName(), u"unblock"_s);
@@ -326,6 +376,152 @@ private slots:
 
         click(find(u"conversationHeader"_s));
         QTRY_COMPARE(visitorDetails.count(), 1);
+    }
+
+    // One table over the opened ⋯ menu: what the workspace allows and whether the server keeps pins
+    // decide its optional items; without a team the assign submenu holds only the line that says
+    // so, and a team that arrives while the menu is open takes that line's place.
+    void theActionsMenuOffersWhatApplies_data()
+    {
+        QTest::addColumn<QJsonObject>("capabilities");
+        QTest::addColumn<bool>("pinsWork");
+        QTest::addColumn<bool>("teamLoads");
+        QTest::addColumn<QStringList>("optional");
+
+        const QString resumeAI = u"resumeAIMenuItem"_s;
+        const QString ratingCard = u"sendRatingCardButton"_s;
+        const QString pin = u"conversationPinButton"_s;
+        QTest::newRow("everything allowed") << QJsonObject() << true << true << QStringList{resumeAI, ratingCard, pin};
+        QTest::newRow("explicitly allowed") << QJsonObject{{u"aiEnabled"_s, true}, {u"csatAgentCard"_s, true}} << true
+                                            << true << QStringList{resumeAI, ratingCard, pin};
+        QTest::newRow("no AI in the workspace")
+            << QJsonObject{{u"aiEnabled"_s, false}} << true << true << QStringList{ratingCard, pin};
+        QTest::newRow("agents send no rating cards")
+            << QJsonObject{{u"csatAgentCard"_s, false}} << true << true << QStringList{resumeAI, pin};
+        QTest::newRow("no pins on this server") << QJsonObject() << false << true << QStringList{resumeAI, ratingCard};
+        QTest::newRow("the team failed to load")
+            << QJsonObject() << true << false << QStringList{resumeAI, ratingCard, pin};
+    }
+
+    void theActionsMenuOffersWhatApplies()
+    {
+        QFETCH(QJsonObject, capabilities);
+        QFETCH(bool, pinsWork);
+        QFETCH(bool, teamLoads);
+        Kestrio::AppSession &session = *m_live->fixture.session;
+        m_standIn.server().workspaces().setCapabilities(harbor, capabilities);
+        waitForTask(session.refreshActiveWorkspace());
+        if (!teamLoads) {
+            m_standIn.server().faults().add(
+                {.method = u"GET"_s, .path = u"/api/v1/inbox/team-members"_s, .times = 1, .status = 500, .body = {}});
+        }
+        // An open conversation the AI does not handle, so that it can be handed back.
+        const QList<const StandIn::ConversationStore::Conversation *> all
+            = m_standIn.server().conversations().conversations(harbor);
+        const auto humanHandled = std::find_if(all.cbegin(), all.cend(), [](const auto *conversation) {
+            return !conversation->aiHandling && conversation->status == u"OPEN";
+        });
+        QVERIFY(humanHandled != all.cend());
+        const ShownItem view = showLoaded((*humanHandled)->id);
+        QVERIFY(view);
+        QVERIFY(m_live->fixture.settle());
+        ConversationScreen &screen = *screenOf(view.get());
+        Kestrio::ConversationPinStore &pins = session.service<Kestrio::ConversationPinStore>();
+        // What the inbox's first page tells the pins: a list of pinned ids, or none from a server without pins.
+        std::optional<QList<QString>> pinnedIds;
+        if (pinsWork)
+            pinnedIds = QList<QString>();
+        pins.applyServerPins(std::nullopt, pinnedIds, pins.requestStamp(), true);
+
+        QObject *menu = openActionsMenu();
+        QVERIFY(menu);
+        QStringList optional = itemNames(menu);
+        optional.removeIf([](const QString &name) {
+            return name != u"resumeAIMenuItem"_s && name != u"sendRatingCardButton"_s
+                && name != u"conversationPinButton"_s;
+        });
+        QTEST(optional, "optional");
+        QObject *assign = menu->findChild<QObject *>(u"assignMenu"_s);
+        QVERIFY(assign);
+        click(submenuItem(menu, u"assignMenu"_s));
+        QTRY_VERIFY(assign->property("opened").toBool());
+        const QStringList withTeam{u"unassignMenuItem"_s, u"membersSeparator"_s};
+        if (teamLoads) {
+            QCOMPARE(itemNames(assign).mid(0, 2), withTeam);
+        } else {
+            QCOMPARE(itemNames(assign), QStringList{u"noTeamMembersItem"_s});
+            waitForTask(screen.actions()->loadTeamMembers(session.clients().api));
+            QVERIFY(!screen.actions()->teamMembers().isEmpty());
+            const QStringList names = itemNames(assign);
+            QCOMPARE(names.mid(0, 2), withTeam);
+            QCOMPARE(names.size(), 2 + screen.actions()->teamMembers().size());
+        }
+        QVERIFY(closeMenu(menu));
+        m_standIn.server().workspaces().setCapabilities(harbor, QJsonValue(QJsonValue::Undefined));
+        waitForTask(session.refreshActiveWorkspace());
+    }
+
+    // Through the window, as the agent does it: a visitor's message is reported from its menu's
+    // Report submenu, then deleted from its menu once the confirmation's Delete (drawn, like the
+    // menu's item, in the destructive colour) is clicked; each reaches the server once.
+    void aMessageIsReportedThenDeletedFromItsMenu()
+    {
+        const QList<const StandIn::ConversationStore::Conversation *> all
+            = m_standIn.server().conversations().conversations(harbor);
+        const auto isVisitors = [](const QJsonObject &message) {
+            return message.value(u"senderType"_s) == u"CONTACT"_s && !message.value(u"isInternal"_s).toBool();
+        };
+        const auto found = std::find_if(all.cbegin(), all.cend(), [&](const auto *conversation) {
+            return conversation->messages.size() < 40
+                && std::any_of(conversation->messages.cbegin(), conversation->messages.cend(), isVisitors);
+        });
+        QVERIFY(found != all.cend());
+        const QString conversationId = (*found)->id;
+        const auto message = std::find_if((*found)->messages.crbegin(), (*found)->messages.crend(), isVisitors);
+        const QString messageId = message->value(u"id"_s).toString();
+        const ShownItem view = showLoaded(conversationId);
+        QVERIFY(view);
+        ConversationScreen &screen = *screenOf(view.get());
+        QVERIFY(m_live->fixture.settle());
+
+        QQuickItem *row = rowOf(screen, messageId);
+        QVERIFY(row && QMetaObject::invokeMethod(row, "openMenu", Q_ARG(bool, false)));
+        QObject *menu = row->findChild<QObject *>(u"messageContextMenu"_s);
+        QVERIFY(menu);
+        QTRY_VERIFY(menu->property("opened").toBool());
+        click(submenuItem(menu, u"reportMessageMenu"_s));
+        QTRY_VERIFY(find(u"reportReason_spam"_s));
+        click(find(u"reportReason_spam"_s));
+        const QString reportPath = u"/api/v1/messages/"_s + messageId + u"/report"_s;
+        QTRY_COMPARE(m_standIn.server().requests().count(reportPath), 1);
+        QCOMPARE(QJsonDocument::fromJson(m_standIn.server().requests().entries(reportPath).constFirst().body).object(),
+                 (QJsonObject{{u"reason"_s, u"spam"_s}}));
+        QTRY_COMPARE(screen.model()->noticeText(), u"Report received. Our team will review it."_s);
+        QTRY_VERIFY(!find(u"reportReason_spam"_s));
+
+        QTest::mouseMove(m_window, QPoint(1, 1));
+        row = rowOf(screen, messageId);
+        QVERIFY(row && QMetaObject::invokeMethod(row, "openMenu", Q_ARG(bool, false)));
+        QTRY_VERIFY(find(u"deleteMessageMenuItem"_s));
+        QQuickItem *deleteItem = find(u"deleteMessageMenuItem"_s);
+        QCOMPARE(textColourOf(deleteItem), Kestrio::Theme::shared().errorInk());
+        click(deleteItem);
+        QTRY_VERIFY(find(u"confirmDeleteMessageButton"_s));
+        QCOMPARE(screen.rowActions()->pendingDeletion()->id, messageId);
+        QQuickItem *confirm = find(u"confirmDeleteMessageButton"_s);
+        QCOMPARE(textColourOf(confirm), Kestrio::Theme::shared().errorInk());
+        saveScreenshot(u"conversation-delete-confirmation.png"_s);
+        click(confirm);
+        const QString deletePath = u"/api/v1/messages/"_s + messageId;
+        QTRY_COMPARE(m_standIn.server().requests().count(deletePath), 1);
+        QTRY_COMPARE(screen.model()->noticeText(), u"Message deleted."_s);
+        QTRY_VERIFY(!find(u"confirmDeleteMessageButton"_s));
+        QVERIFY(std::none_of(screen.model()->messages().cbegin(), screen.model()->messages().cend(),
+                             [&](const Quorvel::Message &shown) { return shown.id == messageId; }));
+        const StandIn::ConversationStore::Conversation *stored
+            = m_standIn.server().conversations().conversation(harbor, conversationId);
+        QVERIFY(std::none_of(stored->messages.cbegin(), stored->messages.cend(),
+                             [&](const QJsonObject &kept) { return kept.value(u"id"_s).toString() == messageId; }));
     }
 
     void aFailedLoadOffersReload()
@@ -464,11 +660,11 @@ private slots:
         QVERIFY(triggerMenuItem(screen, parking, u"flagMenuItem"_s));
         QTRY_COMPARE(flagFooterOf(screen, parking), u"Flagged"_s);
 
-        QSignalSpy noteEdits(screen.rowActions(), &Kestrio::ConversationRowActions::noteEditRequested);
+        QSignalSpy notes(screen.flags(), &Kestrio::ConversationFlags::noteRequested);
         QVERIFY(m_live->fixture.settle());
         QVERIFY(triggerMenuItem(screen, parking, u"editFlagNoteMenuItem"_s));
-        QCOMPARE(noteEdits.count(), 1);
-        QCOMPARE(noteEdits.constFirst().constFirst().toString(), parking);
+        QCOMPARE(notes.count(), 1);
+        QCOMPARE(notes.constFirst(), (QVariantList{parking, QString()}));
 
         QVERIFY(m_live->fixture.settle());
         QVERIFY(triggerMenuItem(screen, parking, u"removeFlagMenuItem"_s));

@@ -173,6 +173,8 @@ struct Shape {
     bool ai = false;
     bool hasMore = false;
     std::optional<bool> blocked = std::nullopt;
+    //! The rating's status; no rating when absent.
+    std::optional<QString> rating = std::nullopt;
 };
 
 Quorvel::ConversationDetail detailOf(const Shape &shape)
@@ -189,6 +191,11 @@ Quorvel::ConversationDetail detailOf(const Shape &shape)
     for (int index = 0; index < shape.ids.size(); ++index)
         detail.messages.append(message(shape.ids.at(index), index));
     detail.hasMoreMessages = shape.hasMore;
+    if (shape.rating) {
+        Quorvel::ConversationRating rating;
+        rating.status = Quorvel::ConversationRating::Status(*shape.rating);
+        detail.rating = rating;
+    }
     return detail;
 }
 
@@ -692,6 +699,40 @@ private slots:
         QCOMPARE(model().noticeText(), u"AI auto-handling is now off for this conversation."_s);
         QCOMPARE(composer().draft(), QString());
         QVERIFY(!composer().isSending());
+    }
+
+    // The composer's notice was about the reply it held: the sent reply takes it back. A notice
+    // about anything else stays.
+    void aSentReplyTakesBackTheComposersNotice_data()
+    {
+        QTest::addColumn<bool>("fromComposer");
+        QTest::addColumn<QString>("noticeAfter");
+        QTest::newRow("the composer's") << true << QString();
+        QTest::newRow("the list's") << false << u"Older messages are not loaded."_s;
+    }
+
+    void aSentReplyTakesBackTheComposersNotice()
+    {
+        QFETCH(bool, fromComposer);
+        load();
+        if (fromComposer) {
+            composer().setReplyTarget(model().messages().constFirst());
+            composer().messageDeleted(model().messages().constFirst().id);
+            QCOMPARE(model().noticeText(),
+                     u"The message you were replying to is no longer here, so the reply won’t quote it."_s);
+        } else {
+            model().raiseNotice(u"Older messages are not loaded."_s);
+        }
+        composer().setDraft(u"Done"_s);
+        m_transport->enqueue(json(201,
+                                  {{u"ok"_s, true},
+                                   {u"messageId"_s, u"a9"_s},
+                                   {u"createdAt"_s, u"2026-03-02T10:00:00.000Z"_s},
+                                   {u"aiHandlingFlipped"_s, false}}));
+        m_transport->enqueue(messagesWindow({.ids = {u"v1"_s, u"a2"_s, u"v3"_s, u"a9"_s}}));
+        waitForTask(actions().sendReply(conversationId, {}, api(), session(), nullptr));
+        QCOMPARE(composer().draft(), QString());
+        QTEST(model().noticeText(), "noticeAfter");
     }
 
     void aReplySentAfterTheScreenWentLeavesTheStoredDraft_data()
@@ -1267,6 +1308,31 @@ private slots:
         QCOMPARE(model().errorMessage(), std::nullopt);
     }
 
+    // The card is offered only where the server would take it: not once resolved, nor once rated.
+    void ratingCardIsOfferedOnlyWhereItCanGo_data()
+    {
+        QTest::addColumn<QString>("status");
+        QTest::addColumn<std::optional<QString>>("rating");
+        QTest::addColumn<bool>("offered");
+        QTest::newRow("open, no rating") << u"OPEN"_s << std::optional<QString>() << true;
+        QTest::newRow("pending, card requested") << u"PENDING"_s << std::optional(u"REQUESTED"_s) << true;
+        QTest::newRow("open, card expired") << u"OPEN"_s << std::optional(u"EXPIRED"_s) << true;
+        QTest::newRow("unknown status") << u"WAITING"_s << std::optional<QString>() << true;
+        QTest::newRow("open, rated") << u"OPEN"_s << std::optional(u"RATED"_s) << false;
+        QTest::newRow("snoozed, rated") << u"SNOOZED"_s << std::optional(u"RATED"_s) << false;
+        QTest::newRow("resolved") << u"RESOLVED"_s << std::optional<QString>() << false;
+    }
+
+    void ratingCardIsOfferedOnlyWhereItCanGo()
+    {
+        QFETCH(QString, status);
+        QFETCH(std::optional<QString>, rating);
+        QFETCH(bool, offered);
+        load({.ids = {u"v1"_s}, .status = status, .rating = rating});
+        QCOMPARE(actions().canSendRatingCard(), offered);
+        QCOMPARE(menu().canSendRatingCard(), offered);
+    }
+
     void noRatingCardOnceResolved()
     {
         load();
@@ -1301,6 +1367,9 @@ private slots:
         QTest::newRow("deleted") << Answer(json(200, {{u"ok"_s, true}, {u"conversationId"_s, u"c1"_s}})) << false
                                  << u"Message deleted."_s << none;
         QTest::newRow("already deleted") << refusedWith(404) << false << u"That message was already deleted."_s << none;
+        // A 404 without the server's error body: the server cannot delete messages, the message stays.
+        QTest::newRow("no deleting on this server")
+            << emptyAnswer(404) << true << QString() << failureAlert(u"This feature isn’t available on this server."_s);
         QTest::newRow("server error") << serverError() << true << QString() << failureAlert(serverErrorText());
         QTest::newRow("cancelled") << cancelled() << true << QString() << none;
     }
@@ -1477,6 +1546,22 @@ private slots:
         QCOMPARE(m_transport->requests().constLast().url.path(), u"/api/v1/inbox/conversations/c1/pin"_s);
         QTEST(model().noticeText(), "notice");
         QTEST(model().alert(), "alert");
+    }
+
+    // "Pinned to the top…" tells where the conversation stands only until the next toggle: an
+    // unpin that fails must not leave it saying the conversation is pinned.
+    void aPinNoticeGoesWithTheNextToggle()
+    {
+        load();
+        m_transport->enqueue(json(200, {{u"id"_s, u"c1"_s}, {u"pinned"_s, true}}));
+        waitForTask(menu().togglePin(conversationId, api(), session()));
+        QCOMPARE(model().noticeText(), u"Pinned to the top of your inbox. Only you see this."_s);
+
+        m_transport->enqueue(serverError());
+        waitForTask(menu().togglePin(conversationId, api(), session()));
+        QCOMPARE(model().noticeText(), QString());
+        QCOMPARE(model().alert(), failureAlert(serverErrorText()));
+        QCOMPARE(m_transport->requests().constLast().url.path(), u"/api/v1/inbox/conversations/c1/pin"_s);
     }
 
     void menuMarksWhatIsShown()

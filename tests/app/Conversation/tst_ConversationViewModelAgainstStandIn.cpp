@@ -6,6 +6,7 @@
 #include "WaitForTask.h"
 
 #include "ConversationStore.h"
+#include "FaultInjector.h"
 #include "RequestLog.h"
 
 #include "Conversation/ConversationScreen.h"
@@ -29,8 +30,8 @@ using Kestrio::Testing::waitForTask;
 using Quorvel::ConversationStatus;
 using Quorvel::Message;
 
-// The conversation's view model against the stand-in: a day's work on one conversation, and paging
-// back through a long history.
+// The conversation's view model against the stand-in: a day's work on one conversation, moderation
+// that ends after its screen went, and paging back through a long history.
 class TstConversationViewModelAgainstStandIn : public QObject {
     Q_OBJECT
 
@@ -141,6 +142,71 @@ private slots:
         QCOMPARE(model().noticeText(), u"Message deleted."_s);
         QVERIFY(!idListOf(model().messages()).contains(reported.id));
         QVERIFY(!serverMessageIds(id).contains(reported.id));
+    }
+
+    // A deletion, a block or a report confirmed just before the conversation is closed still
+    // reaches the server, and its answer lands on nothing that went with the screen (the
+    // sanitizers watch).
+    void moderationEndsAfterTheScreenWent_data()
+    {
+        QTest::addColumn<QString>("operation");
+        QTest::newRow("delete") << u"delete"_s;
+        QTest::newRow("block") << u"block"_s;
+        QTest::newRow("report") << u"report"_s;
+    }
+
+    void moderationEndsAfterTheScreenWent()
+    {
+        QFETCH(QString, operation);
+        const QList<const StandIn::ConversationStore::Conversation *> all = store().conversations(harbor);
+        const auto found = std::find_if(all.cbegin(), all.cend(), [](const auto *conversation) {
+            return conversation->visitor.value(u"blocked"_s) == QJsonValue(false) && conversation->messages.size() < 40
+                && std::any_of(conversation->messages.cbegin(), conversation->messages.cend(),
+                               [](const QJsonObject &message) {
+                                   return message.value(u"senderType"_s) == u"CONTACT"_s
+                                       && !message.value(u"isInternal"_s).toBool();
+                               });
+        });
+        QVERIFY(found != all.cend());
+        const QString id = (*found)->id;
+        const QString visitorId = (*found)->visitor.value(u"id"_s).toString();
+        m_screen->setSession(&session());
+        m_screen->setConversationId(id);
+        waitForTask(model().refresh(id, api(), session()));
+        const auto visitorMessage
+            = std::find_if(model().messages().cbegin(), model().messages().cend(), [](const Message &message) {
+                  return message.senderType.rawValue() == u"CONTACT"_s && !message.isInternal;
+              });
+        QVERIFY(visitorMessage != model().messages().cend());
+        const QString messageId = visitorMessage->id;
+
+        const QString path = operation == u"block"_s ? u"/api/v1/inbox/contacts/"_s + visitorId + u"/block"_s
+            : operation == u"report"_s               ? u"/api/v1/messages/"_s + messageId + u"/report"_s
+                                                     : u"/api/v1/messages/"_s + messageId;
+        m_standIn.server().faults().add({.method = operation == u"delete"_s ? u"DELETE"_s : u"POST"_s,
+                                         .path = path,
+                                         .times = 1,
+                                         .status = 500,
+                                         .body = {},
+                                         .delayMilliseconds = 300,
+                                         .kind = StandIn::FaultKind::slow});
+        if (operation == u"delete"_s) {
+            m_screen->rowActions()->requestDelete(messageId);
+            m_screen->rowActions()->confirmDeletion();
+        } else if (operation == u"block"_s) {
+            m_screen->moderation()->requestBlock();
+            m_screen->moderation()->confirmBlock();
+        } else {
+            m_screen->moderation()->reportMessage(messageId, u"spam"_s);
+        }
+        // Gone while the request waits for its answer.
+        m_screen.reset();
+        QVERIFY(QTest::qWaitFor([&] { return m_standIn.server().requests().count(path) == 1; }, patience));
+        QVERIFY(m_fixture->settle());
+        if (operation == u"delete"_s)
+            QVERIFY(!serverMessageIds(id).contains(messageId));
+        if (operation == u"block"_s)
+            QCOMPARE(store().conversation(harbor, id)->visitor.value(u"blocked"_s), QJsonValue(true));
     }
 
     void worksAConversation()

@@ -1,3 +1,4 @@
+#include "AccessibleName.h"
 #include "Attachments/SampleImages.h"
 #include "FindItem.h"
 #include "LiveHarborSession.h"
@@ -50,10 +51,9 @@ QJsonObject attachmentJson(const QString &url, const QString &name, const QStrin
 } // namespace
 
 // Attachments in a message, in the program's window against the stand-in: an image of the storage
-// loads at once and opens the viewer; one on another host waits for a click and then loads that
-// address only; a file card downloads, opens, reopens without a request, and says when it failed;
-// an address that does not resolve shows the broken placeholder. A reset (what a workspace switch
-// does) brings the external cards back.
+// loads at once, fitted to the bubble's box, and opens the viewer; one on another host waits for a click and then loads
+// that address only; a file card downloads, opens, reopens without a request, and says when it failed; an address that
+// does not resolve shows the broken placeholder. A reset (what a workspace switch does) brings the external cards back.
 class TstMessageAttachmentsEndToEnd : public QObject {
     Q_OBJECT
 
@@ -87,6 +87,9 @@ private slots:
         const auto at = [](const QUrl &origin, const QString &path) { return origin.resolved(QUrl(path)); };
         const QUrl storedPhoto
             = at(storage, files.add(FileRoutes::Place::storage, {u"e2e"_s, u"dock.png"_s}, {"image/png", photo}));
+        const QByteArray dot = SampleImages::encoded(SampleImages::picture(1, 1), "png");
+        const QUrl storedDot
+            = at(storage, files.add(FileRoutes::Place::storage, {u"e2e"_s, u"dot.png"_s}, {"image/png", dot}));
         const QUrl storedPdf = at(
             storage, files.add(FileRoutes::Place::storage, {u"e2e"_s, u"manifest.pdf"_s}, {"application/pdf", pdf}));
         const QUrl outsidePhoto
@@ -107,7 +110,8 @@ private slots:
                          attachmentJson(outsidePhoto.toString(), u"courier.png"_s, u"image/png"_s, photo.size()),
                          attachmentJson(u"not an address"_s, u"lost.png"_s, u"image/png"_s, 10),
                          attachmentJson(storedPdf.toString(), u"manifest.pdf"_s, u"application/pdf"_s, pdf.size()),
-                         attachmentJson(outsidePdf.toString(), u"label.pdf"_s, u"application/pdf"_s, pdf.size())}},
+                         attachmentJson(outsidePdf.toString(), u"label.pdf"_s, u"application/pdf"_s, pdf.size()),
+                         attachmentJson(storedDot.toString(), u"dot.png"_s, u"image/png"_s, dot.size())}},
              {u"isInternal"_s, false},
              {u"createdAt"_s, QDateTime::currentDateTimeUtc().toString(Qt::ISODateWithMs)}}));
 
@@ -137,6 +141,14 @@ private slots:
                                  }()),
                                  patience);
         const auto find = [row](const QString &name) { return AppTest::findItems(row, name, AppTest::Shown::only); };
+        // The size the image of that file is drawn at.
+        const auto shownSize = [&find](const QString &fileName) {
+            for (const QQuickItem *image : find(u"messageImage"_s)) {
+                if (AppTest::accessibleName(image).contains(fileName))
+                    return image->size();
+            }
+            return QSizeF();
+        };
         // Pictures that come in make the message taller: its cards are brought back into view before each click.
         QQuickItem *list = AppTest::findItem(view, u"messageList"_s);
         QVERIFY(list);
@@ -146,9 +158,12 @@ private slots:
             Kestrio::Testing::clickItem(window, item);
         };
 
-        // The storage's image loads at once; the other host's is not asked for.
-        QTRY_COMPARE_WITH_TIMEOUT(find(u"messageImagePicture"_s).size(), 1, patience);
+        // The storage's images load at once; the other host's is not asked for.
+        QTRY_COMPARE_WITH_TIMEOUT(find(u"messageImagePicture"_s).size(), 2, patience);
         QCOMPARE(requestsTo(storedPhoto), 1);
+        // Each fits the bubble's box whole: a large picture scaled down, a one-pixel one scaled up.
+        QTRY_COMPARE(shownSize(u"dock.png"_s), QSizeF(220, 165));
+        QTRY_COMPARE(shownSize(u"dot.png"_s), QSizeF(220, 220));
         QCOMPARE(find(u"externalAttachmentPlaceholder"_s).size(), 1);
         QCOMPARE(requestsTo(outsidePhoto), 0);
         const QList<QQuickItem *> fileCards = find(u"messageFile"_s);
@@ -162,7 +177,7 @@ private slots:
 
         // A click loads that exact address, once; the card becomes the image.
         clickInList(find(u"externalAttachmentPlaceholder"_s).constFirst());
-        QTRY_COMPARE_WITH_TIMEOUT(find(u"messageImagePicture"_s).size(), 2, patience);
+        QTRY_COMPARE_WITH_TIMEOUT(find(u"messageImagePicture"_s).size(), 3, patience);
         QCOMPARE(requestsTo(outsidePhoto), 1);
         QVERIFY(find(u"externalAttachmentPlaceholder"_s).isEmpty());
 
@@ -200,8 +215,13 @@ private slots:
         QCOMPARE(m_desktop.opened.size(), 2);
         QVERIFY(AppTest::saveScreenshot(*window, u"message-attachment-failed.png"_s));
 
-        // The image opens full screen, zooms from the keys; Done closes it.
-        clickInList(find(u"messageImage"_s).constFirst());
+        // The image opens full screen, zooms from the keys; Done closes it. The message is taller than the list: its top,
+        // where the image is, is brought into view.
+        QQuickItem *dock = find(u"messageImage"_s).constFirst();
+        list->setProperty("contentY",
+                          list->property("contentY").toReal() + dock->mapToItem(list, QPointF(0, 0)).y() - 8);
+        QTest::qWait(50);
+        Kestrio::Testing::clickItem(window, dock);
         QObject *viewer = view->findChild<QObject *>(u"imageViewer"_s);
         QTRY_VERIFY(viewer && viewer->property("opened").toBool());
         QQuickItem *title = AppTest::findItem(window->contentItem(), u"imageViewerTitle"_s, AppTest::Shown::only);

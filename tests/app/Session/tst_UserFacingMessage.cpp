@@ -68,6 +68,8 @@ private slots:
                                         "admin.";
         QTest::newRow("not found") << E(E::NotFound{QStringLiteral("x")})
                                    << "This couldn’t be found — it may have been deleted.";
+        QTest::newRow("no such route on the server") << E(E::NotFound{QStringLiteral("HTTP 404（响应体为空）"), true})
+                                                     << "This feature isn’t available on this server.";
         QTest::newRow("validation without field")
             << E(E::Validation{std::nullopt, QStringLiteral("is too long")}) << "is too long";
         QTest::newRow("validation with field")

@@ -149,6 +149,30 @@ private slots:
         QCOMPARE(stored().value(u"muteAiHandled"), QJsonValue(true));
     }
 
+    // A server without the preferences says the feature is missing there, not that something was
+    // deleted; one that answers with its error body for a missing record still says that.
+    void aServerWithoutThePreferencesSaysSo_data()
+    {
+        QTest::addColumn<QByteArray>("body");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("no such route") << QByteArray("Not Found") << u"This feature isn’t available on this server."_s;
+        QTest::newRow("the server's own 404")
+            << QByteArray(R"({"error":{"code":"not_found","message":"No preferences"}})")
+            << u"This couldn’t be found — it may have been deleted."_s;
+    }
+
+    void aServerWithoutThePreferencesSaysSo()
+    {
+        QFETCH(QByteArray, body);
+        m_standIn.server().faults().add(
+            {.method = u"GET"_s, .path = preferencesPath, .times = 1, .status = 404, .body = body});
+        NotificationSettingsViewModel model([] { return QByteArray("Europe/Paris"); }, nullptr);
+        model.setSession(m_fixture->session.get());
+        Kestrio::Testing::waitForTask(model.load(m_fixture->session->clients().notifications, *m_fixture->session));
+        QVERIFY(!model.hasPreferences());
+        QTEST(model.loadError(), "message");
+    }
+
     void aFailedSaveFlipsBackWithItsMessage()
     {
         m_standIn.server().faults().add({.method = u"PATCH"_s,

@@ -1,3 +1,4 @@
+#include "AccessibleName.h"
 #include "FindItem.h"
 #include "MainWindowLoader.h"
 #include "QmlWarningGuard.h"
@@ -33,7 +34,7 @@ using Quorvel::AppLanguage;
 
 // Settings in the program's window against the stand-in: opened from the toolbar and with Ctrl+,
 // its pages, the appearance applied at once, and a language chosen in it rebuilding every text with
-// Settings shown again at its top.
+// Settings shown again on its Language page.
 class TstSettingsView : public QObject {
     Q_OBJECT
 
@@ -74,6 +75,28 @@ class TstSettingsView : public QObject {
         QQuickItem *item = shown(name);
         QVERIFY2(item, qPrintable(name));
         QTest::mouseClick(m_window, Qt::LeftButton, {}, item->mapToScene(item->boundingRect().center()).toPoint());
+    }
+    //! The texts of the shown items under the item.
+    static QStringList shownTexts(const QQuickItem *item)
+    {
+        QStringList texts;
+        for (const QQuickItem *child : item->childItems()) {
+            if (!child->isVisible())
+                continue;
+            if (const QString text = child->property("text").toString(); !text.isEmpty())
+                texts.append(text);
+            texts += shownTexts(child);
+        }
+        return texts;
+    }
+    //! The name of the control that has the keyboard focus: the nearest named item around it.
+    QString focusedName() const
+    {
+        for (const QQuickItem *item = m_window->activeFocusItem(); item; item = item->parentItem()) {
+            if (!item->objectName().isEmpty())
+                return item->objectName();
+        }
+        return {};
     }
     QObject *sheet() { return m_window->findChild<QObject *>(u"settingsScreen"_s); }
     bool settingsShown()
@@ -135,6 +158,14 @@ private slots:
              {u"notificationSettingsLink"_s, u"appearanceLink"_s, u"languageLink"_s, u"aboutLink"_s,
               u"contactSupportLink"_s, u"signOutButton"_s, u"currentWorkspaceRow"_s})
             QVERIFY2(shown(name), qPrintable(name));
+        // The notification settings are the account's, for its devices that receive pushes: this
+        // computer shows none, and Settings promises none.
+        const QStringList texts = shownTexts(m_window->contentItem());
+        QVERIFY(texts.contains(u"Choose which conversations send a push notification to the devices signed in to "
+                               "this account. This computer doesn’t receive them."_s));
+        QVERIFY2(std::none_of(texts.cbegin(), texts.cend(),
+                              [](const QString &text) { return text.contains(u"to this device"_s); }),
+                 qPrintable(texts.join(u'\n')));
         QTest::qWait(100);
         QVERIFY(AppTest::saveScreenshot(*m_window, u"settings.png"_s));
         click(u"settingsDoneButton"_s);
@@ -172,6 +203,47 @@ private slots:
         }
     }
 
+    // From the keyboard: Tab walks the Notifications page's switches and time fields in reading
+    // order, Space toggles a switch, and a screen reader tells the hour and minute fields apart.
+    void theNotificationsPageWorksFromTheKeyboard()
+    {
+        QMetaObject::invokeMethod(sheet(), "open");
+        QVERIFY(waitForShown(u"notificationSettingsLink"_s));
+        click(u"notificationSettingsLink"_s);
+        QVERIFY(waitForShown(u"dndToggle"_s));
+        QVERIFY(pagesAtRest());
+        QQuickItem *dnd = shown(u"dndToggle"_s);
+        const bool wasOn = dnd->property("checked").toBool();
+        dnd->forceActiveFocus(Qt::TabFocusReason);
+        QTest::keyClick(m_window, Qt::Key_Space);
+        QCOMPARE(dnd->property("checked").toBool(), !wasOn);
+        if (wasOn)
+            QTest::keyClick(m_window, Qt::Key_Space);
+        QVERIFY(waitForShown(u"dndStartPicker"_s));
+
+        shown(u"pushEnabledToggle"_s)->forceActiveFocus(Qt::TabFocusReason);
+        QStringList reached{focusedName()};
+        for (int step = 0; step < 7; ++step) {
+            QTest::keyClick(m_window, Qt::Key_Tab);
+            reached.append(focusedName());
+        }
+        QCOMPARE(reached,
+                 (QStringList{u"pushEnabledToggle"_s, u"assignedOnlyToggle"_s, u"muteAiHandledToggle"_s, u"dndToggle"_s,
+                              u"dndStartPicker.hours"_s, u"dndStartPicker.minutes"_s, u"dndEndPicker.hours"_s,
+                              u"dndEndPicker.minutes"_s}));
+        QCOMPARE(AppTest::accessibleName(shown(u"dndStartPicker.hours"_s)), u"From, hours"_s);
+        QCOMPARE(AppTest::accessibleName(shown(u"dndStartPicker.minutes"_s)), u"From, minutes"_s);
+        QCOMPARE(AppTest::accessibleName(shown(u"dndEndPicker.minutes"_s)), u"To, minutes"_s);
+
+        if (!wasOn) {
+            dnd->forceActiveFocus(Qt::TabFocusReason);
+            QTest::keyClick(m_window, Qt::Key_Space);
+            QVERIFY(!dnd->property("checked").toBool());
+        }
+        click(u"settingsBackButton"_s);
+        QVERIFY(waitForShown(u"notificationSettingsLink"_s));
+    }
+
     void darkAppliesAtOnceAndIsKept()
     {
         Kestrio::Theme::shared().setAppearance(Kestrio::Theme::SystemAppearance);
@@ -189,7 +261,9 @@ private slots:
         QCOMPARE(Kestrio::AppearanceSetting::stored(QSettings()), Kestrio::Theme::SystemAppearance);
     }
 
-    void aLanguageRebuildsEveryTextAndSettingsComesBackAtItsTop()
+    // The window is rebuilt in the chosen language and Settings comes back on the Language page,
+    // where the agent was and where the note on the parts that switch later is.
+    void aLanguageRebuildsEveryTextAndSettingsComesBackOnItsPage()
     {
         QMetaObject::invokeMethod(sheet(), "open");
         QVERIFY(waitForShown(u"languageLink"_s));
@@ -198,9 +272,13 @@ private slots:
         click(u"languageOption.fr"_s);
         QCOMPARE(m_settings->value(QLatin1String(Quorvel::AppLanguageStore::key)).toStringList(), QStringList{u"fr"_s});
         QCOMPARE(Quorvel::AppLocalization::languageCode(), u"fr"_s);
-        QVERIFY(QTest::qWaitFor([this] { return settingsShown() && shown(u"notificationSettingsLink"_s); }, patience));
-        QVERIFY(!shown(u"languageOption.fr"_s));
+        QVERIFY(QTest::qWaitFor([this] { return settingsShown() && shown(u"languageOption.fr"_s); }, patience));
+        QVERIFY(shown(u"languageSystemUINote"_s));
+        QVERIFY(AppTest::saveScreenshot(*m_window, u"settings-language-french.png"_s));
+        click(u"settingsBackButton"_s);
+        QVERIFY(waitForShown(u"notificationSettingsLink"_s));
         QVERIFY(shown(u"languageLink"_s)->property("text").toString() != u"Language"_s);
+        QVERIFY(pagesAtRest());
         QVERIFY(AppTest::saveScreenshot(*m_window, u"settings-french.png"_s));
 
         m_switcher->switchTo(AppLanguage::english);

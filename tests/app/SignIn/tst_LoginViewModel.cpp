@@ -120,30 +120,37 @@ private slots:
         QCOMPARE(m_session->attempts().size(), 2);
     }
 
-    // The message speaks of the credentials tried: editing either one clears it, retyping the
-    // same text does not.
-    void aChangedCredentialClearsTheMessage_data()
+    // The message and its "Set a Password" stay while the agent edits the fields, so that the
+    // advice can be followed; the next attempt clears them.
+    void aFailureStaysWhileTheFieldsAreEdited_data()
     {
         QTest::addColumn<bool>("editsEmail");
         QTest::newRow("e-mail") << true;
         QTest::newRow("password") << false;
     }
 
-    void aChangedCredentialClearsTheMessage()
+    void aFailureStaysWhileTheFieldsAreEdited()
     {
         QFETCH(bool, editsEmail);
         auto model = makeModel();
         typeCredentials(*model);
-        m_session->fail(QuorvelError(QuorvelError::AccountLocked{120}));
+        m_session->fail(QuorvelError(QuorvelError::PasswordLoginUnavailable{}));
         model->submit();
         waitUntilDone(*model);
-        QVERIFY(!model->errorMessage().isEmpty());
-        const auto edit = [&](const QString &text) { editsEmail ? model->setEmail(text) : model->setPassword(text); };
+        const QString message = model->errorMessage();
+        QVERIFY(!message.isEmpty());
+        QVERIFY(model->offersPasswordSetup());
 
-        edit(editsEmail ? model->email() : model->password());
-        QVERIFY(!model->errorMessage().isEmpty());
-        edit(u"changed@harbor.test"_s);
+        editsEmail ? model->setEmail(u"changed@harbor.test"_s) : model->setPassword(u"changed"_s);
+        QCOMPARE(model->errorMessage(), message);
+        QVERIFY(model->offersPasswordSetup());
+
+        m_session->succeed(u"harbor"_s);
+        model->submit();
         QCOMPARE(model->errorMessage(), QString());
+        waitUntilDone(*model);
+        QCOMPARE(model->errorMessage(), QString());
+        QVERIFY(!model->offersPasswordSetup());
     }
 
     void theWorkspaceIdFieldAsksWithItsMessage()

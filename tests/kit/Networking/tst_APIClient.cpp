@@ -227,7 +227,7 @@ private slots:
             << answer(422, R"({"error":{"code":"too_long","message":"Too long"}})")
             << std::optional(QuorvelError(QuorvelError::Unprocessable{u"too_long"_s, u"Too long"_s}));
         QTest::newRow("404") << answer(404, "")
-                             << std::optional(QuorvelError(QuorvelError::NotFound{u"HTTP 404（响应体为空）"_s}));
+                             << std::optional(QuorvelError(QuorvelError::NotFound{u"HTTP 404（响应体为空）"_s, true}));
         QTest::newRow("500") << answer(500, R"({"error":{"code":"boom","message":"Boom"}})")
                              << std::optional(QuorvelError(QuorvelError::Server{500, u"boom"_s, u"Boom"_s}));
     }
@@ -251,7 +251,7 @@ private slots:
         QTest::newRow("204 without body") << answer(204, "") << std::optional<QuorvelError>();
         QTest::newRow("200 with a body that is not JSON") << answer(200, "<html>") << std::optional<QuorvelError>();
         QTest::newRow("404") << answer(404, "")
-                             << std::optional(QuorvelError(QuorvelError::NotFound{u"HTTP 404（响应体为空）"_s}));
+                             << std::optional(QuorvelError(QuorvelError::NotFound{u"HTTP 404（响应体为空）"_s, true}));
     }
     void judgesAnswersWithoutReadingTheirBodies()
     {

@@ -75,6 +75,9 @@ private slots:
         QTest::newRow("401") << 401 << plain << u""_s << QuorvelError(QuorvelError::Unauthorized{said});
         QTest::newRow("403") << 403 << plain << u""_s << QuorvelError(QuorvelError::Forbidden{said});
         QTest::newRow("404") << 404 << plain << u""_s << QuorvelError(QuorvelError::NotFound{said});
+        // Without the server's error body, the server has no such route.
+        QTest::newRow("404 without an error body")
+            << 404 << QByteArray("Not Found") << u""_s << QuorvelError(QuorvelError::NotFound{u"Not Found"_s, true});
         QTest::newRow("409") << 409 << plain << u""_s << QuorvelError(QuorvelError::Conflict{said});
         QTest::newRow("422") << 422 << plain << u""_s << QuorvelError(QuorvelError::Unprocessable{u"E_CODE"_s, said});
         QTest::newRow("422 unreadable") << 422 << QByteArray("nope") << u""_s
@@ -103,7 +106,7 @@ private slots:
         QTest::newRow("details of wrong type")
             << 403 << textDetails << u""_s << QuorvelError(QuorvelError::Forbidden{QString::fromUtf8(textDetails)});
         QTest::newRow("array body") << 404 << QByteArray("[]") << u""_s
-                                    << QuorvelError(QuorvelError::NotFound{u"[]"_s});
+                                    << QuorvelError(QuorvelError::NotFound{u"[]"_s, true});
     }
     void mapsAnswers()
     {
