@@ -6,27 +6,21 @@ import Kestrio.Session
 import Kestrio.Settings
 
 // Settings as a sheet over the window, its pages stacked inside it with a way back. Each showing
-// starts at the top with fresh pages, or on the Language page when a language was just chosen.
+// starts at the top with fresh pages.
 FormSheet {
     id: sheet
 
     property AppSession session
     readonly property StackView stack: pages.item as StackView
     readonly property SettingsPage page: stack ? stack.currentItem as SettingsPage : null
-    // This showing starts on the Language page, over the top.
-    property bool startsOnLanguage: false
 
-    // `startPage` "language" opens the Language page over the top: where a language chosen in
-    // Settings brings the agent back once the window is rebuilt in it. Any other starts at the top.
-    function present(session: AppSession, startPage: string) {
+    function present(session: AppSession) {
         sheet.session = session;
-        startsOnLanguage = startPage === "language";
         open();
     }
 
     objectName: "settingsScreen"
     padding: 0
-    onClosed: startsOnLanguage = false
 
     header: ToolBar {
         RowLayout {
@@ -70,10 +64,6 @@ FormSheet {
 
         anchors.fill: parent
         active: sheet.visible && sheet.session !== null
-        onLoaded: {
-            if (sheet.startsOnLanguage)
-                sheet.stack.push((sheet.stack.currentItem as SettingsView).languageSettingsPage, {}, StackView.Immediate);
-        }
 
         // The stack is a component of its own; qmllint 6.4 cannot see this file's ids from it.
         // qmllint disable unqualified

@@ -14,7 +14,6 @@ SettingsPage {
 
     required property AppSession session
     readonly property SettingsScreenModel model: screen
-    readonly property Component languageSettingsPage: languagePage
 
     // A page to show over this one.
     signal pageRequested(Component page)

@@ -73,11 +73,10 @@ Loader {
 
             objectName: "inboxRoot"
 
-            // Settings again, on the Language page where the agent was, once a language chosen
-            // there has rebuilt the window.
+            // Settings again, at its top, once a language chosen in it has rebuilt the window.
             Component.onCompleted: {
                 if (AppLanguageModel.takeReopensSettings())
-                    settings.present(AppSession, "language");
+                    settings.present(AppSession);
             }
 
             // Outlives the conversation views, so a read that ends after its view went still counts.
@@ -99,7 +98,7 @@ Loader {
                 id: inboxView
 
                 anchors.fill: parent
-                onSettingsRequested: settings.present(AppSession, "")
+                onSettingsRequested: settings.present(AppSession)
                 // The selected conversation in the detail column; the inbox hears what it does.
                 // The linter of Qt 6.4 cannot see this file's ids from an inline component.
                 // qmllint disable unqualified

@@ -34,7 +34,7 @@ using Quorvel::AppLanguage;
 
 // Settings in the program's window against the stand-in: opened from the toolbar and with Ctrl+,
 // its pages, the appearance applied at once, and a language chosen in it rebuilding every text with
-// Settings shown again on its Language page.
+// Settings shown again at its top.
 class TstSettingsView : public QObject {
     Q_OBJECT
 
@@ -261,9 +261,8 @@ private slots:
         QCOMPARE(Kestrio::AppearanceSetting::stored(QSettings()), Kestrio::Theme::SystemAppearance);
     }
 
-    // The window is rebuilt in the chosen language and Settings comes back on the Language page,
-    // where the agent was and where the note on the parts that switch later is.
-    void aLanguageRebuildsEveryTextAndSettingsComesBackOnItsPage()
+    // The window is rebuilt in the chosen language and Settings comes back at its top.
+    void aLanguageRebuildsEveryTextAndSettingsComesBackAtItsTop()
     {
         QMetaObject::invokeMethod(sheet(), "open");
         QVERIFY(waitForShown(u"languageLink"_s));
@@ -272,11 +271,8 @@ private slots:
         click(u"languageOption.fr"_s);
         QCOMPARE(m_settings->value(QLatin1String(Quorvel::AppLanguageStore::key)).toStringList(), QStringList{u"fr"_s});
         QCOMPARE(Quorvel::AppLocalization::languageCode(), u"fr"_s);
-        QVERIFY(QTest::qWaitFor([this] { return settingsShown() && shown(u"languageOption.fr"_s); }, patience));
-        QVERIFY(shown(u"languageSystemUINote"_s));
-        QVERIFY(AppTest::saveScreenshot(*m_window, u"settings-language-french.png"_s));
-        click(u"settingsBackButton"_s);
-        QVERIFY(waitForShown(u"notificationSettingsLink"_s));
+        QVERIFY(QTest::qWaitFor([this] { return settingsShown() && shown(u"notificationSettingsLink"_s); }, patience));
+        QVERIFY(!shown(u"languageOption.fr"_s));
         QVERIFY(shown(u"languageLink"_s)->property("text").toString() != u"Language"_s);
         QVERIFY(pagesAtRest());
         QVERIFY(AppTest::saveScreenshot(*m_window, u"settings-french.png"_s));
