@@ -21,9 +21,11 @@ struct SoakCheck {
 namespace SoakInvariants {
 
 //! How much the program's heap may grow from the first minute to the end: a tenth, and never less
-//! than a mebibyte, since the same rows and pieces in other words weigh a little more or less.
+//! than 8 MiB. Taken alike both times (the inbox loaded whole, no conversation open), it was still
+//! seen to differ by up to 5.4 MiB between two runs of one seed, with what the agent happened to
+//! load; a leak shows above that in a long run.
 inline constexpr double allowedHeapGrowth = 0.10;
-inline constexpr qint64 allowedHeapGrowthFloorKb = 1024;
+inline constexpr qint64 allowedHeapGrowthFloorKb = 8 * 1024;
 
 //! Every reply is on the stand-in once, in its conversation, sent by one request that reached it;
 //! or it did not get there and the composer kept it with a failure shown, or kept it across the

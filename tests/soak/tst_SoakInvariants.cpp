@@ -151,12 +151,13 @@ private slots:
         QTest::newRow("a Qt warning") << Plant(
             [](SoakObservations &run) { run.warnings.append(u"QObject::connect: No such signal"_s); })
                                       << u"Qt and program warnings"_s << u"No such signal"_s;
-        QTest::newRow("the program's heap grown by a tenth")
-            << Plant([](SoakObservations &run) { run.programHeapAtEndKb = 22'000; }) << u"memory"_s << u"10.0%"_s;
-        QTest::newRow("a small heap grown by a mebibyte") << Plant([](SoakObservations &run) {
-            run.programHeapAfterFirstMinuteKb = 2'000;
-            run.programHeapAtEndKb = 3'024;
-        }) << u"memory"_s << u"51.2%"_s;
+        QTest::newRow("a large heap grown by a tenth") << Plant([](SoakObservations &run) {
+            run.programHeapAfterFirstMinuteKb = 100'000;
+            run.programHeapAtEndKb = 110'000;
+        }) << u"memory"_s << u"10.0%"_s;
+        QTest::newRow("a small heap grown by 8 MiB")
+            << Plant([](SoakObservations &run) { run.programHeapAtEndKb = 20'000 + 8 * 1024; }) << u"memory"_s
+            << u"41.0%"_s;
         // The whole process grows with the stand-in's store and the sanitizers: not the program's.
         QTest::newRow("the program's heap not measured")
             << Plant([](SoakObservations &run) { run.programHeapAtEndKb.reset(); }) << u"memory"_s << u"not measured"_s;
