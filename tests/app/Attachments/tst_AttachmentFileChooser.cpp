@@ -119,9 +119,8 @@ private slots:
 
         Kestrio::Testing::clickItem(shown, AppTest::findItem(shown->contentItem(), u"attachButton"_s));
         QQuickItem *choose = nullptr;
-        QVERIFY(QTest::qWaitFor([&] {
-            return (choose = AppTest::findItem(shown->contentItem(), source, AppTest::Shown::only));
-        }));
+        QVERIFY(QTest::qWaitFor(
+            [&] { return (choose = AppTest::findItem(shown->contentItem(), source, AppTest::Shown::only)); }));
         QCOMPARE(AppTest::findItem(shown->contentItem(), u"attachPhotoLibraryItem"_s)->property("text").toString(),
                  pictures);
         // The menu still opening would take the click at the place it is leaving.

@@ -215,8 +215,8 @@ private slots:
         QCOMPARE(m_desktop.opened.size(), 2);
         QVERIFY(AppTest::saveScreenshot(*window, u"message-attachment-failed.png"_s));
 
-        // The image opens full screen, zooms from the keys; Done closes it. The message is taller than the list: its top,
-        // where the image is, is brought into view.
+        // The image opens full screen, zooms from the keys; Done closes it. The message is taller than the list: its
+        // top, where the image is, is brought into view.
         QQuickItem *dock = find(u"messageImage"_s).constFirst();
         list->setProperty("contentY",
                           list->property("contentY").toReal() + dock->mapToItem(list, QPointF(0, 0)).y() - 8);
