@@ -55,7 +55,7 @@ QString whyMissing(const SentReply &reply)
 
 SoakCheck replies(const SoakObservations &observations)
 {
-    SoakCheck check{QStringLiteral("replies"), {}};
+    SoakCheck check{QStringLiteral("replies"), {}, {}};
     for (const SentReply &reply : observations.replies) {
         const ServerCopies copies = observations.server.value(reply.marker);
         const QString name = reply.marker + QStringLiteral(" in ") + reply.conversationId + QStringLiteral(": ");
@@ -69,7 +69,7 @@ SoakCheck replies(const SoakObservations &observations)
             check.breaches.append(name
                                   + QStringLiteral("on the stand-in, but the composer was still sending at the end"));
         if (copies.inConversation >= 1 && reply.outcome == SentReply::Outcome::failedShown)
-            check.breaches.append(name
+            check.findings.append(name
                                   + QStringLiteral("stored on the stand-in, but the composer showed it as failed"));
         if (copies.inConversation == 0) {
             if (const QString why = whyMissing(reply); !why.isEmpty())
@@ -81,7 +81,7 @@ SoakCheck replies(const SoakObservations &observations)
 
 SoakCheck drafts(const SoakObservations &observations)
 {
-    SoakCheck check{QStringLiteral("drafts"), {}};
+    SoakCheck check{QStringLiteral("drafts"), {}, {}};
     for (const DraftAcrossRestart &draft : observations.drafts) {
         const QString restored = normalisedDraft(draft.restored);
         const bool kept = std::any_of(draft.acceptable.cbegin(), draft.acceptable.cend(),
@@ -97,12 +97,12 @@ SoakCheck drafts(const SoakObservations &observations)
 
 SoakCheck restarts(const SoakObservations &observations)
 {
-    return {QStringLiteral("restarts"), observations.restartFailures};
+    return {QStringLiteral("restarts"), observations.restartFailures, {}};
 }
 
 SoakCheck inbox(const SoakObservations &observations)
 {
-    SoakCheck check{QStringLiteral("inbox"), {}};
+    SoakCheck check{QStringLiteral("inbox"), {}, {}};
     const QList<InboxRow> &shown = observations.shownInbox;
     const QList<InboxRow> &expected = observations.expectedInbox;
     if (!observations.inboxLoadedToEnd)
@@ -137,7 +137,7 @@ SoakCheck inbox(const SoakObservations &observations)
 
 SoakCheck openConversation(const SoakObservations &observations)
 {
-    SoakCheck check{QStringLiteral("open conversation"), {}};
+    SoakCheck check{QStringLiteral("open conversation"), {}, {}};
     if (!observations.openConversation) {
         check.breaches.append(QStringLiteral("none was open at the end"));
         return check;
@@ -179,12 +179,12 @@ SoakCheck openConversation(const SoakObservations &observations)
 
 SoakCheck warnings(const SoakObservations &observations)
 {
-    return {QStringLiteral("Qt and program warnings"), observations.warnings};
+    return {QStringLiteral("Qt and program warnings"), observations.warnings, {}};
 }
 
 SoakCheck memory(const SoakObservations &observations)
 {
-    SoakCheck check{QStringLiteral("memory"), {}};
+    SoakCheck check{QStringLiteral("memory"), {}, {}};
     const std::optional<qint64> &first = observations.programHeapAfterFirstMinuteKb;
     const std::optional<qint64> &last = observations.programHeapAtEndKb;
     if (!first || !last || *first <= 0 || *last <= 0) {
@@ -205,7 +205,7 @@ SoakCheck memory(const SoakObservations &observations)
 
 SoakCheck quietRequests(const SoakObservations &observations)
 {
-    SoakCheck check{QStringLiteral("quiet requests"), {}};
+    SoakCheck check{QStringLiteral("quiet requests"), {}, {}};
     if (observations.quietSeconds <= 0) {
         check.breaches.append(QStringLiteral("no quiet window was measured"));
         return check;

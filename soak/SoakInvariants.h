@@ -12,6 +12,8 @@ namespace Kestrio::Soak {
 struct SoakCheck {
     QString name;
     QStringList breaches;
+    //! What the run should tell but which the program cannot avoid today: printed, never a failure.
+    QStringList findings;
 
     [[nodiscard]] bool held() const { return breaches.isEmpty(); }
     bool operator==(const SoakCheck &) const = default;
@@ -30,7 +32,8 @@ inline constexpr qint64 allowedHeapGrowthFloorKb = 8 * 1024;
 //! Every reply is on the stand-in once, in its conversation, sent by one request that reached it;
 //! or it did not get there and the composer kept it with a failure shown, or kept it across the
 //! restart that cut its send short. A reply the stand-in stored while the composer showed it as
-//! failed is reported: the agent would send it again.
+//! failed (its connection dropped after the server had it) is a finding: the agent might send it
+//! again, but the program cannot know the server had it.
 [[nodiscard]] SoakCheck replies(const SoakObservations &observations);
 //! Nothing typed 0.5 s or more before a teardown was missing from the drafts read back after it.
 [[nodiscard]] SoakCheck drafts(const SoakObservations &observations);

@@ -92,6 +92,8 @@ QString summary(const SoakTally &tally, const SoakObservations &observations, co
                      .arg(check.name, check.held() ? QStringLiteral("ok") : QStringLiteral("FAILED"));
         for (const QString &breach : check.breaches)
             lines << QStringLiteral("    - ") + breach;
+        for (const QString &finding : check.findings)
+            lines << QStringLiteral("    ~ ") + finding;
     }
     return lines.join(u'\n') + u'\n';
 }

@@ -73,6 +73,18 @@ private slots:
             QVERIFY2(check.held(), qPrintable(check.name + u": "_s + check.breaches.join(u"; "_s)));
     }
 
+    // A reply whose connection dropped once the stand-in had stored it is shown as failed: told in
+    // the report, never a failure of the run, since the program cannot know the server had it.
+    void aStoredReplyShownAsFailedIsAFinding()
+    {
+        SoakObservations run = cleanRun();
+        run.server[u"#r2#"_s].inConversation = 1;
+        const SoakCheck check = SoakInvariants::replies(run);
+        QVERIFY(check.held());
+        QCOMPARE(check.findings,
+                 QStringList{u"#r2# in c-2: stored on the stand-in, but the composer showed it as failed"_s});
+    }
+
     void eachPlantedFaultBreachesItsCheck_data()
     {
         QTest::addColumn<Plant>("plant");
@@ -95,9 +107,6 @@ private slots:
         QTest::newRow("a cut-short reply lost with the restart")
             << Plant([](SoakObservations &run) { run.replies[2].keptAfterRestart = false; }) << u"replies"_s
             << u"#r3#"_s;
-        QTest::newRow("a reply stored on the stand-in, shown as failed")
-            << Plant([](SoakObservations &run) { run.server[u"#r2#"_s].inConversation = 1; }) << u"replies"_s
-            << u"#r2# in c-2: stored on the stand-in, but the composer showed it as failed"_s;
         QTest::newRow("a reply still sending at the end")
             << Plant([](SoakObservations &run) { run.replies[0].outcome = Outcome::sending; }) << u"replies"_s
             << u"still sending"_s;
