@@ -195,7 +195,7 @@ QString ConversationHeader::hintText(const QString &handlerHint)
 {
     //: Screen-reader hint on the visitor name in the conversation header
     //% "Shows visitor details"
-    const QString profileHint = qtTrId("conversation.header.openProfileHint");
+    QString profileHint = qtTrId("conversation.header.openProfileHint");
     if (handlerHint.isEmpty())
         return profileHint;
     //: Screen-reader hint on the conversation header in two sentences: %1 = "Shows visitor details", %2 = a
