@@ -49,7 +49,7 @@ QJsonValue marked(const QJsonValue &value, const QString &key, const QString &ma
     }
     if (value.isArray()) {
         QJsonArray array;
-        for (const QJsonValue &element : value.toArray())
+        for (const QJsonValue element : value.toArray())
             array.append(marked(element, key, markup, keys));
         return array;
     }
