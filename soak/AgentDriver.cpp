@@ -119,8 +119,12 @@ void AgentDriver::sendingChanged()
         return;
     }
     const bool kept = composer->draft().contains(reply.marker);
-    reply.outcome
-        = kept && m_screen->model()->hasAlert() ? SentReply::Outcome::failedShown : SentReply::Outcome::failedUnseen;
+    if (!kept || !m_screen->model()->hasAlert())
+        reply.outcome = SentReply::Outcome::failedUnseen;
+    else if (m_screen->actions()->awaitsConfirmation())
+        reply.outcome = SentReply::Outcome::uncertainShown;
+    else
+        reply.outcome = SentReply::Outcome::failedShown;
     // The agent reads the failure, then gives the text up.
     m_nextAt = Clock::now() + std::chrono::milliseconds(m_random.between(800, 2'000));
     count(QStringLiteral("failed send given up"));

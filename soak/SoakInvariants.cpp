@@ -36,6 +36,7 @@ QString whyMissing(const SentReply &reply)
 {
     switch (reply.outcome) {
     case SentReply::Outcome::failedShown:
+    case SentReply::Outcome::uncertainShown:
         return {};
     case SentReply::Outcome::interrupted:
         return reply.keptAfterRestart ? QString()

@@ -31,9 +31,9 @@ inline constexpr qint64 allowedHeapGrowthFloorKb = 8 * 1024;
 
 //! Every reply is on the stand-in once, in its conversation, sent by one request that reached it;
 //! or it did not get there and the composer kept it with a failure shown, or kept it across the
-//! restart that cut its send short. A reply the stand-in stored while the composer showed it as
-//! failed (its connection dropped after the server had it) is a finding: the agent might send it
-//! again, but the program cannot know the server had it.
+//! restart that cut its send short. A reply whose answer was lost is kept and said to have maybe
+//! gone out, whether or not the stand-in has it. A reply the stand-in stored while the composer
+//! showed it as plainly failed is a finding: the agent might send it again.
 [[nodiscard]] SoakCheck replies(const SoakObservations &observations);
 //! Nothing typed 0.5 s or more before a teardown was missing from the drafts read back after it.
 [[nodiscard]] SoakCheck drafts(const SoakObservations &observations);

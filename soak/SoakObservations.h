@@ -18,6 +18,8 @@ struct SentReply {
         delivered,
         //! The composer kept the text and the screen showed a failure.
         failedShown,
+        //! The answer was lost: the composer kept the text and the screen said it may have gone out.
+        uncertainShown,
         //! The composer stopped sending without taking the text out and without showing a failure.
         failedUnseen,
         //! The program was torn down while it was sending.

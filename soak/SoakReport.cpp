@@ -39,6 +39,9 @@ QString outcomes(const QList<SentReply> &replies)
         case SentReply::Outcome::failedShown:
             ++counts[QStringLiteral("failed, shown")];
             break;
+        case SentReply::Outcome::uncertainShown:
+            ++counts[QStringLiteral("may have gone, shown")];
+            break;
         case SentReply::Outcome::failedUnseen:
             ++counts[QStringLiteral("failed, not shown")];
             break;

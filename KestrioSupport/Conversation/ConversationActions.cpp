@@ -19,6 +19,7 @@
 #include <QPointer>
 
 #include <algorithm>
+#include <utility>
 
 using Quorvel::InboxAPI;
 using Quorvel::Message;
@@ -27,6 +28,14 @@ using Quorvel::RatingCardError;
 namespace Kestrio {
 
 namespace {
+
+QString mayHaveBeenSentMessage()
+{
+    //: Alert when the connection dropped after a reply went out, so the server may have it
+    //% "The connection was lost while your reply was being sent, so it may have gone out. Your text stays "
+    //% "here until it shows up in the conversation; check before you send it again."
+    return qtTrId("composer.reply.mayHaveBeenSent");
+}
 
 QString statusChangedNotice(const Quorvel::ConversationStatus &status)
 {
@@ -42,6 +51,7 @@ ConversationActions::ConversationActions(const ConversationContext &context, Con
     : QObject(parent), m_context(context), m_model(model), m_composer(composer), m_tray(tray), m_afterSend(&tray)
 {
     connect(&m_composer, &ComposerModel::sendRequested, this, [this] { sendReply(); });
+    connect(&m_model, &ConversationViewModel::messagesChanged, this, &ConversationActions::confirmWhenArrived);
 }
 
 void ConversationActions::sendReply()
@@ -151,6 +161,8 @@ QCoro::Task<> ConversationActions::sendReply(QString conversationId, QList<Quorv
         co_return;
     const QPointer<ConversationActions> self(this);
     composer.setSending(true);
+    // Sending again settles nothing about the earlier reply: the agent has chosen.
+    m_unconfirmed.reset();
 
     // Taken now: the screen, the composer with it, may be gone by the time the reply went out.
     const std::optional<StoredDraft> stored = composer.storedDraft();
@@ -161,6 +173,14 @@ QCoro::Task<> ConversationActions::sendReply(QString conversationId, QList<Quorv
         .isInternal = composer.isInternalNote(),
         .quotedMessageId = sentTarget ? std::optional(sentTarget->id) : std::nullopt,
     };
+    UnconfirmedReply outgoing{.conversationId = conversationId,
+                              .sentDraft = sentDraft,
+                              .content = request.content,
+                              .isInternal = composer.isInternalNote(),
+                              .attachments = attachments,
+                              .quotedMessageId = request.quotedMessageId,
+                              .earlierCopies = {}};
+    outgoing.earlierCopies = outgoing.copiesIn(m_model.messages());
     Quorvel::Settled<Quorvel::ReplyResult> sent
         = co_await Quorvel::settle(api.reply(conversationId, std::move(request)));
     // What went out must not come back as a draft, whether or not anyone still shows it.
@@ -172,21 +192,21 @@ QCoro::Task<> ConversationActions::sendReply(QString conversationId, QList<Quorv
         // The draft, the quote (unless refused), the note switch and the tray stay for another try.
         const std::exception_ptr failure = sent.failure();
         if (!Quorvel::isCancellationError(failure)) {
-            m_model.showAlert(ConversationAlert::failure(replyFailureMessage(failure)));
+            if (UnconfirmedReply::mayHaveReachedServer(failure)) {
+                // It may be stored: the text stays, and goes once the conversation shows it.
+                m_unconfirmed = PendingConfirmation{std::move(outgoing), sentTarget, tray};
+                m_model.showAlert(ConversationAlert::failure(mayHaveBeenSentMessage()));
+                confirmWhenArrived();
+            } else {
+                m_model.showAlert(ConversationAlert::failure(replyFailureMessage(failure)));
+            }
             session.handleAPIError(failure);
         }
         composer.setSending(false);
         co_return;
     }
 
-    // Only what went out is cleared: text typed and attachments added while sending stay.
-    composer.removeSentText(sentDraft);
-    if (tray != nullptr)
-        tray->removeSentAttachments(attachments);
-    if (composer.replyTarget() == sentTarget)
-        composer.setReplyTarget(std::nullopt);
-    // What the composer said about the reply it held is done with now.
-    m_model.withdrawNotice(&composer);
+    takeBackSent(sentDraft, attachments, sentTarget, tray);
     if (sent.value().aiHandlingFlipped) {
         //: Toast after the agent's reply took the conversation over from the AI
         //% "AI auto-handling is now off for this conversation."
@@ -327,6 +347,39 @@ void ConversationActions::setRunningAction(const std::optional<ConversationActio
         return;
     m_runningAction = action;
     emit runningActionChanged();
+}
+
+void ConversationActions::takeBackSent(const QString &sentDraft, const QList<Quorvel::Attachment> &attachments,
+                                       const std::optional<Quorvel::Message> &quote, ComposerAfterSend *tray)
+{
+    // Only what went out is cleared: text typed and attachments added while sending stay.
+    m_composer.removeSentText(sentDraft);
+    if (tray != nullptr)
+        tray->removeSentAttachments(attachments);
+    if (m_composer.replyTarget() == quote)
+        m_composer.setReplyTarget(std::nullopt);
+    // What the composer said about the reply it held is done with now.
+    m_model.withdrawNotice(&m_composer);
+}
+
+void ConversationActions::confirmWhenArrived()
+{
+    if (!m_unconfirmed)
+        return;
+    // The screen moved to another conversation: its draft is no longer the one in the composer.
+    if (m_unconfirmed->reply.conversationId != m_context.conversationId()) {
+        m_unconfirmed.reset();
+        return;
+    }
+    if (!m_unconfirmed->reply.arrivedIn(m_model.messages()))
+        return;
+    const PendingConfirmation confirmed = *std::exchange(m_unconfirmed, std::nullopt);
+    takeBackSent(confirmed.reply.sentDraft, confirmed.reply.attachments, confirmed.quote, confirmed.tray);
+    if (m_model.alert() == ConversationAlert::failure(mayHaveBeenSentMessage()))
+        m_model.dismissAlert();
+    //: Toast when a reply whose answer was lost shows up in the conversation after all
+    //% "Your reply was sent."
+    m_model.raiseNotice(qtTrId("composer.reply.confirmedSent"));
 }
 
 QString ConversationActions::replyFailureMessage(const std::exception_ptr &error)

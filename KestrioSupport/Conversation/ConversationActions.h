@@ -2,6 +2,7 @@
 
 #include "Conversation/ConversationActionKind.h"
 #include "Conversation/SentReplyCleanup.h"
+#include "Conversation/UnconfirmedReply.h"
 #include "QuorvelKit/Inbox/InboxAPI.h"
 #include "QuorvelKit/Inbox/RatingCardAPI.h"
 #include "QuorvelKit/Models/Attachment.h"
@@ -81,6 +82,9 @@ public:
     [[nodiscard]] QCoro::Task<> sendRatingCard(QString conversationId, Quorvel::RatingCardAPI ratingCards,
                                                Quorvel::InboxAPI api, AppSession &session);
 
+    //! A reply's answer was lost and the conversation does not show it yet.
+    [[nodiscard]] bool awaitsConfirmation() const { return m_unconfirmed.has_value(); }
+
     //! Claims the one action slot, for this part's actions and the screen's other parts; false
     //! when another action runs.
     [[nodiscard]] bool beginAction(ConversationActionKind kind);
@@ -92,6 +96,19 @@ signals:
 
 private:
     void setRunningAction(const std::optional<ConversationActionKind> &action);
+    //! A reply whose answer was lost, until it shows up in the conversation or another goes out.
+    struct PendingConfirmation {
+        UnconfirmedReply reply;
+        std::optional<Quorvel::Message> quote;
+        //! The tray of the send; it outlives the actions.
+        ComposerAfterSend *tray = nullptr;
+    };
+
+    //! Takes what went out off the composer and the tray, and the quote if it is still the one sent.
+    void takeBackSent(const QString &sentDraft, const QList<Quorvel::Attachment> &attachments,
+                      const std::optional<Quorvel::Message> &quote, ComposerAfterSend *tray);
+    //! Settles the unconfirmed reply once the conversation holds it: as if its answer had come.
+    void confirmWhenArrived();
     //! The text for a failed reply; a refused quote also drops the quote.
     [[nodiscard]] QString replyFailureMessage(const std::exception_ptr &error);
     //! A failed conversation action as an alert, through the session's error routing.
@@ -104,6 +121,7 @@ private:
     //! Clears the sent attachments from the tray.
     SentReplyCleanup m_afterSend;
     std::optional<ConversationActionKind> m_runningAction;
+    std::optional<PendingConfirmation> m_unconfirmed;
     QList<Quorvel::TeamMember> m_teamMembers;
     bool m_didLoadTeam = false;
     bool m_isLoadingTeam = false;

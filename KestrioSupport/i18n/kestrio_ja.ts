@@ -2604,5 +2604,15 @@ Title of the prompt that renames a connected domain</extracomment>
         <extracomment>Screen-reader hint on the conversation header in two sentences: %1 = &quot;Shows visitor details&quot;, %2 = a sentence on who handles the conversation. End %1 as a sentence the way your language does.</extracomment>
         <translation>%1。%2</translation>
     </message>
+    <message id="composer.reply.mayHaveBeenSent">
+        <source>The connection was lost while your reply was being sent, so it may have gone out. Your text stays here until it shows up in the conversation; check before you send it again.</source>
+        <extracomment>Alert when the connection dropped after a reply went out, so the server may have it</extracomment>
+        <translation>返信の送信中に接続が切れたため、送信済みの可能性があります。会話に表示されるまでテキストはここに残ります。もう一度送信する前に確認してください。</translation>
+    </message>
+    <message id="composer.reply.confirmedSent">
+        <source>Your reply was sent.</source>
+        <extracomment>Toast when a reply whose answer was lost shows up in the conversation after all</extracomment>
+        <translation>返信を送信しました。</translation>
+    </message>
 </context>
 </TS>

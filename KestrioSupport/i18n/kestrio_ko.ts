@@ -2604,5 +2604,15 @@ Title of the prompt that renames a connected domain</extracomment>
         <extracomment>Screen-reader hint on the conversation header in two sentences: %1 = &quot;Shows visitor details&quot;, %2 = a sentence on who handles the conversation. End %1 as a sentence the way your language does.</extracomment>
         <translation>%1. %2</translation>
     </message>
+    <message id="composer.reply.mayHaveBeenSent">
+        <source>The connection was lost while your reply was being sent, so it may have gone out. Your text stays here until it shows up in the conversation; check before you send it again.</source>
+        <extracomment>Alert when the connection dropped after a reply went out, so the server may have it</extracomment>
+        <translation>답장을 보내는 중에 연결이 끊겨 이미 전송되었을 수 있습니다. 대화에 표시될 때까지 텍스트는 여기에 남아 있습니다. 다시 보내기 전에 확인하세요.</translation>
+    </message>
+    <message id="composer.reply.confirmedSent">
+        <source>Your reply was sent.</source>
+        <extracomment>Toast when a reply whose answer was lost shows up in the conversation after all</extracomment>
+        <translation>답장을 보냈습니다.</translation>
+    </message>
 </context>
 </TS>

@@ -2604,5 +2604,15 @@ Title of the prompt that renames a connected domain</extracomment>
         <extracomment>Screen-reader hint on the conversation header in two sentences: %1 = &quot;Shows visitor details&quot;, %2 = a sentence on who handles the conversation. End %1 as a sentence the way your language does.</extracomment>
         <translation>%1. %2</translation>
     </message>
+    <message id="composer.reply.mayHaveBeenSent">
+        <source>The connection was lost while your reply was being sent, so it may have gone out. Your text stays here until it shows up in the conversation; check before you send it again.</source>
+        <extracomment>Alert when the connection dropped after a reply went out, so the server may have it</extracomment>
+        <translation>Kết nối bị mất khi đang gửi câu trả lời, nên có thể nó đã được gửi. Văn bản của bạn vẫn ở đây cho đến khi nó xuất hiện trong cuộc hội thoại; hãy kiểm tra trước khi gửi lại.</translation>
+    </message>
+    <message id="composer.reply.confirmedSent">
+        <source>Your reply was sent.</source>
+        <extracomment>Toast when a reply whose answer was lost shows up in the conversation after all</extracomment>
+        <translation>Đã gửi câu trả lời của bạn.</translation>
+    </message>
 </context>
 </TS>

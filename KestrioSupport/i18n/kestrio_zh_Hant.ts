@@ -2604,5 +2604,15 @@ Title of the prompt that renames a connected domain</extracomment>
         <extracomment>Screen-reader hint on the conversation header in two sentences: %1 = &quot;Shows visitor details&quot;, %2 = a sentence on who handles the conversation. End %1 as a sentence the way your language does.</extracomment>
         <translation>%1。%2</translation>
     </message>
+    <message id="composer.reply.mayHaveBeenSent">
+        <source>The connection was lost while your reply was being sent, so it may have gone out. Your text stays here until it shows up in the conversation; check before you send it again.</source>
+        <extracomment>Alert when the connection dropped after a reply went out, so the server may have it</extracomment>
+        <translation>傳送回覆時連線中斷，回覆可能已經送出。在它出現在對話中之前，你的文字會保留在這裡；再次傳送前請先確認。</translation>
+    </message>
+    <message id="composer.reply.confirmedSent">
+        <source>Your reply was sent.</source>
+        <extracomment>Toast when a reply whose answer was lost shows up in the conversation after all</extracomment>
+        <translation>你的回覆已送出。</translation>
+    </message>
 </context>
 </TS>

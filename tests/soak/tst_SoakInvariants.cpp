@@ -85,6 +85,25 @@ private slots:
                  QStringList{u"#r2# in c-2: stored on the stand-in, but the composer showed it as failed"_s});
     }
 
+    // A reply whose answer was lost is said to have maybe gone out: stored or not, nothing to report.
+    void aReplySaidToHaveMaybeGoneIsNoFinding_data()
+    {
+        QTest::addColumn<int>("stored");
+        QTest::newRow("stored") << 1;
+        QTest::newRow("not stored") << 0;
+    }
+
+    void aReplySaidToHaveMaybeGoneIsNoFinding()
+    {
+        QFETCH(int, stored);
+        SoakObservations run = cleanRun();
+        run.replies[1].outcome = Outcome::uncertainShown;
+        run.server[u"#r2#"_s].inConversation = stored;
+        const SoakCheck check = SoakInvariants::replies(run);
+        QVERIFY(check.held());
+        QCOMPARE(check.findings, QStringList());
+    }
+
     void eachPlantedFaultBreachesItsCheck_data()
     {
         QTest::addColumn<Plant>("plant");

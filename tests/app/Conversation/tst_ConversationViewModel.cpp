@@ -681,6 +681,67 @@ private slots:
         QCOMPARE(m_transport->windowRequests(), 1);
     }
 
+    // A reply whose answer was lost may be stored: the alert says so, the text and the tray stay,
+    // and they go once the conversation shows the reply. A look-alike that was there before it
+    // went out, a visitor's same words or a note is not it; nothing is ever sent again.
+    void aReplyWhoseAnswerWasLostGoesWhenItShowsUp_data()
+    {
+        QTest::addColumn<int>("lost");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("arrivingSender");
+        QTest::addColumn<bool>("arrivingInternal");
+        QTest::addColumn<bool>("taken");
+
+        const int connectionLost = int(Quorvel::URLErrorCode::networkConnectionLost);
+        const QString typed = u" On its way \n"_s;
+        QTest::newRow("connection lost, then it arrives") << connectionLost << typed << u"AGENT"_s << false << true;
+        QTest::newRow("timed out, then it arrives")
+            << int(Quorvel::URLErrorCode::timedOut) << typed << u"AGENT"_s << false << true;
+        QTest::newRow("a visitor's same words") << connectionLost << typed << u"CONTACT"_s << false << false;
+        QTest::newRow("a note with the same words") << connectionLost << typed << u"AGENT"_s << true << false;
+        QTest::newRow("the same words, there before it went out")
+            << connectionLost << u"Text of a2"_s << QString() << false << false;
+    }
+
+    void aReplyWhoseAnswerWasLostGoesWhenItShowsUp()
+    {
+        QFETCH(int, lost);
+        QFETCH(QString, typed);
+        QFETCH(QString, arrivingSender);
+        QFETCH(bool, arrivingInternal);
+        QFETCH(bool, taken);
+        load();
+        FakeComposer afterSend;
+        afterSend.tray = {attachment(u"a.png"_s)};
+        composer().setDraft(typed);
+        m_transport->enqueue(QuorvelError(QuorvelError::Transport{Quorvel::URLErrorCode(lost), u"lost"_s}));
+        waitForTask(actions().sendReply(conversationId, afterSend.tray, api(), session(), &afterSend));
+
+        const auto mayHaveGone = failureAlert(
+            u"The connection was lost while your reply was being sent, so it may have gone out. Your text stays "
+            "here until it shows up in the conversation; check before you send it again."_s);
+        QCOMPARE(model().alert(), mayHaveGone);
+        QCOMPARE(composer().draft(), typed);
+        if (!arrivingSender.isEmpty()) {
+            Quorvel::RealtimeMessage stored;
+            stored.id = u"a10"_s;
+            stored.conversationId = conversationId;
+            stored.senderType = Quorvel::MessageSenderType(arrivingSender);
+            stored.content = typed.trimmed();
+            stored.isInternal = arrivingInternal;
+            stored.attachments = {attachment(u"a.png"_s)};
+            stored.createdAt = base().addSecs(3600);
+            QCOMPARE(live().apply({RealtimeEvent::MessageNew{stored}}, conversationId).kind,
+                     ConversationLiveUpdate::Kind::appended);
+        }
+
+        QCOMPARE(composer().draft(), taken ? QString() : typed);
+        QCOMPARE(afterSend.tray.size(), taken ? 0 : 1);
+        QCOMPARE(model().alert(), taken ? std::nullopt : mayHaveGone);
+        QCOMPARE(model().noticeText(), taken ? u"Your reply was sent."_s : QString());
+        QCOMPARE(m_transport->count(u"POST"_s, u"/api/v1/inbox/conversations/c1/reply"_s), 1);
+    }
+
     void aFailingReloadAfterASentReplyIsSilent()
     {
         load();
