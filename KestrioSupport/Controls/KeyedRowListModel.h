@@ -98,6 +98,8 @@ public:
     {
         if (rows.constData() == m_rows.constData() && rows.size() == m_rows.size() && reorderedByOneMove(order))
             return;
+        if (appendedAfterShown(rows, order))
+            return;
         arrange(std::move(rows), std::move(order));
     }
 
@@ -153,6 +155,41 @@ private:
             if (m_order.at(place) != place)
                 return false;
         }
+        return true;
+    }
+
+    //! When `order` is the rows shown, in their order, followed by rows of ids not shown (as a next
+    //! page brings them), takes it in as one insert at the end, telling the rows shown that changed,
+    //! and answers true. Compares the rows shown one by one and hashes only the new ones: a page
+    //! after thousands of rows costs what the page costs.
+    bool appendedAfterShown(QList<Row> &rows, QList<qsizetype> &order)
+    {
+        const qsizetype shownCount = m_order.size();
+        if (order.size() <= shownCount)
+            return false;
+        for (qsizetype place = 0; place < shownCount; ++place) {
+            if (idOf(rows.at(order.at(place))) != idOf(at(place)))
+                return false;
+        }
+        QSet<QString> addedIds;
+        for (qsizetype place = shownCount; place < order.size(); ++place) {
+            const QString &id = idOf(rows.at(order.at(place)));
+            if (m_ids.contains(id) || addedIds.contains(id))
+                return false;
+            addedIds.insert(id);
+        }
+        const QList<Row> before = std::exchange(m_rows, std::move(rows));
+        const QList<qsizetype> previous = std::exchange(m_order, order.first(shownCount));
+        for (qsizetype place = 0; place < shownCount; ++place) {
+            if (before.at(previous.at(place)) != at(place)) {
+                const QModelIndex changed = this->index(static_cast<int>(place));
+                emit this->dataChanged(changed, changed);
+            }
+        }
+        this->beginInsertRows({}, static_cast<int>(shownCount), static_cast<int>(order.size() - 1));
+        m_order = std::move(order);
+        m_ids.unite(addedIds);
+        this->endInsertRows();
         return true;
     }
 

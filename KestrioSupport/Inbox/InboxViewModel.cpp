@@ -178,9 +178,8 @@ QCoro::Task<> InboxViewModel::loadNextPage(QString cursor)
             const ConversationListPage &page = fetched->value();
             // The list still shows the rows loaded so far, from the same storage: appending copies
             // the pointers to them, once a page, never the rows (a pin copies nothing).
-            QList<InboxRow> rows = m_serverRows.takeRows();
-            rows.append(Quorvel::sharedValues(page.conversations));
-            setServerRows(std::move(rows));
+            m_serverRows.append(Quorvel::sharedValues(page.conversations));
+            arrangeForPins();
             m_nextCursor = page.nextCursor;
             m_hasReachedEnd = !page.nextCursor;
         } else {

@@ -43,20 +43,52 @@ QList<InboxRow> ConversationPinOrdering::Arranged::rowsAt(qsizetype first, qsize
 
 ConversationPinOrdering::RankedRows::RankedRows(QList<InboxRow> rows) : m_rows(std::move(rows))
 {
-    // The keys are views of the ids in m_rows: hashing thousands of ids copies none of them.
     m_placesAfter.reserve(m_rows.size());
-    m_newestFirst.reserve(m_rows.size());
-    for (qsizetype place = 0; place < m_rows.size(); ++place) {
+    m_newestFirst = rankFrom(0);
+}
+
+void ConversationPinOrdering::RankedRows::append(const QList<InboxRow> &more)
+{
+    const qsizetype first = m_rows.size();
+    // The table's keys view the ids in the rows themselves, which a longer list of them keeps.
+    m_rows.append(more);
+    const QList<qsizetype> added = rankFrom(first);
+    const auto byRecency = [this](qsizetype a, qsizetype b) { return ranksBefore(a, b); };
+    // A next page is older than what came before it: then it simply follows.
+    if (added.isEmpty() || m_newestFirst.isEmpty() || !byRecency(added.constFirst(), m_newestFirst.constLast())) {
+        m_newestFirst.append(added);
+        return;
+    }
+    // Merging is stable: on a tie the earlier places, all before the new ones, come first.
+    QList<qsizetype> merged;
+    merged.reserve(m_newestFirst.size() + added.size());
+    std::merge(m_newestFirst.cbegin(), m_newestFirst.cend(), added.cbegin(), added.cend(), std::back_inserter(merged),
+               byRecency);
+    m_newestFirst = std::move(merged);
+}
+
+bool ConversationPinOrdering::RankedRows::ranksBefore(qsizetype a, qsizetype b) const
+{
+    return isMoreRecent(*m_rows.at(a), *m_rows.at(b));
+}
+
+QList<qsizetype> ConversationPinOrdering::RankedRows::rankFrom(qsizetype first)
+{
+    // The keys are views of the ids in m_rows: hashing thousands of ids copies none of them.
+    QList<qsizetype> ranked;
+    ranked.reserve(m_rows.size() - first);
+    for (qsizetype place = first; place < m_rows.size(); ++place) {
         qsizetype &placeAfter = m_placesAfter[QStringView(m_rows.at(place)->id)];
         if (placeAfter == 0) {
             placeAfter = place + 1;
-            m_newestFirst.append(place);
+            ranked.append(place);
         }
     }
     // Most of the time the rows come newest first already: checking it costs a pass, not a sort.
-    const auto byRecency = [this](qsizetype a, qsizetype b) { return isMoreRecent(*m_rows.at(a), *m_rows.at(b)); };
-    if (!std::is_sorted(m_newestFirst.cbegin(), m_newestFirst.cend(), byRecency))
-        std::stable_sort(m_newestFirst.begin(), m_newestFirst.end(), byRecency);
+    const auto byRecency = [this](qsizetype a, qsizetype b) { return ranksBefore(a, b); };
+    if (!std::is_sorted(ranked.cbegin(), ranked.cend(), byRecency))
+        std::stable_sort(ranked.begin(), ranked.end(), byRecency);
+    return ranked;
 }
 
 QList<InboxRow> ConversationPinOrdering::RankedRows::takeRows()

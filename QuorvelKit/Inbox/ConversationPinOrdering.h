@@ -48,10 +48,18 @@ struct ConversationPinOrdering {
         //! The first place of each id, dated rows newest first, then undated rows; ties keep
         //! their places' order.
         [[nodiscard]] const QList<qsizetype> &newestFirst() const { return m_newestFirst; }
+        //! Adds rows after the last, as a next page brings them: ranks only the new ones and merges
+        //! them in, with the very order ranking all the rows anew would give.
+        void append(const QList<InboxRow> &more);
         //! Gives the rows up, in their own storage, leaving none.
         [[nodiscard]] QList<InboxRow> takeRows();
 
     private:
+        //! Takes in the rows from `first` on: their first places, ranked among themselves.
+        [[nodiscard]] QList<qsizetype> rankFrom(qsizetype first);
+        //! The row at place `a` is newer than the one at `b`, or dated where it is not.
+        [[nodiscard]] bool ranksBefore(qsizetype a, qsizetype b) const;
+
         QList<InboxRow> m_rows;
         //! Each id's first place plus one, so that a new entry reads 0. Keyed by views of the ids in
         //! m_rows, which hold them as long as the table lives.

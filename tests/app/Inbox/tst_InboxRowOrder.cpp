@@ -73,6 +73,11 @@ private slots:
         QTest::newRow("a row of another id")
             << u"a b c"_s << u"b a x"_s << false << QStringList{u"remove 2-2"_s, u"move 0>2"_s, u"insert 2-2"_s};
         QTest::newRow("a row fewer") << u"a b c"_s << u"c a"_s << false << QStringList{u"remove 1-1"_s, u"move 0>2"_s};
+        QTest::newRow("rows after the last") << u"a b c"_s << u"a b c d e"_s << false << QStringList{u"insert 3-4"_s};
+        QTest::newRow("rows after the last, the first gone")
+            << u"a b c"_s << u"b c d"_s << false << QStringList{u"remove 0-0"_s, u"insert 2-2"_s};
+        QTest::newRow("rows after the last, two swapped")
+            << u"a b c"_s << u"b a c d"_s << false << QStringList{u"move 0>2"_s, u"insert 3-3"_s};
         QTest::newRow("same rows unchanged") << u"a b c d"_s << u"a b c d"_s << true << QStringList();
         QTest::newRow("same rows, last to first")
             << u"a b c d e"_s << u"e a b c d"_s << true << QStringList{u"move 4>0"_s};

@@ -106,6 +106,14 @@ private slots:
         QCOMPARE(ids(arranged.pinned()), pinned);
         QCOMPARE(ids(arranged.rest()), rest);
         QCOMPARE(ids(arranged.ordered()), pinned + rest);
+
+        // Rows that come in pages, ranked as each arrives, arrange as the whole would.
+        const QSet<QString> pinnedSet(pinnedIds.cbegin(), pinnedIds.cend());
+        for (qsizetype split = 0; split <= input.size(); ++split) {
+            ConversationPinOrdering::RankedRows paged(rows(input.mid(0, split)));
+            paged.append(rows(input.mid(split)));
+            QCOMPARE(ids(ConversationPinOrdering::arrange(paged, pinnedSet).ordered()), pinned + rest);
+        }
     }
 };
 
