@@ -1,14 +1,15 @@
 // Benchmark of two actions on an open conversation, drawn by the real views under the offscreen
 // platform: deleting a message of a 2,000-message conversation (from the view model hiding it to
 // the frame without its row), and opening the conversation's ⋯ menu with 200 team members (from
-// the menu's creation to its first frame). Run it from a Release build with
-// QT_QPA_PLATFORM=offscreen. Targets: a deletion hides its row within one frame (16 ms); the menu
-// opens in under 50 ms.
+// the menu's creation to its first frame), then its Assign submenu. Run it from a Release build
+// with QT_QPA_PLATFORM=offscreen. Targets: a deletion hides its row within one frame (16 ms); the
+// menu opens in under 50 ms.
 
 #include "Conversation/ConversationScreen.h"
 #include "QuorvelKit/Networking/AuthManager.h"
 #include "QuorvelKit/Networking/FixedAIConsent.h"
 #include "QuorvelKit/Networking/InMemoryTokenStore.h"
+#include "Shell/QuickStyle.h"
 
 #include "FrameWaiter.h"
 #include "KestrioQmlModules.h"
@@ -30,6 +31,7 @@ namespace {
 constexpr int messageCount = 2'000;
 constexpr int memberCount = 200;
 constexpr int deletions = 50;
+constexpr int menuRounds = 6;
 
 const QByteArray screen = R"(
 import QtQuick
@@ -122,6 +124,8 @@ double milliseconds(qint64 nanoseconds)
 int main(int argc, char *argv[])
 {
     QGuiApplication app(argc, argv);
+    // The program's own style: its menu items are what the agent opens.
+    Kestrio::chooseQuickStyle();
     // The history arrives as live messages, before the views exist.
     Kestrio::ConversationScreen conversation;
     Kestrio::ConversationLiveEvents &live = *conversation.liveEvents();
@@ -162,16 +166,46 @@ int main(int argc, char *argv[])
     while (!loaded)
         QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
 
-    frames.expectFrame();
-    timer.start();
-    QVariant menu;
-    QMetaObject::invokeMethod(window, "openMenu", Q_RETURN_ARG(QVariant, menu));
-    frames.wait();
-    const qint64 opening = timer.nsecsElapsed();
+    // The first opening also loads the menu's types; later ones are what an agent meets all day.
+    // Each opening makes the menu anew, as the conversation's ⋯ button does.
+    QList<qint64> menuOpenings;
+    QList<qint64> assignOpenings;
+    for (int round = 0; round < menuRounds; ++round) {
+        frames.expectFrame();
+        timer.start();
+        QVariant menu;
+        QMetaObject::invokeMethod(window, "openMenu", Q_RETURN_ARG(QVariant, menu));
+        frames.wait();
+        menuOpenings.append(timer.nsecsElapsed());
+
+        // Its team lines are made as the Assign submenu first opens.
+        auto *opened = menu.value<QObject *>();
+        auto *assign = opened ? opened->findChild<QObject *>(u"assignMenu"_s) : nullptr;
+        if (!assign)
+            return 1;
+        frames.expectFrame();
+        timer.start();
+        QMetaObject::invokeMethod(assign, "open");
+        frames.wait();
+        assignOpenings.append(timer.nsecsElapsed());
+        QMetaObject::invokeMethod(opened, "dismiss");
+        opened->deleteLater();
+        frames.expectFrame();
+        window->update();
+        frames.wait();
+    }
+    const auto later = [](QList<qint64> openings) {
+        openings.removeFirst();
+        std::sort(openings.begin(), openings.end());
+        return openings.at(openings.size() / 2);
+    };
 
     std::printf("conversation actions: %d messages, %d team members\n", messageCount, memberCount);
     std::printf("  delete, mean:      %.2f ms over %d deletions\n", milliseconds(total) / deletions, deletions);
     std::printf("  delete, worst:     %.2f ms\n", milliseconds(slowest));
-    std::printf("  ⋯ menu opens:      %.1f ms\n", milliseconds(opening));
+    std::printf("  ⋯ menu opens:      %.1f ms the first time, %.1f ms later (median)\n",
+                milliseconds(menuOpenings.constFirst()), milliseconds(later(menuOpenings)));
+    std::printf("  Assign opens:      %.1f ms the first time, %.1f ms later (median)\n",
+                milliseconds(assignOpenings.constFirst()), milliseconds(later(assignOpenings)));
     return 0;
 }

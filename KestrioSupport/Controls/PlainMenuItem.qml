@@ -8,38 +8,43 @@ import Kestrio.Controls
 // and shows its symbol, if it has one, before the text in the text's colour (the destructive colour
 // for a destructive item).
 MenuItem {
-    id: item
+    id: menuItem
 
     // The symbol's name in the icon table (SymbolIcons).
     property string symbol
     // An item that destroys or cuts off something takes the destructive colour.
     property bool destructive: false
-    readonly property real arrowRoom: item.subMenu && item.arrow ? item.arrow.width + item.spacing : 0
-    readonly property real indicatorRoom: item.checkable && item.indicator ? item.indicator.width + item.spacing : 0
-    readonly property real symbolRoom: item.symbol !== "" ? item.icon.width + item.spacing : 0
+    readonly property real arrowRoom: menuItem.subMenu && menuItem.arrow ? menuItem.arrow.width + menuItem.spacing : 0
+    readonly property real indicatorRoom: menuItem.checkable && menuItem.indicator ? menuItem.indicator.width + menuItem.spacing : 0
+    readonly property real symbolRoom: menuItem.symbol !== "" ? menuItem.icon.width + menuItem.spacing : 0
 
     icon.name: SymbolIcons.iconName(symbol)
-    icon.color: item.down || item.highlighted ? item.palette.highlightedText : item.destructive ? Theme.errorInk : item.palette.text
+    icon.color: menuItem.down || menuItem.highlighted ? menuItem.palette.highlightedText : menuItem.destructive ? Theme.errorInk : menuItem.palette.text
 
     contentItem: Text {
-        leftPadding: !item.mirrored ? item.indicatorRoom + item.symbolRoom : item.arrowRoom
-        rightPadding: item.mirrored ? item.indicatorRoom + item.symbolRoom : item.arrowRoom
-        text: item.text
+        leftPadding: !menuItem.mirrored ? menuItem.indicatorRoom + menuItem.symbolRoom : menuItem.arrowRoom
+        rightPadding: menuItem.mirrored ? menuItem.indicatorRoom + menuItem.symbolRoom : menuItem.arrowRoom
+        text: menuItem.text
         textFormat: Text.PlainText
-        font: item.font
-        color: item.icon.color
+        font: menuItem.font
+        color: menuItem.icon.color
         elide: Text.ElideRight
         horizontalAlignment: Text.AlignLeft
         verticalAlignment: Text.AlignVCenter
 
-        IconImage {
-            x: !item.mirrored ? item.indicatorRoom : item.availableWidth - item.indicatorRoom - width
-            y: (item.availableHeight - height) / 2
-            visible: item.symbol !== ""
-            name: item.icon.name
-            color: item.icon.color
-            sourceSize.width: item.icon.width
-            sourceSize.height: item.icon.height
+        // Made only for an item with a symbol: a menu of hundreds of names has none.
+        Loader {
+            x: !menuItem.mirrored ? menuItem.indicatorRoom : menuItem.availableWidth - menuItem.indicatorRoom - width
+            y: (menuItem.availableHeight - height) / 2
+            active: menuItem.symbol !== ""
+            visible: active
+
+            sourceComponent: IconImage {
+                name: menuItem.icon.name
+                color: menuItem.icon.color
+                sourceSize.width: menuItem.icon.width
+                sourceSize.height: menuItem.icon.height
+            }
         }
     }
 }

@@ -59,6 +59,10 @@ SymbolMenu {
 
                 signal chosen(string value)
 
+                // Never a check box nor a submenu: the style's pieces for them are not made.
+                indicator: null
+                arrow: null
+
                 objectName: "status_" + modelData.status
                 symbol: modelData.checked ? "checkmark" : ""
                 enabled: !modelData.checked
@@ -70,7 +74,12 @@ SymbolMenu {
     SymbolMenu {
         id: assignMenu
 
+        // The team's lines are made when the submenu first opens, not with every ⋯ menu: a team
+        // of hundreds would hold up the menu for lines the agent rarely looks at.
+        property bool membersWanted: false
+
         objectName: "assignMenu"
+        onAboutToShow: membersWanted = true
         symbol: "person.crop.circle.badge.plus"
         //: Conversation ⋯ menu: submenu of the teammates to assign
         //% "Assign to…"
@@ -109,6 +118,7 @@ SymbolMenu {
             height: menu.offered.showsTeam ? implicitHeight : 0
         }
         Instantiator {
+            active: assignMenu.membersWanted
             model: menu.offered.assignItems
             onObjectAdded: (index, object) => {
                 assignMenu.insertItem(assignMenu.count, object);
@@ -120,6 +130,10 @@ SymbolMenu {
                 required property var modelData
 
                 signal chosen(string value)
+
+                // Never a check box nor a submenu: the style's pieces for them are not made.
+                indicator: null
+                arrow: null
 
                 objectName: "assign_" + modelData.id
                 symbol: modelData.checked ? "checkmark" : ""
