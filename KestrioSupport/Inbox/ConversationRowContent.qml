@@ -53,32 +53,41 @@ Item {
                     font.pixelSize: 13 * TextScale.factor
                     font.weight: content.row.unreadCount > 0 ? Font.DemiBold : Font.Normal
                 }
-                Text {
+                // The pieces most rows lack are made only for the rows that show them.
+                Loader {
                     objectName: "conversationRowVisitorName"
+                    active: content.row.hasTitle && !content.row.accessibilitySize
                     // A row lays out no item without width: one left with none would stay over the dot.
-                    visible: content.row.hasTitle && !content.row.accessibilitySize && width > 0
+                    visible: active && width > 0
                     width: Math.max(0, Math.min(implicitWidth, titleGroup.width - primary.width - 20 - (pin.visible ? pin.width + 4 : 0)))
                     anchors.baseline: primary.baseline
-                    text: content.row.visitorName
-                    textFormat: Text.PlainText
-                    elide: Text.ElideRight
-                    maximumLineCount: 1
-                    color: palette.placeholderText
-                    font.pixelSize: 12 * TextScale.factor
+                    baselineOffset: item ? item.baselineOffset : 0
+                    sourceComponent: Text {
+                        text: content.row.visitorName
+                        textFormat: Text.PlainText
+                        elide: Text.ElideRight
+                        maximumLineCount: 1
+                        color: palette.placeholderText
+                        font.pixelSize: 12 * TextScale.factor
+                    }
                 }
-                Text {
+                Loader {
                     id: pin
 
                     objectName: "conversationRowPinMark"
-                    visible: content.row.isPinned
+                    active: content.row.isPinned
+                    visible: active
                     anchors.baseline: primary.baseline
-                    text: content.row.isPinned ? "⚑" : ""
-                    color: Theme.primaryInk
-                    font.pixelSize: 10 * TextScale.factor
-                    Accessible.role: Accessible.Graphic
-                    //: Screen reader: this conversation is pinned
-                    //% "Pinned"
-                    Accessible.name: qsTrId("conversation.pin.a11y")
+                    baselineOffset: item ? item.baselineOffset : 0
+                    sourceComponent: Text {
+                        text: "⚑"
+                        color: Theme.primaryInk
+                        font.pixelSize: 10 * TextScale.factor
+                        Accessible.role: Accessible.Graphic
+                        //: Screen reader: this conversation is pinned
+                        //% "Pinned"
+                        Accessible.name: qsTrId("conversation.pin.a11y")
+                    }
                 }
             }
             Text {
@@ -112,13 +121,16 @@ Item {
                 color: palette.placeholderText
                 font.pixelSize: 12 * TextScale.factor
             }
-            UnreadCountBadge {
+            Loader {
                 id: badge
 
                 anchors.right: parent.right
                 anchors.verticalCenter: parent.verticalCenter
-                visible: content.row.unreadCount >= 1
-                count: content.row.unreadCount
+                active: content.row.unreadCount >= 1
+                visible: active
+                sourceComponent: UnreadCountBadge {
+                    count: content.row.unreadCount
+                }
             }
         }
         // Each badge is a child of its own, so that at large text sizes they wrap one by one. All
@@ -155,14 +167,17 @@ Item {
                 visible: present && badges.fit !== ConversationBadgeRowFit.NoTags
                 text: present ? content.row.country : ""
             }
-            ListChip {
+            Loader {
                 id: aiChip
 
-                maximumWidth: badges.width
-                visible: content.row.aiHandling
-                text: content.row.aiHandling ? "✦ " + content.row.aiText : ""
-                foreground: Theme.purpleAccent
-                fill: Qt.rgba(foreground.r, foreground.g, foreground.b, 0.12)
+                active: content.row.aiHandling
+                visible: active
+                sourceComponent: ListChip {
+                    maximumWidth: badges.width
+                    text: "✦ " + content.row.aiText
+                    foreground: Theme.purpleAccent
+                    fill: Qt.rgba(foreground.r, foreground.g, foreground.b, 0.12)
+                }
             }
             ListChip {
                 id: statusChip
@@ -185,20 +200,23 @@ Item {
                 foreground: tint
                 fill: Qt.rgba(tint.r, tint.g, tint.b, 0.15)
             }
-            Text {
+            Loader {
                 id: ratingMark
 
-                visible: typeof content.row.ratingScore === "number"
-                width: Math.min(implicitWidth, badges.width)
-                height: statusChip.implicitHeight
-                verticalAlignment: Text.AlignVCenter
-                elide: Text.ElideRight
-                text: typeof content.row.ratingScore === "number" ? "★ " + content.row.ratingScore : ""
-                color: Theme.orangeAccent
-                font.pixelSize: 10 * TextScale.factor
-                //: Screen reader: the visitor's rating. %1 = the score
-                //% "Rated %1 out of 5"
-                Accessible.name: visible ? qsTrId("conversation.rating.a11y").arg(content.row.ratingScore) : ""
+                active: typeof content.row.ratingScore === "number"
+                visible: active
+                sourceComponent: Text {
+                    width: Math.min(implicitWidth, badges.width)
+                    height: statusChip.implicitHeight
+                    verticalAlignment: Text.AlignVCenter
+                    elide: Text.ElideRight
+                    text: "★ " + content.row.ratingScore
+                    color: Theme.orangeAccent
+                    font.pixelSize: 10 * TextScale.factor
+                    //: Screen reader: the visitor's rating. %1 = the score
+                    //% "Rated %1 out of 5"
+                    Accessible.name: qsTrId("conversation.rating.a11y").arg(content.row.ratingScore)
+                }
             }
         }
     }
