@@ -32,7 +32,9 @@ MenuItem {
         horizontalAlignment: Text.AlignLeft
         verticalAlignment: Text.AlignVCenter
 
-        // Made only for an item with a symbol: a menu of hundreds of names has none.
+        // Made only for an item with a symbol: a menu of hundreds of names has none. qmllint 6.4
+        // cannot see the item's id from the component.
+        // qmllint disable unqualified
         Loader {
             x: !menuItem.mirrored ? menuItem.indicatorRoom : menuItem.availableWidth - menuItem.indicatorRoom - width
             y: (menuItem.availableHeight - height) / 2
@@ -46,5 +48,6 @@ MenuItem {
                 sourceSize.height: menuItem.icon.height
             }
         }
+        // qmllint enable unqualified
     }
 }

@@ -4,6 +4,9 @@ import Kestrio.Inbox
 
 // What an inbox row shows: the title line with presence and time, the preview with the unread
 // count, and the badge line whose origin chips give way when the row is narrow.
+// The rarer pieces are components loaded on demand; qmllint 6.4 cannot see this file's ids from
+// them.
+// qmllint disable unqualified
 Item {
     id: content
 
@@ -61,7 +64,7 @@ Item {
                     visible: active && width > 0
                     width: Math.max(0, Math.min(implicitWidth, titleGroup.width - primary.width - 20 - (pin.visible ? pin.width + 4 : 0)))
                     anchors.baseline: primary.baseline
-                    baselineOffset: item ? item.baselineOffset : 0
+                    baselineOffset: (item as Item)?.baselineOffset ?? 0
                     sourceComponent: Text {
                         text: content.row.visitorName
                         textFormat: Text.PlainText
@@ -78,7 +81,7 @@ Item {
                     active: content.row.isPinned
                     visible: active
                     anchors.baseline: primary.baseline
-                    baselineOffset: item ? item.baselineOffset : 0
+                    baselineOffset: (item as Item)?.baselineOffset ?? 0
                     sourceComponent: Text {
                         text: "⚑"
                         color: Theme.primaryInk
@@ -221,3 +224,4 @@ Item {
         }
     }
 }
+// qmllint enable unqualified
