@@ -366,8 +366,9 @@ void ConversationActions::confirmWhenArrived()
 {
     if (!m_unconfirmed)
         return;
-    // The screen moved to another conversation: its draft is no longer the one in the composer.
-    if (m_unconfirmed->reply.conversationId != m_context.conversationId()) {
+    // The screen shows another conversation now: its draft is no longer the one in the composer.
+    const std::optional<Quorvel::ConversationDetail> &shown = m_model.detail();
+    if (!shown || shown->id != m_unconfirmed->reply.conversationId) {
         m_unconfirmed.reset();
         return;
     }
