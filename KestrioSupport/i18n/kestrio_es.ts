@@ -2582,9 +2582,9 @@ Title of the prompt that renames a connected domain</extracomment>
         <translation>Nota</translation>
     </message>
     <message id="settings.notifications.footer">
-        <source>Choose which conversations send a push notification to the devices signed in to this account. This computer doesn’t receive them.</source>
-        <extracomment>Footer of the Notifications link in Settings. The settings belong to the account; this desktop program shows no notifications itself.</extracomment>
-        <translation>Elige qué conversaciones envían una notificación push a los dispositivos con sesión iniciada en esta cuenta. Este ordenador no las recibe.</translation>
+        <source>Choose which conversations send a push notification to the devices signed in to this account. While this program is open, this computer shows them too, for the workspace you’re in.</source>
+        <extracomment>Footer of the Notifications link in Settings. The settings belong to the account; while it runs, this desktop program also shows them as desktop notifications, for the active workspace only.</extracomment>
+        <translation>Elige qué conversaciones envían una notificación push a los dispositivos con sesión iniciada en esta cuenta. Mientras este programa está abierto, este ordenador también las muestra, para el espacio de trabajo en el que estás.</translation>
     </message>
     <message id="settings.timePicker.hours">
         <source>%1, hours</source>

@@ -2582,9 +2582,9 @@ Title of the prompt that renames a connected domain</extracomment>
         <translation>नोट</translation>
     </message>
     <message id="settings.notifications.footer">
-        <source>Choose which conversations send a push notification to the devices signed in to this account. This computer doesn’t receive them.</source>
-        <extracomment>Footer of the Notifications link in Settings. The settings belong to the account; this desktop program shows no notifications itself.</extracomment>
-        <translation>चुनें कि कौन-सी बातचीत इस खाते में साइन इन डिवाइसों पर पुश सूचना भेजे। यह कंप्यूटर उन्हें प्राप्त नहीं करता।</translation>
+        <source>Choose which conversations send a push notification to the devices signed in to this account. While this program is open, this computer shows them too, for the workspace you’re in.</source>
+        <extracomment>Footer of the Notifications link in Settings. The settings belong to the account; while it runs, this desktop program also shows them as desktop notifications, for the active workspace only.</extracomment>
+        <translation>चुनें कि कौन-सी बातचीत इस खाते में साइन इन डिवाइसों पर पुश सूचना भेजे। जब तक यह प्रोग्राम खुला है, यह कंप्यूटर भी उन्हें दिखाता है, उस वर्कस्पेस के लिए जिसमें आप हैं।</translation>
     </message>
     <message id="settings.timePicker.hours">
         <source>%1, hours</source>

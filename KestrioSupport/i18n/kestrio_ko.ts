@@ -2580,9 +2580,9 @@ Title of the prompt that renames a connected domain</extracomment>
         <translation>메모</translation>
     </message>
     <message id="settings.notifications.footer">
-        <source>Choose which conversations send a push notification to the devices signed in to this account. This computer doesn’t receive them.</source>
-        <extracomment>Footer of the Notifications link in Settings. The settings belong to the account; this desktop program shows no notifications itself.</extracomment>
-        <translation>이 계정에 로그인된 기기로 푸시 알림을 보낼 대화를 선택합니다. 이 컴퓨터는 알림을 받지 않습니다.</translation>
+        <source>Choose which conversations send a push notification to the devices signed in to this account. While this program is open, this computer shows them too, for the workspace you’re in.</source>
+        <extracomment>Footer of the Notifications link in Settings. The settings belong to the account; while it runs, this desktop program also shows them as desktop notifications, for the active workspace only.</extracomment>
+        <translation>이 계정에 로그인된 기기로 푸시 알림을 보낼 대화를 선택합니다. 이 프로그램이 열려 있는 동안에는 현재 워크스페이스의 알림이 이 컴퓨터에도 표시됩니다.</translation>
     </message>
     <message id="settings.timePicker.hours">
         <source>%1, hours</source>

@@ -2580,9 +2580,9 @@ Title of the prompt that renames a connected domain</extracomment>
         <translation>Nota</translation>
     </message>
     <message id="settings.notifications.footer">
-        <source>Choose which conversations send a push notification to the devices signed in to this account. This computer doesn’t receive them.</source>
-        <extracomment>Footer of the Notifications link in Settings. The settings belong to the account; this desktop program shows no notifications itself.</extracomment>
-        <translation>Pilih perbualan yang menghantar pemberitahuan tolak ke peranti yang log masuk ke akaun ini. Komputer ini tidak menerimanya.</translation>
+        <source>Choose which conversations send a push notification to the devices signed in to this account. While this program is open, this computer shows them too, for the workspace you’re in.</source>
+        <extracomment>Footer of the Notifications link in Settings. The settings belong to the account; while it runs, this desktop program also shows them as desktop notifications, for the active workspace only.</extracomment>
+        <translation>Pilih perbualan yang menghantar pemberitahuan tolak ke peranti yang log masuk ke akaun ini. Semasa program ini dibuka, komputer ini turut memaparkannya, untuk ruang kerja yang anda gunakan.</translation>
     </message>
     <message id="settings.timePicker.hours">
         <source>%1, hours</source>

@@ -2580,9 +2580,9 @@ Title of the prompt that renames a connected domain</extracomment>
         <translation>บันทึก</translation>
     </message>
     <message id="settings.notifications.footer">
-        <source>Choose which conversations send a push notification to the devices signed in to this account. This computer doesn’t receive them.</source>
-        <extracomment>Footer of the Notifications link in Settings. The settings belong to the account; this desktop program shows no notifications itself.</extracomment>
-        <translation>เลือกการสนทนาที่จะส่งการแจ้งเตือนแบบพุชไปยังอุปกรณ์ที่ลงชื่อเข้าใช้บัญชีนี้ คอมพิวเตอร์เครื่องนี้ไม่ได้รับการแจ้งเตือนเหล่านั้น</translation>
+        <source>Choose which conversations send a push notification to the devices signed in to this account. While this program is open, this computer shows them too, for the workspace you’re in.</source>
+        <extracomment>Footer of the Notifications link in Settings. The settings belong to the account; while it runs, this desktop program also shows them as desktop notifications, for the active workspace only.</extracomment>
+        <translation>เลือกการสนทนาที่จะส่งการแจ้งเตือนแบบพุชไปยังอุปกรณ์ที่ลงชื่อเข้าใช้บัญชีนี้ ขณะที่โปรแกรมนี้เปิดอยู่ คอมพิวเตอร์เครื่องนี้จะแสดงการแจ้งเตือนเหล่านั้นด้วย สำหรับพื้นที่ทำงานที่คุณใช้อยู่</translation>
     </message>
     <message id="settings.timePicker.hours">
         <source>%1, hours</source>

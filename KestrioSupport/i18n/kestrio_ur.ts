@@ -2582,9 +2582,9 @@ Title of the prompt that renames a connected domain</extracomment>
         <translation>نوٹ</translation>
     </message>
     <message id="settings.notifications.footer">
-        <source>Choose which conversations send a push notification to the devices signed in to this account. This computer doesn’t receive them.</source>
-        <extracomment>Footer of the Notifications link in Settings. The settings belong to the account; this desktop program shows no notifications itself.</extracomment>
-        <translation>منتخب کریں کہ کون سی گفتگو اس اکاؤنٹ میں سائن ان ڈیوائسز پر پش اطلاع بھیجے۔ یہ کمپیوٹر انہیں وصول نہیں کرتا۔</translation>
+        <source>Choose which conversations send a push notification to the devices signed in to this account. While this program is open, this computer shows them too, for the workspace you’re in.</source>
+        <extracomment>Footer of the Notifications link in Settings. The settings belong to the account; while it runs, this desktop program also shows them as desktop notifications, for the active workspace only.</extracomment>
+        <translation>منتخب کریں کہ کون سی گفتگو اس اکاؤنٹ میں سائن ان ڈیوائسز پر پش اطلاع بھیجے۔ جب تک یہ پروگرام کھلا ہے، یہ کمپیوٹر بھی انہیں دکھاتا ہے، اس ورک اسپیس کے لیے جس میں آپ ہیں۔</translation>
     </message>
     <message id="settings.timePicker.hours">
         <source>%1, hours</source>

@@ -2580,9 +2580,9 @@ Title of the prompt that renames a connected domain</extracomment>
         <translation>备注</translation>
     </message>
     <message id="settings.notifications.footer">
-        <source>Choose which conversations send a push notification to the devices signed in to this account. This computer doesn’t receive them.</source>
-        <extracomment>Footer of the Notifications link in Settings. The settings belong to the account; this desktop program shows no notifications itself.</extracomment>
-        <translation>选择哪些对话会向登录此账户的设备发送推送通知。这台电脑不会收到这些通知。</translation>
+        <source>Choose which conversations send a push notification to the devices signed in to this account. While this program is open, this computer shows them too, for the workspace you’re in.</source>
+        <extracomment>Footer of the Notifications link in Settings. The settings belong to the account; while it runs, this desktop program also shows them as desktop notifications, for the active workspace only.</extracomment>
+        <translation>选择哪些对话会向登录此账户的设备发送推送通知。本程序打开时，这台电脑也会显示当前工作区的这些通知。</translation>
     </message>
     <message id="settings.timePicker.hours">
         <source>%1, hours</source>

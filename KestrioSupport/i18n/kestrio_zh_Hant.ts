@@ -2580,9 +2580,9 @@ Title of the prompt that renames a connected domain</extracomment>
         <translation>備註</translation>
     </message>
     <message id="settings.notifications.footer">
-        <source>Choose which conversations send a push notification to the devices signed in to this account. This computer doesn’t receive them.</source>
-        <extracomment>Footer of the Notifications link in Settings. The settings belong to the account; this desktop program shows no notifications itself.</extracomment>
-        <translation>選擇哪些對話會向登入此帳號的裝置傳送推播通知。這台電腦不會收到這些通知。</translation>
+        <source>Choose which conversations send a push notification to the devices signed in to this account. While this program is open, this computer shows them too, for the workspace you’re in.</source>
+        <extracomment>Footer of the Notifications link in Settings. The settings belong to the account; while it runs, this desktop program also shows them as desktop notifications, for the active workspace only.</extracomment>
+        <translation>選擇哪些對話會向登入此帳號的裝置傳送推播通知。本程式開啟時，這台電腦也會顯示目前工作區的這些通知。</translation>
     </message>
     <message id="settings.timePicker.hours">
         <source>%1, hours</source>
