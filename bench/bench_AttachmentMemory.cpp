@@ -4,12 +4,17 @@
 // 4000 × 3000 shown by the messages' image view in a window, each decoded at the size the view asks
 // for: prints both once every photo is ready and drawn. The server runs in the process, yet holds no more
 // than a few hundred kB per connection. Run it from a Release build with QT_QPA_PLATFORM=offscreen.
-// Targets: the download adds under 20 MB, the 40 photos hold under 60 MB.
+// Then Save As of a 90 MB file: downloaded by the exporter and copied to the place chosen, with
+// the same figures. Targets: the download and Save As each add under 20 MB, the 40 photos hold under
+// 60 MB.
 
 #include "Attachments/AttachmentDownloadCenter.h"
 #include "Attachments/AttachmentDownloadRegistry.h"
 #include "Attachments/ExternalAttachmentConsent.h"
 #include "Attachments/ImageNetworkFactory.h"
+#include "FileExport/AttachmentExporter.h"
+#include "FileExport/ExternalDownloadRequest.h"
+#include "FileExport/SaveFileRequest.h"
 #include "Messages/AttachmentCard.h"
 #include "Messages/MessageDisplayContext.h"
 #include "ProcessMemory.h"
@@ -17,6 +22,7 @@
 
 #include "FrameWaiter.h"
 #include "KestrioQmlModules.h"
+#include <QCoroTask>
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QFile>
@@ -285,6 +291,57 @@ bool measureDownload(LocalHTTPServer &server)
     return true;
 }
 
+bool measureSaveAs(LocalHTTPServer &server)
+{
+    server.add("/files/export.zip", generated(downloadSize, "application/zip"));
+    const QUrl url = server.url("/files/export.zip");
+    Quorvel::Attachment attachment;
+    attachment.url = url.toString();
+    attachment.name = u"export.zip"_s;
+    attachment.mimeType = u"application/zip"_s;
+    attachment.size = downloadSize;
+    Attachments attachments;
+    QTemporaryDir chosen;
+    const QString target = chosen.filePath(u"export.zip"_s);
+
+    QEventLoop saving;
+    bool saved = false;
+    std::unique_ptr<Kestrio::SaveFileRequest> destination;
+    Kestrio::AttachmentExporter exporter(
+        attachments.registry, attachments.downloads, attachments.consent, attachments.network,
+        {.confirmDownload = [](std::unique_ptr<Kestrio::ExternalDownloadRequest>) {},
+         // The agent picks the place at once.
+         .chooseDestination =
+             [&](std::unique_ptr<Kestrio::SaveFileRequest> request) {
+                 destination = std::move(request);
+                 QCoro::connect(destination->copyTo(target), &saving, [&](bool copied) {
+                     saved = copied;
+                     saving.quit();
+                 });
+             },
+         .showFailure = [&](const QString &) { saving.quit(); }},
+        chosen.path());
+    const Memory before;
+    PeakMemory memory;
+    QElapsedTimer clock;
+    clock.start();
+    exporter.exportAttachment(attachment, url, Quorvel::AttachmentURLPolicy(server.url("/"), {}));
+    saving.exec();
+    const double seconds = static_cast<double>(clock.nsecsElapsed()) / 1e9;
+    const Memory peak = memory.peak();
+    if (!saved || QFileInfo(target).size() != downloadSize) {
+        std::fprintf(stderr, "Save As failed\n");
+        return false;
+    }
+    std::printf("Save As: %.0f MB downloaded by the exporter and copied to the chosen place\n",
+                static_cast<double>(downloadSize) / 1e6);
+    std::printf("  time:              %.2f s\n", seconds);
+    printGrowth("resident memory:", before.resident, peak.resident, "at the peak");
+    printGrowth("proportional set:", before.proportional, peak.proportional, "at the peak");
+    printTarget(20);
+    return true;
+}
+
 //! A photo-like picture, another one for each index: a sky-to-ground gradient in its own tint, with
 //! the grain of a camera's sensor, so that it compresses as a photo does.
 void paintPhoto(QImage &image, int index)
@@ -403,7 +460,7 @@ int main(int argc, char *argv[])
     Kestrio::chooseQuickStyle();
     std::printf("attachment memory: run it from a Release build with QT_QPA_PLATFORM=offscreen\n");
     LocalHTTPServer server;
-    if (!server.isListening() || !measureDownload(server) || !measurePhotos(server))
+    if (!server.isListening() || !measureDownload(server) || !measureSaveAs(server) || !measurePhotos(server))
         return 1;
     return 0;
 }

@@ -8,7 +8,6 @@
 
 #include <QDir>
 #include <QFileInfo>
-#include <QMimeDatabase>
 #include <QNetworkAccessManager>
 #include <QPointer>
 
@@ -17,18 +16,6 @@
 namespace Kestrio {
 
 namespace {
-
-// The extension the file's own type prefers, for a name that has none: the desktop opens a file by it.
-std::optional<QString> preferredExtension(const Quorvel::Attachment &attachment)
-{
-    const QString name = Quorvel::AttachmentMedia::normalizedMIMEType(attachment.mimeType);
-    if (name.isEmpty())
-        return std::nullopt;
-    const QMimeType type = QMimeDatabase().mimeTypeForName(name);
-    if (!type.isValid() || type.preferredSuffix().isEmpty())
-        return std::nullopt;
-    return type.preferredSuffix();
-}
 
 void removeFolder(const QString &folder)
 {
@@ -70,7 +57,8 @@ void AttachmentDownloadCenter::start(const Quorvel::Attachment &attachment, cons
     const Ticket ticket = m_registry.takeTicket(conversationId);
     m_tickets.insert(url, ticket);
     setState(url, State::downloading());
-    const QString fileName = Quorvel::localFileName(attachment, preferredExtension(attachment));
+    const QString fileName
+        = Quorvel::localFileName(attachment, Quorvel::AttachmentMedia::preferredExtension(attachment.mimeType));
     std::stop_source stop;
     // A ticket of an older generation is cancelled at once; the download then only cleans up.
     m_registry.track(ticket, [stop]() mutable { stop.request_stop(); });

@@ -4,10 +4,6 @@
 #include "Attachments/TopmostWindow.h"
 
 #include <QDesktopServices>
-#include <QQmlComponent>
-#include <QQmlEngine>
-#include <QQuickItem>
-#include <QQuickWindow>
 
 namespace Kestrio {
 
@@ -21,25 +17,16 @@ void openAttachmentInBrowser(const QUrl &url, const Quorvel::AttachmentURLPolicy
         open(url);
         return;
     }
-    QQuickWindow *window = TopmostWindow::find();
-    QQmlEngine *engine = window ? qmlEngine(window) : nullptr;
-    if (!engine)
-        return;
-    QQmlComponent component(
-        engine, QUrl(QStringLiteral("qrc:/qt-project.org/imports/Kestrio/Attachments/ExternalOpenConfirmation.qml")));
     auto *request = new ExternalOpenRequest(url, open);
-    QObject *prompt = component.createWithInitialProperties(
-        {{QStringLiteral("request"), QVariant::fromValue(request)},
-         {QStringLiteral("parent"), QVariant::fromValue(window->contentItem())}});
+    QObject *prompt = TopmostWindow::openPrompt(
+        QUrl(QStringLiteral("qrc:/qt-project.org/imports/Kestrio/Attachments/ExternalOpenConfirmation.qml")),
+        {{QStringLiteral("request"), QVariant::fromValue(request)}});
     if (!prompt) {
-        qWarning() << "The confirmation before opening an external file could not be made:" << component.errors();
         delete request;
         return;
     }
     // The prompt closes itself and goes; the request goes with it.
     request->setParent(prompt);
-    QQmlEngine::setObjectOwnership(prompt, QQmlEngine::JavaScriptOwnership);
-    QMetaObject::invokeMethod(prompt, "open");
 }
 
 } // namespace Kestrio

@@ -1,5 +1,9 @@
 #pragma once
 
+#include <QUrl>
+#include <QVariantMap>
+
+class QObject;
 class QQuickWindow;
 
 namespace Kestrio {
@@ -13,6 +17,11 @@ namespace TopmostWindow {
 //! The focused window when it is a visible Qt Quick window, else the first visible Qt Quick
 //! window, else none.
 [[nodiscard]] QQuickWindow *find();
+
+//! Makes the prompt (a popup of the QML file `component`, with `properties`) over the topmost
+//! window and opens it; the prompt owns itself from then on and goes once it has closed. None, with
+//! nothing shown, without a window or when the prompt cannot be made.
+QObject *openPrompt(const QUrl &component, const QVariantMap &properties);
 
 } // namespace TopmostWindow
 

@@ -39,6 +39,7 @@ constexpr std::array entries{
     Entry{"square.and.pencil"_L1, "text-editor-symbolic"_L1},
     Entry{"trash"_L1, "user-trash-symbolic"_L1},
     Entry{"doc.on.doc"_L1, "edit-copy-symbolic"_L1},
+    Entry{"square.and.arrow.down"_L1, "document-save-as-symbolic"_L1},
     Entry{"arrowshape.turn.up.left"_L1, "mail-reply-sender-symbolic"_L1},
     Entry{"star"_L1, "starred-symbolic"_L1},
     Entry{"star.slash"_L1, "non-starred-symbolic"_L1},

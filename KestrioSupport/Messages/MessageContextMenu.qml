@@ -23,6 +23,10 @@ SymbolMenu {
     property bool canFlag: false
     property bool isFlagged: false
     property bool hasFlagNote: false
+    // Save As of the message's files.
+    //! The conversation's context; none outside a conversation, which offers no Save As.
+    property MessageDisplayContext displayContext: null
+    readonly property var savableFiles: displayContext ? displayContext.savableFiles(message) : []
 
     signal report(string reason)
 
@@ -33,6 +37,16 @@ SymbolMenu {
     signal toggleFlag
     //! Open the editor of the flag's note.
     signal editNote
+
+    // One file has an item of its own, several a submenu; none, nothing.
+    function removeUnofferedSaveItems() {
+        if (savableFiles.length !== 1)
+            removeItem(saveItem);
+        if (savableFiles.length < 2)
+            removeMenu(saveMenu);
+        if (savableFiles.length === 0)
+            removeItem(saveSeparator);
+    }
 
     function removeUnofferedReplyAndFlagItems() {
         if (!canReply || !message.canBeQuoted(replyIsInternal))
@@ -46,6 +60,7 @@ SymbolMenu {
     objectName: "messageContextMenu"
     // Made afresh for each opening, so the items fit the message as it is now.
     Component.onCompleted: {
+        removeUnofferedSaveItems();
         removeUnofferedReplyAndFlagItems();
         if (!message.hasText)
             removeItem(copyItem);
@@ -72,6 +87,47 @@ SymbolMenu {
         //% "Copy message"
         text: qsTrId("Copy message")
         onTriggered: MessageText.copy(menu.message.text.text)
+    }
+    PlainMenuItem {
+        id: saveItem
+
+        objectName: "macSaveAttachmentItem"
+        symbol: "square.and.arrow.down"
+        //: Message context menu item: download the file attachment and save a copy where the agent chooses
+        //% "Save As…"
+        text: qsTrId("mac.attachment.saveAs")
+        onTriggered: menu.displayContext.saveAs(menu.savableFiles[0].attachment)
+    }
+    SymbolMenu {
+        id: saveMenu
+
+        objectName: "macSaveAttachmentItem"
+        symbol: "square.and.arrow.down"
+        //: Message context menu item: download the file attachment and save a copy where the agent chooses
+        //% "Save As…"
+        title: qsTrId("mac.attachment.saveAs")
+
+        Instantiator {
+            model: menu.savableFiles.length > 1 ? menu.savableFiles : []
+            onObjectAdded: (index, object) => {
+                saveMenu.insertItem(index, object);
+                object.chosen.connect(menu.displayContext.saveAs);
+            }
+            onObjectRemoved: (index, object) => saveMenu.removeItem(object)
+
+            delegate: PlainMenuItem {
+                required property var modelData
+
+                signal chosen(var attachment)
+
+                objectName: "saveAttachmentFileItem"
+                text: modelData.title
+                onTriggered: chosen(modelData.attachment)
+            }
+        }
+    }
+    MenuSeparator {
+        id: saveSeparator
     }
     PlainMenuItem {
         id: replyItem

@@ -1,5 +1,7 @@
 #include "Messages/MessageDisplayContext.h"
 
+#include "Attachments/MediaStrings.h"
+#include "FileExport/AttachmentExporter.h"
 #include "Realtime/RealtimeStore.h"
 #include "Session/AppSession.h"
 
@@ -59,6 +61,28 @@ void MessageDisplayContext::handleRealtimeEvent(const Quorvel::RealtimeEvent &ev
     const std::optional<QString> conversationId = event.conversationId();
     if (conversationId && !m_conversationId.isEmpty() && *conversationId == m_conversationId)
         emit conversationEvent(event);
+}
+
+QVariantList MessageDisplayContext::savableFiles(const MessageRowContent &message) const
+{
+    QVariantList files;
+    for (const MessageAttachmentPiece &piece : message.attachments) {
+        if (piece.kind != Quorvel::AttachmentKind::file || addressOf(piece).isEmpty())
+            continue;
+        // The name as the sender gave it, never looked up.
+        const QString title = piece.name().isEmpty() ? MediaStrings::attachmentFallbackName() : piece.name();
+        files.append(
+            QVariantMap{{QStringLiteral("title"), title}, {QStringLiteral("attachment"), QVariant::fromValue(piece)}});
+    }
+    return files;
+}
+
+void MessageDisplayContext::saveAs(const MessageAttachmentPiece &attachment) const
+{
+    const QUrl url = addressOf(attachment);
+    if (!m_policy || url.isEmpty())
+        return;
+    AttachmentExporter::shared().exportAttachment(attachment.attachment, url, *m_policy);
 }
 
 void MessageDisplayContext::updateServer()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Messages/MessageAttachmentPiece.h"
+#include "Messages/MessageRowContent.h"
 #include "QuorvelKit/Attachments/AttachmentURLPolicy.h"
 #include "QuorvelKit/Networking/ServerProfile.h"
 #include "QuorvelKit/Realtime/RealtimeEvent.h"
@@ -52,6 +53,14 @@ public:
     //! Passes the event on when it belongs to this conversation; others, and those of no
     //! conversation, go nowhere.
     void handleRealtimeEvent(const Quorvel::RealtimeEvent &event);
+
+    // Save As of a message's files.
+    //! The message's files that Save As offers, in order, each {"title": its name or the fallback
+    //! name, "attachment": the piece}: not images, videos or audio, nor a file whose address does
+    //! not resolve. None without a server.
+    Q_INVOKABLE QVariantList savableFiles(const Kestrio::MessageRowContent &message) const;
+    //! Downloads the file when needed and lets the agent save a copy of it.
+    Q_INVOKABLE void saveAs(const Kestrio::MessageAttachmentPiece &attachment) const;
 
 signals:
     void serverChanged();

@@ -53,7 +53,8 @@ Item {
                 "replyIsInternal": row.replyIsInternal,
                 "canFlag": row.canFlag,
                 "isFlagged": row.isFlagged,
-                "hasFlagNote": row.flagNote !== ""
+                "hasFlagNote": row.flagNote !== "",
+                "displayContext": row.displayContext
             }) as MessageContextMenu;
         menu.report.connect(row.report);
         menu.requestDelete.connect(row.requestDelete);

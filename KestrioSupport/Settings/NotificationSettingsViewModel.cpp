@@ -2,6 +2,7 @@
 
 #include "Controls/DisplayTexts.h"
 #include "Controls/LanguageChange.h"
+#include "DesktopNotifications/DesktopNotifier.h"
 #include "QuorvelKit/Async/Detach.h"
 #include "QuorvelKit/Async/IsCancellationError.h"
 #include "QuorvelKit/Async/Settle.h"
@@ -16,6 +17,22 @@
 namespace Kestrio {
 
 using Quorvel::NotificationPreferences;
+
+namespace {
+
+// The desktop's notifications follow what the server saved at once, also when the page has
+// closed meanwhile (its last change goes out as it closes).
+QCoro::Task<NotificationPreferences> updateTellingNotifier(Quorvel::NotificationPreferencesAPI api,
+                                                           Quorvel::NotificationPreferencesPatch patch,
+                                                           QPointer<AppSession> session, QString accountId)
+{
+    NotificationPreferences saved = co_await api.update(patch);
+    if (auto *notifier = session ? session->findService<DesktopNotifier>() : nullptr)
+        notifier->preferencesSaved(accountId, saved);
+    co_return saved;
+}
+
+} // namespace
 
 NotificationSettingsViewModel::NotificationSettingsViewModel(QObject *parent)
     : NotificationSettingsViewModel([] { return QTimeZone::systemTimeZoneId(); }, parent)
@@ -201,15 +218,16 @@ QCoro::Task<> NotificationSettingsViewModel::save(Patch patch)
     const QPointer<AppSession> session(m_session);
     const Quorvel::NotificationPreferencesAPI api = m_session->clients().notifications;
     const std::shared_ptr<Patch> leftOver = m_leftOver;
+    const QString accountId = m_session->activeAccountId();
     m_sending = true;
     setSaving(true);
-    auto saved = co_await Quorvel::settle(self, api.update(patch));
+    auto saved = co_await Quorvel::settle(self, updateTellingNotifier(api, patch, session, accountId));
     if (!saved) {
         // The page closed meanwhile; what it could not send waited for this request to end.
         if (leftOver->isEmpty())
             co_return;
         const Patch last = std::exchange(*leftOver, Patch());
-        static_cast<void>(co_await Quorvel::settle(api.update(last)));
+        static_cast<void>(co_await Quorvel::settle(updateTellingNotifier(api, last, session, accountId)));
         co_return;
     }
     m_sending = false;

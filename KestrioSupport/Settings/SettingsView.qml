@@ -102,9 +102,9 @@ SettingsPage {
             }
         }
         SettingsSection {
-            //: Footer of the Notifications link in Settings. The settings belong to the account; this desktop program
-            //: shows no notifications itself.
-            //% "Choose which conversations send a push notification to the devices signed in to this account. This computer doesn’t receive them."
+            //: Footer of the Notifications link in Settings. The settings belong to the account; while it runs, this
+            //: desktop program also shows them as desktop notifications, for the active workspace only.
+            //% "Choose which conversations send a push notification to the devices signed in to this account. While this program is open, this computer shows them too, for the workspace you’re in."
             footer: qsTrId("settings.notifications.footer")
 
             SettingsLinkRow {

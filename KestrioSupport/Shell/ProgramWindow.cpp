@@ -4,6 +4,7 @@
 #include "Composer/ComposerDrafts.h"
 #include "Controls/ReturnKeyClicks.h"
 #include "Controls/Theme.h"
+#include "DesktopNotifications/DesktopNotifier.h"
 #include "Organize/ConversationPinStore.h"
 #include "Organize/ConversationTitleStore.h"
 #include "QuorvelKit/Localization/AppLanguageStore.h"
@@ -19,6 +20,19 @@
 #include <QQuickWindow>
 
 namespace Kestrio {
+
+namespace {
+
+void bringToFront(QQuickWindow *window)
+{
+    if (!window)
+        return;
+    window->show();
+    window->raise();
+    window->requestActivate();
+}
+
+} // namespace
 
 ProgramWindow::ProgramWindow(const QUrl &mainWindow, QObject *parent)
     : QObject(parent), m_session(AppSession::defaultDependencies()),
@@ -44,6 +58,11 @@ ProgramWindow::ProgramWindow(const QUrl &mainWindow, QObject *parent)
     m_session.addService(&ConversationPinStore::shared());
     m_session.addService(&ConversationTitleStore::shared());
     m_session.addService(&ComposerDrafts::shared());
+    // Visitors' messages of the active workspace notify on the desktop; a click comes back here.
+    auto *notifier
+        = new DesktopNotifier(DesktopNotifier::dependenciesFor(m_session, [this] { bringToFront(window()); }), this);
+    m_session.addService(notifier);
+    connect(&m_realtime, &RealtimeStore::events, notifier, &DesktopNotifier::handleEvent);
     connect(qGuiApp, &QGuiApplication::applicationStateChanged, &m_session, [this](Qt::ApplicationState state) {
         if (state == Qt::ApplicationActive)
             m_session.appDidBecomeActive();
@@ -109,11 +128,7 @@ QQuickWindow *ProgramWindow::window() const
 void ProgramWindow::presentLink(const QUrl &link)
 {
     ConnectDomainPresenter::shared().presentLink(link);
-    if (QQuickWindow *shown = window()) {
-        shown->show();
-        shown->raise();
-        shown->requestActivate();
-    }
+    bringToFront(window());
 }
 
 } // namespace Kestrio

@@ -2582,9 +2582,9 @@ Title of the prompt that renames a connected domain</extracomment>
         <translation>नोट</translation>
     </message>
     <message id="settings.notifications.footer">
-        <source>Choose which conversations send a push notification to the devices signed in to this account. This computer doesn’t receive them.</source>
-        <extracomment>Footer of the Notifications link in Settings. The settings belong to the account; this desktop program shows no notifications itself.</extracomment>
-        <translation>चुनें कि कौन-सी बातचीत इस खाते में साइन इन डिवाइसों पर पुश सूचना भेजे। यह कंप्यूटर उन्हें प्राप्त नहीं करता।</translation>
+        <source>Choose which conversations send a push notification to the devices signed in to this account. While this program is open, this computer shows them too, for the workspace you’re in.</source>
+        <extracomment>Footer of the Notifications link in Settings. The settings belong to the account; while it runs, this desktop program also shows them as desktop notifications, for the active workspace only.</extracomment>
+        <translation>चुनें कि कौन-सी बातचीत इस खाते में साइन इन डिवाइसों पर पुश सूचना भेजे। जब तक यह प्रोग्राम खुला है, यह कंप्यूटर भी उन्हें दिखाता है, उस वर्कस्पेस के लिए जिसमें आप हैं।</translation>
     </message>
     <message id="settings.timePicker.hours">
         <source>%1, hours</source>
@@ -2615,6 +2615,31 @@ Title of the prompt that renames a connected domain</extracomment>
         <source>Your reply was sent.</source>
         <extracomment>Toast when a reply whose answer was lost shows up in the conversation after all</extracomment>
         <translation>आपका जवाब भेज दिया गया।</translation>
+    </message>
+    <message id="mac.attachment.external.title">
+        <source>Download External File?</source>
+        <extracomment>Save As: confirmation title before downloading a file hosted outside the workspace</extracomment>
+        <translation>बाहरी फ़ाइल डाउनलोड करें?</translation>
+    </message>
+    <message id="mac.attachment.external.confirm">
+        <source>Download</source>
+        <extracomment>Save As: confirm downloading the external file</extracomment>
+        <translation>डाउनलोड करें</translation>
+    </message>
+    <message id="mac.attachment.saveAs">
+        <source>Save As…</source>
+        <extracomment>Message context menu item: download the file attachment and save a copy where the agent chooses</extracomment>
+        <translation>इस रूप में सहेजें…</translation>
+    </message>
+    <message id="mac.attachment.external.message">
+        <source>This file is hosted on %1, outside your workspace’s file storage. Only download it if you trust this site.</source>
+        <extracomment>Save As: confirmation message before downloading a file hosted outside the workspace. %1 = host name</extracomment>
+        <translation>यह फ़ाइल %1 पर होस्ट है, जो आपके वर्कस्पेस के फ़ाइल स्टोरेज से बाहर है। इसे तभी डाउनलोड करें जब आपको इस साइट पर भरोसा हो।</translation>
+    </message>
+    <message id="mac.attachment.saveFailed">
+        <source>Couldn’t download this file. Check your connection and try again.</source>
+        <extracomment>Save As: alert after the file could not be downloaded</extracomment>
+        <translation>यह फ़ाइल डाउनलोड नहीं हो सकी। अपना कनेक्शन जाँचें और फिर से कोशिश करें।</translation>
     </message>
 </context>
 </TS>

@@ -2580,9 +2580,9 @@ Title of the prompt that renames a connected domain</extracomment>
         <translation>메모</translation>
     </message>
     <message id="settings.notifications.footer">
-        <source>Choose which conversations send a push notification to the devices signed in to this account. This computer doesn’t receive them.</source>
-        <extracomment>Footer of the Notifications link in Settings. The settings belong to the account; this desktop program shows no notifications itself.</extracomment>
-        <translation>이 계정에 로그인된 기기로 푸시 알림을 보낼 대화를 선택합니다. 이 컴퓨터는 알림을 받지 않습니다.</translation>
+        <source>Choose which conversations send a push notification to the devices signed in to this account. While this program is open, this computer shows them too, for the workspace you’re in.</source>
+        <extracomment>Footer of the Notifications link in Settings. The settings belong to the account; while it runs, this desktop program also shows them as desktop notifications, for the active workspace only.</extracomment>
+        <translation>이 계정에 로그인된 기기로 푸시 알림을 보낼 대화를 선택합니다. 이 프로그램이 열려 있는 동안에는 현재 워크스페이스의 알림이 이 컴퓨터에도 표시됩니다.</translation>
     </message>
     <message id="settings.timePicker.hours">
         <source>%1, hours</source>
@@ -2613,6 +2613,31 @@ Title of the prompt that renames a connected domain</extracomment>
         <source>Your reply was sent.</source>
         <extracomment>Toast when a reply whose answer was lost shows up in the conversation after all</extracomment>
         <translation>답장을 보냈습니다.</translation>
+    </message>
+    <message id="mac.attachment.external.title">
+        <source>Download External File?</source>
+        <extracomment>Save As: confirmation title before downloading a file hosted outside the workspace</extracomment>
+        <translation>외부 파일을 다운로드하시겠습니까?</translation>
+    </message>
+    <message id="mac.attachment.external.confirm">
+        <source>Download</source>
+        <extracomment>Save As: confirm downloading the external file</extracomment>
+        <translation>다운로드</translation>
+    </message>
+    <message id="mac.attachment.saveAs">
+        <source>Save As…</source>
+        <extracomment>Message context menu item: download the file attachment and save a copy where the agent chooses</extracomment>
+        <translation>다른 이름으로 저장…</translation>
+    </message>
+    <message id="mac.attachment.external.message">
+        <source>This file is hosted on %1, outside your workspace’s file storage. Only download it if you trust this site.</source>
+        <extracomment>Save As: confirmation message before downloading a file hosted outside the workspace. %1 = host name</extracomment>
+        <translation>이 파일은 워크스페이스 파일 저장소 밖의 %1에 있습니다. 신뢰할 수 있는 사이트인 경우에만 다운로드하세요.</translation>
+    </message>
+    <message id="mac.attachment.saveFailed">
+        <source>Couldn’t download this file. Check your connection and try again.</source>
+        <extracomment>Save As: alert after the file could not be downloaded</extracomment>
+        <translation>이 파일을 다운로드할 수 없습니다. 연결을 확인하고 다시 시도하세요.</translation>
     </message>
 </context>
 </TS>

@@ -2580,9 +2580,9 @@ Title of the prompt that renames a connected domain</extracomment>
         <translation>Nota</translation>
     </message>
     <message id="settings.notifications.footer">
-        <source>Choose which conversations send a push notification to the devices signed in to this account. This computer doesn’t receive them.</source>
-        <extracomment>Footer of the Notifications link in Settings. The settings belong to the account; this desktop program shows no notifications itself.</extracomment>
-        <translation>Pilih perbualan yang menghantar pemberitahuan tolak ke peranti yang log masuk ke akaun ini. Komputer ini tidak menerimanya.</translation>
+        <source>Choose which conversations send a push notification to the devices signed in to this account. While this program is open, this computer shows them too, for the workspace you’re in.</source>
+        <extracomment>Footer of the Notifications link in Settings. The settings belong to the account; while it runs, this desktop program also shows them as desktop notifications, for the active workspace only.</extracomment>
+        <translation>Pilih perbualan yang menghantar pemberitahuan tolak ke peranti yang log masuk ke akaun ini. Semasa program ini dibuka, komputer ini turut memaparkannya, untuk ruang kerja yang anda gunakan.</translation>
     </message>
     <message id="settings.timePicker.hours">
         <source>%1, hours</source>
@@ -2613,6 +2613,31 @@ Title of the prompt that renames a connected domain</extracomment>
         <source>Your reply was sent.</source>
         <extracomment>Toast when a reply whose answer was lost shows up in the conversation after all</extracomment>
         <translation>Balasan anda telah dihantar.</translation>
+    </message>
+    <message id="mac.attachment.external.title">
+        <source>Download External File?</source>
+        <extracomment>Save As: confirmation title before downloading a file hosted outside the workspace</extracomment>
+        <translation>Muat Turun Fail Luaran?</translation>
+    </message>
+    <message id="mac.attachment.external.confirm">
+        <source>Download</source>
+        <extracomment>Save As: confirm downloading the external file</extracomment>
+        <translation>Muat Turun</translation>
+    </message>
+    <message id="mac.attachment.saveAs">
+        <source>Save As…</source>
+        <extracomment>Message context menu item: download the file attachment and save a copy where the agent chooses</extracomment>
+        <translation>Simpan Sebagai…</translation>
+    </message>
+    <message id="mac.attachment.external.message">
+        <source>This file is hosted on %1, outside your workspace’s file storage. Only download it if you trust this site.</source>
+        <extracomment>Save As: confirmation message before downloading a file hosted outside the workspace. %1 = host name</extracomment>
+        <translation>Fail ini dihoskan di %1, di luar storan fail ruang kerja anda. Muat turun hanya jika anda mempercayai tapak ini.</translation>
+    </message>
+    <message id="mac.attachment.saveFailed">
+        <source>Couldn’t download this file. Check your connection and try again.</source>
+        <extracomment>Save As: alert after the file could not be downloaded</extracomment>
+        <translation>Tidak dapat memuat turun fail ini. Semak sambungan anda dan cuba lagi.</translation>
     </message>
 </context>
 </TS>

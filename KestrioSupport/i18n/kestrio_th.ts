@@ -2580,9 +2580,9 @@ Title of the prompt that renames a connected domain</extracomment>
         <translation>บันทึก</translation>
     </message>
     <message id="settings.notifications.footer">
-        <source>Choose which conversations send a push notification to the devices signed in to this account. This computer doesn’t receive them.</source>
-        <extracomment>Footer of the Notifications link in Settings. The settings belong to the account; this desktop program shows no notifications itself.</extracomment>
-        <translation>เลือกการสนทนาที่จะส่งการแจ้งเตือนแบบพุชไปยังอุปกรณ์ที่ลงชื่อเข้าใช้บัญชีนี้ คอมพิวเตอร์เครื่องนี้ไม่ได้รับการแจ้งเตือนเหล่านั้น</translation>
+        <source>Choose which conversations send a push notification to the devices signed in to this account. While this program is open, this computer shows them too, for the workspace you’re in.</source>
+        <extracomment>Footer of the Notifications link in Settings. The settings belong to the account; while it runs, this desktop program also shows them as desktop notifications, for the active workspace only.</extracomment>
+        <translation>เลือกการสนทนาที่จะส่งการแจ้งเตือนแบบพุชไปยังอุปกรณ์ที่ลงชื่อเข้าใช้บัญชีนี้ ขณะที่โปรแกรมนี้เปิดอยู่ คอมพิวเตอร์เครื่องนี้จะแสดงการแจ้งเตือนเหล่านั้นด้วย สำหรับพื้นที่ทำงานที่คุณใช้อยู่</translation>
     </message>
     <message id="settings.timePicker.hours">
         <source>%1, hours</source>
@@ -2613,6 +2613,31 @@ Title of the prompt that renames a connected domain</extracomment>
         <source>Your reply was sent.</source>
         <extracomment>Toast when a reply whose answer was lost shows up in the conversation after all</extracomment>
         <translation>ส่งคำตอบของคุณแล้ว</translation>
+    </message>
+    <message id="mac.attachment.external.title">
+        <source>Download External File?</source>
+        <extracomment>Save As: confirmation title before downloading a file hosted outside the workspace</extracomment>
+        <translation>ดาวน์โหลดไฟล์ภายนอกหรือไม่</translation>
+    </message>
+    <message id="mac.attachment.external.confirm">
+        <source>Download</source>
+        <extracomment>Save As: confirm downloading the external file</extracomment>
+        <translation>ดาวน์โหลด</translation>
+    </message>
+    <message id="mac.attachment.saveAs">
+        <source>Save As…</source>
+        <extracomment>Message context menu item: download the file attachment and save a copy where the agent chooses</extracomment>
+        <translation>บันทึกเป็น…</translation>
+    </message>
+    <message id="mac.attachment.external.message">
+        <source>This file is hosted on %1, outside your workspace’s file storage. Only download it if you trust this site.</source>
+        <extracomment>Save As: confirmation message before downloading a file hosted outside the workspace. %1 = host name</extracomment>
+        <translation>ไฟล์นี้อยู่บน %1 ซึ่งอยู่นอกพื้นที่จัดเก็บไฟล์ของเวิร์กสเปซของคุณ ดาวน์โหลดเฉพาะเมื่อคุณเชื่อถือเว็บไซต์นี้</translation>
+    </message>
+    <message id="mac.attachment.saveFailed">
+        <source>Couldn’t download this file. Check your connection and try again.</source>
+        <extracomment>Save As: alert after the file could not be downloaded</extracomment>
+        <translation>ดาวน์โหลดไฟล์นี้ไม่ได้ ตรวจสอบการเชื่อมต่อแล้วลองอีกครั้ง</translation>
     </message>
 </context>
 </TS>

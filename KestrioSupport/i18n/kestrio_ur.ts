@@ -2582,9 +2582,9 @@ Title of the prompt that renames a connected domain</extracomment>
         <translation>نوٹ</translation>
     </message>
     <message id="settings.notifications.footer">
-        <source>Choose which conversations send a push notification to the devices signed in to this account. This computer doesn’t receive them.</source>
-        <extracomment>Footer of the Notifications link in Settings. The settings belong to the account; this desktop program shows no notifications itself.</extracomment>
-        <translation>منتخب کریں کہ کون سی گفتگو اس اکاؤنٹ میں سائن ان ڈیوائسز پر پش اطلاع بھیجے۔ یہ کمپیوٹر انہیں وصول نہیں کرتا۔</translation>
+        <source>Choose which conversations send a push notification to the devices signed in to this account. While this program is open, this computer shows them too, for the workspace you’re in.</source>
+        <extracomment>Footer of the Notifications link in Settings. The settings belong to the account; while it runs, this desktop program also shows them as desktop notifications, for the active workspace only.</extracomment>
+        <translation>منتخب کریں کہ کون سی گفتگو اس اکاؤنٹ میں سائن ان ڈیوائسز پر پش اطلاع بھیجے۔ جب تک یہ پروگرام کھلا ہے، یہ کمپیوٹر بھی انہیں دکھاتا ہے، اس ورک اسپیس کے لیے جس میں آپ ہیں۔</translation>
     </message>
     <message id="settings.timePicker.hours">
         <source>%1, hours</source>
@@ -2615,6 +2615,31 @@ Title of the prompt that renames a connected domain</extracomment>
         <source>Your reply was sent.</source>
         <extracomment>Toast when a reply whose answer was lost shows up in the conversation after all</extracomment>
         <translation>آپ کا جواب بھیج دیا گیا۔</translation>
+    </message>
+    <message id="mac.attachment.external.title">
+        <source>Download External File?</source>
+        <extracomment>Save As: confirmation title before downloading a file hosted outside the workspace</extracomment>
+        <translation>بیرونی فائل ڈاؤن لوڈ کریں؟</translation>
+    </message>
+    <message id="mac.attachment.external.confirm">
+        <source>Download</source>
+        <extracomment>Save As: confirm downloading the external file</extracomment>
+        <translation>ڈاؤن لوڈ کریں</translation>
+    </message>
+    <message id="mac.attachment.saveAs">
+        <source>Save As…</source>
+        <extracomment>Message context menu item: download the file attachment and save a copy where the agent chooses</extracomment>
+        <translation>بطور محفوظ کریں…</translation>
+    </message>
+    <message id="mac.attachment.external.message">
+        <source>This file is hosted on %1, outside your workspace’s file storage. Only download it if you trust this site.</source>
+        <extracomment>Save As: confirmation message before downloading a file hosted outside the workspace. %1 = host name</extracomment>
+        <translation>یہ فائل %1 پر ہوسٹ ہے، جو آپ کے ورک اسپیس کے فائل اسٹوریج سے باہر ہے۔ اسے صرف اسی صورت ڈاؤن لوڈ کریں جب آپ کو اس سائٹ پر بھروسا ہو۔</translation>
+    </message>
+    <message id="mac.attachment.saveFailed">
+        <source>Couldn’t download this file. Check your connection and try again.</source>
+        <extracomment>Save As: alert after the file could not be downloaded</extracomment>
+        <translation>یہ فائل ڈاؤن لوڈ نہیں ہو سکی۔ اپنا کنکشن چیک کریں اور دوبارہ کوشش کریں۔</translation>
     </message>
 </context>
 </TS>

@@ -2580,9 +2580,9 @@ Title of the prompt that renames a connected domain</extracomment>
         <translation>备注</translation>
     </message>
     <message id="settings.notifications.footer">
-        <source>Choose which conversations send a push notification to the devices signed in to this account. This computer doesn’t receive them.</source>
-        <extracomment>Footer of the Notifications link in Settings. The settings belong to the account; this desktop program shows no notifications itself.</extracomment>
-        <translation>选择哪些对话会向登录此账户的设备发送推送通知。这台电脑不会收到这些通知。</translation>
+        <source>Choose which conversations send a push notification to the devices signed in to this account. While this program is open, this computer shows them too, for the workspace you’re in.</source>
+        <extracomment>Footer of the Notifications link in Settings. The settings belong to the account; while it runs, this desktop program also shows them as desktop notifications, for the active workspace only.</extracomment>
+        <translation>选择哪些对话会向登录此账户的设备发送推送通知。本程序打开时，这台电脑也会显示当前工作区的这些通知。</translation>
     </message>
     <message id="settings.timePicker.hours">
         <source>%1, hours</source>
@@ -2613,6 +2613,31 @@ Title of the prompt that renames a connected domain</extracomment>
         <source>Your reply was sent.</source>
         <extracomment>Toast when a reply whose answer was lost shows up in the conversation after all</extracomment>
         <translation>你的回复已发送。</translation>
+    </message>
+    <message id="mac.attachment.external.title">
+        <source>Download External File?</source>
+        <extracomment>Save As: confirmation title before downloading a file hosted outside the workspace</extracomment>
+        <translation>下载外部文件？</translation>
+    </message>
+    <message id="mac.attachment.external.confirm">
+        <source>Download</source>
+        <extracomment>Save As: confirm downloading the external file</extracomment>
+        <translation>下载</translation>
+    </message>
+    <message id="mac.attachment.saveAs">
+        <source>Save As…</source>
+        <extracomment>Message context menu item: download the file attachment and save a copy where the agent chooses</extracomment>
+        <translation>另存为…</translation>
+    </message>
+    <message id="mac.attachment.external.message">
+        <source>This file is hosted on %1, outside your workspace’s file storage. Only download it if you trust this site.</source>
+        <extracomment>Save As: confirmation message before downloading a file hosted outside the workspace. %1 = host name</extracomment>
+        <translation>此文件托管在 %1，不在你的工作区文件存储中。只有在你信任该网站时才下载。</translation>
+    </message>
+    <message id="mac.attachment.saveFailed">
+        <source>Couldn’t download this file. Check your connection and try again.</source>
+        <extracomment>Save As: alert after the file could not be downloaded</extracomment>
+        <translation>无法下载此文件。请检查网络连接后重试。</translation>
     </message>
 </context>
 </TS>

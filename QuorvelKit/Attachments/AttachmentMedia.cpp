@@ -2,6 +2,8 @@
 
 #include "QuorvelKit/Attachments/AttachmentKind.h"
 
+#include <QMimeDatabase>
+
 #include <cmath>
 #include <limits>
 
@@ -13,6 +15,17 @@ QString AttachmentMedia::normalizedMIMEType(const std::optional<QString> &mimeTy
         return {};
     const qsizetype semicolon = mimeType->indexOf(u';');
     return QStringView(*mimeType).left(semicolon == -1 ? mimeType->size() : semicolon).trimmed().toString().toLower();
+}
+
+std::optional<QString> AttachmentMedia::preferredExtension(const std::optional<QString> &mimeType)
+{
+    const QString name = normalizedMIMEType(mimeType);
+    if (name.isEmpty())
+        return std::nullopt;
+    const QMimeType type = QMimeDatabase().mimeTypeForName(name);
+    if (!type.isValid() || type.preferredSuffix().isEmpty())
+        return std::nullopt;
+    return type.preferredSuffix();
 }
 
 std::optional<QString> AttachmentMedia::clock(std::optional<double> seconds)

@@ -13,6 +13,9 @@ namespace AttachmentMedia {
 
 //! The text before the first ";", trimmed and lower-cased; empty when there is none.
 [[nodiscard]] QString normalizedMIMEType(const std::optional<QString> &mimeType);
+//! The file-name extension the normalised MIME type prefers, for a file named without one (a
+//! desktop opens a file by it); none for an unknown type or one without an extension.
+[[nodiscard]] std::optional<QString> preferredExtension(const std::optional<QString> &mimeType);
 
 //! The largest video played inside a message (90 MiB) and voice message loaded inside one (25 MiB):
 //! the upload limits.

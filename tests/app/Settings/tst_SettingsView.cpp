@@ -159,10 +159,11 @@ private slots:
               u"contactSupportLink"_s, u"signOutButton"_s, u"currentWorkspaceRow"_s})
             QVERIFY2(shown(name), qPrintable(name));
         // The notification settings are the account's, for its devices that receive pushes: this
-        // computer shows none, and Settings promises none.
+        // computer shows them only while the program runs, for the workspace the agent is in.
         const QStringList texts = shownTexts(m_window->contentItem());
         QVERIFY(texts.contains(u"Choose which conversations send a push notification to the devices signed in to "
-                               "this account. This computer doesn’t receive them."_s));
+                               "this account. While this program is open, this computer shows them too, for the "
+                               "workspace you’re in."_s));
         QVERIFY2(std::none_of(texts.cbegin(), texts.cend(),
                               [](const QString &text) { return text.contains(u"to this device"_s); }),
                  qPrintable(texts.join(u'\n')));
