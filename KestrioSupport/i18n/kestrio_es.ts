@@ -2606,5 +2606,13 @@ Title of the prompt that renames a connected domain</extracomment>
         <extracomment>Screen-reader hint on the conversation header in two sentences: %1 = &quot;Shows visitor details&quot;, %2 = a sentence on who handles the conversation. End %1 as a sentence the way your language does.</extracomment>
         <translation>%1. %2</translation>
     </message>
+    <message id="Include the version number when you report a problem — it is the only way to tell which build you are running.">
+        <source>Include the version number when you report a problem — it is the only way to tell which build you are running.</source>
+        <translation>Incluye el número de versión al informar de un problema: es la única forma de saber qué compilación usas.</translation>
+    </message>
+    <message id="Provided by">
+        <source>Provided by</source>
+        <translation>Proporcionado por</translation>
+    </message>
 </context>
 </TS>

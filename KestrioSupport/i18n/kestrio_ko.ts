@@ -2604,5 +2604,13 @@ Title of the prompt that renames a connected domain</extracomment>
         <extracomment>Screen-reader hint on the conversation header in two sentences: %1 = &quot;Shows visitor details&quot;, %2 = a sentence on who handles the conversation. End %1 as a sentence the way your language does.</extracomment>
         <translation>%1. %2</translation>
     </message>
+    <message id="Include the version number when you report a problem — it is the only way to tell which build you are running.">
+        <source>Include the version number when you report a problem — it is the only way to tell which build you are running.</source>
+        <translation>문제를 신고할 때 버전 번호를 함께 알려 주세요. 어떤 빌드를 사용 중인지 알 수 있는 유일한 방법입니다.</translation>
+    </message>
+    <message id="Provided by">
+        <source>Provided by</source>
+        <translation>제공</translation>
+    </message>
 </context>
 </TS>
