@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
+import Kestrio.AccountDeletion
 import Kestrio.Controls
 import Kestrio.Session
 import Kestrio.Settings
