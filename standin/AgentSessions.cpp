@@ -5,6 +5,7 @@
 #include <QHttpServerRequest>
 #include <QHttpServerResponse>
 #include <QRandomGenerator>
+#include <QStringList>
 
 namespace StandIn {
 
@@ -52,6 +53,19 @@ void AgentSessions::revoke(const QString &refreshToken)
         return;
     m_refreshTokenByAccessToken.remove(found->accessToken);
     m_byRefreshToken.erase(found);
+}
+
+qsizetype AgentSessions::removeAgent(const QString &agentId)
+{
+    m_removedAgents.insert(agentId);
+    QStringList ended;
+    for (const Session &session : std::as_const(m_byRefreshToken)) {
+        if (session.agentId == agentId)
+            ended.append(session.refreshToken);
+    }
+    for (const QString &refreshToken : std::as_const(ended))
+        revoke(refreshToken);
+    return ended.size();
 }
 
 std::optional<AgentSessions::Session> AgentSessions::authenticate(const QHttpServerRequest &request) const

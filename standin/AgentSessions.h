@@ -2,6 +2,7 @@
 
 #include <QDateTime>
 #include <QHash>
+#include <QSet>
 #include <QString>
 
 #include <optional>
@@ -37,6 +38,11 @@ public:
     //! The 401 answer for a request that `authenticate` refused.
     [[nodiscard]] static QHttpServerResponse unauthorized();
 
+    //! Ends every session of an agent whose account was deleted, and refuses it any new one; the
+    //! number of sessions ended.
+    qsizetype removeAgent(const QString &agentId);
+    [[nodiscard]] bool isRemoved(const QString &agentId) const { return m_removedAgents.contains(agentId); }
+
     //! For tests: every access token issued so far is expired from now on (refresh tokens still work).
     void expireAccessTokens();
     [[nodiscard]] qint64 accessTokenLifetime() const { return m_accessTokenLifetime; }
@@ -48,6 +54,7 @@ private:
 
     QHash<QString, Session> m_byRefreshToken;
     QHash<QString, QString> m_refreshTokenByAccessToken;
+    QSet<QString> m_removedAgents;
     qint64 m_accessTokenLifetime = defaultAccessTokenLifetime;
 };
 

@@ -138,7 +138,8 @@ QHttpServerResponse AuthRoutes::signIn(const QHttpServerRequest &request)
     };
     const std::optional<QJsonObject> agent = m_seed.agentByEmail(body->value(QStringLiteral("email")).toString());
     if (!agent
-        || agent->value(QStringLiteral("password")).toString() != body->value(QStringLiteral("password")).toString())
+        || agent->value(QStringLiteral("password")).toString() != body->value(QStringLiteral("password")).toString()
+        || m_sessions.isRemoved(agent->value(QStringLiteral("id")).toString()))
         return invalidCredentials();
 
     const QList<QJsonObject> workspaces = m_seed.workspacesOf(*agent);

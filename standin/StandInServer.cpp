@@ -1,5 +1,6 @@
 #include "StandInServer.h"
 
+#include "AccountDeletionRoutes.h"
 #include "AgentSessions.h"
 #include "AuthRoutes.h"
 #include "CannedResponseRoutes.h"
@@ -155,6 +156,8 @@ bool StandInServer::addRoutes(QString &error)
     m_teamMembers->addTo(*m_http);
     m_workspaces = std::make_unique<WorkspaceRoutes>(*m_seed, *m_sessions);
     m_workspaces->addTo(*m_http);
+    m_accountDeletion = std::make_unique<AccountDeletionRoutes>(*m_seed, *m_sessions);
+    m_accountDeletion->addTo(*m_http);
     m_pushTokens = std::make_unique<PushTokenRoutes>(*m_sessions);
     m_pushTokens->addTo(*m_http);
     m_realtime = std::make_unique<RealtimeHub>();

@@ -17,6 +17,7 @@ class QHttpServer;
 
 namespace StandIn {
 
+class AccountDeletionRoutes;
 class AgentSessions;
 class AuthRoutes;
 class CannedResponseRoutes;
@@ -78,6 +79,8 @@ public:
     [[nodiscard]] PushTokenRoutes &pushTokens() { return *m_pushTokens; }
     [[nodiscard]] AuthRoutes &auth() { return *m_auth; }
     [[nodiscard]] WorkspaceRoutes &workspaces() { return *m_workspaces; }
+    //! Deleted accounts, handed-over and deleted workspaces.
+    [[nodiscard]] AccountDeletionRoutes &accountDeletion() { return *m_accountDeletion; }
     //! The sign-in sessions issued since the start; tests expire access tokens here.
     [[nodiscard]] AgentSessions &sessions() { return *m_sessions; }
     //! Socket tokens, the realtime sockets and the frames sent to them.
@@ -118,6 +121,7 @@ private:
     std::unique_ptr<AuthRoutes> m_auth;
     std::unique_ptr<TeamMemberRoutes> m_teamMembers;
     std::unique_ptr<WorkspaceRoutes> m_workspaces;
+    std::unique_ptr<AccountDeletionRoutes> m_accountDeletion;
     std::unique_ptr<RealtimeHub> m_realtime;
     std::unique_ptr<RealtimeRoutes> m_realtimeRoutes;
     std::unique_ptr<ConversationStore> m_conversations;

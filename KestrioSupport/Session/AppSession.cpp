@@ -143,6 +143,11 @@ APIClient AppSession::clientFor(const QString &accountId) const
             std::nullopt, m_aiConsent};
 }
 
+Quorvel::AccountAPI AppSession::accountAPI(const QString &accountId) const
+{
+    return {m_transport, std::make_shared<Quorvel::AccountBoundAuthSource>(m_accountStore->router(), accountId)};
+}
+
 bool AppSession::spansMultipleServers() const
 {
     return spansMultipleServers(m_accounts);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "QuorvelKit/Accounts/AccountAPI.h"
 #include "QuorvelKit/Accounts/AccountSessionStore.h"
 #include "QuorvelKit/Accounts/AgentAccount.h"
 #include "QuorvelKit/Accounts/AgentCapabilities.h"
@@ -159,6 +160,9 @@ public:
     [[nodiscard]] FirstScreenGate *firstScreenForQml() { return &m_firstScreen; }
     //! A client that acts for this account whether or not it is active.
     [[nodiscard]] Quorvel::APIClient clientFor(const QString &accountId) const;
+    //! The account-deletion API of this account, whether or not it is active: a deletion acts for
+    //! the account it began with, not for whichever is active when a request goes out.
+    [[nodiscard]] Quorvel::AccountAPI accountAPI(const QString &accountId) const;
 
     //! The connected domains the accounts' servers are named from.
     [[nodiscard]] ServerLibrary &servers() const { return *m_servers; }

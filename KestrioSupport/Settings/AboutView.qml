@@ -2,7 +2,8 @@ import QtQuick
 import QtQuick.Layouts
 import Kestrio.Controls
 
-// The About page: the app and its version, then the legal pages on the product's web site.
+// The About page: the app, its version and build and who provides it, then the legal pages on the
+// product's web site.
 SettingsPage {
     id: page
 
@@ -17,17 +18,26 @@ SettingsPage {
 
         SettingsSection {
             Layout.topMargin: 18
+            //% "About"
+            header: qsTrId("About")
+            //% "Include the version number when you report a problem — it is the only way to tell which build you are running."
+            footer: qsTrId("Include the version number when you report a problem — it is the only way to tell which build you are running.")
 
             SettingsValueRow {
                 //% "App"
                 label: qsTrId("App")
-                value: "Kestrio"
+                value: AppBuild.appName
             }
             SettingsValueRow {
                 objectName: "aboutVersionRow"
                 //% "Version"
                 label: qsTrId("Version")
-                value: Qt.application.version
+                value: AppBuild.versionText
+            }
+            SettingsValueRow {
+                //% "Provided by"
+                label: qsTrId("Provided by")
+                value: AppBuild.providerName
             }
         }
         SettingsSection {

@@ -165,6 +165,21 @@ SettingsPage {
                 url: AppLinks.contactSupport
             }
         }
+        // Delete Account: its page lives in a module of its own, which builds on this one, so it is
+        // opened by its file.
+        SettingsSection {
+            //% "Deleting your account signs you out everywhere and permanently erases your name and email address. Replies you already sent stay in your workspace’s conversation history, without your name."
+            footer: qsTrId("Deleting your account signs you out everywhere and permanently erases your name and email address. Replies you already sent stay in your workspace’s conversation history, without your name.")
+
+            SettingsLinkRow {
+                objectName: "deleteAccountLink"
+                symbol: "person.crop.circle.badge.xmark"
+                titleColor: Theme.errorInk
+                //% "Delete Account"
+                text: qsTrId("Delete Account")
+                onClicked: page.pageRequested(Qt.createComponent(Qt.resolvedUrl("../AccountDeletion/DeleteAccountView.qml")))
+            }
+        }
         SettingsSection {
             Layout.bottomMargin: 18
 

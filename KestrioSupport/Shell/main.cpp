@@ -1,3 +1,4 @@
+#include "Controls/AppBuild.h"
 #include "Session/AppLog.h"
 #include "Shell/ProgramWindow.h"
 #include "Shell/SingleInstance.h"
@@ -11,6 +12,9 @@ int main(int argc, char **argv)
     QGuiApplication app(argc, argv);
     QGuiApplication::setOrganizationName(QStringLiteral("Kestrio"));
     QGuiApplication::setApplicationName(QStringLiteral("KestrioSupport"));
+    QGuiApplication::setApplicationDisplayName(QStringLiteral("Kestrio"));
+    // About shows it, and every sign-in reports it as the app's version.
+    QGuiApplication::setApplicationVersion(Kestrio::AppBuild::version());
     QGuiApplication::setDesktopFileName(QStringLiteral("kestrio-support"));
 
     // One program per agent: a later start, such as one opened by an add-server link, hands its links

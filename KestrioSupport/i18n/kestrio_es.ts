@@ -2641,5 +2641,275 @@ Title of the prompt that renames a connected domain</extracomment>
         <extracomment>Save As: alert after the file could not be downloaded</extracomment>
         <translation>No se pudo descargar este archivo. Comprueba tu conexión e inténtalo de nuevo.</translation>
     </message>
+    <message id="Deleting your account signs you out everywhere and permanently erases your name and email address. Replies you already sent stay in your workspace’s conversation history, without your name.">
+        <source>Deleting your account signs you out everywhere and permanently erases your name and email address. Replies you already sent stay in your workspace’s conversation history, without your name.</source>
+        <translation>Al eliminar tu cuenta, se cierra tu sesión en todas partes y se borran para siempre tu nombre y tu correo. Las respuestas que ya enviaste permanecen en el historial de conversaciones, sin tu nombre.</translation>
+    </message>
+    <message id="Delete Account">
+        <source>Delete Account</source>
+        <extracomment>Destructive button that deletes the account</extracomment>
+        <translation>Eliminar cuenta</translation>
+    </message>
+    <message id="Include the version number when you report a problem — it is the only way to tell which build you are running.">
+        <source>Include the version number when you report a problem — it is the only way to tell which build you are running.</source>
+        <translation>Incluye el número de versión al informar de un problema: es la única forma de saber qué compilación usas.</translation>
+    </message>
+    <message id="Provided by">
+        <source>Provided by</source>
+        <translation>Proporcionado por</translation>
+    </message>
+    <message id="You are signed out on every device, and you can’t sign in again.">
+        <source>You are signed out on every device, and you can’t sign in again.</source>
+        <translation>Se cierra tu sesión en todos los dispositivos y no puedes volver a iniciarla.</translation>
+    </message>
+    <message id="Your name, email address, and profile photo are erased. Password and Google sign-in are disconnected.">
+        <source>Your name, email address, and profile photo are erased. Password and Google sign-in are disconnected.</source>
+        <translation>Se borran tu nombre, tu correo y tu foto de perfil. Se desconectan la contraseña y el inicio de sesión con Google.</translation>
+    </message>
+    <message id="Conversations still open and assigned to you go back to the team, so no customer is left waiting.">
+        <source>Conversations still open and assigned to you go back to the team, so no customer is left waiting.</source>
+        <translation>Las conversaciones abiertas asignadas a ti vuelven al equipo, para que ningún cliente se quede esperando.</translation>
+    </message>
+    <message id="Replies you already sent stay in your workspace’s conversation history, and audit records are kept — they no longer show your name or email.">
+        <source>Replies you already sent stay in your workspace’s conversation history, and audit records are kept — they no longer show your name or email.</source>
+        <translation>Las respuestas que ya enviaste permanecen en el historial de conversaciones y se conservan los registros de auditoría, pero ya no muestran tu nombre ni tu correo.</translation>
+    </message>
+    <message id="This can’t be undone. Your administrator can’t restore the account.">
+        <source>This can’t be undone. Your administrator can’t restore the account.</source>
+        <translation>Esto no se puede deshacer. Tu administrador no puede restaurar la cuenta.</translation>
+    </message>
+    <message id="Resend code">
+        <source>Resend code</source>
+        <translation>Reenviar código</translation>
+    </message>
+    <message id="You will be asked to confirm it’s you before anything is deleted.">
+        <source>You will be asked to confirm it’s you before anything is deleted.</source>
+        <translation>Se te pedirá que confirmes que eres tú antes de eliminar nada.</translation>
+    </message>
+    <message id="What happens">
+        <source>What happens</source>
+        <translation>Qué ocurre</translation>
+    </message>
+    <message id="deleteAccount.intro.ownerNote">
+        <source>If you own this workspace, the next step shows what happens to it before anything is deleted.</source>
+        <extracomment>Bullet on the first Delete Account screen, shown to everyone</extracomment>
+        <translation>Si eres propietario de este espacio de trabajo, el siguiente paso muestra qué le ocurrirá antes de eliminar nada.</translation>
+    </message>
+    <message id="Continue">
+        <source>Continue</source>
+        <translation>Continuar</translation>
+    </message>
+    <message id="deleteAccount.owner.choose.header">
+        <source>Choose the New Owner</source>
+        <translation>Elige al nuevo propietario</translation>
+    </message>
+    <message id="deleteAccount.owner.choose.footer">
+        <source>Only admins and agents can become the owner.</source>
+        <translation>Solo los administradores y los agentes pueden ser propietarios.</translation>
+    </message>
+    <message id="deleteAccount.owner.transfer.header">
+        <source>New Owner</source>
+        <translation>Nuevo propietario</translation>
+    </message>
+    <message id="deleteAccount.owner.transfer.change">
+        <source>Choose Someone Else</source>
+        <translation>Elegir a otra persona</translation>
+    </message>
+    <message id="deleteAccount.owner.workspace.header">
+        <source>Your Workspace Will Be Deleted Too</source>
+        <translation>Tu espacio de trabajo también se eliminará</translation>
+    </message>
+    <message id="deleteAccount.owner.workspace.bulletData">
+        <source>Conversations, contacts, inboxes, quick replies, knowledge, and settings are permanently deleted.</source>
+        <translation>Se eliminan de forma permanente las conversaciones, los contactos, las bandejas, las respuestas rápidas, el conocimiento y la configuración.</translation>
+    </message>
+    <message id="deleteAccount.owner.workspace.bulletWidget">
+        <source>Chat widgets and integrations connected to this workspace stop working.</source>
+        <translation>Los widgets de chat y las integraciones conectadas a este espacio de trabajo dejan de funcionar.</translation>
+    </message>
+    <message id="deleteAccount.owner.workspace.bulletUndo">
+        <source>This can’t be undone, and we can’t restore the workspace.</source>
+        <translation>Esto no se puede deshacer y no podemos restaurar el espacio de trabajo.</translation>
+    </message>
+    <message id="Confirm it’s you">
+        <source>Confirm it’s you</source>
+        <translation>Confirma que eres tú</translation>
+    </message>
+    <message id="Current password">
+        <source>Current password</source>
+        <translation>Contraseña actual</translation>
+    </message>
+    <message id="6-digit code">
+        <source>6-digit code</source>
+        <translation>Código de 6 dígitos</translation>
+    </message>
+    <message id="Resend code in %1s">
+        <source>Resend code in %1s</source>
+        <translation>Reenviar código en %1 s</translation>
+    </message>
+    <message id="Can’t delete this account">
+        <source>Can’t delete this account</source>
+        <translation>No se puede eliminar esta cuenta</translation>
+    </message>
+    <message id="deleteAccount.owner.workspace.alertTitle">
+        <source>Delete your account and workspace?</source>
+        <extracomment>Final confirmation title for a sole workspace owner</extracomment>
+        <translation>¿Eliminar tu cuenta y tu espacio de trabajo?</translation>
+    </message>
+    <message id="deleteAccount.owner.transfer.alertTitle">
+        <source>Hand over the workspace and delete your account?</source>
+        <extracomment>Final confirmation title for a workspace owner who hands over ownership</extracomment>
+        <translation>¿Ceder el espacio de trabajo y eliminar tu cuenta?</translation>
+    </message>
+    <message id="Delete your account?">
+        <source>Delete your account?</source>
+        <extracomment>Final confirmation title for account deletion</extracomment>
+        <translation>¿Eliminar tu cuenta?</translation>
+    </message>
+    <message id="deleteAccount.owner.transfer.alertMessage">
+        <source>%1 becomes the owner. You will be signed out everywhere and won’t be able to sign in again. This can’t be undone.</source>
+        <extracomment>Final confirmation message. %1 = new owner&apos;s name</extracomment>
+        <translation>%1 pasará a ser el propietario. Se cerrará tu sesión en todas partes y no podrás volver a iniciarla. Esto no se puede deshacer.</translation>
+    </message>
+    <message id="deleteAccount.owner.workspace.alertMessage">
+        <source>“%1” and everything in it will be permanently deleted, and you won’t be able to sign in again. This can’t be undone.</source>
+        <extracomment>Final confirmation message. %1 = workspace name</extracomment>
+        <translation>“%1” y todo su contenido se eliminarán de forma permanente, y no podrás volver a iniciar sesión. Esto no se puede deshacer.</translation>
+    </message>
+    <message id="This can’t be undone. You will be signed out everywhere and won’t be able to sign in again.">
+        <source>This can’t be undone. You will be signed out everywhere and won’t be able to sign in again.</source>
+        <extracomment>Final confirmation message for account deletion</extracomment>
+        <translation>Esto no se puede deshacer. Se cerrará tu sesión en todas partes y no podrás volver a iniciarla.</translation>
+    </message>
+    <message id="deleteAccount.owner.workspace.button">
+        <source>Delete Account and Workspace</source>
+        <extracomment>Destructive button for a sole workspace owner</extracomment>
+        <translation>Eliminar cuenta y espacio de trabajo</translation>
+    </message>
+    <message id="deleteAccount.footer.password">
+        <source>Your password confirms that it’s you — not just someone holding this phone.</source>
+        <extracomment>Footer under the password field in account deletion</extracomment>
+        <translation>Tu contraseña confirma que eres tú, y no alguien que tiene este dispositivo.</translation>
+    </message>
+    <message id="deleteAccount.footer.codeSentTo">
+        <source>Your account has no password, so we emailed a confirmation code to %1.</source>
+        <extracomment>Footer in account deletion. %1 = masked email address</extracomment>
+        <translation>Tu cuenta no tiene contraseña, así que enviamos un código de confirmación a %1.</translation>
+    </message>
+    <message id="deleteAccount.footer.codeSent">
+        <source>Your account has no password, so we emailed a confirmation code.</source>
+        <extracomment>Footer in account deletion when the address is unknown</extracomment>
+        <translation>Tu cuenta no tiene contraseña, así que enviamos un código de confirmación por correo.</translation>
+    </message>
+    <message id="deleteAccount.footer.expires">
+        <source> It expires in %1 minutes.</source>
+        <extracomment>Appended sentence. English keeps the leading space; languages without spaces between sentences drop it. %1 = minutes</extracomment>
+        <translation> Caduca en %1 minutos.</translation>
+    </message>
+    <message id="deleteAccount.footer.reused">
+        <source> A code was sent moments ago — use that one, it is still valid.</source>
+        <extracomment>Appended sentence. English keeps the leading space; languages without spaces between sentences drop it.</extracomment>
+        <translation> Acabamos de enviar un código: usa ese, sigue siendo válido.</translation>
+    </message>
+    <message id="deleteAccount.owner.choose.explanation">
+        <source>You own “%1”. Before your account is deleted, ownership passes to the teammate you choose. They get full control of the workspace, and everything in it stays as it is.</source>
+        <extracomment>Explanation above the list of possible new owners. %1 = workspace name</extracomment>
+        <translation>Eres propietario de “%1”. Antes de eliminar tu cuenta, la propiedad pasa al compañero que elijas. Tendrá control total del espacio de trabajo y todo lo demás seguirá igual.</translation>
+    </message>
+    <message id="deleteAccount.owner.transfer.bullet">
+        <source>%1 becomes the owner of “%2”. Everything else in the workspace stays as it is.</source>
+        <extracomment>%1 = new owner&apos;s name, %2 = workspace name</extracomment>
+        <translation>%1 pasará a ser propietario de “%2”. Todo lo demás del espacio de trabajo seguirá igual.</translation>
+    </message>
+    <message id="deleteAccount.owner.workspace.explanation">
+        <source>You’re the only member of “%1”, so deleting your account also permanently deletes the workspace and everything in it. No one else loses access.</source>
+        <extracomment>%1 = workspace name</extracomment>
+        <translation>Eres el único miembro de “%1”, así que eliminar tu cuenta también elimina de forma permanente el espacio de trabajo y todo su contenido. Nadie más pierde el acceso.</translation>
+    </message>
+    <message id="deleteAccount.role.admin">
+        <source>Admin</source>
+        <extracomment>Workspace role shown next to a teammate&apos;s name</extracomment>
+        <translation>Administrador</translation>
+    </message>
+    <message id="deleteAccount.role.agent">
+        <source>Agent</source>
+        <extracomment>Workspace role shown next to a teammate&apos;s name</extracomment>
+        <translation>Agente</translation>
+    </message>
+    <message id="deleteAccount.blocked.noSuccessor">
+        <source>No one else in this workspace can take over as owner, so your account can’t be deleted here. Contact us and we’ll help.</source>
+        <extracomment>The other members are all view-only, so no one can become the owner</extracomment>
+        <translation>Nadie más en este espacio de trabajo puede ser propietario, así que tu cuenta no se puede eliminar aquí. Contáctanos y te ayudaremos.</translation>
+    </message>
+    <message id="deleteAccount.blocked.needsHelp">
+        <source>This workspace needs our help before it can be deleted. Contact us and we’ll take care of it.</source>
+        <extracomment>Sole owner cannot delete the workspace in the app yet. Never mention prices, plans, subscriptions, or billing.</extracomment>
+        <translation>Este espacio de trabajo necesita nuestra ayuda antes de poder eliminarse. Contáctanos y nos encargaremos.</translation>
+    </message>
+    <message id="deleteAccount.blocked.ownerContact">
+        <source>You own this workspace, so this account can’t be deleted from the app right now. Contact us and we’ll help.</source>
+        <extracomment>Owner deletion is not available (server not updated). Do not mention the web admin, plans, or billing.</extracomment>
+        <translation>Eres propietario de este espacio de trabajo, así que esta cuenta no se puede eliminar desde la app por ahora. Contáctanos y te ayudaremos.</translation>
+    </message>
+    <message id="deleteAccount.blocked.platformAdmin">
+        <source>Platform administrator accounts can’t be deleted from the app. Contact support.</source>
+        <extracomment>Account deletion blocked for platform admins</extracomment>
+        <translation>Las cuentas de administrador de la plataforma no se pueden eliminar desde la app. Contacta con soporte.</translation>
+    </message>
+    <message id="deleteAccount.blocked.suspended">
+        <source>This account is suspended. Contact support before deleting it.</source>
+        <extracomment>Account deletion blocked: account suspended</extracomment>
+        <translation>Esta cuenta está suspendida. Contacta con soporte antes de eliminarla.</translation>
+    </message>
+    <message id="deleteAccount.blocked.impersonation">
+        <source>An account can only be deleted by the person signed in to it.</source>
+        <extracomment>Account deletion blocked during impersonation</extracomment>
+        <translation>Solo la persona que ha iniciado sesión en una cuenta puede eliminarla.</translation>
+    </message>
+    <message id="deleteAccount.blocked.alreadyDeleted">
+        <source>This account has already been deleted. Sign out to finish.</source>
+        <extracomment>Account already deleted</extracomment>
+        <translation>Esta cuenta ya se ha eliminado. Cierra sesión para terminar.</translation>
+    </message>
+    <message id="deleteAccount.blocked.updateApp">
+        <source>This version of the app can’t complete this step for your account. Update the app and try again.</source>
+        <extracomment>The server asked for something this app version doesn&apos;t understand. Do not mention the web admin.</extracomment>
+        <translation>Esta versión de la app no puede completar este paso para tu cuenta. Actualiza la app e inténtalo de nuevo.</translation>
+    </message>
+    <message id="deleteAccount.error.tooManyAttempts">
+        <source>Too many attempts. Wait a minute and try again.</source>
+        <extracomment>Rate limited on account deletion</extracomment>
+        <translation>Demasiados intentos. Espera un minuto e inténtalo de nuevo.</translation>
+    </message>
+    <message id="deleteAccount.error.membersChanged">
+        <source>The members of this workspace have changed. Review and try again.</source>
+        <extracomment>The chosen new owner is no longer available, or someone joined the workspace</extracomment>
+        <translation>Los miembros de este espacio de trabajo han cambiado. Revísalo e inténtalo de nuevo.</translation>
+    </message>
+    <message id="deleteAccount.error.codeCooldown">
+        <source>A code was just sent. Check your email.</source>
+        <extracomment>Resend requested too soon</extracomment>
+        <translation>Acabamos de enviar un código. Revisa tu correo.</translation>
+    </message>
+    <message id="deleteAccount.error.notFromApp">
+        <source>This account can’t be deleted from the app. Contact support.</source>
+        <extracomment>Account can&apos;t be deleted in the app</extracomment>
+        <translation>Esta cuenta no se puede eliminar desde la app. Contacta con soporte.</translation>
+    </message>
+    <message id="deleteAccount.error.alreadyDeleted">
+        <source>This account has already been deleted.</source>
+        <extracomment>Account already deleted</extracomment>
+        <translation>Esta cuenta ya se ha eliminado.</translation>
+    </message>
+    <message id="deleteAccount.error.required">
+        <source>Enter your password or code to continue.</source>
+        <extracomment>Confirmation field is empty</extracomment>
+        <translation>Introduce tu contraseña o código para continuar.</translation>
+    </message>
+    <message id="deleteAccount.error.mismatch">
+        <source>That didn’t match. Check what you entered and try again.</source>
+        <extracomment>Wrong password or code. Must not say which one.</extracomment>
+        <translation>No coincide. Revisa lo que has introducido e inténtalo de nuevo.</translation>
+    </message>
 </context>
 </TS>

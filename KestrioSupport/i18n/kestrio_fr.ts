@@ -2641,5 +2641,275 @@ Title of the prompt that renames a connected domain</extracomment>
         <extracomment>Save As: alert after the file could not be downloaded</extracomment>
         <translation>Impossible de télécharger ce fichier. Vérifiez votre connexion et réessayez.</translation>
     </message>
+    <message id="Deleting your account signs you out everywhere and permanently erases your name and email address. Replies you already sent stay in your workspace’s conversation history, without your name.">
+        <source>Deleting your account signs you out everywhere and permanently erases your name and email address. Replies you already sent stay in your workspace’s conversation history, without your name.</source>
+        <translation>Supprimer votre compte vous déconnecte partout et efface définitivement votre nom et votre adresse e-mail. Les réponses déjà envoyées restent dans l’historique des conversations, sans votre nom.</translation>
+    </message>
+    <message id="Delete Account">
+        <source>Delete Account</source>
+        <extracomment>Destructive button that deletes the account</extracomment>
+        <translation>Supprimer le compte</translation>
+    </message>
+    <message id="Include the version number when you report a problem — it is the only way to tell which build you are running.">
+        <source>Include the version number when you report a problem — it is the only way to tell which build you are running.</source>
+        <translation>Indiquez le numéro de version lorsque vous signalez un problème — c’est le seul moyen de savoir quelle version vous utilisez.</translation>
+    </message>
+    <message id="Provided by">
+        <source>Provided by</source>
+        <translation>Fourni par</translation>
+    </message>
+    <message id="You are signed out on every device, and you can’t sign in again.">
+        <source>You are signed out on every device, and you can’t sign in again.</source>
+        <translation>Vous êtes déconnecté sur tous vos appareils et ne pouvez plus vous reconnecter.</translation>
+    </message>
+    <message id="Your name, email address, and profile photo are erased. Password and Google sign-in are disconnected.">
+        <source>Your name, email address, and profile photo are erased. Password and Google sign-in are disconnected.</source>
+        <translation>Votre nom, votre adresse e-mail et votre photo de profil sont effacés. Le mot de passe et la connexion Google sont dissociés.</translation>
+    </message>
+    <message id="Conversations still open and assigned to you go back to the team, so no customer is left waiting.">
+        <source>Conversations still open and assigned to you go back to the team, so no customer is left waiting.</source>
+        <translation>Les conversations encore ouvertes qui vous sont attribuées retournent à l’équipe : aucun client n’est laissé en attente.</translation>
+    </message>
+    <message id="Replies you already sent stay in your workspace’s conversation history, and audit records are kept — they no longer show your name or email.">
+        <source>Replies you already sent stay in your workspace’s conversation history, and audit records are kept — they no longer show your name or email.</source>
+        <translation>Les réponses déjà envoyées restent dans l’historique des conversations et les journaux d’audit sont conservés — ils n’affichent plus votre nom ni votre e-mail.</translation>
+    </message>
+    <message id="This can’t be undone. Your administrator can’t restore the account.">
+        <source>This can’t be undone. Your administrator can’t restore the account.</source>
+        <translation>Cette action est irréversible. Votre administrateur ne peut pas restaurer le compte.</translation>
+    </message>
+    <message id="Resend code">
+        <source>Resend code</source>
+        <translation>Renvoyer le code</translation>
+    </message>
+    <message id="You will be asked to confirm it’s you before anything is deleted.">
+        <source>You will be asked to confirm it’s you before anything is deleted.</source>
+        <translation>Il vous sera demandé de confirmer votre identité avant toute suppression.</translation>
+    </message>
+    <message id="What happens">
+        <source>What happens</source>
+        <translation>Ce qui se passe</translation>
+    </message>
+    <message id="deleteAccount.intro.ownerNote">
+        <source>If you own this workspace, the next step shows what happens to it before anything is deleted.</source>
+        <extracomment>Bullet on the first Delete Account screen, shown to everyone</extracomment>
+        <translation>Si vous êtes propriétaire de cet espace de travail, l’étape suivante indique ce qu’il en adviendra avant toute suppression.</translation>
+    </message>
+    <message id="Continue">
+        <source>Continue</source>
+        <translation>Continuer</translation>
+    </message>
+    <message id="deleteAccount.owner.choose.header">
+        <source>Choose the New Owner</source>
+        <translation>Choisissez le nouveau propriétaire</translation>
+    </message>
+    <message id="deleteAccount.owner.choose.footer">
+        <source>Only admins and agents can become the owner.</source>
+        <translation>Seuls les administrateurs et les agents peuvent devenir propriétaires.</translation>
+    </message>
+    <message id="deleteAccount.owner.transfer.header">
+        <source>New Owner</source>
+        <translation>Nouveau propriétaire</translation>
+    </message>
+    <message id="deleteAccount.owner.transfer.change">
+        <source>Choose Someone Else</source>
+        <translation>Choisir quelqu’un d’autre</translation>
+    </message>
+    <message id="deleteAccount.owner.workspace.header">
+        <source>Your Workspace Will Be Deleted Too</source>
+        <translation>Votre espace de travail sera aussi supprimé</translation>
+    </message>
+    <message id="deleteAccount.owner.workspace.bulletData">
+        <source>Conversations, contacts, inboxes, quick replies, knowledge, and settings are permanently deleted.</source>
+        <translation>Les conversations, contacts, boîtes de réception, réponses rapides, connaissances et réglages sont définitivement supprimés.</translation>
+    </message>
+    <message id="deleteAccount.owner.workspace.bulletWidget">
+        <source>Chat widgets and integrations connected to this workspace stop working.</source>
+        <translation>Les widgets de chat et les intégrations connectés à cet espace de travail cessent de fonctionner.</translation>
+    </message>
+    <message id="deleteAccount.owner.workspace.bulletUndo">
+        <source>This can’t be undone, and we can’t restore the workspace.</source>
+        <translation>Cette action est irréversible, et nous ne pouvons pas restaurer l’espace de travail.</translation>
+    </message>
+    <message id="Confirm it’s you">
+        <source>Confirm it’s you</source>
+        <translation>Confirmez votre identité</translation>
+    </message>
+    <message id="Current password">
+        <source>Current password</source>
+        <translation>Mot de passe actuel</translation>
+    </message>
+    <message id="6-digit code">
+        <source>6-digit code</source>
+        <translation>Code à 6 chiffres</translation>
+    </message>
+    <message id="Resend code in %1s">
+        <source>Resend code in %1s</source>
+        <translation>Renvoyer le code dans %1 s</translation>
+    </message>
+    <message id="Can’t delete this account">
+        <source>Can’t delete this account</source>
+        <translation>Impossible de supprimer ce compte</translation>
+    </message>
+    <message id="deleteAccount.owner.workspace.alertTitle">
+        <source>Delete your account and workspace?</source>
+        <extracomment>Final confirmation title for a sole workspace owner</extracomment>
+        <translation>Supprimer votre compte et votre espace de travail ?</translation>
+    </message>
+    <message id="deleteAccount.owner.transfer.alertTitle">
+        <source>Hand over the workspace and delete your account?</source>
+        <extracomment>Final confirmation title for a workspace owner who hands over ownership</extracomment>
+        <translation>Céder l’espace de travail et supprimer votre compte ?</translation>
+    </message>
+    <message id="Delete your account?">
+        <source>Delete your account?</source>
+        <extracomment>Final confirmation title for account deletion</extracomment>
+        <translation>Supprimer votre compte ?</translation>
+    </message>
+    <message id="deleteAccount.owner.transfer.alertMessage">
+        <source>%1 becomes the owner. You will be signed out everywhere and won’t be able to sign in again. This can’t be undone.</source>
+        <extracomment>Final confirmation message. %1 = new owner&apos;s name</extracomment>
+        <translation>%1 en devient le propriétaire. Vous serez déconnecté partout et ne pourrez plus vous reconnecter. Cette action est irréversible.</translation>
+    </message>
+    <message id="deleteAccount.owner.workspace.alertMessage">
+        <source>“%1” and everything in it will be permanently deleted, and you won’t be able to sign in again. This can’t be undone.</source>
+        <extracomment>Final confirmation message. %1 = workspace name</extracomment>
+        <translation>« %1 » et tout son contenu seront définitivement supprimés, et vous ne pourrez plus vous reconnecter. Cette action est irréversible.</translation>
+    </message>
+    <message id="This can’t be undone. You will be signed out everywhere and won’t be able to sign in again.">
+        <source>This can’t be undone. You will be signed out everywhere and won’t be able to sign in again.</source>
+        <extracomment>Final confirmation message for account deletion</extracomment>
+        <translation>Cette action est irréversible. Vous serez déconnecté partout et ne pourrez plus vous reconnecter.</translation>
+    </message>
+    <message id="deleteAccount.owner.workspace.button">
+        <source>Delete Account and Workspace</source>
+        <extracomment>Destructive button for a sole workspace owner</extracomment>
+        <translation>Supprimer le compte et l’espace de travail</translation>
+    </message>
+    <message id="deleteAccount.footer.password">
+        <source>Your password confirms that it’s you — not just someone holding this phone.</source>
+        <extracomment>Footer under the password field in account deletion</extracomment>
+        <translation>Votre mot de passe confirme que c’est bien vous — et pas quelqu’un qui tient cet appareil.</translation>
+    </message>
+    <message id="deleteAccount.footer.codeSentTo">
+        <source>Your account has no password, so we emailed a confirmation code to %1.</source>
+        <extracomment>Footer in account deletion. %1 = masked email address</extracomment>
+        <translation>Votre compte n’a pas de mot de passe : nous avons donc envoyé un code de confirmation à %1.</translation>
+    </message>
+    <message id="deleteAccount.footer.codeSent">
+        <source>Your account has no password, so we emailed a confirmation code.</source>
+        <extracomment>Footer in account deletion when the address is unknown</extracomment>
+        <translation>Votre compte n’a pas de mot de passe : nous avons donc envoyé un code de confirmation par e-mail.</translation>
+    </message>
+    <message id="deleteAccount.footer.expires">
+        <source> It expires in %1 minutes.</source>
+        <extracomment>Appended sentence. English keeps the leading space; languages without spaces between sentences drop it. %1 = minutes</extracomment>
+        <translation> Il expire dans %1 minutes.</translation>
+    </message>
+    <message id="deleteAccount.footer.reused">
+        <source> A code was sent moments ago — use that one, it is still valid.</source>
+        <extracomment>Appended sentence. English keeps the leading space; languages without spaces between sentences drop it.</extracomment>
+        <translation> Un code vient d’être envoyé — utilisez celui-ci, il est encore valable.</translation>
+    </message>
+    <message id="deleteAccount.owner.choose.explanation">
+        <source>You own “%1”. Before your account is deleted, ownership passes to the teammate you choose. They get full control of the workspace, and everything in it stays as it is.</source>
+        <extracomment>Explanation above the list of possible new owners. %1 = workspace name</extracomment>
+        <translation>Vous êtes propriétaire de « %1 ». Avant la suppression de votre compte, la propriété passe au coéquipier de votre choix. Il aura le contrôle total de l’espace de travail, et tout son contenu reste tel quel.</translation>
+    </message>
+    <message id="deleteAccount.owner.transfer.bullet">
+        <source>%1 becomes the owner of “%2”. Everything else in the workspace stays as it is.</source>
+        <extracomment>%1 = new owner&apos;s name, %2 = workspace name</extracomment>
+        <translation>%1 devient propriétaire de « %2 ». Tout le reste de l’espace de travail reste tel quel.</translation>
+    </message>
+    <message id="deleteAccount.owner.workspace.explanation">
+        <source>You’re the only member of “%1”, so deleting your account also permanently deletes the workspace and everything in it. No one else loses access.</source>
+        <extracomment>%1 = workspace name</extracomment>
+        <translation>Vous êtes le seul membre de « %1 » : supprimer votre compte supprime donc définitivement l’espace de travail et tout son contenu. Personne d’autre ne perd l’accès.</translation>
+    </message>
+    <message id="deleteAccount.role.admin">
+        <source>Admin</source>
+        <extracomment>Workspace role shown next to a teammate&apos;s name</extracomment>
+        <translation>Administrateur</translation>
+    </message>
+    <message id="deleteAccount.role.agent">
+        <source>Agent</source>
+        <extracomment>Workspace role shown next to a teammate&apos;s name</extracomment>
+        <translation>Agent</translation>
+    </message>
+    <message id="deleteAccount.blocked.noSuccessor">
+        <source>No one else in this workspace can take over as owner, so your account can’t be deleted here. Contact us and we’ll help.</source>
+        <extracomment>The other members are all view-only, so no one can become the owner</extracomment>
+        <translation>Personne d’autre dans cet espace de travail ne peut en devenir propriétaire : votre compte ne peut donc pas être supprimé ici. Contactez-nous, nous vous aiderons.</translation>
+    </message>
+    <message id="deleteAccount.blocked.needsHelp">
+        <source>This workspace needs our help before it can be deleted. Contact us and we’ll take care of it.</source>
+        <extracomment>Sole owner cannot delete the workspace in the app yet. Never mention prices, plans, subscriptions, or billing.</extracomment>
+        <translation>Cet espace de travail a besoin de notre aide avant de pouvoir être supprimé. Contactez-nous, nous nous en occuperons.</translation>
+    </message>
+    <message id="deleteAccount.blocked.ownerContact">
+        <source>You own this workspace, so this account can’t be deleted from the app right now. Contact us and we’ll help.</source>
+        <extracomment>Owner deletion is not available (server not updated). Do not mention the web admin, plans, or billing.</extracomment>
+        <translation>Vous êtes propriétaire de cet espace de travail : ce compte ne peut donc pas être supprimé depuis l’app pour le moment. Contactez-nous, nous vous aiderons.</translation>
+    </message>
+    <message id="deleteAccount.blocked.platformAdmin">
+        <source>Platform administrator accounts can’t be deleted from the app. Contact support.</source>
+        <extracomment>Account deletion blocked for platform admins</extracomment>
+        <translation>Les comptes d’administrateur de la plateforme ne peuvent pas être supprimés depuis l’app. Contactez l’assistance.</translation>
+    </message>
+    <message id="deleteAccount.blocked.suspended">
+        <source>This account is suspended. Contact support before deleting it.</source>
+        <extracomment>Account deletion blocked: account suspended</extracomment>
+        <translation>Ce compte est suspendu. Contactez l’assistance avant de le supprimer.</translation>
+    </message>
+    <message id="deleteAccount.blocked.impersonation">
+        <source>An account can only be deleted by the person signed in to it.</source>
+        <extracomment>Account deletion blocked during impersonation</extracomment>
+        <translation>Seule la personne connectée à un compte peut le supprimer.</translation>
+    </message>
+    <message id="deleteAccount.blocked.alreadyDeleted">
+        <source>This account has already been deleted. Sign out to finish.</source>
+        <extracomment>Account already deleted</extracomment>
+        <translation>Ce compte a déjà été supprimé. Déconnectez-vous pour terminer.</translation>
+    </message>
+    <message id="deleteAccount.blocked.updateApp">
+        <source>This version of the app can’t complete this step for your account. Update the app and try again.</source>
+        <extracomment>The server asked for something this app version doesn&apos;t understand. Do not mention the web admin.</extracomment>
+        <translation>Cette version de l’app ne peut pas terminer cette étape pour votre compte. Mettez l’app à jour et réessayez.</translation>
+    </message>
+    <message id="deleteAccount.error.tooManyAttempts">
+        <source>Too many attempts. Wait a minute and try again.</source>
+        <extracomment>Rate limited on account deletion</extracomment>
+        <translation>Trop de tentatives. Patientez une minute et réessayez.</translation>
+    </message>
+    <message id="deleteAccount.error.membersChanged">
+        <source>The members of this workspace have changed. Review and try again.</source>
+        <extracomment>The chosen new owner is no longer available, or someone joined the workspace</extracomment>
+        <translation>Les membres de cet espace de travail ont changé. Vérifiez et réessayez.</translation>
+    </message>
+    <message id="deleteAccount.error.codeCooldown">
+        <source>A code was just sent. Check your email.</source>
+        <extracomment>Resend requested too soon</extracomment>
+        <translation>Un code vient d’être envoyé. Consultez vos e-mails.</translation>
+    </message>
+    <message id="deleteAccount.error.notFromApp">
+        <source>This account can’t be deleted from the app. Contact support.</source>
+        <extracomment>Account can&apos;t be deleted in the app</extracomment>
+        <translation>Ce compte ne peut pas être supprimé depuis l’app. Contactez l’assistance.</translation>
+    </message>
+    <message id="deleteAccount.error.alreadyDeleted">
+        <source>This account has already been deleted.</source>
+        <extracomment>Account already deleted</extracomment>
+        <translation>Ce compte a déjà été supprimé.</translation>
+    </message>
+    <message id="deleteAccount.error.required">
+        <source>Enter your password or code to continue.</source>
+        <extracomment>Confirmation field is empty</extracomment>
+        <translation>Saisissez votre mot de passe ou votre code pour continuer.</translation>
+    </message>
+    <message id="deleteAccount.error.mismatch">
+        <source>That didn’t match. Check what you entered and try again.</source>
+        <extracomment>Wrong password or code. Must not say which one.</extracomment>
+        <translation>Cela ne correspond pas. Vérifiez votre saisie et réessayez.</translation>
+    </message>
 </context>
 </TS>

@@ -2641,5 +2641,275 @@ Title of the prompt that renames a connected domain</extracomment>
         <extracomment>Save As: alert after the file could not be downloaded</extracomment>
         <translation>यह फ़ाइल डाउनलोड नहीं हो सकी। अपना कनेक्शन जाँचें और फिर से कोशिश करें।</translation>
     </message>
+    <message id="Deleting your account signs you out everywhere and permanently erases your name and email address. Replies you already sent stay in your workspace’s conversation history, without your name.">
+        <source>Deleting your account signs you out everywhere and permanently erases your name and email address. Replies you already sent stay in your workspace’s conversation history, without your name.</source>
+        <translation>खाता हटाने से आप हर जगह से साइन आउट हो जाते हैं और आपका नाम व ईमेल पता स्थायी रूप से मिट जाता है। आपके भेजे गए जवाब बिना आपके नाम के वर्कस्पेस के बातचीत इतिहास में रहते हैं।</translation>
+    </message>
+    <message id="Delete Account">
+        <source>Delete Account</source>
+        <extracomment>Destructive button that deletes the account</extracomment>
+        <translation>खाता हटाएँ</translation>
+    </message>
+    <message id="Include the version number when you report a problem — it is the only way to tell which build you are running.">
+        <source>Include the version number when you report a problem — it is the only way to tell which build you are running.</source>
+        <translation>समस्या की रिपोर्ट करते समय वर्शन नंबर शामिल करें — यही पता करने का एकमात्र तरीका है कि आप कौन-सा बिल्ड चला रहे हैं।</translation>
+    </message>
+    <message id="Provided by">
+        <source>Provided by</source>
+        <translation>प्रदाता</translation>
+    </message>
+    <message id="You are signed out on every device, and you can’t sign in again.">
+        <source>You are signed out on every device, and you can’t sign in again.</source>
+        <translation>आप हर डिवाइस से साइन आउट हो जाते हैं, और फिर से साइन इन नहीं कर सकते।</translation>
+    </message>
+    <message id="Your name, email address, and profile photo are erased. Password and Google sign-in are disconnected.">
+        <source>Your name, email address, and profile photo are erased. Password and Google sign-in are disconnected.</source>
+        <translation>आपका नाम, ईमेल पता और प्रोफ़ाइल फ़ोटो मिटा दिए जाते हैं। पासवर्ड और Google साइन-इन डिस्कनेक्ट हो जाते हैं।</translation>
+    </message>
+    <message id="Conversations still open and assigned to you go back to the team, so no customer is left waiting.">
+        <source>Conversations still open and assigned to you go back to the team, so no customer is left waiting.</source>
+        <translation>आपको सौंपी गई खुली बातचीत टीम को वापस चली जाती हैं, ताकि कोई ग्राहक इंतज़ार में न रहे।</translation>
+    </message>
+    <message id="Replies you already sent stay in your workspace’s conversation history, and audit records are kept — they no longer show your name or email.">
+        <source>Replies you already sent stay in your workspace’s conversation history, and audit records are kept — they no longer show your name or email.</source>
+        <translation>आपके भेजे गए जवाब वर्कस्पेस के बातचीत इतिहास में रहते हैं, और ऑडिट रिकॉर्ड रखे जाते हैं — उनमें अब आपका नाम या ईमेल नहीं दिखता।</translation>
+    </message>
+    <message id="This can’t be undone. Your administrator can’t restore the account.">
+        <source>This can’t be undone. Your administrator can’t restore the account.</source>
+        <translation>इसे पूर्ववत नहीं किया जा सकता। आपका एडमिनिस्ट्रेटर खाता बहाल नहीं कर सकता।</translation>
+    </message>
+    <message id="Resend code">
+        <source>Resend code</source>
+        <translation>कोड फिर से भेजें</translation>
+    </message>
+    <message id="You will be asked to confirm it’s you before anything is deleted.">
+        <source>You will be asked to confirm it’s you before anything is deleted.</source>
+        <translation>कुछ भी हटाने से पहले आपसे पुष्टि करने को कहा जाएगा कि यह आप ही हैं।</translation>
+    </message>
+    <message id="What happens">
+        <source>What happens</source>
+        <translation>क्या होता है</translation>
+    </message>
+    <message id="deleteAccount.intro.ownerNote">
+        <source>If you own this workspace, the next step shows what happens to it before anything is deleted.</source>
+        <extracomment>Bullet on the first Delete Account screen, shown to everyone</extracomment>
+        <translation>अगर आप इस वर्कस्पेस के मालिक हैं, तो अगला चरण कुछ भी हटाने से पहले बताता है कि इसका क्या होगा।</translation>
+    </message>
+    <message id="Continue">
+        <source>Continue</source>
+        <translation>जारी रखें</translation>
+    </message>
+    <message id="deleteAccount.owner.choose.header">
+        <source>Choose the New Owner</source>
+        <translation>नया मालिक चुनें</translation>
+    </message>
+    <message id="deleteAccount.owner.choose.footer">
+        <source>Only admins and agents can become the owner.</source>
+        <translation>केवल एडमिन और एजेंट ही मालिक बन सकते हैं।</translation>
+    </message>
+    <message id="deleteAccount.owner.transfer.header">
+        <source>New Owner</source>
+        <translation>नया मालिक</translation>
+    </message>
+    <message id="deleteAccount.owner.transfer.change">
+        <source>Choose Someone Else</source>
+        <translation>किसी और को चुनें</translation>
+    </message>
+    <message id="deleteAccount.owner.workspace.header">
+        <source>Your Workspace Will Be Deleted Too</source>
+        <translation>आपका वर्कस्पेस भी हटा दिया जाएगा</translation>
+    </message>
+    <message id="deleteAccount.owner.workspace.bulletData">
+        <source>Conversations, contacts, inboxes, quick replies, knowledge, and settings are permanently deleted.</source>
+        <translation>बातचीत, संपर्क, इनबॉक्स, क्विक रिप्लाई, नॉलेज और सेटिंग्स स्थायी रूप से हटा दी जाती हैं।</translation>
+    </message>
+    <message id="deleteAccount.owner.workspace.bulletWidget">
+        <source>Chat widgets and integrations connected to this workspace stop working.</source>
+        <translation>इस वर्कस्पेस से जुड़े चैट विजेट और इंटीग्रेशन काम करना बंद कर देते हैं।</translation>
+    </message>
+    <message id="deleteAccount.owner.workspace.bulletUndo">
+        <source>This can’t be undone, and we can’t restore the workspace.</source>
+        <translation>इसे पूर्ववत नहीं किया जा सकता, और हम वर्कस्पेस बहाल नहीं कर सकते।</translation>
+    </message>
+    <message id="Confirm it’s you">
+        <source>Confirm it’s you</source>
+        <translation>पुष्टि करें कि यह आप हैं</translation>
+    </message>
+    <message id="Current password">
+        <source>Current password</source>
+        <translation>मौजूदा पासवर्ड</translation>
+    </message>
+    <message id="6-digit code">
+        <source>6-digit code</source>
+        <translation>6 अंकों का कोड</translation>
+    </message>
+    <message id="Resend code in %1s">
+        <source>Resend code in %1s</source>
+        <translation>%1 सेकंड में कोड फिर से भेजें</translation>
+    </message>
+    <message id="Can’t delete this account">
+        <source>Can’t delete this account</source>
+        <translation>यह खाता नहीं हटाया जा सकता</translation>
+    </message>
+    <message id="deleteAccount.owner.workspace.alertTitle">
+        <source>Delete your account and workspace?</source>
+        <extracomment>Final confirmation title for a sole workspace owner</extracomment>
+        <translation>अपना खाता और वर्कस्पेस हटाएँ?</translation>
+    </message>
+    <message id="deleteAccount.owner.transfer.alertTitle">
+        <source>Hand over the workspace and delete your account?</source>
+        <extracomment>Final confirmation title for a workspace owner who hands over ownership</extracomment>
+        <translation>वर्कस्पेस सौंपकर अपना खाता हटाएँ?</translation>
+    </message>
+    <message id="Delete your account?">
+        <source>Delete your account?</source>
+        <extracomment>Final confirmation title for account deletion</extracomment>
+        <translation>अपना खाता हटाएँ?</translation>
+    </message>
+    <message id="deleteAccount.owner.transfer.alertMessage">
+        <source>%1 becomes the owner. You will be signed out everywhere and won’t be able to sign in again. This can’t be undone.</source>
+        <extracomment>Final confirmation message. %1 = new owner&apos;s name</extracomment>
+        <translation>%1 मालिक बन जाएँगे। आप हर जगह से साइन आउट हो जाएँगे और फिर से साइन इन नहीं कर पाएँगे। इसे पूर्ववत नहीं किया जा सकता।</translation>
+    </message>
+    <message id="deleteAccount.owner.workspace.alertMessage">
+        <source>“%1” and everything in it will be permanently deleted, and you won’t be able to sign in again. This can’t be undone.</source>
+        <extracomment>Final confirmation message. %1 = workspace name</extracomment>
+        <translation>“%1” और उसमें मौजूद सब कुछ स्थायी रूप से हटा दिया जाएगा, और आप फिर से साइन इन नहीं कर पाएँगे। इसे पूर्ववत नहीं किया जा सकता।</translation>
+    </message>
+    <message id="This can’t be undone. You will be signed out everywhere and won’t be able to sign in again.">
+        <source>This can’t be undone. You will be signed out everywhere and won’t be able to sign in again.</source>
+        <extracomment>Final confirmation message for account deletion</extracomment>
+        <translation>इसे पूर्ववत नहीं किया जा सकता। आप हर जगह से साइन आउट हो जाएँगे और फिर से साइन इन नहीं कर पाएँगे।</translation>
+    </message>
+    <message id="deleteAccount.owner.workspace.button">
+        <source>Delete Account and Workspace</source>
+        <extracomment>Destructive button for a sole workspace owner</extracomment>
+        <translation>खाता और वर्कस्पेस हटाएँ</translation>
+    </message>
+    <message id="deleteAccount.footer.password">
+        <source>Your password confirms that it’s you — not just someone holding this phone.</source>
+        <extracomment>Footer under the password field in account deletion</extracomment>
+        <translation>आपका पासवर्ड पुष्टि करता है कि यह आप ही हैं — न कि कोई और जिसके हाथ में यह डिवाइस है।</translation>
+    </message>
+    <message id="deleteAccount.footer.codeSentTo">
+        <source>Your account has no password, so we emailed a confirmation code to %1.</source>
+        <extracomment>Footer in account deletion. %1 = masked email address</extracomment>
+        <translation>आपके खाते का कोई पासवर्ड नहीं है, इसलिए हमने %1 पर एक पुष्टि कोड ईमेल किया है।</translation>
+    </message>
+    <message id="deleteAccount.footer.codeSent">
+        <source>Your account has no password, so we emailed a confirmation code.</source>
+        <extracomment>Footer in account deletion when the address is unknown</extracomment>
+        <translation>आपके खाते का कोई पासवर्ड नहीं है, इसलिए हमने एक पुष्टि कोड ईमेल किया है।</translation>
+    </message>
+    <message id="deleteAccount.footer.expires">
+        <source> It expires in %1 minutes.</source>
+        <extracomment>Appended sentence. English keeps the leading space; languages without spaces between sentences drop it. %1 = minutes</extracomment>
+        <translation> यह %1 मिनट में समाप्त हो जाएगा।</translation>
+    </message>
+    <message id="deleteAccount.footer.reused">
+        <source> A code was sent moments ago — use that one, it is still valid.</source>
+        <extracomment>Appended sentence. English keeps the leading space; languages without spaces between sentences drop it.</extracomment>
+        <translation> अभी-अभी एक कोड भेजा गया था — वही इस्तेमाल करें, वह अभी भी मान्य है।</translation>
+    </message>
+    <message id="deleteAccount.owner.choose.explanation">
+        <source>You own “%1”. Before your account is deleted, ownership passes to the teammate you choose. They get full control of the workspace, and everything in it stays as it is.</source>
+        <extracomment>Explanation above the list of possible new owners. %1 = workspace name</extracomment>
+        <translation>आप “%1” के मालिक हैं। आपका खाता हटाने से पहले स्वामित्व आपके चुने हुए साथी को मिल जाता है। उन्हें वर्कस्पेस पर पूरा नियंत्रण मिलेगा, और उसमें सब कुछ जैसा है वैसा ही रहेगा।</translation>
+    </message>
+    <message id="deleteAccount.owner.transfer.bullet">
+        <source>%1 becomes the owner of “%2”. Everything else in the workspace stays as it is.</source>
+        <extracomment>%1 = new owner&apos;s name, %2 = workspace name</extracomment>
+        <translation>%1 “%2” के मालिक बन जाएँगे। वर्कस्पेस में बाकी सब कुछ जैसा है वैसा ही रहेगा।</translation>
+    </message>
+    <message id="deleteAccount.owner.workspace.explanation">
+        <source>You’re the only member of “%1”, so deleting your account also permanently deletes the workspace and everything in it. No one else loses access.</source>
+        <extracomment>%1 = workspace name</extracomment>
+        <translation>आप “%1” के एकमात्र सदस्य हैं, इसलिए अपना खाता हटाने से वर्कस्पेस और उसमें मौजूद सब कुछ भी स्थायी रूप से हट जाएगा। किसी और की पहुँच नहीं जाती।</translation>
+    </message>
+    <message id="deleteAccount.role.admin">
+        <source>Admin</source>
+        <extracomment>Workspace role shown next to a teammate&apos;s name</extracomment>
+        <translation>एडमिन</translation>
+    </message>
+    <message id="deleteAccount.role.agent">
+        <source>Agent</source>
+        <extracomment>Workspace role shown next to a teammate&apos;s name</extracomment>
+        <translation>एजेंट</translation>
+    </message>
+    <message id="deleteAccount.blocked.noSuccessor">
+        <source>No one else in this workspace can take over as owner, so your account can’t be deleted here. Contact us and we’ll help.</source>
+        <extracomment>The other members are all view-only, so no one can become the owner</extracomment>
+        <translation>इस वर्कस्पेस में कोई और मालिक नहीं बन सकता, इसलिए आपका खाता यहाँ नहीं हटाया जा सकता। हमसे संपर्क करें, हम मदद करेंगे।</translation>
+    </message>
+    <message id="deleteAccount.blocked.needsHelp">
+        <source>This workspace needs our help before it can be deleted. Contact us and we’ll take care of it.</source>
+        <extracomment>Sole owner cannot delete the workspace in the app yet. Never mention prices, plans, subscriptions, or billing.</extracomment>
+        <translation>इस वर्कस्पेस को हटाने से पहले हमारी मदद चाहिए। हमसे संपर्क करें, हम इसे संभाल लेंगे।</translation>
+    </message>
+    <message id="deleteAccount.blocked.ownerContact">
+        <source>You own this workspace, so this account can’t be deleted from the app right now. Contact us and we’ll help.</source>
+        <extracomment>Owner deletion is not available (server not updated). Do not mention the web admin, plans, or billing.</extracomment>
+        <translation>आप इस वर्कस्पेस के मालिक हैं, इसलिए यह खाता अभी ऐप से नहीं हटाया जा सकता। हमसे संपर्क करें, हम मदद करेंगे।</translation>
+    </message>
+    <message id="deleteAccount.blocked.platformAdmin">
+        <source>Platform administrator accounts can’t be deleted from the app. Contact support.</source>
+        <extracomment>Account deletion blocked for platform admins</extracomment>
+        <translation>प्लैटफ़ॉर्म एडमिनिस्ट्रेटर खाते ऐप से नहीं हटाए जा सकते। सहायता से संपर्क करें।</translation>
+    </message>
+    <message id="deleteAccount.blocked.suspended">
+        <source>This account is suspended. Contact support before deleting it.</source>
+        <extracomment>Account deletion blocked: account suspended</extracomment>
+        <translation>यह खाता निलंबित है। इसे हटाने से पहले सहायता से संपर्क करें।</translation>
+    </message>
+    <message id="deleteAccount.blocked.impersonation">
+        <source>An account can only be deleted by the person signed in to it.</source>
+        <extracomment>Account deletion blocked during impersonation</extracomment>
+        <translation>किसी खाते को केवल वही व्यक्ति हटा सकता है जो उसमें साइन इन है।</translation>
+    </message>
+    <message id="deleteAccount.blocked.alreadyDeleted">
+        <source>This account has already been deleted. Sign out to finish.</source>
+        <extracomment>Account already deleted</extracomment>
+        <translation>यह खाता पहले ही हटाया जा चुका है। पूरा करने के लिए साइन आउट करें।</translation>
+    </message>
+    <message id="deleteAccount.blocked.updateApp">
+        <source>This version of the app can’t complete this step for your account. Update the app and try again.</source>
+        <extracomment>The server asked for something this app version doesn&apos;t understand. Do not mention the web admin.</extracomment>
+        <translation>ऐप का यह संस्करण आपके खाते के लिए यह चरण पूरा नहीं कर सकता। ऐप अपडेट करें और फिर से कोशिश करें।</translation>
+    </message>
+    <message id="deleteAccount.error.tooManyAttempts">
+        <source>Too many attempts. Wait a minute and try again.</source>
+        <extracomment>Rate limited on account deletion</extracomment>
+        <translation>बहुत अधिक प्रयास। एक मिनट रुकें और फिर से कोशिश करें।</translation>
+    </message>
+    <message id="deleteAccount.error.membersChanged">
+        <source>The members of this workspace have changed. Review and try again.</source>
+        <extracomment>The chosen new owner is no longer available, or someone joined the workspace</extracomment>
+        <translation>इस वर्कस्पेस के सदस्य बदल गए हैं। समीक्षा करें और फिर से कोशिश करें।</translation>
+    </message>
+    <message id="deleteAccount.error.codeCooldown">
+        <source>A code was just sent. Check your email.</source>
+        <extracomment>Resend requested too soon</extracomment>
+        <translation>अभी-अभी एक कोड भेजा गया है। अपना ईमेल देखें।</translation>
+    </message>
+    <message id="deleteAccount.error.notFromApp">
+        <source>This account can’t be deleted from the app. Contact support.</source>
+        <extracomment>Account can&apos;t be deleted in the app</extracomment>
+        <translation>यह खाता ऐप से नहीं हटाया जा सकता। सहायता से संपर्क करें।</translation>
+    </message>
+    <message id="deleteAccount.error.alreadyDeleted">
+        <source>This account has already been deleted.</source>
+        <extracomment>Account already deleted</extracomment>
+        <translation>यह खाता पहले ही हटाया जा चुका है।</translation>
+    </message>
+    <message id="deleteAccount.error.required">
+        <source>Enter your password or code to continue.</source>
+        <extracomment>Confirmation field is empty</extracomment>
+        <translation>जारी रखने के लिए अपना पासवर्ड या कोड दर्ज करें।</translation>
+    </message>
+    <message id="deleteAccount.error.mismatch">
+        <source>That didn’t match. Check what you entered and try again.</source>
+        <extracomment>Wrong password or code. Must not say which one.</extracomment>
+        <translation>यह मेल नहीं खाया। आपने जो दर्ज किया उसे जाँचें और फिर से कोशिश करें।</translation>
+    </message>
 </context>
 </TS>

@@ -2639,5 +2639,275 @@ Title of the prompt that renames a connected domain</extracomment>
         <extracomment>Save As: alert after the file could not be downloaded</extracomment>
         <translation>이 파일을 다운로드할 수 없습니다. 연결을 확인하고 다시 시도하세요.</translation>
     </message>
+    <message id="Deleting your account signs you out everywhere and permanently erases your name and email address. Replies you already sent stay in your workspace’s conversation history, without your name.">
+        <source>Deleting your account signs you out everywhere and permanently erases your name and email address. Replies you already sent stay in your workspace’s conversation history, without your name.</source>
+        <translation>계정을 삭제하면 모든 곳에서 로그아웃되고 이름과 이메일 주소가 영구적으로 지워집니다. 이미 보낸 답장은 이름 없이 워크스페이스의 대화 기록에 남습니다.</translation>
+    </message>
+    <message id="Delete Account">
+        <source>Delete Account</source>
+        <extracomment>Destructive button that deletes the account</extracomment>
+        <translation>계정 삭제</translation>
+    </message>
+    <message id="Include the version number when you report a problem — it is the only way to tell which build you are running.">
+        <source>Include the version number when you report a problem — it is the only way to tell which build you are running.</source>
+        <translation>문제를 신고할 때 버전 번호를 함께 알려 주세요. 어떤 빌드를 사용 중인지 알 수 있는 유일한 방법입니다.</translation>
+    </message>
+    <message id="Provided by">
+        <source>Provided by</source>
+        <translation>제공</translation>
+    </message>
+    <message id="You are signed out on every device, and you can’t sign in again.">
+        <source>You are signed out on every device, and you can’t sign in again.</source>
+        <translation>모든 기기에서 로그아웃되며 다시 로그인할 수 없습니다.</translation>
+    </message>
+    <message id="Your name, email address, and profile photo are erased. Password and Google sign-in are disconnected.">
+        <source>Your name, email address, and profile photo are erased. Password and Google sign-in are disconnected.</source>
+        <translation>이름, 이메일 주소, 프로필 사진이 지워집니다. 비밀번호 및 Google 로그인 연결이 해제됩니다.</translation>
+    </message>
+    <message id="Conversations still open and assigned to you go back to the team, so no customer is left waiting.">
+        <source>Conversations still open and assigned to you go back to the team, so no customer is left waiting.</source>
+        <translation>나에게 배정된 진행 중인 대화는 팀으로 돌아가므로 기다리는 고객이 없습니다.</translation>
+    </message>
+    <message id="Replies you already sent stay in your workspace’s conversation history, and audit records are kept — they no longer show your name or email.">
+        <source>Replies you already sent stay in your workspace’s conversation history, and audit records are kept — they no longer show your name or email.</source>
+        <translation>이미 보낸 답장은 워크스페이스의 대화 기록에 남고 감사 기록도 유지되지만, 더 이상 이름이나 이메일이 표시되지 않습니다.</translation>
+    </message>
+    <message id="This can’t be undone. Your administrator can’t restore the account.">
+        <source>This can’t be undone. Your administrator can’t restore the account.</source>
+        <translation>이 작업은 되돌릴 수 없습니다. 관리자도 계정을 복원할 수 없습니다.</translation>
+    </message>
+    <message id="Resend code">
+        <source>Resend code</source>
+        <translation>코드 다시 보내기</translation>
+    </message>
+    <message id="You will be asked to confirm it’s you before anything is deleted.">
+        <source>You will be asked to confirm it’s you before anything is deleted.</source>
+        <translation>삭제하기 전에 본인 확인을 요청합니다.</translation>
+    </message>
+    <message id="What happens">
+        <source>What happens</source>
+        <translation>진행 내용</translation>
+    </message>
+    <message id="deleteAccount.intro.ownerNote">
+        <source>If you own this workspace, the next step shows what happens to it before anything is deleted.</source>
+        <extracomment>Bullet on the first Delete Account screen, shown to everyone</extracomment>
+        <translation>이 워크스페이스의 소유자라면, 삭제하기 전에 다음 단계에서 워크스페이스가 어떻게 되는지 보여 줍니다.</translation>
+    </message>
+    <message id="Continue">
+        <source>Continue</source>
+        <translation>계속</translation>
+    </message>
+    <message id="deleteAccount.owner.choose.header">
+        <source>Choose the New Owner</source>
+        <translation>새 소유자 선택</translation>
+    </message>
+    <message id="deleteAccount.owner.choose.footer">
+        <source>Only admins and agents can become the owner.</source>
+        <translation>관리자와 상담원만 소유자가 될 수 있습니다.</translation>
+    </message>
+    <message id="deleteAccount.owner.transfer.header">
+        <source>New Owner</source>
+        <translation>새 소유자</translation>
+    </message>
+    <message id="deleteAccount.owner.transfer.change">
+        <source>Choose Someone Else</source>
+        <translation>다른 사람 선택</translation>
+    </message>
+    <message id="deleteAccount.owner.workspace.header">
+        <source>Your Workspace Will Be Deleted Too</source>
+        <translation>워크스페이스도 삭제됩니다</translation>
+    </message>
+    <message id="deleteAccount.owner.workspace.bulletData">
+        <source>Conversations, contacts, inboxes, quick replies, knowledge, and settings are permanently deleted.</source>
+        <translation>대화, 연락처, 받은편지함, 빠른 답장, 지식, 설정이 영구적으로 삭제됩니다.</translation>
+    </message>
+    <message id="deleteAccount.owner.workspace.bulletWidget">
+        <source>Chat widgets and integrations connected to this workspace stop working.</source>
+        <translation>이 워크스페이스에 연결된 채팅 위젯과 연동이 작동을 멈춥니다.</translation>
+    </message>
+    <message id="deleteAccount.owner.workspace.bulletUndo">
+        <source>This can’t be undone, and we can’t restore the workspace.</source>
+        <translation>이 작업은 되돌릴 수 없으며 워크스페이스를 복원할 수 없습니다.</translation>
+    </message>
+    <message id="Confirm it’s you">
+        <source>Confirm it’s you</source>
+        <translation>본인 확인</translation>
+    </message>
+    <message id="Current password">
+        <source>Current password</source>
+        <translation>현재 비밀번호</translation>
+    </message>
+    <message id="6-digit code">
+        <source>6-digit code</source>
+        <translation>6자리 코드</translation>
+    </message>
+    <message id="Resend code in %1s">
+        <source>Resend code in %1s</source>
+        <translation>%1초 후 코드 다시 보내기</translation>
+    </message>
+    <message id="Can’t delete this account">
+        <source>Can’t delete this account</source>
+        <translation>이 계정을 삭제할 수 없음</translation>
+    </message>
+    <message id="deleteAccount.owner.workspace.alertTitle">
+        <source>Delete your account and workspace?</source>
+        <extracomment>Final confirmation title for a sole workspace owner</extracomment>
+        <translation>계정과 워크스페이스를 삭제할까요?</translation>
+    </message>
+    <message id="deleteAccount.owner.transfer.alertTitle">
+        <source>Hand over the workspace and delete your account?</source>
+        <extracomment>Final confirmation title for a workspace owner who hands over ownership</extracomment>
+        <translation>워크스페이스를 넘기고 계정을 삭제할까요?</translation>
+    </message>
+    <message id="Delete your account?">
+        <source>Delete your account?</source>
+        <extracomment>Final confirmation title for account deletion</extracomment>
+        <translation>계정을 삭제할까요?</translation>
+    </message>
+    <message id="deleteAccount.owner.transfer.alertMessage">
+        <source>%1 becomes the owner. You will be signed out everywhere and won’t be able to sign in again. This can’t be undone.</source>
+        <extracomment>Final confirmation message. %1 = new owner&apos;s name</extracomment>
+        <translation>%1 님이 소유자가 됩니다. 모든 곳에서 로그아웃되며 다시 로그인할 수 없습니다. 이 작업은 되돌릴 수 없습니다.</translation>
+    </message>
+    <message id="deleteAccount.owner.workspace.alertMessage">
+        <source>“%1” and everything in it will be permanently deleted, and you won’t be able to sign in again. This can’t be undone.</source>
+        <extracomment>Final confirmation message. %1 = workspace name</extracomment>
+        <translation>“%1” 및 그 안의 모든 항목이 영구적으로 삭제되며 다시 로그인할 수 없습니다. 이 작업은 되돌릴 수 없습니다.</translation>
+    </message>
+    <message id="This can’t be undone. You will be signed out everywhere and won’t be able to sign in again.">
+        <source>This can’t be undone. You will be signed out everywhere and won’t be able to sign in again.</source>
+        <extracomment>Final confirmation message for account deletion</extracomment>
+        <translation>이 작업은 되돌릴 수 없습니다. 모든 곳에서 로그아웃되며 다시 로그인할 수 없습니다.</translation>
+    </message>
+    <message id="deleteAccount.owner.workspace.button">
+        <source>Delete Account and Workspace</source>
+        <extracomment>Destructive button for a sole workspace owner</extracomment>
+        <translation>계정 및 워크스페이스 삭제</translation>
+    </message>
+    <message id="deleteAccount.footer.password">
+        <source>Your password confirms that it’s you — not just someone holding this phone.</source>
+        <extracomment>Footer under the password field in account deletion</extracomment>
+        <translation>비밀번호로 이 기기를 가진 다른 사람이 아니라 본인임을 확인합니다.</translation>
+    </message>
+    <message id="deleteAccount.footer.codeSentTo">
+        <source>Your account has no password, so we emailed a confirmation code to %1.</source>
+        <extracomment>Footer in account deletion. %1 = masked email address</extracomment>
+        <translation>계정에 비밀번호가 없어 %1(으)로 확인 코드를 이메일로 보냈습니다.</translation>
+    </message>
+    <message id="deleteAccount.footer.codeSent">
+        <source>Your account has no password, so we emailed a confirmation code.</source>
+        <extracomment>Footer in account deletion when the address is unknown</extracomment>
+        <translation>계정에 비밀번호가 없어 확인 코드를 이메일로 보냈습니다.</translation>
+    </message>
+    <message id="deleteAccount.footer.expires">
+        <source> It expires in %1 minutes.</source>
+        <extracomment>Appended sentence. English keeps the leading space; languages without spaces between sentences drop it. %1 = minutes</extracomment>
+        <translation> %1분 후에 만료됩니다.</translation>
+    </message>
+    <message id="deleteAccount.footer.reused">
+        <source> A code was sent moments ago — use that one, it is still valid.</source>
+        <extracomment>Appended sentence. English keeps the leading space; languages without spaces between sentences drop it.</extracomment>
+        <translation> 방금 코드를 보냈습니다. 아직 유효하니 그 코드를 사용하세요.</translation>
+    </message>
+    <message id="deleteAccount.owner.choose.explanation">
+        <source>You own “%1”. Before your account is deleted, ownership passes to the teammate you choose. They get full control of the workspace, and everything in it stays as it is.</source>
+        <extracomment>Explanation above the list of possible new owners. %1 = workspace name</extracomment>
+        <translation>“%1”의 소유자입니다. 계정이 삭제되기 전에 선택한 팀원에게 소유권이 넘어갑니다. 그 팀원이 워크스페이스를 완전히 관리하게 되며 안의 모든 항목은 그대로 유지됩니다.</translation>
+    </message>
+    <message id="deleteAccount.owner.transfer.bullet">
+        <source>%1 becomes the owner of “%2”. Everything else in the workspace stays as it is.</source>
+        <extracomment>%1 = new owner&apos;s name, %2 = workspace name</extracomment>
+        <translation>%1 님이 “%2”의 소유자가 됩니다. 워크스페이스의 나머지는 그대로 유지됩니다.</translation>
+    </message>
+    <message id="deleteAccount.owner.workspace.explanation">
+        <source>You’re the only member of “%1”, so deleting your account also permanently deletes the workspace and everything in it. No one else loses access.</source>
+        <extracomment>%1 = workspace name</extracomment>
+        <translation>“%1”의 유일한 멤버이므로 계정을 삭제하면 워크스페이스와 그 안의 모든 항목도 영구적으로 삭제됩니다. 다른 사람이 접근 권한을 잃지는 않습니다.</translation>
+    </message>
+    <message id="deleteAccount.role.admin">
+        <source>Admin</source>
+        <extracomment>Workspace role shown next to a teammate&apos;s name</extracomment>
+        <translation>관리자</translation>
+    </message>
+    <message id="deleteAccount.role.agent">
+        <source>Agent</source>
+        <extracomment>Workspace role shown next to a teammate&apos;s name</extracomment>
+        <translation>상담원</translation>
+    </message>
+    <message id="deleteAccount.blocked.noSuccessor">
+        <source>No one else in this workspace can take over as owner, so your account can’t be deleted here. Contact us and we’ll help.</source>
+        <extracomment>The other members are all view-only, so no one can become the owner</extracomment>
+        <translation>이 워크스페이스에는 소유자를 맡을 수 있는 사람이 없어 여기서 계정을 삭제할 수 없습니다. 문의해 주시면 도와드리겠습니다.</translation>
+    </message>
+    <message id="deleteAccount.blocked.needsHelp">
+        <source>This workspace needs our help before it can be deleted. Contact us and we’ll take care of it.</source>
+        <extracomment>Sole owner cannot delete the workspace in the app yet. Never mention prices, plans, subscriptions, or billing.</extracomment>
+        <translation>이 워크스페이스를 삭제하려면 저희의 도움이 필요합니다. 문의해 주시면 처리해 드리겠습니다.</translation>
+    </message>
+    <message id="deleteAccount.blocked.ownerContact">
+        <source>You own this workspace, so this account can’t be deleted from the app right now. Contact us and we’ll help.</source>
+        <extracomment>Owner deletion is not available (server not updated). Do not mention the web admin, plans, or billing.</extracomment>
+        <translation>이 워크스페이스의 소유자이므로 지금은 앱에서 이 계정을 삭제할 수 없습니다. 문의해 주시면 도와드리겠습니다.</translation>
+    </message>
+    <message id="deleteAccount.blocked.platformAdmin">
+        <source>Platform administrator accounts can’t be deleted from the app. Contact support.</source>
+        <extracomment>Account deletion blocked for platform admins</extracomment>
+        <translation>플랫폼 관리자 계정은 앱에서 삭제할 수 없습니다. 지원팀에 문의하세요.</translation>
+    </message>
+    <message id="deleteAccount.blocked.suspended">
+        <source>This account is suspended. Contact support before deleting it.</source>
+        <extracomment>Account deletion blocked: account suspended</extracomment>
+        <translation>이 계정은 정지되었습니다. 삭제하기 전에 지원팀에 문의하세요.</translation>
+    </message>
+    <message id="deleteAccount.blocked.impersonation">
+        <source>An account can only be deleted by the person signed in to it.</source>
+        <extracomment>Account deletion blocked during impersonation</extracomment>
+        <translation>계정은 해당 계정에 로그인한 본인만 삭제할 수 있습니다.</translation>
+    </message>
+    <message id="deleteAccount.blocked.alreadyDeleted">
+        <source>This account has already been deleted. Sign out to finish.</source>
+        <extracomment>Account already deleted</extracomment>
+        <translation>이 계정은 이미 삭제되었습니다. 로그아웃하여 마무리하세요.</translation>
+    </message>
+    <message id="deleteAccount.blocked.updateApp">
+        <source>This version of the app can’t complete this step for your account. Update the app and try again.</source>
+        <extracomment>The server asked for something this app version doesn&apos;t understand. Do not mention the web admin.</extracomment>
+        <translation>이 버전의 앱에서는 계정의 이 단계를 완료할 수 없습니다. 앱을 업데이트한 후 다시 시도하세요.</translation>
+    </message>
+    <message id="deleteAccount.error.tooManyAttempts">
+        <source>Too many attempts. Wait a minute and try again.</source>
+        <extracomment>Rate limited on account deletion</extracomment>
+        <translation>시도 횟수가 너무 많습니다. 잠시 후 다시 시도하세요.</translation>
+    </message>
+    <message id="deleteAccount.error.membersChanged">
+        <source>The members of this workspace have changed. Review and try again.</source>
+        <extracomment>The chosen new owner is no longer available, or someone joined the workspace</extracomment>
+        <translation>이 워크스페이스의 멤버가 변경되었습니다. 확인 후 다시 시도하세요.</translation>
+    </message>
+    <message id="deleteAccount.error.codeCooldown">
+        <source>A code was just sent. Check your email.</source>
+        <extracomment>Resend requested too soon</extracomment>
+        <translation>방금 코드를 보냈습니다. 이메일을 확인하세요.</translation>
+    </message>
+    <message id="deleteAccount.error.notFromApp">
+        <source>This account can’t be deleted from the app. Contact support.</source>
+        <extracomment>Account can&apos;t be deleted in the app</extracomment>
+        <translation>이 계정은 앱에서 삭제할 수 없습니다. 지원팀에 문의하세요.</translation>
+    </message>
+    <message id="deleteAccount.error.alreadyDeleted">
+        <source>This account has already been deleted.</source>
+        <extracomment>Account already deleted</extracomment>
+        <translation>이 계정은 이미 삭제되었습니다.</translation>
+    </message>
+    <message id="deleteAccount.error.required">
+        <source>Enter your password or code to continue.</source>
+        <extracomment>Confirmation field is empty</extracomment>
+        <translation>계속하려면 비밀번호나 코드를 입력하세요.</translation>
+    </message>
+    <message id="deleteAccount.error.mismatch">
+        <source>That didn’t match. Check what you entered and try again.</source>
+        <extracomment>Wrong password or code. Must not say which one.</extracomment>
+        <translation>일치하지 않습니다. 입력한 내용을 확인하고 다시 시도하세요.</translation>
+    </message>
 </context>
 </TS>

@@ -2639,5 +2639,275 @@ Title of the prompt that renames a connected domain</extracomment>
         <extracomment>Save As: alert after the file could not be downloaded</extracomment>
         <translation>Tidak dapat memuat turun fail ini. Semak sambungan anda dan cuba lagi.</translation>
     </message>
+    <message id="Deleting your account signs you out everywhere and permanently erases your name and email address. Replies you already sent stay in your workspace’s conversation history, without your name.">
+        <source>Deleting your account signs you out everywhere and permanently erases your name and email address. Replies you already sent stay in your workspace’s conversation history, without your name.</source>
+        <translation>Memadam akaun anda akan melog keluar anda di mana-mana dan memadam nama serta alamat e-mel anda secara kekal. Balasan yang telah dihantar kekal dalam sejarah perbualan ruang kerja, tanpa nama anda.</translation>
+    </message>
+    <message id="Delete Account">
+        <source>Delete Account</source>
+        <extracomment>Destructive button that deletes the account</extracomment>
+        <translation>Padam Akaun</translation>
+    </message>
+    <message id="Include the version number when you report a problem — it is the only way to tell which build you are running.">
+        <source>Include the version number when you report a problem — it is the only way to tell which build you are running.</source>
+        <translation>Sertakan nombor versi apabila anda melaporkan masalah — itulah satu-satunya cara untuk mengetahui binaan yang anda gunakan.</translation>
+    </message>
+    <message id="Provided by">
+        <source>Provided by</source>
+        <translation>Disediakan oleh</translation>
+    </message>
+    <message id="You are signed out on every device, and you can’t sign in again.">
+        <source>You are signed out on every device, and you can’t sign in again.</source>
+        <translation>Anda dilog keluar pada setiap peranti dan tidak boleh log masuk semula.</translation>
+    </message>
+    <message id="Your name, email address, and profile photo are erased. Password and Google sign-in are disconnected.">
+        <source>Your name, email address, and profile photo are erased. Password and Google sign-in are disconnected.</source>
+        <translation>Nama, alamat e-mel dan foto profil anda dipadam. Kata laluan dan log masuk Google diputuskan.</translation>
+    </message>
+    <message id="Conversations still open and assigned to you go back to the team, so no customer is left waiting.">
+        <source>Conversations still open and assigned to you go back to the team, so no customer is left waiting.</source>
+        <translation>Perbualan yang masih dibuka dan ditugaskan kepada anda kembali kepada pasukan, jadi tiada pelanggan dibiarkan menunggu.</translation>
+    </message>
+    <message id="Replies you already sent stay in your workspace’s conversation history, and audit records are kept — they no longer show your name or email.">
+        <source>Replies you already sent stay in your workspace’s conversation history, and audit records are kept — they no longer show your name or email.</source>
+        <translation>Balasan yang telah anda hantar kekal dalam sejarah perbualan ruang kerja, dan rekod audit disimpan — ia tidak lagi menunjukkan nama atau e-mel anda.</translation>
+    </message>
+    <message id="This can’t be undone. Your administrator can’t restore the account.">
+        <source>This can’t be undone. Your administrator can’t restore the account.</source>
+        <translation>Tindakan ini tidak boleh dibuat asal. Pentadbir anda tidak boleh memulihkan akaun.</translation>
+    </message>
+    <message id="Resend code">
+        <source>Resend code</source>
+        <translation>Hantar semula kod</translation>
+    </message>
+    <message id="You will be asked to confirm it’s you before anything is deleted.">
+        <source>You will be asked to confirm it’s you before anything is deleted.</source>
+        <translation>Anda akan diminta mengesahkan bahawa ini memang anda sebelum apa-apa dipadam.</translation>
+    </message>
+    <message id="What happens">
+        <source>What happens</source>
+        <translation>Apa yang berlaku</translation>
+    </message>
+    <message id="deleteAccount.intro.ownerNote">
+        <source>If you own this workspace, the next step shows what happens to it before anything is deleted.</source>
+        <extracomment>Bullet on the first Delete Account screen, shown to everyone</extracomment>
+        <translation>Jika anda pemilik ruang kerja ini, langkah seterusnya menunjukkan apa yang berlaku kepadanya sebelum apa-apa dipadam.</translation>
+    </message>
+    <message id="Continue">
+        <source>Continue</source>
+        <translation>Teruskan</translation>
+    </message>
+    <message id="deleteAccount.owner.choose.header">
+        <source>Choose the New Owner</source>
+        <translation>Pilih Pemilik Baharu</translation>
+    </message>
+    <message id="deleteAccount.owner.choose.footer">
+        <source>Only admins and agents can become the owner.</source>
+        <translation>Hanya pentadbir dan ejen boleh menjadi pemilik.</translation>
+    </message>
+    <message id="deleteAccount.owner.transfer.header">
+        <source>New Owner</source>
+        <translation>Pemilik Baharu</translation>
+    </message>
+    <message id="deleteAccount.owner.transfer.change">
+        <source>Choose Someone Else</source>
+        <translation>Pilih Orang Lain</translation>
+    </message>
+    <message id="deleteAccount.owner.workspace.header">
+        <source>Your Workspace Will Be Deleted Too</source>
+        <translation>Ruang Kerja Anda Turut Dipadam</translation>
+    </message>
+    <message id="deleteAccount.owner.workspace.bulletData">
+        <source>Conversations, contacts, inboxes, quick replies, knowledge, and settings are permanently deleted.</source>
+        <translation>Perbualan, kenalan, peti masuk, balasan pantas, pengetahuan dan tetapan dipadam secara kekal.</translation>
+    </message>
+    <message id="deleteAccount.owner.workspace.bulletWidget">
+        <source>Chat widgets and integrations connected to this workspace stop working.</source>
+        <translation>Widget sembang dan integrasi yang disambungkan ke ruang kerja ini berhenti berfungsi.</translation>
+    </message>
+    <message id="deleteAccount.owner.workspace.bulletUndo">
+        <source>This can’t be undone, and we can’t restore the workspace.</source>
+        <translation>Tindakan ini tidak boleh dibuat asal, dan kami tidak boleh memulihkan ruang kerja.</translation>
+    </message>
+    <message id="Confirm it’s you">
+        <source>Confirm it’s you</source>
+        <translation>Sahkan ini anda</translation>
+    </message>
+    <message id="Current password">
+        <source>Current password</source>
+        <translation>Kata laluan semasa</translation>
+    </message>
+    <message id="6-digit code">
+        <source>6-digit code</source>
+        <translation>Kod 6 digit</translation>
+    </message>
+    <message id="Resend code in %1s">
+        <source>Resend code in %1s</source>
+        <translation>Hantar semula kod dalam %1s</translation>
+    </message>
+    <message id="Can’t delete this account">
+        <source>Can’t delete this account</source>
+        <translation>Akaun ini tidak boleh dipadam</translation>
+    </message>
+    <message id="deleteAccount.owner.workspace.alertTitle">
+        <source>Delete your account and workspace?</source>
+        <extracomment>Final confirmation title for a sole workspace owner</extracomment>
+        <translation>Padam akaun dan ruang kerja anda?</translation>
+    </message>
+    <message id="deleteAccount.owner.transfer.alertTitle">
+        <source>Hand over the workspace and delete your account?</source>
+        <extracomment>Final confirmation title for a workspace owner who hands over ownership</extracomment>
+        <translation>Serahkan ruang kerja dan padam akaun anda?</translation>
+    </message>
+    <message id="Delete your account?">
+        <source>Delete your account?</source>
+        <extracomment>Final confirmation title for account deletion</extracomment>
+        <translation>Padam akaun anda?</translation>
+    </message>
+    <message id="deleteAccount.owner.transfer.alertMessage">
+        <source>%1 becomes the owner. You will be signed out everywhere and won’t be able to sign in again. This can’t be undone.</source>
+        <extracomment>Final confirmation message. %1 = new owner&apos;s name</extracomment>
+        <translation>%1 akan menjadi pemilik. Anda akan dilog keluar di mana-mana dan tidak dapat log masuk semula. Tindakan ini tidak boleh dibuat asal.</translation>
+    </message>
+    <message id="deleteAccount.owner.workspace.alertMessage">
+        <source>“%1” and everything in it will be permanently deleted, and you won’t be able to sign in again. This can’t be undone.</source>
+        <extracomment>Final confirmation message. %1 = workspace name</extracomment>
+        <translation>“%1” dan semua kandungannya akan dipadam secara kekal, dan anda tidak dapat log masuk semula. Tindakan ini tidak boleh dibuat asal.</translation>
+    </message>
+    <message id="This can’t be undone. You will be signed out everywhere and won’t be able to sign in again.">
+        <source>This can’t be undone. You will be signed out everywhere and won’t be able to sign in again.</source>
+        <extracomment>Final confirmation message for account deletion</extracomment>
+        <translation>Tindakan ini tidak boleh dibuat asal. Anda akan dilog keluar di mana-mana dan tidak dapat log masuk semula.</translation>
+    </message>
+    <message id="deleteAccount.owner.workspace.button">
+        <source>Delete Account and Workspace</source>
+        <extracomment>Destructive button for a sole workspace owner</extracomment>
+        <translation>Padam Akaun dan Ruang Kerja</translation>
+    </message>
+    <message id="deleteAccount.footer.password">
+        <source>Your password confirms that it’s you — not just someone holding this phone.</source>
+        <extracomment>Footer under the password field in account deletion</extracomment>
+        <translation>Kata laluan anda mengesahkan bahawa ini memang anda — bukan sekadar seseorang yang memegang peranti ini.</translation>
+    </message>
+    <message id="deleteAccount.footer.codeSentTo">
+        <source>Your account has no password, so we emailed a confirmation code to %1.</source>
+        <extracomment>Footer in account deletion. %1 = masked email address</extracomment>
+        <translation>Akaun anda tiada kata laluan, jadi kami telah menghantar kod pengesahan melalui e-mel ke %1.</translation>
+    </message>
+    <message id="deleteAccount.footer.codeSent">
+        <source>Your account has no password, so we emailed a confirmation code.</source>
+        <extracomment>Footer in account deletion when the address is unknown</extracomment>
+        <translation>Akaun anda tiada kata laluan, jadi kami telah menghantar kod pengesahan melalui e-mel.</translation>
+    </message>
+    <message id="deleteAccount.footer.expires">
+        <source> It expires in %1 minutes.</source>
+        <extracomment>Appended sentence. English keeps the leading space; languages without spaces between sentences drop it. %1 = minutes</extracomment>
+        <translation> Ia tamat tempoh dalam %1 minit.</translation>
+    </message>
+    <message id="deleteAccount.footer.reused">
+        <source> A code was sent moments ago — use that one, it is still valid.</source>
+        <extracomment>Appended sentence. English keeps the leading space; languages without spaces between sentences drop it.</extracomment>
+        <translation> Kod telah dihantar sebentar tadi — gunakan kod itu, ia masih sah.</translation>
+    </message>
+    <message id="deleteAccount.owner.choose.explanation">
+        <source>You own “%1”. Before your account is deleted, ownership passes to the teammate you choose. They get full control of the workspace, and everything in it stays as it is.</source>
+        <extracomment>Explanation above the list of possible new owners. %1 = workspace name</extracomment>
+        <translation>Anda pemilik “%1”. Sebelum akaun anda dipadam, pemilikan berpindah kepada rakan sepasukan yang anda pilih. Mereka mendapat kawalan penuh ke atas ruang kerja, dan semua kandungannya kekal seperti sedia ada.</translation>
+    </message>
+    <message id="deleteAccount.owner.transfer.bullet">
+        <source>%1 becomes the owner of “%2”. Everything else in the workspace stays as it is.</source>
+        <extracomment>%1 = new owner&apos;s name, %2 = workspace name</extracomment>
+        <translation>%1 akan menjadi pemilik “%2”. Semua yang lain dalam ruang kerja kekal seperti sedia ada.</translation>
+    </message>
+    <message id="deleteAccount.owner.workspace.explanation">
+        <source>You’re the only member of “%1”, so deleting your account also permanently deletes the workspace and everything in it. No one else loses access.</source>
+        <extracomment>%1 = workspace name</extracomment>
+        <translation>Anda satu-satunya ahli “%1”, jadi memadam akaun anda turut memadam ruang kerja dan semua kandungannya secara kekal. Tiada orang lain kehilangan akses.</translation>
+    </message>
+    <message id="deleteAccount.role.admin">
+        <source>Admin</source>
+        <extracomment>Workspace role shown next to a teammate&apos;s name</extracomment>
+        <translation>Pentadbir</translation>
+    </message>
+    <message id="deleteAccount.role.agent">
+        <source>Agent</source>
+        <extracomment>Workspace role shown next to a teammate&apos;s name</extracomment>
+        <translation>Ejen</translation>
+    </message>
+    <message id="deleteAccount.blocked.noSuccessor">
+        <source>No one else in this workspace can take over as owner, so your account can’t be deleted here. Contact us and we’ll help.</source>
+        <extracomment>The other members are all view-only, so no one can become the owner</extracomment>
+        <translation>Tiada orang lain dalam ruang kerja ini boleh menjadi pemilik, jadi akaun anda tidak boleh dipadam di sini. Hubungi kami dan kami akan membantu.</translation>
+    </message>
+    <message id="deleteAccount.blocked.needsHelp">
+        <source>This workspace needs our help before it can be deleted. Contact us and we’ll take care of it.</source>
+        <extracomment>Sole owner cannot delete the workspace in the app yet. Never mention prices, plans, subscriptions, or billing.</extracomment>
+        <translation>Ruang kerja ini memerlukan bantuan kami sebelum boleh dipadam. Hubungi kami dan kami akan menguruskannya.</translation>
+    </message>
+    <message id="deleteAccount.blocked.ownerContact">
+        <source>You own this workspace, so this account can’t be deleted from the app right now. Contact us and we’ll help.</source>
+        <extracomment>Owner deletion is not available (server not updated). Do not mention the web admin, plans, or billing.</extracomment>
+        <translation>Anda pemilik ruang kerja ini, jadi akaun ini tidak boleh dipadam daripada aplikasi buat masa ini. Hubungi kami dan kami akan membantu.</translation>
+    </message>
+    <message id="deleteAccount.blocked.platformAdmin">
+        <source>Platform administrator accounts can’t be deleted from the app. Contact support.</source>
+        <extracomment>Account deletion blocked for platform admins</extracomment>
+        <translation>Akaun pentadbir platform tidak boleh dipadam daripada aplikasi. Hubungi sokongan.</translation>
+    </message>
+    <message id="deleteAccount.blocked.suspended">
+        <source>This account is suspended. Contact support before deleting it.</source>
+        <extracomment>Account deletion blocked: account suspended</extracomment>
+        <translation>Akaun ini digantung. Hubungi sokongan sebelum memadamnya.</translation>
+    </message>
+    <message id="deleteAccount.blocked.impersonation">
+        <source>An account can only be deleted by the person signed in to it.</source>
+        <extracomment>Account deletion blocked during impersonation</extracomment>
+        <translation>Akaun hanya boleh dipadam oleh orang yang log masuk ke dalamnya.</translation>
+    </message>
+    <message id="deleteAccount.blocked.alreadyDeleted">
+        <source>This account has already been deleted. Sign out to finish.</source>
+        <extracomment>Account already deleted</extracomment>
+        <translation>Akaun ini telah dipadam. Log keluar untuk selesai.</translation>
+    </message>
+    <message id="deleteAccount.blocked.updateApp">
+        <source>This version of the app can’t complete this step for your account. Update the app and try again.</source>
+        <extracomment>The server asked for something this app version doesn&apos;t understand. Do not mention the web admin.</extracomment>
+        <translation>Versi aplikasi ini tidak dapat melengkapkan langkah ini untuk akaun anda. Kemas kini aplikasi dan cuba lagi.</translation>
+    </message>
+    <message id="deleteAccount.error.tooManyAttempts">
+        <source>Too many attempts. Wait a minute and try again.</source>
+        <extracomment>Rate limited on account deletion</extracomment>
+        <translation>Terlalu banyak percubaan. Tunggu seminit dan cuba lagi.</translation>
+    </message>
+    <message id="deleteAccount.error.membersChanged">
+        <source>The members of this workspace have changed. Review and try again.</source>
+        <extracomment>The chosen new owner is no longer available, or someone joined the workspace</extracomment>
+        <translation>Ahli ruang kerja ini telah berubah. Semak dan cuba lagi.</translation>
+    </message>
+    <message id="deleteAccount.error.codeCooldown">
+        <source>A code was just sent. Check your email.</source>
+        <extracomment>Resend requested too soon</extracomment>
+        <translation>Kod baru sahaja dihantar. Semak e-mel anda.</translation>
+    </message>
+    <message id="deleteAccount.error.notFromApp">
+        <source>This account can’t be deleted from the app. Contact support.</source>
+        <extracomment>Account can&apos;t be deleted in the app</extracomment>
+        <translation>Akaun ini tidak boleh dipadam daripada aplikasi. Hubungi sokongan.</translation>
+    </message>
+    <message id="deleteAccount.error.alreadyDeleted">
+        <source>This account has already been deleted.</source>
+        <extracomment>Account already deleted</extracomment>
+        <translation>Akaun ini telah dipadam.</translation>
+    </message>
+    <message id="deleteAccount.error.required">
+        <source>Enter your password or code to continue.</source>
+        <extracomment>Confirmation field is empty</extracomment>
+        <translation>Masukkan kata laluan atau kod anda untuk meneruskan.</translation>
+    </message>
+    <message id="deleteAccount.error.mismatch">
+        <source>That didn’t match. Check what you entered and try again.</source>
+        <extracomment>Wrong password or code. Must not say which one.</extracomment>
+        <translation>Itu tidak sepadan. Semak apa yang anda masukkan dan cuba lagi.</translation>
+    </message>
 </context>
 </TS>

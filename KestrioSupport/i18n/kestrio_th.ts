@@ -2639,5 +2639,275 @@ Title of the prompt that renames a connected domain</extracomment>
         <extracomment>Save As: alert after the file could not be downloaded</extracomment>
         <translation>ดาวน์โหลดไฟล์นี้ไม่ได้ ตรวจสอบการเชื่อมต่อแล้วลองอีกครั้ง</translation>
     </message>
+    <message id="Deleting your account signs you out everywhere and permanently erases your name and email address. Replies you already sent stay in your workspace’s conversation history, without your name.">
+        <source>Deleting your account signs you out everywhere and permanently erases your name and email address. Replies you already sent stay in your workspace’s conversation history, without your name.</source>
+        <translation>การลบบัญชีจะออกจากระบบให้คุณทุกที่และลบชื่อกับอีเมลของคุณอย่างถาวร คำตอบที่ส่งไปแล้วยังอยู่ในประวัติบทสนทนาของเวิร์กสเปซ โดยไม่มีชื่อคุณ</translation>
+    </message>
+    <message id="Delete Account">
+        <source>Delete Account</source>
+        <extracomment>Destructive button that deletes the account</extracomment>
+        <translation>ลบบัญชี</translation>
+    </message>
+    <message id="Include the version number when you report a problem — it is the only way to tell which build you are running.">
+        <source>Include the version number when you report a problem — it is the only way to tell which build you are running.</source>
+        <translation>ใส่หมายเลขเวอร์ชันเมื่อรายงานปัญหา — เป็นวิธีเดียวที่จะรู้ว่าคุณใช้บิลด์ใดอยู่</translation>
+    </message>
+    <message id="Provided by">
+        <source>Provided by</source>
+        <translation>ให้บริการโดย</translation>
+    </message>
+    <message id="You are signed out on every device, and you can’t sign in again.">
+        <source>You are signed out on every device, and you can’t sign in again.</source>
+        <translation>คุณจะถูกออกจากระบบในทุกอุปกรณ์ และจะลงชื่อเข้าใช้อีกไม่ได้</translation>
+    </message>
+    <message id="Your name, email address, and profile photo are erased. Password and Google sign-in are disconnected.">
+        <source>Your name, email address, and profile photo are erased. Password and Google sign-in are disconnected.</source>
+        <translation>ชื่อ อีเมล และรูปโปรไฟล์ของคุณจะถูกลบ รหัสผ่านและการลงชื่อเข้าใช้ด้วย Google จะถูกยกเลิกการเชื่อมต่อ</translation>
+    </message>
+    <message id="Conversations still open and assigned to you go back to the team, so no customer is left waiting.">
+        <source>Conversations still open and assigned to you go back to the team, so no customer is left waiting.</source>
+        <translation>บทสนทนาที่ยังเปิดอยู่และมอบหมายให้คุณจะกลับไปที่ทีม จึงไม่มีลูกค้าต้องรอ</translation>
+    </message>
+    <message id="Replies you already sent stay in your workspace’s conversation history, and audit records are kept — they no longer show your name or email.">
+        <source>Replies you already sent stay in your workspace’s conversation history, and audit records are kept — they no longer show your name or email.</source>
+        <translation>คำตอบที่คุณส่งไปแล้วยังอยู่ในประวัติบทสนทนาของเวิร์กสเปซ และบันทึกการตรวจสอบจะถูกเก็บไว้ — โดยไม่แสดงชื่อหรืออีเมลของคุณอีก</translation>
+    </message>
+    <message id="This can’t be undone. Your administrator can’t restore the account.">
+        <source>This can’t be undone. Your administrator can’t restore the account.</source>
+        <translation>การดำเนินการนี้ย้อนกลับไม่ได้ ผู้ดูแลของคุณกู้คืนบัญชีไม่ได้</translation>
+    </message>
+    <message id="Resend code">
+        <source>Resend code</source>
+        <translation>ส่งรหัสอีกครั้ง</translation>
+    </message>
+    <message id="You will be asked to confirm it’s you before anything is deleted.">
+        <source>You will be asked to confirm it’s you before anything is deleted.</source>
+        <translation>ก่อนลบสิ่งใด ระบบจะขอให้คุณยืนยันว่าเป็นคุณจริง</translation>
+    </message>
+    <message id="What happens">
+        <source>What happens</source>
+        <translation>สิ่งที่จะเกิดขึ้น</translation>
+    </message>
+    <message id="deleteAccount.intro.ownerNote">
+        <source>If you own this workspace, the next step shows what happens to it before anything is deleted.</source>
+        <extracomment>Bullet on the first Delete Account screen, shown to everyone</extracomment>
+        <translation>หากคุณเป็นเจ้าของเวิร์กสเปซนี้ ขั้นตอนถัดไปจะแสดงว่าจะเกิดอะไรขึ้นกับเวิร์กสเปซก่อนลบสิ่งใด</translation>
+    </message>
+    <message id="Continue">
+        <source>Continue</source>
+        <translation>ดำเนินการต่อ</translation>
+    </message>
+    <message id="deleteAccount.owner.choose.header">
+        <source>Choose the New Owner</source>
+        <translation>เลือกเจ้าของคนใหม่</translation>
+    </message>
+    <message id="deleteAccount.owner.choose.footer">
+        <source>Only admins and agents can become the owner.</source>
+        <translation>เฉพาะผู้ดูแลและเอเจนต์เท่านั้นที่เป็นเจ้าของได้</translation>
+    </message>
+    <message id="deleteAccount.owner.transfer.header">
+        <source>New Owner</source>
+        <translation>เจ้าของคนใหม่</translation>
+    </message>
+    <message id="deleteAccount.owner.transfer.change">
+        <source>Choose Someone Else</source>
+        <translation>เลือกคนอื่น</translation>
+    </message>
+    <message id="deleteAccount.owner.workspace.header">
+        <source>Your Workspace Will Be Deleted Too</source>
+        <translation>เวิร์กสเปซของคุณจะถูกลบด้วย</translation>
+    </message>
+    <message id="deleteAccount.owner.workspace.bulletData">
+        <source>Conversations, contacts, inboxes, quick replies, knowledge, and settings are permanently deleted.</source>
+        <translation>บทสนทนา รายชื่อติดต่อ กล่องข้อความ การตอบกลับด่วน ความรู้ และการตั้งค่าจะถูกลบอย่างถาวร</translation>
+    </message>
+    <message id="deleteAccount.owner.workspace.bulletWidget">
+        <source>Chat widgets and integrations connected to this workspace stop working.</source>
+        <translation>วิดเจ็ตแชตและการเชื่อมต่อที่ผูกกับเวิร์กสเปซนี้จะหยุดทำงาน</translation>
+    </message>
+    <message id="deleteAccount.owner.workspace.bulletUndo">
+        <source>This can’t be undone, and we can’t restore the workspace.</source>
+        <translation>การดำเนินการนี้ย้อนกลับไม่ได้ และเรากู้คืนเวิร์กสเปซไม่ได้</translation>
+    </message>
+    <message id="Confirm it’s you">
+        <source>Confirm it’s you</source>
+        <translation>ยืนยันว่าเป็นคุณ</translation>
+    </message>
+    <message id="Current password">
+        <source>Current password</source>
+        <translation>รหัสผ่านปัจจุบัน</translation>
+    </message>
+    <message id="6-digit code">
+        <source>6-digit code</source>
+        <translation>รหัส 6 หลัก</translation>
+    </message>
+    <message id="Resend code in %1s">
+        <source>Resend code in %1s</source>
+        <translation>ส่งรหัสอีกครั้งใน %1 วินาที</translation>
+    </message>
+    <message id="Can’t delete this account">
+        <source>Can’t delete this account</source>
+        <translation>ลบบัญชีนี้ไม่ได้</translation>
+    </message>
+    <message id="deleteAccount.owner.workspace.alertTitle">
+        <source>Delete your account and workspace?</source>
+        <extracomment>Final confirmation title for a sole workspace owner</extracomment>
+        <translation>ลบบัญชีและเวิร์กสเปซของคุณหรือไม่</translation>
+    </message>
+    <message id="deleteAccount.owner.transfer.alertTitle">
+        <source>Hand over the workspace and delete your account?</source>
+        <extracomment>Final confirmation title for a workspace owner who hands over ownership</extracomment>
+        <translation>ส่งมอบเวิร์กสเปซและลบบัญชีของคุณหรือไม่</translation>
+    </message>
+    <message id="Delete your account?">
+        <source>Delete your account?</source>
+        <extracomment>Final confirmation title for account deletion</extracomment>
+        <translation>ลบบัญชีของคุณหรือไม่</translation>
+    </message>
+    <message id="deleteAccount.owner.transfer.alertMessage">
+        <source>%1 becomes the owner. You will be signed out everywhere and won’t be able to sign in again. This can’t be undone.</source>
+        <extracomment>Final confirmation message. %1 = new owner&apos;s name</extracomment>
+        <translation>%1 จะเป็นเจ้าของ คุณจะถูกออกจากระบบทุกที่และจะลงชื่อเข้าใช้อีกไม่ได้ การดำเนินการนี้ย้อนกลับไม่ได้</translation>
+    </message>
+    <message id="deleteAccount.owner.workspace.alertMessage">
+        <source>“%1” and everything in it will be permanently deleted, and you won’t be able to sign in again. This can’t be undone.</source>
+        <extracomment>Final confirmation message. %1 = workspace name</extracomment>
+        <translation>“%1” และทุกอย่างในนั้นจะถูกลบอย่างถาวร และคุณจะลงชื่อเข้าใช้อีกไม่ได้ การดำเนินการนี้ย้อนกลับไม่ได้</translation>
+    </message>
+    <message id="This can’t be undone. You will be signed out everywhere and won’t be able to sign in again.">
+        <source>This can’t be undone. You will be signed out everywhere and won’t be able to sign in again.</source>
+        <extracomment>Final confirmation message for account deletion</extracomment>
+        <translation>การดำเนินการนี้ย้อนกลับไม่ได้ คุณจะถูกออกจากระบบทุกที่และจะลงชื่อเข้าใช้อีกไม่ได้</translation>
+    </message>
+    <message id="deleteAccount.owner.workspace.button">
+        <source>Delete Account and Workspace</source>
+        <extracomment>Destructive button for a sole workspace owner</extracomment>
+        <translation>ลบบัญชีและเวิร์กสเปซ</translation>
+    </message>
+    <message id="deleteAccount.footer.password">
+        <source>Your password confirms that it’s you — not just someone holding this phone.</source>
+        <extracomment>Footer under the password field in account deletion</extracomment>
+        <translation>รหัสผ่านยืนยันว่าเป็นคุณจริง ๆ ไม่ใช่แค่คนที่ถืออุปกรณ์นี้อยู่</translation>
+    </message>
+    <message id="deleteAccount.footer.codeSentTo">
+        <source>Your account has no password, so we emailed a confirmation code to %1.</source>
+        <extracomment>Footer in account deletion. %1 = masked email address</extracomment>
+        <translation>บัญชีของคุณไม่มีรหัสผ่าน เราจึงส่งรหัสยืนยันทางอีเมลไปที่ %1</translation>
+    </message>
+    <message id="deleteAccount.footer.codeSent">
+        <source>Your account has no password, so we emailed a confirmation code.</source>
+        <extracomment>Footer in account deletion when the address is unknown</extracomment>
+        <translation>บัญชีของคุณไม่มีรหัสผ่าน เราจึงส่งรหัสยืนยันทางอีเมลแล้ว</translation>
+    </message>
+    <message id="deleteAccount.footer.expires">
+        <source> It expires in %1 minutes.</source>
+        <extracomment>Appended sentence. English keeps the leading space; languages without spaces between sentences drop it. %1 = minutes</extracomment>
+        <translation> รหัสจะหมดอายุใน %1 นาที</translation>
+    </message>
+    <message id="deleteAccount.footer.reused">
+        <source> A code was sent moments ago — use that one, it is still valid.</source>
+        <extracomment>Appended sentence. English keeps the leading space; languages without spaces between sentences drop it.</extracomment>
+        <translation> เพิ่งส่งรหัสไปเมื่อสักครู่ — ใช้รหัสนั้นได้เลย ยังใช้ได้อยู่</translation>
+    </message>
+    <message id="deleteAccount.owner.choose.explanation">
+        <source>You own “%1”. Before your account is deleted, ownership passes to the teammate you choose. They get full control of the workspace, and everything in it stays as it is.</source>
+        <extracomment>Explanation above the list of possible new owners. %1 = workspace name</extracomment>
+        <translation>คุณเป็นเจ้าของ “%1” ก่อนลบบัญชีของคุณ ความเป็นเจ้าของจะโอนไปยังเพื่อนร่วมทีมที่คุณเลือก เขาจะควบคุมเวิร์กสเปซได้เต็มที่ และทุกอย่างในนั้นจะยังคงเหมือนเดิม</translation>
+    </message>
+    <message id="deleteAccount.owner.transfer.bullet">
+        <source>%1 becomes the owner of “%2”. Everything else in the workspace stays as it is.</source>
+        <extracomment>%1 = new owner&apos;s name, %2 = workspace name</extracomment>
+        <translation>%1 จะเป็นเจ้าของ “%2” ส่วนอื่น ๆ ในเวิร์กสเปซจะยังคงเหมือนเดิม</translation>
+    </message>
+    <message id="deleteAccount.owner.workspace.explanation">
+        <source>You’re the only member of “%1”, so deleting your account also permanently deletes the workspace and everything in it. No one else loses access.</source>
+        <extracomment>%1 = workspace name</extracomment>
+        <translation>คุณเป็นสมาชิกคนเดียวของ “%1” การลบบัญชีจึงลบเวิร์กสเปซและทุกอย่างในนั้นอย่างถาวรด้วย ไม่มีใครอื่นเสียสิทธิ์เข้าถึง</translation>
+    </message>
+    <message id="deleteAccount.role.admin">
+        <source>Admin</source>
+        <extracomment>Workspace role shown next to a teammate&apos;s name</extracomment>
+        <translation>ผู้ดูแล</translation>
+    </message>
+    <message id="deleteAccount.role.agent">
+        <source>Agent</source>
+        <extracomment>Workspace role shown next to a teammate&apos;s name</extracomment>
+        <translation>เอเจนต์</translation>
+    </message>
+    <message id="deleteAccount.blocked.noSuccessor">
+        <source>No one else in this workspace can take over as owner, so your account can’t be deleted here. Contact us and we’ll help.</source>
+        <extracomment>The other members are all view-only, so no one can become the owner</extracomment>
+        <translation>ไม่มีใครในเวิร์กสเปซนี้รับเป็นเจ้าของแทนได้ จึงลบบัญชีของคุณที่นี่ไม่ได้ ติดต่อเรา แล้วเราจะช่วย</translation>
+    </message>
+    <message id="deleteAccount.blocked.needsHelp">
+        <source>This workspace needs our help before it can be deleted. Contact us and we’ll take care of it.</source>
+        <extracomment>Sole owner cannot delete the workspace in the app yet. Never mention prices, plans, subscriptions, or billing.</extracomment>
+        <translation>เวิร์กสเปซนี้ต้องให้เราช่วยก่อนจึงจะลบได้ ติดต่อเรา แล้วเราจะดำเนินการให้</translation>
+    </message>
+    <message id="deleteAccount.blocked.ownerContact">
+        <source>You own this workspace, so this account can’t be deleted from the app right now. Contact us and we’ll help.</source>
+        <extracomment>Owner deletion is not available (server not updated). Do not mention the web admin, plans, or billing.</extracomment>
+        <translation>คุณเป็นเจ้าของเวิร์กสเปซนี้ จึงยังลบบัญชีนี้จากแอปไม่ได้ในตอนนี้ ติดต่อเรา แล้วเราจะช่วย</translation>
+    </message>
+    <message id="deleteAccount.blocked.platformAdmin">
+        <source>Platform administrator accounts can’t be deleted from the app. Contact support.</source>
+        <extracomment>Account deletion blocked for platform admins</extracomment>
+        <translation>บัญชีผู้ดูแลแพลตฟอร์มลบจากแอปไม่ได้ โปรดติดต่อฝ่ายสนับสนุน</translation>
+    </message>
+    <message id="deleteAccount.blocked.suspended">
+        <source>This account is suspended. Contact support before deleting it.</source>
+        <extracomment>Account deletion blocked: account suspended</extracomment>
+        <translation>บัญชีนี้ถูกระงับ โปรดติดต่อฝ่ายสนับสนุนก่อนลบ</translation>
+    </message>
+    <message id="deleteAccount.blocked.impersonation">
+        <source>An account can only be deleted by the person signed in to it.</source>
+        <extracomment>Account deletion blocked during impersonation</extracomment>
+        <translation>ลบบัญชีได้เฉพาะเจ้าของที่ลงชื่อเข้าใช้บัญชีนั้นเท่านั้น</translation>
+    </message>
+    <message id="deleteAccount.blocked.alreadyDeleted">
+        <source>This account has already been deleted. Sign out to finish.</source>
+        <extracomment>Account already deleted</extracomment>
+        <translation>บัญชีนี้ถูกลบไปแล้ว ออกจากระบบเพื่อดำเนินการให้เสร็จ</translation>
+    </message>
+    <message id="deleteAccount.blocked.updateApp">
+        <source>This version of the app can’t complete this step for your account. Update the app and try again.</source>
+        <extracomment>The server asked for something this app version doesn&apos;t understand. Do not mention the web admin.</extracomment>
+        <translation>แอปเวอร์ชันนี้ทำขั้นตอนนี้ให้บัญชีของคุณไม่ได้ โปรดอัปเดตแอปแล้วลองอีกครั้ง</translation>
+    </message>
+    <message id="deleteAccount.error.tooManyAttempts">
+        <source>Too many attempts. Wait a minute and try again.</source>
+        <extracomment>Rate limited on account deletion</extracomment>
+        <translation>ลองหลายครั้งเกินไป โปรดรอสักครู่แล้วลองอีกครั้ง</translation>
+    </message>
+    <message id="deleteAccount.error.membersChanged">
+        <source>The members of this workspace have changed. Review and try again.</source>
+        <extracomment>The chosen new owner is no longer available, or someone joined the workspace</extracomment>
+        <translation>สมาชิกของเวิร์กสเปซนี้เปลี่ยนไป โปรดตรวจสอบแล้วลองอีกครั้ง</translation>
+    </message>
+    <message id="deleteAccount.error.codeCooldown">
+        <source>A code was just sent. Check your email.</source>
+        <extracomment>Resend requested too soon</extracomment>
+        <translation>เพิ่งส่งรหัสไป โปรดตรวจสอบอีเมลของคุณ</translation>
+    </message>
+    <message id="deleteAccount.error.notFromApp">
+        <source>This account can’t be deleted from the app. Contact support.</source>
+        <extracomment>Account can&apos;t be deleted in the app</extracomment>
+        <translation>บัญชีนี้ลบจากแอปไม่ได้ โปรดติดต่อฝ่ายสนับสนุน</translation>
+    </message>
+    <message id="deleteAccount.error.alreadyDeleted">
+        <source>This account has already been deleted.</source>
+        <extracomment>Account already deleted</extracomment>
+        <translation>บัญชีนี้ถูกลบไปแล้ว</translation>
+    </message>
+    <message id="deleteAccount.error.required">
+        <source>Enter your password or code to continue.</source>
+        <extracomment>Confirmation field is empty</extracomment>
+        <translation>ป้อนรหัสผ่านหรือรหัสยืนยันเพื่อดำเนินการต่อ</translation>
+    </message>
+    <message id="deleteAccount.error.mismatch">
+        <source>That didn’t match. Check what you entered and try again.</source>
+        <extracomment>Wrong password or code. Must not say which one.</extracomment>
+        <translation>ไม่ตรงกัน โปรดตรวจสอบสิ่งที่ป้อนแล้วลองอีกครั้ง</translation>
+    </message>
 </context>
 </TS>

@@ -2639,5 +2639,275 @@ Title of the prompt that renames a connected domain</extracomment>
         <extracomment>Save As: alert after the file could not be downloaded</extracomment>
         <translation>Không thể tải xuống tệp này. Hãy kiểm tra kết nối rồi thử lại.</translation>
     </message>
+    <message id="Deleting your account signs you out everywhere and permanently erases your name and email address. Replies you already sent stay in your workspace’s conversation history, without your name.">
+        <source>Deleting your account signs you out everywhere and permanently erases your name and email address. Replies you already sent stay in your workspace’s conversation history, without your name.</source>
+        <translation>Xóa tài khoản sẽ đăng xuất bạn ở mọi nơi và xóa vĩnh viễn tên cùng địa chỉ email của bạn. Các câu trả lời bạn đã gửi vẫn nằm trong lịch sử trò chuyện của không gian làm việc, không kèm tên bạn.</translation>
+    </message>
+    <message id="Delete Account">
+        <source>Delete Account</source>
+        <extracomment>Destructive button that deletes the account</extracomment>
+        <translation>Xóa tài khoản</translation>
+    </message>
+    <message id="Include the version number when you report a problem — it is the only way to tell which build you are running.">
+        <source>Include the version number when you report a problem — it is the only way to tell which build you are running.</source>
+        <translation>Hãy ghi kèm số phiên bản khi báo cáo sự cố — đó là cách duy nhất để biết bạn đang dùng bản dựng nào.</translation>
+    </message>
+    <message id="Provided by">
+        <source>Provided by</source>
+        <translation>Cung cấp bởi</translation>
+    </message>
+    <message id="You are signed out on every device, and you can’t sign in again.">
+        <source>You are signed out on every device, and you can’t sign in again.</source>
+        <translation>Bạn bị đăng xuất trên mọi thiết bị và không thể đăng nhập lại.</translation>
+    </message>
+    <message id="Your name, email address, and profile photo are erased. Password and Google sign-in are disconnected.">
+        <source>Your name, email address, and profile photo are erased. Password and Google sign-in are disconnected.</source>
+        <translation>Tên, địa chỉ email và ảnh hồ sơ của bạn bị xóa. Mật khẩu và đăng nhập bằng Google bị ngắt kết nối.</translation>
+    </message>
+    <message id="Conversations still open and assigned to you go back to the team, so no customer is left waiting.">
+        <source>Conversations still open and assigned to you go back to the team, so no customer is left waiting.</source>
+        <translation>Các cuộc trò chuyện còn mở được giao cho bạn sẽ trở lại nhóm, để không khách hàng nào phải chờ.</translation>
+    </message>
+    <message id="Replies you already sent stay in your workspace’s conversation history, and audit records are kept — they no longer show your name or email.">
+        <source>Replies you already sent stay in your workspace’s conversation history, and audit records are kept — they no longer show your name or email.</source>
+        <translation>Các câu trả lời bạn đã gửi vẫn nằm trong lịch sử trò chuyện của không gian làm việc, và hồ sơ kiểm tra được giữ lại — chúng không còn hiển thị tên hay email của bạn.</translation>
+    </message>
+    <message id="This can’t be undone. Your administrator can’t restore the account.">
+        <source>This can’t be undone. Your administrator can’t restore the account.</source>
+        <translation>Không thể hoàn tác thao tác này. Quản trị viên của bạn không thể khôi phục tài khoản.</translation>
+    </message>
+    <message id="Resend code">
+        <source>Resend code</source>
+        <translation>Gửi lại mã</translation>
+    </message>
+    <message id="You will be asked to confirm it’s you before anything is deleted.">
+        <source>You will be asked to confirm it’s you before anything is deleted.</source>
+        <translation>Bạn sẽ được yêu cầu xác nhận đó là bạn trước khi bất cứ thứ gì bị xóa.</translation>
+    </message>
+    <message id="What happens">
+        <source>What happens</source>
+        <translation>Điều gì sẽ xảy ra</translation>
+    </message>
+    <message id="deleteAccount.intro.ownerNote">
+        <source>If you own this workspace, the next step shows what happens to it before anything is deleted.</source>
+        <extracomment>Bullet on the first Delete Account screen, shown to everyone</extracomment>
+        <translation>Nếu bạn là chủ sở hữu không gian làm việc này, bước tiếp theo sẽ cho biết điều gì xảy ra với nó trước khi bất cứ thứ gì bị xóa.</translation>
+    </message>
+    <message id="Continue">
+        <source>Continue</source>
+        <translation>Tiếp tục</translation>
+    </message>
+    <message id="deleteAccount.owner.choose.header">
+        <source>Choose the New Owner</source>
+        <translation>Chọn chủ sở hữu mới</translation>
+    </message>
+    <message id="deleteAccount.owner.choose.footer">
+        <source>Only admins and agents can become the owner.</source>
+        <translation>Chỉ quản trị viên và nhân viên mới có thể trở thành chủ sở hữu.</translation>
+    </message>
+    <message id="deleteAccount.owner.transfer.header">
+        <source>New Owner</source>
+        <translation>Chủ sở hữu mới</translation>
+    </message>
+    <message id="deleteAccount.owner.transfer.change">
+        <source>Choose Someone Else</source>
+        <translation>Chọn người khác</translation>
+    </message>
+    <message id="deleteAccount.owner.workspace.header">
+        <source>Your Workspace Will Be Deleted Too</source>
+        <translation>Không gian làm việc của bạn cũng sẽ bị xóa</translation>
+    </message>
+    <message id="deleteAccount.owner.workspace.bulletData">
+        <source>Conversations, contacts, inboxes, quick replies, knowledge, and settings are permanently deleted.</source>
+        <translation>Cuộc trò chuyện, liên hệ, hộp thư, trả lời nhanh, kiến thức và cài đặt bị xóa vĩnh viễn.</translation>
+    </message>
+    <message id="deleteAccount.owner.workspace.bulletWidget">
+        <source>Chat widgets and integrations connected to this workspace stop working.</source>
+        <translation>Tiện ích trò chuyện và các tích hợp kết nối với không gian làm việc này sẽ ngừng hoạt động.</translation>
+    </message>
+    <message id="deleteAccount.owner.workspace.bulletUndo">
+        <source>This can’t be undone, and we can’t restore the workspace.</source>
+        <translation>Không thể hoàn tác thao tác này, và chúng tôi không thể khôi phục không gian làm việc.</translation>
+    </message>
+    <message id="Confirm it’s you">
+        <source>Confirm it’s you</source>
+        <translation>Xác nhận đó là bạn</translation>
+    </message>
+    <message id="Current password">
+        <source>Current password</source>
+        <translation>Mật khẩu hiện tại</translation>
+    </message>
+    <message id="6-digit code">
+        <source>6-digit code</source>
+        <translation>Mã 6 chữ số</translation>
+    </message>
+    <message id="Resend code in %1s">
+        <source>Resend code in %1s</source>
+        <translation>Gửi lại mã sau %1 giây</translation>
+    </message>
+    <message id="Can’t delete this account">
+        <source>Can’t delete this account</source>
+        <translation>Không thể xóa tài khoản này</translation>
+    </message>
+    <message id="deleteAccount.owner.workspace.alertTitle">
+        <source>Delete your account and workspace?</source>
+        <extracomment>Final confirmation title for a sole workspace owner</extracomment>
+        <translation>Xóa tài khoản và không gian làm việc của bạn?</translation>
+    </message>
+    <message id="deleteAccount.owner.transfer.alertTitle">
+        <source>Hand over the workspace and delete your account?</source>
+        <extracomment>Final confirmation title for a workspace owner who hands over ownership</extracomment>
+        <translation>Bàn giao không gian làm việc và xóa tài khoản của bạn?</translation>
+    </message>
+    <message id="Delete your account?">
+        <source>Delete your account?</source>
+        <extracomment>Final confirmation title for account deletion</extracomment>
+        <translation>Xóa tài khoản của bạn?</translation>
+    </message>
+    <message id="deleteAccount.owner.transfer.alertMessage">
+        <source>%1 becomes the owner. You will be signed out everywhere and won’t be able to sign in again. This can’t be undone.</source>
+        <extracomment>Final confirmation message. %1 = new owner&apos;s name</extracomment>
+        <translation>%1 sẽ trở thành chủ sở hữu. Bạn sẽ bị đăng xuất ở mọi nơi và không thể đăng nhập lại. Không thể hoàn tác thao tác này.</translation>
+    </message>
+    <message id="deleteAccount.owner.workspace.alertMessage">
+        <source>“%1” and everything in it will be permanently deleted, and you won’t be able to sign in again. This can’t be undone.</source>
+        <extracomment>Final confirmation message. %1 = workspace name</extracomment>
+        <translation>“%1” và mọi thứ trong đó sẽ bị xóa vĩnh viễn, và bạn sẽ không thể đăng nhập lại. Không thể hoàn tác thao tác này.</translation>
+    </message>
+    <message id="This can’t be undone. You will be signed out everywhere and won’t be able to sign in again.">
+        <source>This can’t be undone. You will be signed out everywhere and won’t be able to sign in again.</source>
+        <extracomment>Final confirmation message for account deletion</extracomment>
+        <translation>Không thể hoàn tác thao tác này. Bạn sẽ bị đăng xuất ở mọi nơi và không thể đăng nhập lại.</translation>
+    </message>
+    <message id="deleteAccount.owner.workspace.button">
+        <source>Delete Account and Workspace</source>
+        <extracomment>Destructive button for a sole workspace owner</extracomment>
+        <translation>Xóa tài khoản và không gian làm việc</translation>
+    </message>
+    <message id="deleteAccount.footer.password">
+        <source>Your password confirms that it’s you — not just someone holding this phone.</source>
+        <extracomment>Footer under the password field in account deletion</extracomment>
+        <translation>Mật khẩu xác nhận rằng đó là bạn — không chỉ là ai đó đang cầm thiết bị này.</translation>
+    </message>
+    <message id="deleteAccount.footer.codeSentTo">
+        <source>Your account has no password, so we emailed a confirmation code to %1.</source>
+        <extracomment>Footer in account deletion. %1 = masked email address</extracomment>
+        <translation>Tài khoản của bạn không có mật khẩu, vì vậy chúng tôi đã gửi mã xác nhận qua email đến %1.</translation>
+    </message>
+    <message id="deleteAccount.footer.codeSent">
+        <source>Your account has no password, so we emailed a confirmation code.</source>
+        <extracomment>Footer in account deletion when the address is unknown</extracomment>
+        <translation>Tài khoản của bạn không có mật khẩu, vì vậy chúng tôi đã gửi mã xác nhận qua email.</translation>
+    </message>
+    <message id="deleteAccount.footer.expires">
+        <source> It expires in %1 minutes.</source>
+        <extracomment>Appended sentence. English keeps the leading space; languages without spaces between sentences drop it. %1 = minutes</extracomment>
+        <translation> Mã sẽ hết hạn sau %1 phút.</translation>
+    </message>
+    <message id="deleteAccount.footer.reused">
+        <source> A code was sent moments ago — use that one, it is still valid.</source>
+        <extracomment>Appended sentence. English keeps the leading space; languages without spaces between sentences drop it.</extracomment>
+        <translation> Một mã vừa được gửi — hãy dùng mã đó, mã vẫn còn hiệu lực.</translation>
+    </message>
+    <message id="deleteAccount.owner.choose.explanation">
+        <source>You own “%1”. Before your account is deleted, ownership passes to the teammate you choose. They get full control of the workspace, and everything in it stays as it is.</source>
+        <extracomment>Explanation above the list of possible new owners. %1 = workspace name</extracomment>
+        <translation>Bạn là chủ sở hữu của “%1”. Trước khi tài khoản của bạn bị xóa, quyền sở hữu sẽ chuyển cho đồng đội bạn chọn. Họ sẽ có toàn quyền với không gian làm việc, và mọi thứ trong đó vẫn giữ nguyên.</translation>
+    </message>
+    <message id="deleteAccount.owner.transfer.bullet">
+        <source>%1 becomes the owner of “%2”. Everything else in the workspace stays as it is.</source>
+        <extracomment>%1 = new owner&apos;s name, %2 = workspace name</extracomment>
+        <translation>%1 sẽ trở thành chủ sở hữu của “%2”. Mọi thứ khác trong không gian làm việc vẫn giữ nguyên.</translation>
+    </message>
+    <message id="deleteAccount.owner.workspace.explanation">
+        <source>You’re the only member of “%1”, so deleting your account also permanently deletes the workspace and everything in it. No one else loses access.</source>
+        <extracomment>%1 = workspace name</extracomment>
+        <translation>Bạn là thành viên duy nhất của “%1”, nên xóa tài khoản cũng sẽ xóa vĩnh viễn không gian làm việc và mọi thứ trong đó. Không ai khác mất quyền truy cập.</translation>
+    </message>
+    <message id="deleteAccount.role.admin">
+        <source>Admin</source>
+        <extracomment>Workspace role shown next to a teammate&apos;s name</extracomment>
+        <translation>Quản trị viên</translation>
+    </message>
+    <message id="deleteAccount.role.agent">
+        <source>Agent</source>
+        <extracomment>Workspace role shown next to a teammate&apos;s name</extracomment>
+        <translation>Nhân viên</translation>
+    </message>
+    <message id="deleteAccount.blocked.noSuccessor">
+        <source>No one else in this workspace can take over as owner, so your account can’t be deleted here. Contact us and we’ll help.</source>
+        <extracomment>The other members are all view-only, so no one can become the owner</extracomment>
+        <translation>Không ai khác trong không gian làm việc này có thể làm chủ sở hữu, nên không thể xóa tài khoản của bạn tại đây. Hãy liên hệ với chúng tôi để được hỗ trợ.</translation>
+    </message>
+    <message id="deleteAccount.blocked.needsHelp">
+        <source>This workspace needs our help before it can be deleted. Contact us and we’ll take care of it.</source>
+        <extracomment>Sole owner cannot delete the workspace in the app yet. Never mention prices, plans, subscriptions, or billing.</extracomment>
+        <translation>Không gian làm việc này cần chúng tôi hỗ trợ trước khi có thể xóa. Hãy liên hệ với chúng tôi để được xử lý.</translation>
+    </message>
+    <message id="deleteAccount.blocked.ownerContact">
+        <source>You own this workspace, so this account can’t be deleted from the app right now. Contact us and we’ll help.</source>
+        <extracomment>Owner deletion is not available (server not updated). Do not mention the web admin, plans, or billing.</extracomment>
+        <translation>Bạn là chủ sở hữu không gian làm việc này, nên hiện chưa thể xóa tài khoản này từ ứng dụng. Hãy liên hệ với chúng tôi để được hỗ trợ.</translation>
+    </message>
+    <message id="deleteAccount.blocked.platformAdmin">
+        <source>Platform administrator accounts can’t be deleted from the app. Contact support.</source>
+        <extracomment>Account deletion blocked for platform admins</extracomment>
+        <translation>Không thể xóa tài khoản quản trị viên nền tảng từ ứng dụng. Hãy liên hệ bộ phận hỗ trợ.</translation>
+    </message>
+    <message id="deleteAccount.blocked.suspended">
+        <source>This account is suspended. Contact support before deleting it.</source>
+        <extracomment>Account deletion blocked: account suspended</extracomment>
+        <translation>Tài khoản này đang bị tạm ngưng. Hãy liên hệ bộ phận hỗ trợ trước khi xóa.</translation>
+    </message>
+    <message id="deleteAccount.blocked.impersonation">
+        <source>An account can only be deleted by the person signed in to it.</source>
+        <extracomment>Account deletion blocked during impersonation</extracomment>
+        <translation>Chỉ người đang đăng nhập vào tài khoản mới có thể xóa tài khoản đó.</translation>
+    </message>
+    <message id="deleteAccount.blocked.alreadyDeleted">
+        <source>This account has already been deleted. Sign out to finish.</source>
+        <extracomment>Account already deleted</extracomment>
+        <translation>Tài khoản này đã bị xóa. Hãy đăng xuất để hoàn tất.</translation>
+    </message>
+    <message id="deleteAccount.blocked.updateApp">
+        <source>This version of the app can’t complete this step for your account. Update the app and try again.</source>
+        <extracomment>The server asked for something this app version doesn&apos;t understand. Do not mention the web admin.</extracomment>
+        <translation>Phiên bản ứng dụng này không thể hoàn tất bước này cho tài khoản của bạn. Hãy cập nhật ứng dụng và thử lại.</translation>
+    </message>
+    <message id="deleteAccount.error.tooManyAttempts">
+        <source>Too many attempts. Wait a minute and try again.</source>
+        <extracomment>Rate limited on account deletion</extracomment>
+        <translation>Quá nhiều lần thử. Hãy đợi một phút rồi thử lại.</translation>
+    </message>
+    <message id="deleteAccount.error.membersChanged">
+        <source>The members of this workspace have changed. Review and try again.</source>
+        <extracomment>The chosen new owner is no longer available, or someone joined the workspace</extracomment>
+        <translation>Thành viên của không gian làm việc này đã thay đổi. Hãy xem lại và thử lại.</translation>
+    </message>
+    <message id="deleteAccount.error.codeCooldown">
+        <source>A code was just sent. Check your email.</source>
+        <extracomment>Resend requested too soon</extracomment>
+        <translation>Một mã vừa được gửi. Hãy kiểm tra email của bạn.</translation>
+    </message>
+    <message id="deleteAccount.error.notFromApp">
+        <source>This account can’t be deleted from the app. Contact support.</source>
+        <extracomment>Account can&apos;t be deleted in the app</extracomment>
+        <translation>Không thể xóa tài khoản này từ ứng dụng. Hãy liên hệ bộ phận hỗ trợ.</translation>
+    </message>
+    <message id="deleteAccount.error.alreadyDeleted">
+        <source>This account has already been deleted.</source>
+        <extracomment>Account already deleted</extracomment>
+        <translation>Tài khoản này đã bị xóa.</translation>
+    </message>
+    <message id="deleteAccount.error.required">
+        <source>Enter your password or code to continue.</source>
+        <extracomment>Confirmation field is empty</extracomment>
+        <translation>Nhập mật khẩu hoặc mã của bạn để tiếp tục.</translation>
+    </message>
+    <message id="deleteAccount.error.mismatch">
+        <source>That didn’t match. Check what you entered and try again.</source>
+        <extracomment>Wrong password or code. Must not say which one.</extracomment>
+        <translation>Không khớp. Hãy kiểm tra những gì bạn đã nhập và thử lại.</translation>
+    </message>
 </context>
 </TS>
