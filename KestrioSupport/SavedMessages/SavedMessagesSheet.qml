@@ -40,14 +40,6 @@ FormSheet {
             messageChosen(conversationId, messageId);
     }
 
-    // "Show all" changes the filter from the list: the segments follow.
-    Connections {
-        function onFilterChanged() {
-            filterBar.currentIndex = sheet.model.filterIndex;
-        }
-
-        target: sheet.model
-    }
     Component {
         id: listModel
 
@@ -154,7 +146,10 @@ FormSheet {
                     visible: sheet.model !== null && sheet.model.errorMessage === "" && sheet.model.filterIndex !== 2
                     //% "Show all"
                     text: qsTrId("Show all")
-                    onClicked: sheet.model.selectFilter(2)
+                    onClicked: {
+                        filterBar.currentIndex = 2;
+                        sheet.model.selectFilter(2);
+                    }
                 }
             }
             ListView {
@@ -181,7 +176,6 @@ FormSheet {
                     onToggleDoneRequested: sheet.model.toggleDone(index)
                     onNoteEditRequested: noteEditor.present(sheet.model, savedId)
                 }
-                // qmllint enable unqualified
                 footer: Item {
                     width: list.width
                     height: sheet.model && sheet.model.isLoadingMore ? 48 : 0
@@ -192,6 +186,7 @@ FormSheet {
                         visible: running
                     }
                 }
+                // qmllint enable unqualified
             }
         }
     }

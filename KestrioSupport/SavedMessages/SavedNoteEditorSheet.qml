@@ -12,8 +12,11 @@ FormSheet {
     id: sheet
 
     function present(source: QtObject, key: string) {
+        // Each source (the list's model, a conversation's flags) has its own way to start the editor.
+        // qmllint disable
         if (source.prepareNoteEditor(key, editor))
             open();
+    // qmllint enable
     }
 
     objectName: "savedNoteEditor"

@@ -4,7 +4,7 @@ import QtQuick.Layouts
 import Kestrio.Controls
 
 // One member of the team: the picture (or the letter), the name, the figures and the rating.
-ItemDelegate {
+Item {
     id: row
 
     required property string userId
@@ -18,17 +18,18 @@ ItemDelegate {
     required property string ratingAccessibleText
 
     width: ListView.view ? ListView.view.width : implicitWidth
-    topPadding: 6
-    bottomPadding: 6
-    leftPadding: 16
-    rightPadding: 16
-    focusPolicy: Qt.NoFocus
+    implicitHeight: content.implicitHeight + 12
     Accessible.role: Accessible.StaticText
     Accessible.name: displayName + ", " + memberLine + ", " + ratingAccessibleText
 
-    background: Item {
-    }
-    contentItem: RowLayout {
+    RowLayout {
+        id: content
+
+        anchors.fill: parent
+        anchors.leftMargin: 16
+        anchors.rightMargin: 16
+        anchors.topMargin: 6
+        anchors.bottomMargin: 6
         spacing: 12
 
         Item {
