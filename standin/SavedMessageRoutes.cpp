@@ -102,7 +102,9 @@ void SavedMessageRoutes::seedBacklog(const QString &workspaceId, const QString &
         const ConversationStore::Conversation &conversation = *conversations.at(index);
         if (!conversation.seededFlags.isEmpty())
             continue;
-        for (const QJsonObject &message : conversation.messages) {
+        // A conversation's opening message stays unflagged, as tests of a conversation expect.
+        for (const QJsonObject &message :
+             conversation.messages.sliced(std::min<qsizetype>(1, conversation.messages.size()))) {
             if (flagsOfWorkspace() >= backlogSize)
                 break;
             if (!flag(workspaceId, agentId, message.value(u"id").toString()))
