@@ -20,6 +20,7 @@ void RequestLog::record(const QHttpServerRequest &request)
         = QMetaEnum::fromType<QHttpServerRequest::Method>().valueToKey(static_cast<int>(request.method()));
     m_entries.append(Entry{.method = QString::fromLatin1(method).toUpper(),
                            .path = request.url().path(),
+                           .query = request.url().query(QUrl::FullyEncoded),
                            .headers = request.headers(),
                            .body = request.body()});
 }

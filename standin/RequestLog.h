@@ -18,6 +18,8 @@ public:
         QString method;
         //! The path with its leading "/", without the query.
         QString path;
+        //! The query as sent, without "?".
+        QString query;
         QList<QPair<QByteArray, QByteArray>> headers;
         QByteArray body;
 

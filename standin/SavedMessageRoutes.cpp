@@ -77,12 +77,53 @@ void SavedMessageRoutes::seedFlags()
                     m_flags.first().note = note;
             }
         }
+        if (workspace == m_seed.workspaces().at(0))
+            seedBacklog(workspaceId, agentId);
     }
     if (!m_flags.isEmpty()) {
         m_flags.last().status = QStringLiteral("DONE");
         m_flags.last().note = QStringLiteral("Refund sent, follow up on Friday");
         m_flags.last().completedByName = m_flags.last().markedByName;
         m_flags.last().completedAt = QDateTime::currentDateTimeUtc().addSecs(-3600);
+    }
+}
+
+void SavedMessageRoutes::seedBacklog(const QString &workspaceId, const QString &agentId)
+{
+    const auto flagsOfWorkspace = [&] {
+        return std::count_if(m_flags.cbegin(), m_flags.cend(),
+                             [&](const Flag &flag) { return flag.workspaceId == workspaceId; });
+    };
+    // The conversations the seed flags, and the first few, keep exactly the flags they have.
+    const QList<const ConversationStore::Conversation *> conversations = m_store.conversations(workspaceId);
+    const QDateTime now = QDateTime::currentDateTimeUtc();
+    int added = 0;
+    for (qsizetype index = 4; index < conversations.size() && flagsOfWorkspace() < backlogSize; ++index) {
+        const ConversationStore::Conversation &conversation = *conversations.at(index);
+        if (!conversation.seededFlags.isEmpty())
+            continue;
+        // A conversation's opening message stays unflagged, as tests of a conversation expect.
+        for (const QJsonObject &message :
+             conversation.messages.sliced(std::min<qsizetype>(1, conversation.messages.size()))) {
+            if (flagsOfWorkspace() >= backlogSize)
+                break;
+            if (!flag(workspaceId, agentId, message.value(u"id").toString()))
+                continue;
+            Flag &flagged = m_flags.first();
+            ++added;
+            flagged.createdAt = now.addSecs(-3600LL * added);
+            if (added % 9 == 4) {
+                flagged.status = QStringLiteral("SNOOZED");
+            } else if (added % 3 == 1) {
+                flagged.status = QStringLiteral("DONE");
+                flagged.completedByName = added % 2 == 0 ? std::optional(m_seed.agentName(agentId)) : std::nullopt;
+                flagged.completedAt = flagged.createdAt.addSecs(1800);
+            }
+            if (added % 5 == 2)
+                flagged.markedByName = QStringLiteral("  ");
+            if (added % 4 == 0)
+                flagged.note = QStringLiteral("  Check back with the visitor  \n");
+        }
     }
 }
 

@@ -27,6 +27,8 @@ class SavedMessageRoutes {
 public:
     static constexpr qsizetype maxNoteLength = 2000;
     static constexpr int defaultPageSize = 30;
+    //! The first workspace's follow-up list holds at least this many flags, so that it pages.
+    static constexpr qsizetype backlogSize = 64;
 
     SavedMessageRoutes(const ConversationStore &store, const SeedData &seed, const AgentSessions &sessions);
 
@@ -60,6 +62,10 @@ private:
     //! Runs `change` on the bearer's flag `id` with the request's JSON body (empty when it is none).
     [[nodiscard]] QHttpServerResponse withFlag(const QString &id, const QHttpServerRequest &request,
                                                const FlagChange &change);
+
+    //! Flags more messages of the workspace's quieter conversations, of every kind a list meets: to
+    //! do, done and a status this client does not know, blank flaggers and padded notes.
+    void seedBacklog(const QString &workspaceId, const QString &agentId);
 
     [[nodiscard]] QJsonObject json(const Flag &flag) const;
     [[nodiscard]] Flag *find(const QString &workspaceId, const QString &id);

@@ -20,6 +20,7 @@
 #include "SavedMessageRoutes.h"
 #include "SeedConversations.h"
 #include "TeamMemberRoutes.h"
+#include "TeamReportRoutes.h"
 #include "TestRoutes.h"
 #include "UploadRoutes.h"
 #include "WorkspaceRoutes.h"
@@ -154,6 +155,8 @@ bool StandInServer::addRoutes(QString &error)
     m_auth->addTo(*m_http);
     m_teamMembers = std::make_unique<TeamMemberRoutes>(*m_seed, *m_sessions);
     m_teamMembers->addTo(*m_http);
+    m_teamReport = std::make_unique<TeamReportRoutes>(*m_seed, *m_sessions);
+    m_teamReport->addTo(*m_http);
     m_workspaces = std::make_unique<WorkspaceRoutes>(*m_seed, *m_sessions);
     m_workspaces->addTo(*m_http);
     m_accountDeletion = std::make_unique<AccountDeletionRoutes>(*m_seed, *m_sessions);

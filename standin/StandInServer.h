@@ -36,6 +36,7 @@ class RequestLog;
 class ModerationRoutes;
 class SavedMessageRoutes;
 class TeamMemberRoutes;
+class TeamReportRoutes;
 class UploadRoutes;
 class WorkspaceRoutes;
 
@@ -101,6 +102,8 @@ public:
     //! The attachments' files on the API and the storage, their faults, and files added at run time.
     [[nodiscard]] FileRoutes &files() { return *m_files; }
     [[nodiscard]] CannedResponseRoutes &cannedResponses() { return *m_cannedResponses; }
+    //! The team report; tests choose the shape of its answers here.
+    [[nodiscard]] TeamReportRoutes &teamReport() { return *m_teamReport; }
 
 signals:
     void webSocketConnected();
@@ -120,6 +123,7 @@ private:
     std::unique_ptr<RequestLog> m_requests;
     std::unique_ptr<AuthRoutes> m_auth;
     std::unique_ptr<TeamMemberRoutes> m_teamMembers;
+    std::unique_ptr<TeamReportRoutes> m_teamReport;
     std::unique_ptr<WorkspaceRoutes> m_workspaces;
     std::unique_ptr<AccountDeletionRoutes> m_accountDeletion;
     std::unique_ptr<RealtimeHub> m_realtime;

@@ -3,6 +3,7 @@
 #include "Controls/NonEmptyTrimmed.h"
 #include "Conversation/ConversationViewModel.h"
 #include "QuorvelKit/Async/Settle.h"
+#include "SavedMessages/SavedNoteEditorModel.h"
 #include "Session/AppSession.h"
 #include "Session/ConversationContext.h"
 
@@ -75,7 +76,22 @@ QString ConversationFlags::flagNote(const QString &messageId) const
 void ConversationFlags::requestNote(const QString &messageId)
 {
     if (m_flags.contains(messageId))
-        emit noteRequested(messageId, flagNote(messageId));
+        emit noteEditRequested(messageId);
+}
+
+bool ConversationFlags::prepareNoteEditor(const QString &messageId, SavedNoteEditorModel *editor)
+{
+    const auto flag = m_flags.constFind(messageId);
+    if (flag == m_flags.cend() || !editor)
+        return false;
+    editor->begin(*flag, [self = QPointer(this), messageId](const std::optional<QString> &note) {
+        if (!self || !self->m_flags.contains(messageId))
+            return;
+        QHash<QString, SavedMessage> flags = self->m_flags;
+        flags[messageId].note = note;
+        self->setFlags(std::move(flags), self->m_flaggedIds);
+    });
+    return true;
 }
 
 QCoro::Task<> ConversationFlags::loadFlags(QString conversationId, SavedMessagesAPI api)

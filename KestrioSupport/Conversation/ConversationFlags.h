@@ -12,9 +12,12 @@
 #include <QStringList>
 #include <QtQml/qqmlregistration.h>
 
+Q_MOC_INCLUDE("SavedMessages/SavedNoteEditorModel.h")
+
 namespace Kestrio {
 
 class AppSession;
+class SavedNoteEditorModel;
 class ConversationContext;
 class ConversationViewModel;
 
@@ -44,9 +47,12 @@ public:
 
     //! The row's flag item: flags or unflags the message; a message no longer shown is left alone.
     Q_INVOKABLE void toggle(const QString &messageId);
-    //! The row's note item: shows the note of the message's flag. Only a flag read from the
-    //! server has one to show, so any other message asks for nothing.
+    //! The row's note item: asks for the note editor of the message's flag. Only a flag read from
+    //! the server can be edited, so any other message asks for nothing.
     Q_INVOKABLE void requestNote(const QString &messageId);
+    //! Starts the editor on the flag of the message; a saved note shows on the message at once.
+    //! False when the message has no flag read from the server.
+    Q_INVOKABLE bool prepareNoteEditor(const QString &messageId, Kestrio::SavedNoteEditorModel *editor);
 
     //! The conversation's flags, read through every page of the workspace's flags (bounded).
     //! Silent on failure; applies only when no newer load started meanwhile. Never throws.
@@ -57,8 +63,8 @@ public:
 
 signals:
     void flagsChanged();
-    //! The note of a flagged message is to be shown; `note` is empty when the flag has none.
-    void noteRequested(const QString &messageId, const QString &note);
+    //! The note editor of a flagged message is to be shown.
+    void noteEditRequested(const QString &messageId);
 
 private:
     void setFlags(QHash<QString, Quorvel::SavedMessage> flags, QSet<QString> flaggedIds);

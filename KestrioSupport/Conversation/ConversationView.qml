@@ -8,11 +8,12 @@ import Kestrio.Conversation
 import Kestrio.Messages
 import Kestrio.Rating
 import Kestrio.Realtime
+import Kestrio.SavedMessages
 import Kestrio.Session
 
 // The screen of one open conversation, in the inbox's detail column: its title on top, then the
 // notice bar, the messages (or the progress and the load failure), and the composer at the foot.
-// It owns its screen model and the sheets it presents (rating, rename, a flag's note, an image); the
+// It owns its screen model and the sheets it presents (rating, rename, a flag's note editor, an image); the
 // host makes one screen per conversation and hears of reads (through its relay), status changes,
 // requests to open another conversation and to show the visitor's details.
 Pane {
@@ -64,8 +65,8 @@ Pane {
         onRenameRequested: renameSheet.open()
     }
     Connections {
-        function onNoteRequested(messageId: string, note: string) {
-            noteSheet.present(messageId, note);
+        function onNoteEditRequested(messageId: string) {
+            noteEditor.present(conversation.flags, messageId);
         }
 
         target: conversation.flags
@@ -213,8 +214,8 @@ Pane {
 
         rename: conversation.rename
     }
-    ConversationNoteSheet {
-        id: noteSheet
+    SavedNoteEditorSheet {
+        id: noteEditor
     }
     ImageViewerView {
         id: imageViewer

@@ -15,6 +15,7 @@ ColumnLayout {
     readonly property bool showsList: !inbox.isLoadingFirstPage && list.count > 0
 
     signal settingsRequested
+    signal savedMessagesRequested
 
     // At the pointer for a click; under the row's title for the keyboard.
     function openRowMenu(row: ConversationRow, fromKeyboard: bool) {
@@ -152,6 +153,14 @@ ColumnLayout {
                 }
             }
             // qmllint enable unqualified
+        }
+        // The flagged messages.
+        SymbolToolButton {
+            objectName: "savedMessagesButton"
+            symbol: "star"
+            //% "Flagged"
+            text: qsTrId("Flagged")
+            onClicked: column.savedMessagesRequested()
         }
         InboxMoreMenu {
             model: column.screen.bulkResolve

@@ -128,6 +128,11 @@ void InboxScreenModel::filterDidChange()
 
 void InboxScreenModel::selectConversation(const QString &conversationId)
 {
+    // Another conversation opens at its latest messages.
+    if (conversationId != selectedConversationIdText() && !m_focusMessageId.isEmpty()) {
+        m_focusMessageId.clear();
+        emit selectedRouteChanged();
+    }
     // Whatever is chosen, the detail column shows it and nothing over it.
     navigate(conversationId.isEmpty() ? std::nullopt : std::optional(conversationId), {});
 }
@@ -137,6 +142,17 @@ void InboxScreenModel::openOver(const QString &conversationId)
     if (conversationId.isEmpty())
         return;
     navigate(m_selected, m_detailPath + QStringList{conversationId});
+}
+
+void InboxScreenModel::openRoute(const QString &conversationId, const QString &focusMessageId)
+{
+    if (conversationId.isEmpty())
+        return;
+    // The route is in place before the selection tells of it, so the detail column builds once.
+    m_focusMessageId = focusMessageId;
+    ++m_routeSerial;
+    navigate(conversationId, {});
+    emit selectedRouteChanged();
 }
 
 void InboxScreenModel::goBack()

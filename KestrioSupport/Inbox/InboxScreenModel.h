@@ -45,6 +45,12 @@ class InboxScreenModel : public QObject, public QQmlParserStatus {
                    selectedConversationIdChanged)
     //! The conversations opened over the selected one from inside a conversation, bottom first;
     //! each goes back to the one under it.
+    //! The message the selected conversation opens at (a flagged message chosen in "Flagged");
+    //! empty for its latest messages.
+    Q_PROPERTY(QString selectedFocusMessageId READ selectedFocusMessageId NOTIFY selectedRouteChanged)
+    //! Raised by every route opened, so that opening one rebuilds the conversation even when it is
+    //! the one selected.
+    Q_PROPERTY(int selectedRouteSerial READ selectedRouteSerial NOTIFY selectedRouteChanged)
     Q_PROPERTY(QStringList detailPath READ detailPath NOTIFY detailPathChanged)
     //! The conversation the detail column shows: the top of the detail path, else the selected one.
     //! Its row is the one the list marks.
@@ -118,6 +124,11 @@ public:
     Q_INVOKABLE void refresh();
     //! The conversation opens over the one shown, keeping the selection.
     Q_INVOKABLE void openOver(const QString &conversationId);
+    //! Selects the conversation at that message, with nothing over it; a new conversation screen
+    //! even when it is already selected.
+    Q_INVOKABLE void openRoute(const QString &conversationId, const QString &focusMessageId);
+    [[nodiscard]] const QString &selectedFocusMessageId() const { return m_focusMessageId; }
+    [[nodiscard]] int selectedRouteSerial() const { return m_routeSerial; }
     //! Back from the conversation on top of the detail path to the one under it.
     Q_INVOKABLE void goBack();
     //! The conversation after (+1) or before (-1) the one shown becomes the selection.
@@ -134,6 +145,7 @@ signals:
     void searchTextChanged();
     void selectedConversationIdChanged();
     void detailPathChanged();
+    void selectedRouteChanged();
     void shownConversationIdChanged();
     void hasPinnedRowsChanged();
     void pinsSupportedChanged();
@@ -164,6 +176,8 @@ private:
     QString m_shownQuery;
     QTimer m_searchTimer;
     std::optional<QString> m_selected;
+    QString m_focusMessageId;
+    int m_routeSerial = 0;
     QStringList m_detailPath;
     bool m_hasPinnedRows = false;
     bool m_everyRowPinned = false;

@@ -16,6 +16,8 @@ Item {
 
     // The toolbar's settings button or the menu bar's Settings command.
     signal settingsRequested
+    // The toolbar's flagged-messages button.
+    signal savedMessagesRequested
 
     objectName: "inboxView"
 
@@ -43,17 +45,20 @@ Item {
             SplitView.maximumWidth: 440
             screen: view.screen
             onSettingsRequested: view.settingsRequested()
+            onSavedMessagesRequested: view.savedMessagesRequested()
         }
         Loader {
             id: detail
 
             readonly property string conversationId: view.screen.selectedConversationId
+            // A route opened again (from "Flagged") rebuilds the same conversation at its message.
+            readonly property string routeKey: conversationId + "\n" + view.screen.selectedRouteSerial
 
             SplitView.fillWidth: true
             objectName: "inboxDetail"
             sourceComponent: conversationId !== "" && view.conversationComponent ? view.conversationComponent : placeholder
             // Another conversation gets a fresh screen, with none of the previous one's state.
-            onConversationIdChanged: {
+            onRouteKeyChanged: {
                 active = false;
                 active = true;
             }

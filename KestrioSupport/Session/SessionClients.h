@@ -9,6 +9,7 @@
 #include "QuorvelKit/Networking/APIClient.h"
 #include "QuorvelKit/Notifications/NotificationPreferencesAPI.h"
 #include "QuorvelKit/SavedMessages/SavedMessagesAPI.h"
+#include "QuorvelKit/TeamReport/TeamReportAPI.h"
 #include "QuorvelKit/Visitor/VisitorModerationAPI.h"
 
 #include <QDateTime>
@@ -22,7 +23,8 @@ namespace Kestrio {
 struct SessionClients {
     explicit SessionClients(const Quorvel::APIClient &authenticated)
         : client(authenticated), workspace(authenticated), api(authenticated), messageDelete(authenticated),
-          ratingCard(authenticated), saved(authenticated), moderation(authenticated), notifications(authenticated),
+          ratingCard(authenticated), saved(authenticated), reports(authenticated), moderation(authenticated),
+          notifications(authenticated),
           cannedResponses(authenticated, std::make_shared<Quorvel::CannedResponseCache>([] {
                               return QDateTime::currentDateTimeUtc();
                           }))
@@ -36,6 +38,8 @@ struct SessionClients {
     Quorvel::MessageDeleteAPI messageDelete;
     Quorvel::RatingCardAPI ratingCard;
     Quorvel::SavedMessagesAPI saved;
+    //! The team's statistics.
+    Quorvel::TeamReportAPI reports;
     //! Blocking visitors and reporting their messages.
     Quorvel::VisitorModerationAPI moderation;
     //! The agent's push-notification preferences.

@@ -4,6 +4,7 @@ import QtQuick.Layouts
 import Kestrio.Controls
 import Kestrio.Session
 import Kestrio.Settings
+import Kestrio.TeamReport
 import Kestrio.Workspaces
 
 // The top of Settings: who is signed in, the signed-in workspaces and the connected domains, the
@@ -132,6 +133,19 @@ SettingsPage {
                 onClicked: page.pageRequested(languagePage)
             }
         }
+        // Team stats.
+        SettingsSection {
+            //% "Replies, response times, and customer ratings for everyone in your workspace."
+            footer: qsTrId("Replies, response times, and customer ratings for everyone in your workspace.")
+
+            SettingsLinkRow {
+                objectName: "teamReportLink"
+                symbol: "chart.bar"
+                //% "Team stats"
+                text: qsTrId("Team stats")
+                onClicked: page.pageRequested(teamReportPage)
+            }
+        }
         SettingsSection {
             //: Settings section header
             //% "Account management"
@@ -228,6 +242,23 @@ SettingsPage {
         id: languagePage
 
         LanguageSettingsView {
+        }
+    }
+    Component {
+        id: teamReportPage
+
+        SettingsPage {
+            id: teamReport
+
+            title: qsTrId("Team stats")
+            // The report's list scrolls itself, under its period picker.
+            contentHeight: availableHeight
+
+            TeamReportView {
+                width: teamReport.availableWidth
+                height: teamReport.availableHeight
+                session: page.session
+            }
         }
     }
     Component {

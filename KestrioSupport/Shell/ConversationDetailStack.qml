@@ -14,6 +14,8 @@ StackView {
     id: stack
 
     required property string selectedConversationId
+    // The message the selected conversation opens at; empty for its latest messages.
+    property string selectedFocusMessageId
     // The conversations over the selected one, bottom first.
     required property var detailPath
     required property ConversationReadRelay reads
@@ -43,7 +45,8 @@ StackView {
     onDetailPathChanged: followPath()
     Component.onCompleted: {
         push(conversationPage, {
-                "conversationId": selectedConversationId
+                "conversationId": selectedConversationId,
+                "focusMessageId": selectedFocusMessageId
             }, StackView.Immediate);
         followPath();
     }
@@ -57,6 +60,7 @@ StackView {
             id: page
 
             required property string conversationId
+            property string focusMessageId
             // A conversation opened over this one hides it until Back.
             property bool covered: false
 
@@ -84,6 +88,7 @@ StackView {
                 Layout.fillHeight: true
                 Component.onCompleted: setSource(stack.screenSource, {
                         "conversationId": page.conversationId,
+                        "focusMessageId": page.focusMessageId,
                         "reads": stack.reads
                     })
 

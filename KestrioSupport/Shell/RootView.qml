@@ -99,12 +99,14 @@ Loader {
 
                 anchors.fill: parent
                 onSettingsRequested: settings.present(AppSession)
+                onSavedMessagesRequested: savedMessages.present()
                 // The selected conversation in the detail column; the inbox hears what it does.
                 // The linter of Qt 6.4 cannot see this file's ids from an inline component.
                 // qmllint disable unqualified
                 conversationComponent: Component {
                     ConversationDetailStack {
                         selectedConversationId: inboxView.screen.selectedConversationId
+                        selectedFocusMessageId: inboxView.screen.selectedFocusMessageId
                         detailPath: inboxView.screen.detailPath
                         reads: conversationReads
                         screenSource: inboxRoot.conversationScreenSource
@@ -134,6 +136,19 @@ Loader {
                 }
 
                 target: visitorProfile.sheet
+            }
+            // "Flagged": a message chosen there opens, at that message, once the sheet has gone.
+            OnDemandSheet {
+                id: savedMessages
+
+                source: Qt.resolvedUrl("../SavedMessages/SavedMessagesSheet.qml")
+            }
+            Connections {
+                function onMessageChosen(conversationId: string, messageId: string) {
+                    inboxView.screen.openRoute(conversationId, messageId);
+                }
+
+                target: savedMessages.sheet
             }
             WorkspaceNoticeAlert {
             }

@@ -2082,11 +2082,6 @@ Closes the image viewer</extracomment>
         <extracomment>Button that removes the custom conversation title</extracomment>
         <translation>Borrar título</translation>
     </message>
-    <message id="Close">
-        <source>Close</source>
-        <extracomment>Button that closes a sheet without changing anything</extracomment>
-        <translation>Cerrar</translation>
-    </message>
     <message id="rating.badge.a11yUnknown">
         <source>Rating status %1.</source>
         <extracomment>VoiceOver label for an unknown rating status. %1 = raw status from the server</extracomment>
@@ -2576,11 +2571,6 @@ Title of the prompt that renames a connected domain</extracomment>
         <extracomment>Visitor profile section: the satisfaction rating of the current conversation</extracomment>
         <translation>Valoración de esta conversación</translation>
     </message>
-    <message id="conversation.note.title">
-        <source>Note</source>
-        <extracomment>Title of the sheet that shows the note of a flagged message</extracomment>
-        <translation>Nota</translation>
-    </message>
     <message id="settings.notifications.footer">
         <source>Choose which conversations send a push notification to the devices signed in to this account. While this program is open, this computer shows them too, for the workspace you’re in.</source>
         <extracomment>Footer of the Notifications link in Settings. The settings belong to the account; while it runs, this desktop program also shows them as desktop notifications, for the active workspace only.</extracomment>
@@ -2910,6 +2900,187 @@ Title of the prompt that renames a connected domain</extracomment>
         <source>That didn’t match. Check what you entered and try again.</source>
         <extracomment>Wrong password or code. Must not say which one.</extracomment>
         <translation>No coincide. Revisa lo que has introducido e inténtalo de nuevo.</translation>
+    </message>
+    <message id="Flagged">
+        <source>Flagged</source>
+        <translation>Marcados</translation>
+    </message>
+    <message id="Status">
+        <source>Status</source>
+        <translation>Estado</translation>
+    </message>
+    <message id="To do">
+        <source>To do</source>
+        <translation>Pendiente</translation>
+    </message>
+    <message id="All">
+        <source>All</source>
+        <translation>Todos</translation>
+    </message>
+    <message id="Show all">
+        <source>Show all</source>
+        <translation>Mostrar todos</translation>
+    </message>
+    <message id="Reopen">
+        <source>Reopen</source>
+        <translation>Reabrir</translation>
+    </message>
+    <message id="Note">
+        <source>Note</source>
+        <translation>Nota</translation>
+    </message>
+    <message id="Flagged message">
+        <source>Flagged message</source>
+        <translation>Mensaje marcado</translation>
+    </message>
+    <message id="Conversation">
+        <source>Conversation</source>
+        <translation>Conversación</translation>
+    </message>
+    <message id="Leave this empty and save to remove the note.">
+        <source>Leave this empty and save to remove the note.</source>
+        <translation>Déjalo vacío y guarda para eliminar la nota.</translation>
+    </message>
+    <message id="Period">
+        <source>Period</source>
+        <translation>Periodo</translation>
+    </message>
+    <message id="Team">
+        <source>Team</source>
+        <translation>Equipo</translation>
+    </message>
+    <message id="No activity in this period.">
+        <source>No activity in this period.</source>
+        <translation>No hay actividad en este periodo.</translation>
+    </message>
+    <message id="AI Assistant">
+        <source>AI Assistant</source>
+        <translation>Asistente de IA</translation>
+    </message>
+    <message id="Ratings given to AI-handled conversations">
+        <source>Ratings given to AI-handled conversations</source>
+        <translation>Valoraciones de conversaciones atendidas por IA</translation>
+    </message>
+    <message id="Replies, response times, and customer ratings for everyone in your workspace.">
+        <source>Replies, response times, and customer ratings for everyone in your workspace.</source>
+        <translation>Respuestas, tiempos de respuesta y valoraciones de clientes de todo tu espacio de trabajo.</translation>
+    </message>
+    <message id="Team stats">
+        <source>Team stats</source>
+        <translation>Estadísticas del equipo</translation>
+    </message>
+    <message id="saved.byline.flaggedBy">
+        <source>Flagged by %1</source>
+        <extracomment>Flagged list byline. %1 = teammate who flagged the message</extracomment>
+        <translation>Marcado por %1</translation>
+    </message>
+    <message id="saved.byline.doneBy">
+        <source>Done by %1</source>
+        <extracomment>Flagged list byline. %1 = teammate who completed the item</extracomment>
+        <translation>Hecho por %1</translation>
+    </message>
+    <message id="saved.byline.done">
+        <source>Done</source>
+        <extracomment>Flagged list byline when the completer is unknown</extracomment>
+        <translation>Hecho</translation>
+    </message>
+    <message id="mac.saved.empty.all">
+        <source>No flagged messages yet.
+Right-click a message in a conversation to flag it.</source>
+        <extracomment>Flagged list empty state (All filter). Use the target language&apos;s word for right-click. Keep the line break.</extracomment>
+        <translation>Aún no hay mensajes marcados.
+Haz clic derecho en un mensaje de una conversación para marcarlo.</translation>
+    </message>
+    <message id="mac.saved.empty.todo">
+        <source>Nothing to follow up on.
+Right-click a message in a conversation to flag it.</source>
+        <extracomment>Flagged list empty state (To do filter). Use the target language&apos;s word for right-click. Keep the line break.</extracomment>
+        <translation>No hay nada pendiente de seguimiento.
+Haz clic derecho en un mensaje de una conversación para marcarlo.</translation>
+    </message>
+    <message id="saved.empty.done">
+        <source>No completed items yet.</source>
+        <extracomment>Flagged list empty state (Done filter)</extracomment>
+        <translation>Aún no hay elementos completados.</translation>
+    </message>
+    <message id="teamStats.period.week">
+        <source>7d</source>
+        <extracomment>Team stats period picker: last 7 days (keep it short)</extracomment>
+        <translation>7 d</translation>
+    </message>
+    <message id="teamStats.period.month">
+        <source>30d</source>
+        <extracomment>Team stats period picker: last 30 days (keep it short)</extracomment>
+        <translation>30 d</translation>
+    </message>
+    <message id="teamStats.period.quarter">
+        <source>90d</source>
+        <extracomment>Team stats period picker: last 90 days (keep it short)</extracomment>
+        <translation>90 d</translation>
+    </message>
+    <message id="teamStats.period.year">
+        <source>1y</source>
+        <extracomment>Team stats period picker: last year (keep it short)</extracomment>
+        <translation>1 a</translation>
+    </message>
+    <message id="teamStats.memberLine">
+        <source>%1 replies · %2 resolved · FRT %3</source>
+        <extracomment>Team stats row. %1 = replies count, %2 = resolved count, %3 = median first response time (FRT)</extracomment>
+        <translation>%1 respuestas · %2 resueltas · 1.ª resp. %3</translation>
+    </message>
+    <message id="teamStats.a11yRating">
+        <source>Average rating %1 from %2 ratings</source>
+        <extracomment>Screen reader. %1 = average rating (e.g. 4.6), %2 = number of ratings</extracomment>
+        <translation>Valoración media de %1 con %2 valoraciones</translation>
+    </message>
+    <message id="teamStats.a11yNoRatings">
+        <source>No ratings yet</source>
+        <extracomment>Screen reader: no ratings</extracomment>
+        <translation>Aún no hay valoraciones</translation>
+    </message>
+    <message id="teamStats.avgRatingCount">
+        <source>Avg. rating (%1)</source>
+        <extracomment>Team stats tile: average customer rating. %1 = number of ratings</extracomment>
+        <translation>Valoración media (%1)</translation>
+    </message>
+    <message id="teamStats.avgRating">
+        <source>Avg. rating</source>
+        <extracomment>Team stats tile: average customer rating</extracomment>
+        <translation>Valoración media</translation>
+    </message>
+    <message id="Last %1 days">
+        <source>Last %1 days</source>
+        <translation>Últimos %1 días</translation>
+    </message>
+    <message id="teamStats.frtWindowNote">
+        <source>First response is measured over the last %1 days.</source>
+        <extracomment>Team stats footnote shown for the 1-year period: the first-response time only covers the last N days (the server caps it at 90). %1 = number of days</extracomment>
+        <translation>La primera respuesta se mide en los últimos %1 días.</translation>
+    </message>
+    <message id="mac.report.updated">
+        <source>Updated %1. Press Ctrl+R to refresh.</source>
+        <extracomment>Team report footer. %1 is the date and time the numbers were generated. Ctrl+R is the keyboard shortcut, keep it as is.</extracomment>
+        <translation>Actualizado: %1. Pulsa Ctrl+R para actualizar.</translation>
+    </message>
+    <message id="mac.report.refreshHint">
+        <source>Press Ctrl+R to refresh.</source>
+        <extracomment>Team report footer when there is no timestamp. Ctrl+R is the keyboard shortcut, keep it as is.</extracomment>
+        <translation>Pulsa Ctrl+R para actualizar.</translation>
+    </message>
+    <message id="teamStats.replies">
+        <source>Replies</source>
+        <extracomment>Team stats tile: number of agent replies</extracomment>
+        <translation>Respuestas</translation>
+    </message>
+    <message id="teamStats.firstResponse">
+        <source>First response (median)</source>
+        <extracomment>Team stats tile: median first response time</extracomment>
+        <translation>Primera respuesta (mediana)</translation>
+    </message>
+    <message id="teamStats.avgResolve">
+        <source>Avg. time to resolve</source>
+        <extracomment>Team stats tile: average time to resolve</extracomment>
+        <translation>Tiempo medio de resolución</translation>
     </message>
 </context>
 </TS>

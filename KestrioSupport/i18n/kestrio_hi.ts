@@ -2082,11 +2082,6 @@ Closes the image viewer</extracomment>
         <extracomment>Button that removes the custom conversation title</extracomment>
         <translation>शीर्षक हटाएँ</translation>
     </message>
-    <message id="Close">
-        <source>Close</source>
-        <extracomment>Button that closes a sheet without changing anything</extracomment>
-        <translation>बंद करें</translation>
-    </message>
     <message id="rating.badge.a11yUnknown">
         <source>Rating status %1.</source>
         <extracomment>VoiceOver label for an unknown rating status. %1 = raw status from the server</extracomment>
@@ -2576,11 +2571,6 @@ Title of the prompt that renames a connected domain</extracomment>
         <extracomment>Visitor profile section: the satisfaction rating of the current conversation</extracomment>
         <translation>इस बातचीत की रेटिंग</translation>
     </message>
-    <message id="conversation.note.title">
-        <source>Note</source>
-        <extracomment>Title of the sheet that shows the note of a flagged message</extracomment>
-        <translation>नोट</translation>
-    </message>
     <message id="settings.notifications.footer">
         <source>Choose which conversations send a push notification to the devices signed in to this account. While this program is open, this computer shows them too, for the workspace you’re in.</source>
         <extracomment>Footer of the Notifications link in Settings. The settings belong to the account; while it runs, this desktop program also shows them as desktop notifications, for the active workspace only.</extracomment>
@@ -2910,6 +2900,187 @@ Title of the prompt that renames a connected domain</extracomment>
         <source>That didn’t match. Check what you entered and try again.</source>
         <extracomment>Wrong password or code. Must not say which one.</extracomment>
         <translation>यह मेल नहीं खाया। आपने जो दर्ज किया उसे जाँचें और फिर से कोशिश करें।</translation>
+    </message>
+    <message id="Flagged">
+        <source>Flagged</source>
+        <translation>फ़्लैग किए गए</translation>
+    </message>
+    <message id="Status">
+        <source>Status</source>
+        <translation>स्थिति</translation>
+    </message>
+    <message id="To do">
+        <source>To do</source>
+        <translation>करना है</translation>
+    </message>
+    <message id="All">
+        <source>All</source>
+        <translation>सभी</translation>
+    </message>
+    <message id="Show all">
+        <source>Show all</source>
+        <translation>सभी दिखाएं</translation>
+    </message>
+    <message id="Reopen">
+        <source>Reopen</source>
+        <translation>फिर से खोलें</translation>
+    </message>
+    <message id="Note">
+        <source>Note</source>
+        <translation>नोट</translation>
+    </message>
+    <message id="Flagged message">
+        <source>Flagged message</source>
+        <translation>फ़्लैग किया गया संदेश</translation>
+    </message>
+    <message id="Conversation">
+        <source>Conversation</source>
+        <translation>बातचीत</translation>
+    </message>
+    <message id="Leave this empty and save to remove the note.">
+        <source>Leave this empty and save to remove the note.</source>
+        <translation>नोट हटाने के लिए इसे खाली छोड़कर सहेजें।</translation>
+    </message>
+    <message id="Period">
+        <source>Period</source>
+        <translation>अवधि</translation>
+    </message>
+    <message id="Team">
+        <source>Team</source>
+        <translation>टीम</translation>
+    </message>
+    <message id="No activity in this period.">
+        <source>No activity in this period.</source>
+        <translation>इस अवधि में कोई गतिविधि नहीं।</translation>
+    </message>
+    <message id="AI Assistant">
+        <source>AI Assistant</source>
+        <translation>AI असिस्टेंट</translation>
+    </message>
+    <message id="Ratings given to AI-handled conversations">
+        <source>Ratings given to AI-handled conversations</source>
+        <translation>AI द्वारा संभाली गई बातचीत को मिली रेटिंग</translation>
+    </message>
+    <message id="Replies, response times, and customer ratings for everyone in your workspace.">
+        <source>Replies, response times, and customer ratings for everyone in your workspace.</source>
+        <translation>आपके वर्कस्पेस में सभी के जवाब, जवाब देने का समय और ग्राहक रेटिंग।</translation>
+    </message>
+    <message id="Team stats">
+        <source>Team stats</source>
+        <translation>टीम के आंकड़े</translation>
+    </message>
+    <message id="saved.byline.flaggedBy">
+        <source>Flagged by %1</source>
+        <extracomment>Flagged list byline. %1 = teammate who flagged the message</extracomment>
+        <translation>%1 द्वारा फ़्लैग किया गया</translation>
+    </message>
+    <message id="saved.byline.doneBy">
+        <source>Done by %1</source>
+        <extracomment>Flagged list byline. %1 = teammate who completed the item</extracomment>
+        <translation>%1 द्वारा पूरा किया गया</translation>
+    </message>
+    <message id="saved.byline.done">
+        <source>Done</source>
+        <extracomment>Flagged list byline when the completer is unknown</extracomment>
+        <translation>हो गया</translation>
+    </message>
+    <message id="mac.saved.empty.all">
+        <source>No flagged messages yet.
+Right-click a message in a conversation to flag it.</source>
+        <extracomment>Flagged list empty state (All filter). Use the target language&apos;s word for right-click. Keep the line break.</extracomment>
+        <translation>अभी तक कोई फ़्लैग किया गया संदेश नहीं है।
+फ़्लैग करने के लिए बातचीत में किसी संदेश पर राइट-क्लिक करें।</translation>
+    </message>
+    <message id="mac.saved.empty.todo">
+        <source>Nothing to follow up on.
+Right-click a message in a conversation to flag it.</source>
+        <extracomment>Flagged list empty state (To do filter). Use the target language&apos;s word for right-click. Keep the line break.</extracomment>
+        <translation>फ़ॉलो-अप के लिए कुछ नहीं है।
+फ़्लैग करने के लिए बातचीत में किसी संदेश पर राइट-क्लिक करें।</translation>
+    </message>
+    <message id="saved.empty.done">
+        <source>No completed items yet.</source>
+        <extracomment>Flagged list empty state (Done filter)</extracomment>
+        <translation>अभी तक कोई पूरा किया गया आइटम नहीं है।</translation>
+    </message>
+    <message id="teamStats.period.week">
+        <source>7d</source>
+        <extracomment>Team stats period picker: last 7 days (keep it short)</extracomment>
+        <translation>7 दि.</translation>
+    </message>
+    <message id="teamStats.period.month">
+        <source>30d</source>
+        <extracomment>Team stats period picker: last 30 days (keep it short)</extracomment>
+        <translation>30 दि.</translation>
+    </message>
+    <message id="teamStats.period.quarter">
+        <source>90d</source>
+        <extracomment>Team stats period picker: last 90 days (keep it short)</extracomment>
+        <translation>90 दि.</translation>
+    </message>
+    <message id="teamStats.period.year">
+        <source>1y</source>
+        <extracomment>Team stats period picker: last year (keep it short)</extracomment>
+        <translation>1 वर्ष</translation>
+    </message>
+    <message id="teamStats.memberLine">
+        <source>%1 replies · %2 resolved · FRT %3</source>
+        <extracomment>Team stats row. %1 = replies count, %2 = resolved count, %3 = median first response time (FRT)</extracomment>
+        <translation>%1 जवाब · %2 हल · पहला जवाब %3</translation>
+    </message>
+    <message id="teamStats.a11yRating">
+        <source>Average rating %1 from %2 ratings</source>
+        <extracomment>Screen reader. %1 = average rating (e.g. 4.6), %2 = number of ratings</extracomment>
+        <translation>%2 रेटिंग से औसत रेटिंग %1</translation>
+    </message>
+    <message id="teamStats.a11yNoRatings">
+        <source>No ratings yet</source>
+        <extracomment>Screen reader: no ratings</extracomment>
+        <translation>अभी तक कोई रेटिंग नहीं</translation>
+    </message>
+    <message id="teamStats.avgRatingCount">
+        <source>Avg. rating (%1)</source>
+        <extracomment>Team stats tile: average customer rating. %1 = number of ratings</extracomment>
+        <translation>औसत रेटिंग (%1)</translation>
+    </message>
+    <message id="teamStats.avgRating">
+        <source>Avg. rating</source>
+        <extracomment>Team stats tile: average customer rating</extracomment>
+        <translation>औसत रेटिंग</translation>
+    </message>
+    <message id="Last %1 days">
+        <source>Last %1 days</source>
+        <translation>पिछले %1 दिन</translation>
+    </message>
+    <message id="teamStats.frtWindowNote">
+        <source>First response is measured over the last %1 days.</source>
+        <extracomment>Team stats footnote shown for the 1-year period: the first-response time only covers the last N days (the server caps it at 90). %1 = number of days</extracomment>
+        <translation>पहला जवाब पिछले %1 दिनों में मापा जाता है।</translation>
+    </message>
+    <message id="mac.report.updated">
+        <source>Updated %1. Press Ctrl+R to refresh.</source>
+        <extracomment>Team report footer. %1 is the date and time the numbers were generated. Ctrl+R is the keyboard shortcut, keep it as is.</extracomment>
+        <translation>%1 को अपडेट किया गया। रीफ़्रेश करने के लिए Ctrl+R दबाएं।</translation>
+    </message>
+    <message id="mac.report.refreshHint">
+        <source>Press Ctrl+R to refresh.</source>
+        <extracomment>Team report footer when there is no timestamp. Ctrl+R is the keyboard shortcut, keep it as is.</extracomment>
+        <translation>रीफ़्रेश करने के लिए Ctrl+R दबाएं।</translation>
+    </message>
+    <message id="teamStats.replies">
+        <source>Replies</source>
+        <extracomment>Team stats tile: number of agent replies</extracomment>
+        <translation>जवाब</translation>
+    </message>
+    <message id="teamStats.firstResponse">
+        <source>First response (median)</source>
+        <extracomment>Team stats tile: median first response time</extracomment>
+        <translation>पहला जवाब (माध्यिका)</translation>
+    </message>
+    <message id="teamStats.avgResolve">
+        <source>Avg. time to resolve</source>
+        <extracomment>Team stats tile: average time to resolve</extracomment>
+        <translation>हल करने का औसत समय</translation>
     </message>
 </context>
 </TS>

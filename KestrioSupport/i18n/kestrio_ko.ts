@@ -2080,11 +2080,6 @@ Closes the image viewer</extracomment>
         <extracomment>Button that removes the custom conversation title</extracomment>
         <translation>제목 지우기</translation>
     </message>
-    <message id="Close">
-        <source>Close</source>
-        <extracomment>Button that closes a sheet without changing anything</extracomment>
-        <translation>닫기</translation>
-    </message>
     <message id="rating.badge.a11yUnknown">
         <source>Rating status %1.</source>
         <extracomment>VoiceOver label for an unknown rating status. %1 = raw status from the server</extracomment>
@@ -2574,11 +2569,6 @@ Title of the prompt that renames a connected domain</extracomment>
         <extracomment>Visitor profile section: the satisfaction rating of the current conversation</extracomment>
         <translation>이 대화의 평가</translation>
     </message>
-    <message id="conversation.note.title">
-        <source>Note</source>
-        <extracomment>Title of the sheet that shows the note of a flagged message</extracomment>
-        <translation>메모</translation>
-    </message>
     <message id="settings.notifications.footer">
         <source>Choose which conversations send a push notification to the devices signed in to this account. While this program is open, this computer shows them too, for the workspace you’re in.</source>
         <extracomment>Footer of the Notifications link in Settings. The settings belong to the account; while it runs, this desktop program also shows them as desktop notifications, for the active workspace only.</extracomment>
@@ -2908,6 +2898,187 @@ Title of the prompt that renames a connected domain</extracomment>
         <source>That didn’t match. Check what you entered and try again.</source>
         <extracomment>Wrong password or code. Must not say which one.</extracomment>
         <translation>일치하지 않습니다. 입력한 내용을 확인하고 다시 시도하세요.</translation>
+    </message>
+    <message id="Flagged">
+        <source>Flagged</source>
+        <translation>플래그됨</translation>
+    </message>
+    <message id="Status">
+        <source>Status</source>
+        <translation>상태</translation>
+    </message>
+    <message id="To do">
+        <source>To do</source>
+        <translation>할 일</translation>
+    </message>
+    <message id="All">
+        <source>All</source>
+        <translation>전체</translation>
+    </message>
+    <message id="Show all">
+        <source>Show all</source>
+        <translation>모두 보기</translation>
+    </message>
+    <message id="Reopen">
+        <source>Reopen</source>
+        <translation>다시 열기</translation>
+    </message>
+    <message id="Note">
+        <source>Note</source>
+        <translation>메모</translation>
+    </message>
+    <message id="Flagged message">
+        <source>Flagged message</source>
+        <translation>플래그된 메시지</translation>
+    </message>
+    <message id="Conversation">
+        <source>Conversation</source>
+        <translation>대화</translation>
+    </message>
+    <message id="Leave this empty and save to remove the note.">
+        <source>Leave this empty and save to remove the note.</source>
+        <translation>비워 두고 저장하면 메모가 삭제됩니다.</translation>
+    </message>
+    <message id="Period">
+        <source>Period</source>
+        <translation>기간</translation>
+    </message>
+    <message id="Team">
+        <source>Team</source>
+        <translation>팀</translation>
+    </message>
+    <message id="No activity in this period.">
+        <source>No activity in this period.</source>
+        <translation>이 기간에 활동이 없습니다.</translation>
+    </message>
+    <message id="AI Assistant">
+        <source>AI Assistant</source>
+        <translation>AI 어시스턴트</translation>
+    </message>
+    <message id="Ratings given to AI-handled conversations">
+        <source>Ratings given to AI-handled conversations</source>
+        <translation>AI가 처리한 대화에 대한 평가</translation>
+    </message>
+    <message id="Replies, response times, and customer ratings for everyone in your workspace.">
+        <source>Replies, response times, and customer ratings for everyone in your workspace.</source>
+        <translation>워크스페이스 모든 구성원의 답장, 응답 시간, 고객 평점입니다.</translation>
+    </message>
+    <message id="Team stats">
+        <source>Team stats</source>
+        <translation>팀 통계</translation>
+    </message>
+    <message id="saved.byline.flaggedBy">
+        <source>Flagged by %1</source>
+        <extracomment>Flagged list byline. %1 = teammate who flagged the message</extracomment>
+        <translation>%1님이 플래그함</translation>
+    </message>
+    <message id="saved.byline.doneBy">
+        <source>Done by %1</source>
+        <extracomment>Flagged list byline. %1 = teammate who completed the item</extracomment>
+        <translation>%1님이 완료함</translation>
+    </message>
+    <message id="saved.byline.done">
+        <source>Done</source>
+        <extracomment>Flagged list byline when the completer is unknown</extracomment>
+        <translation>완료</translation>
+    </message>
+    <message id="mac.saved.empty.all">
+        <source>No flagged messages yet.
+Right-click a message in a conversation to flag it.</source>
+        <extracomment>Flagged list empty state (All filter). Use the target language&apos;s word for right-click. Keep the line break.</extracomment>
+        <translation>아직 플래그된 메시지가 없습니다.
+대화에서 메시지를 마우스 오른쪽 버튼으로 클릭해 플래그하세요.</translation>
+    </message>
+    <message id="mac.saved.empty.todo">
+        <source>Nothing to follow up on.
+Right-click a message in a conversation to flag it.</source>
+        <extracomment>Flagged list empty state (To do filter). Use the target language&apos;s word for right-click. Keep the line break.</extracomment>
+        <translation>후속 조치할 항목이 없습니다.
+대화에서 메시지를 마우스 오른쪽 버튼으로 클릭해 플래그하세요.</translation>
+    </message>
+    <message id="saved.empty.done">
+        <source>No completed items yet.</source>
+        <extracomment>Flagged list empty state (Done filter)</extracomment>
+        <translation>아직 완료된 항목이 없습니다.</translation>
+    </message>
+    <message id="teamStats.period.week">
+        <source>7d</source>
+        <extracomment>Team stats period picker: last 7 days (keep it short)</extracomment>
+        <translation>7일</translation>
+    </message>
+    <message id="teamStats.period.month">
+        <source>30d</source>
+        <extracomment>Team stats period picker: last 30 days (keep it short)</extracomment>
+        <translation>30일</translation>
+    </message>
+    <message id="teamStats.period.quarter">
+        <source>90d</source>
+        <extracomment>Team stats period picker: last 90 days (keep it short)</extracomment>
+        <translation>90일</translation>
+    </message>
+    <message id="teamStats.period.year">
+        <source>1y</source>
+        <extracomment>Team stats period picker: last year (keep it short)</extracomment>
+        <translation>1년</translation>
+    </message>
+    <message id="teamStats.memberLine">
+        <source>%1 replies · %2 resolved · FRT %3</source>
+        <extracomment>Team stats row. %1 = replies count, %2 = resolved count, %3 = median first response time (FRT)</extracomment>
+        <translation>답장 %1개 · 해결 %2개 · 첫 응답 %3</translation>
+    </message>
+    <message id="teamStats.a11yRating">
+        <source>Average rating %1 from %2 ratings</source>
+        <extracomment>Screen reader. %1 = average rating (e.g. 4.6), %2 = number of ratings</extracomment>
+        <translation>평균 평점 %1, 평가 %2개</translation>
+    </message>
+    <message id="teamStats.a11yNoRatings">
+        <source>No ratings yet</source>
+        <extracomment>Screen reader: no ratings</extracomment>
+        <translation>아직 평가가 없습니다</translation>
+    </message>
+    <message id="teamStats.avgRatingCount">
+        <source>Avg. rating (%1)</source>
+        <extracomment>Team stats tile: average customer rating. %1 = number of ratings</extracomment>
+        <translation>평균 평점 (%1)</translation>
+    </message>
+    <message id="teamStats.avgRating">
+        <source>Avg. rating</source>
+        <extracomment>Team stats tile: average customer rating</extracomment>
+        <translation>평균 평점</translation>
+    </message>
+    <message id="Last %1 days">
+        <source>Last %1 days</source>
+        <translation>최근 %1일</translation>
+    </message>
+    <message id="teamStats.frtWindowNote">
+        <source>First response is measured over the last %1 days.</source>
+        <extracomment>Team stats footnote shown for the 1-year period: the first-response time only covers the last N days (the server caps it at 90). %1 = number of days</extracomment>
+        <translation>첫 응답은 최근 %1일 기준으로 측정됩니다.</translation>
+    </message>
+    <message id="mac.report.updated">
+        <source>Updated %1. Press Ctrl+R to refresh.</source>
+        <extracomment>Team report footer. %1 is the date and time the numbers were generated. Ctrl+R is the keyboard shortcut, keep it as is.</extracomment>
+        <translation>%1에 업데이트됨. 새로 고치려면 Ctrl+R을 누르세요.</translation>
+    </message>
+    <message id="mac.report.refreshHint">
+        <source>Press Ctrl+R to refresh.</source>
+        <extracomment>Team report footer when there is no timestamp. Ctrl+R is the keyboard shortcut, keep it as is.</extracomment>
+        <translation>새로 고치려면 Ctrl+R을 누르세요.</translation>
+    </message>
+    <message id="teamStats.replies">
+        <source>Replies</source>
+        <extracomment>Team stats tile: number of agent replies</extracomment>
+        <translation>답장</translation>
+    </message>
+    <message id="teamStats.firstResponse">
+        <source>First response (median)</source>
+        <extracomment>Team stats tile: median first response time</extracomment>
+        <translation>첫 응답(중앙값)</translation>
+    </message>
+    <message id="teamStats.avgResolve">
+        <source>Avg. time to resolve</source>
+        <extracomment>Team stats tile: average time to resolve</extracomment>
+        <translation>평균 해결 시간</translation>
     </message>
 </context>
 </TS>

@@ -2080,11 +2080,6 @@ Closes the image viewer</extracomment>
         <extracomment>Button that removes the custom conversation title</extracomment>
         <translation>ล้างชื่อเรื่อง</translation>
     </message>
-    <message id="Close">
-        <source>Close</source>
-        <extracomment>Button that closes a sheet without changing anything</extracomment>
-        <translation>ปิด</translation>
-    </message>
     <message id="rating.badge.a11yUnknown">
         <source>Rating status %1.</source>
         <extracomment>VoiceOver label for an unknown rating status. %1 = raw status from the server</extracomment>
@@ -2574,11 +2569,6 @@ Title of the prompt that renames a connected domain</extracomment>
         <extracomment>Visitor profile section: the satisfaction rating of the current conversation</extracomment>
         <translation>คะแนนของการสนทนานี้</translation>
     </message>
-    <message id="conversation.note.title">
-        <source>Note</source>
-        <extracomment>Title of the sheet that shows the note of a flagged message</extracomment>
-        <translation>บันทึก</translation>
-    </message>
     <message id="settings.notifications.footer">
         <source>Choose which conversations send a push notification to the devices signed in to this account. While this program is open, this computer shows them too, for the workspace you’re in.</source>
         <extracomment>Footer of the Notifications link in Settings. The settings belong to the account; while it runs, this desktop program also shows them as desktop notifications, for the active workspace only.</extracomment>
@@ -2908,6 +2898,187 @@ Title of the prompt that renames a connected domain</extracomment>
         <source>That didn’t match. Check what you entered and try again.</source>
         <extracomment>Wrong password or code. Must not say which one.</extracomment>
         <translation>ไม่ตรงกัน โปรดตรวจสอบสิ่งที่ป้อนแล้วลองอีกครั้ง</translation>
+    </message>
+    <message id="Flagged">
+        <source>Flagged</source>
+        <translation>ติดธงแล้ว</translation>
+    </message>
+    <message id="Status">
+        <source>Status</source>
+        <translation>สถานะ</translation>
+    </message>
+    <message id="To do">
+        <source>To do</source>
+        <translation>ต้องทำ</translation>
+    </message>
+    <message id="All">
+        <source>All</source>
+        <translation>ทั้งหมด</translation>
+    </message>
+    <message id="Show all">
+        <source>Show all</source>
+        <translation>แสดงทั้งหมด</translation>
+    </message>
+    <message id="Reopen">
+        <source>Reopen</source>
+        <translation>เปิดอีกครั้ง</translation>
+    </message>
+    <message id="Note">
+        <source>Note</source>
+        <translation>โน้ต</translation>
+    </message>
+    <message id="Flagged message">
+        <source>Flagged message</source>
+        <translation>ข้อความที่ติดธง</translation>
+    </message>
+    <message id="Conversation">
+        <source>Conversation</source>
+        <translation>การสนทนา</translation>
+    </message>
+    <message id="Leave this empty and save to remove the note.">
+        <source>Leave this empty and save to remove the note.</source>
+        <translation>เว้นว่างไว้แล้วบันทึกเพื่อลบโน้ต</translation>
+    </message>
+    <message id="Period">
+        <source>Period</source>
+        <translation>ช่วงเวลา</translation>
+    </message>
+    <message id="Team">
+        <source>Team</source>
+        <translation>ทีม</translation>
+    </message>
+    <message id="No activity in this period.">
+        <source>No activity in this period.</source>
+        <translation>ไม่มีกิจกรรมในช่วงเวลานี้</translation>
+    </message>
+    <message id="AI Assistant">
+        <source>AI Assistant</source>
+        <translation>ผู้ช่วย AI</translation>
+    </message>
+    <message id="Ratings given to AI-handled conversations">
+        <source>Ratings given to AI-handled conversations</source>
+        <translation>คะแนนที่ได้จากการสนทนาที่ AI ดูแล</translation>
+    </message>
+    <message id="Replies, response times, and customer ratings for everyone in your workspace.">
+        <source>Replies, response times, and customer ratings for everyone in your workspace.</source>
+        <translation>การตอบกลับ เวลาตอบ และคะแนนจากลูกค้าของทุกคนในพื้นที่ทำงาน</translation>
+    </message>
+    <message id="Team stats">
+        <source>Team stats</source>
+        <translation>สถิติทีม</translation>
+    </message>
+    <message id="saved.byline.flaggedBy">
+        <source>Flagged by %1</source>
+        <extracomment>Flagged list byline. %1 = teammate who flagged the message</extracomment>
+        <translation>ติดธงโดย %1</translation>
+    </message>
+    <message id="saved.byline.doneBy">
+        <source>Done by %1</source>
+        <extracomment>Flagged list byline. %1 = teammate who completed the item</extracomment>
+        <translation>เสร็จโดย %1</translation>
+    </message>
+    <message id="saved.byline.done">
+        <source>Done</source>
+        <extracomment>Flagged list byline when the completer is unknown</extracomment>
+        <translation>เสร็จแล้ว</translation>
+    </message>
+    <message id="mac.saved.empty.all">
+        <source>No flagged messages yet.
+Right-click a message in a conversation to flag it.</source>
+        <extracomment>Flagged list empty state (All filter). Use the target language&apos;s word for right-click. Keep the line break.</extracomment>
+        <translation>ยังไม่มีข้อความที่ติดธง
+คลิกขวาที่ข้อความในการสนทนาเพื่อติดธง</translation>
+    </message>
+    <message id="mac.saved.empty.todo">
+        <source>Nothing to follow up on.
+Right-click a message in a conversation to flag it.</source>
+        <extracomment>Flagged list empty state (To do filter). Use the target language&apos;s word for right-click. Keep the line break.</extracomment>
+        <translation>ไม่มีรายการที่ต้องติดตาม
+คลิกขวาที่ข้อความในการสนทนาเพื่อติดธง</translation>
+    </message>
+    <message id="saved.empty.done">
+        <source>No completed items yet.</source>
+        <extracomment>Flagged list empty state (Done filter)</extracomment>
+        <translation>ยังไม่มีรายการที่เสร็จแล้ว</translation>
+    </message>
+    <message id="teamStats.period.week">
+        <source>7d</source>
+        <extracomment>Team stats period picker: last 7 days (keep it short)</extracomment>
+        <translation>7 วัน</translation>
+    </message>
+    <message id="teamStats.period.month">
+        <source>30d</source>
+        <extracomment>Team stats period picker: last 30 days (keep it short)</extracomment>
+        <translation>30 วัน</translation>
+    </message>
+    <message id="teamStats.period.quarter">
+        <source>90d</source>
+        <extracomment>Team stats period picker: last 90 days (keep it short)</extracomment>
+        <translation>90 วัน</translation>
+    </message>
+    <message id="teamStats.period.year">
+        <source>1y</source>
+        <extracomment>Team stats period picker: last year (keep it short)</extracomment>
+        <translation>1 ปี</translation>
+    </message>
+    <message id="teamStats.memberLine">
+        <source>%1 replies · %2 resolved · FRT %3</source>
+        <extracomment>Team stats row. %1 = replies count, %2 = resolved count, %3 = median first response time (FRT)</extracomment>
+        <translation>ตอบ %1 · แก้ไขแล้ว %2 · ตอบครั้งแรก %3</translation>
+    </message>
+    <message id="teamStats.a11yRating">
+        <source>Average rating %1 from %2 ratings</source>
+        <extracomment>Screen reader. %1 = average rating (e.g. 4.6), %2 = number of ratings</extracomment>
+        <translation>คะแนนเฉลี่ย %1 จาก %2 คะแนน</translation>
+    </message>
+    <message id="teamStats.a11yNoRatings">
+        <source>No ratings yet</source>
+        <extracomment>Screen reader: no ratings</extracomment>
+        <translation>ยังไม่มีคะแนน</translation>
+    </message>
+    <message id="teamStats.avgRatingCount">
+        <source>Avg. rating (%1)</source>
+        <extracomment>Team stats tile: average customer rating. %1 = number of ratings</extracomment>
+        <translation>คะแนนเฉลี่ย (%1)</translation>
+    </message>
+    <message id="teamStats.avgRating">
+        <source>Avg. rating</source>
+        <extracomment>Team stats tile: average customer rating</extracomment>
+        <translation>คะแนนเฉลี่ย</translation>
+    </message>
+    <message id="Last %1 days">
+        <source>Last %1 days</source>
+        <translation>%1 วันที่ผ่านมา</translation>
+    </message>
+    <message id="teamStats.frtWindowNote">
+        <source>First response is measured over the last %1 days.</source>
+        <extracomment>Team stats footnote shown for the 1-year period: the first-response time only covers the last N days (the server caps it at 90). %1 = number of days</extracomment>
+        <translation>เวลาตอบครั้งแรกวัดจาก %1 วันที่ผ่านมา</translation>
+    </message>
+    <message id="mac.report.updated">
+        <source>Updated %1. Press Ctrl+R to refresh.</source>
+        <extracomment>Team report footer. %1 is the date and time the numbers were generated. Ctrl+R is the keyboard shortcut, keep it as is.</extracomment>
+        <translation>อัปเดตเมื่อ %1 กด Ctrl+R เพื่อรีเฟรช</translation>
+    </message>
+    <message id="mac.report.refreshHint">
+        <source>Press Ctrl+R to refresh.</source>
+        <extracomment>Team report footer when there is no timestamp. Ctrl+R is the keyboard shortcut, keep it as is.</extracomment>
+        <translation>กด Ctrl+R เพื่อรีเฟรช</translation>
+    </message>
+    <message id="teamStats.replies">
+        <source>Replies</source>
+        <extracomment>Team stats tile: number of agent replies</extracomment>
+        <translation>การตอบกลับ</translation>
+    </message>
+    <message id="teamStats.firstResponse">
+        <source>First response (median)</source>
+        <extracomment>Team stats tile: median first response time</extracomment>
+        <translation>ตอบครั้งแรก (มัธยฐาน)</translation>
+    </message>
+    <message id="teamStats.avgResolve">
+        <source>Avg. time to resolve</source>
+        <extracomment>Team stats tile: average time to resolve</extracomment>
+        <translation>เวลาแก้ไขเฉลี่ย</translation>
     </message>
 </context>
 </TS>

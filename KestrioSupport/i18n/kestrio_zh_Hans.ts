@@ -2080,11 +2080,6 @@ Closes the image viewer</extracomment>
         <extracomment>Button that removes the custom conversation title</extracomment>
         <translation>清除标题</translation>
     </message>
-    <message id="Close">
-        <source>Close</source>
-        <extracomment>Button that closes a sheet without changing anything</extracomment>
-        <translation>关闭</translation>
-    </message>
     <message id="rating.badge.a11yUnknown">
         <source>Rating status %1.</source>
         <extracomment>VoiceOver label for an unknown rating status. %1 = raw status from the server</extracomment>
@@ -2574,11 +2569,6 @@ Title of the prompt that renames a connected domain</extracomment>
         <extracomment>Visitor profile section: the satisfaction rating of the current conversation</extracomment>
         <translation>此对话的评分</translation>
     </message>
-    <message id="conversation.note.title">
-        <source>Note</source>
-        <extracomment>Title of the sheet that shows the note of a flagged message</extracomment>
-        <translation>备注</translation>
-    </message>
     <message id="settings.notifications.footer">
         <source>Choose which conversations send a push notification to the devices signed in to this account. While this program is open, this computer shows them too, for the workspace you’re in.</source>
         <extracomment>Footer of the Notifications link in Settings. The settings belong to the account; while it runs, this desktop program also shows them as desktop notifications, for the active workspace only.</extracomment>
@@ -2908,6 +2898,187 @@ Title of the prompt that renames a connected domain</extracomment>
         <source>That didn’t match. Check what you entered and try again.</source>
         <extracomment>Wrong password or code. Must not say which one.</extracomment>
         <translation>不匹配。请检查输入内容后重试。</translation>
+    </message>
+    <message id="Flagged">
+        <source>Flagged</source>
+        <translation>已标记</translation>
+    </message>
+    <message id="Status">
+        <source>Status</source>
+        <translation>状态</translation>
+    </message>
+    <message id="To do">
+        <source>To do</source>
+        <translation>待办</translation>
+    </message>
+    <message id="All">
+        <source>All</source>
+        <translation>全部</translation>
+    </message>
+    <message id="Show all">
+        <source>Show all</source>
+        <translation>显示全部</translation>
+    </message>
+    <message id="Reopen">
+        <source>Reopen</source>
+        <translation>重新打开</translation>
+    </message>
+    <message id="Note">
+        <source>Note</source>
+        <translation>备注</translation>
+    </message>
+    <message id="Flagged message">
+        <source>Flagged message</source>
+        <translation>已标记的消息</translation>
+    </message>
+    <message id="Conversation">
+        <source>Conversation</source>
+        <translation>会话</translation>
+    </message>
+    <message id="Leave this empty and save to remove the note.">
+        <source>Leave this empty and save to remove the note.</source>
+        <translation>留空并保存即可删除备注。</translation>
+    </message>
+    <message id="Period">
+        <source>Period</source>
+        <translation>时间段</translation>
+    </message>
+    <message id="Team">
+        <source>Team</source>
+        <translation>团队</translation>
+    </message>
+    <message id="No activity in this period.">
+        <source>No activity in this period.</source>
+        <translation>此时间段内没有活动。</translation>
+    </message>
+    <message id="AI Assistant">
+        <source>AI Assistant</source>
+        <translation>AI 助手</translation>
+    </message>
+    <message id="Ratings given to AI-handled conversations">
+        <source>Ratings given to AI-handled conversations</source>
+        <translation>AI 处理的会话获得的评分</translation>
+    </message>
+    <message id="Replies, response times, and customer ratings for everyone in your workspace.">
+        <source>Replies, response times, and customer ratings for everyone in your workspace.</source>
+        <translation>工作区内每个人的回复、响应时间和客户评分。</translation>
+    </message>
+    <message id="Team stats">
+        <source>Team stats</source>
+        <translation>团队统计</translation>
+    </message>
+    <message id="saved.byline.flaggedBy">
+        <source>Flagged by %1</source>
+        <extracomment>Flagged list byline. %1 = teammate who flagged the message</extracomment>
+        <translation>由 %1 标记</translation>
+    </message>
+    <message id="saved.byline.doneBy">
+        <source>Done by %1</source>
+        <extracomment>Flagged list byline. %1 = teammate who completed the item</extracomment>
+        <translation>由 %1 完成</translation>
+    </message>
+    <message id="saved.byline.done">
+        <source>Done</source>
+        <extracomment>Flagged list byline when the completer is unknown</extracomment>
+        <translation>已完成</translation>
+    </message>
+    <message id="mac.saved.empty.all">
+        <source>No flagged messages yet.
+Right-click a message in a conversation to flag it.</source>
+        <extracomment>Flagged list empty state (All filter). Use the target language&apos;s word for right-click. Keep the line break.</extracomment>
+        <translation>还没有标记的消息。
+在会话中右键点击消息即可标记。</translation>
+    </message>
+    <message id="mac.saved.empty.todo">
+        <source>Nothing to follow up on.
+Right-click a message in a conversation to flag it.</source>
+        <extracomment>Flagged list empty state (To do filter). Use the target language&apos;s word for right-click. Keep the line break.</extracomment>
+        <translation>没有需要跟进的事项。
+在会话中右键点击消息即可标记。</translation>
+    </message>
+    <message id="saved.empty.done">
+        <source>No completed items yet.</source>
+        <extracomment>Flagged list empty state (Done filter)</extracomment>
+        <translation>还没有已完成的事项。</translation>
+    </message>
+    <message id="teamStats.period.week">
+        <source>7d</source>
+        <extracomment>Team stats period picker: last 7 days (keep it short)</extracomment>
+        <translation>7天</translation>
+    </message>
+    <message id="teamStats.period.month">
+        <source>30d</source>
+        <extracomment>Team stats period picker: last 30 days (keep it short)</extracomment>
+        <translation>30天</translation>
+    </message>
+    <message id="teamStats.period.quarter">
+        <source>90d</source>
+        <extracomment>Team stats period picker: last 90 days (keep it short)</extracomment>
+        <translation>90天</translation>
+    </message>
+    <message id="teamStats.period.year">
+        <source>1y</source>
+        <extracomment>Team stats period picker: last year (keep it short)</extracomment>
+        <translation>1年</translation>
+    </message>
+    <message id="teamStats.memberLine">
+        <source>%1 replies · %2 resolved · FRT %3</source>
+        <extracomment>Team stats row. %1 = replies count, %2 = resolved count, %3 = median first response time (FRT)</extracomment>
+        <translation>%1 条回复 · %2 个已解决 · 首次响应 %3</translation>
+    </message>
+    <message id="teamStats.a11yRating">
+        <source>Average rating %1 from %2 ratings</source>
+        <extracomment>Screen reader. %1 = average rating (e.g. 4.6), %2 = number of ratings</extracomment>
+        <translation>平均评分 %1，共 %2 个评分</translation>
+    </message>
+    <message id="teamStats.a11yNoRatings">
+        <source>No ratings yet</source>
+        <extracomment>Screen reader: no ratings</extracomment>
+        <translation>还没有评分</translation>
+    </message>
+    <message id="teamStats.avgRatingCount">
+        <source>Avg. rating (%1)</source>
+        <extracomment>Team stats tile: average customer rating. %1 = number of ratings</extracomment>
+        <translation>平均评分（%1）</translation>
+    </message>
+    <message id="teamStats.avgRating">
+        <source>Avg. rating</source>
+        <extracomment>Team stats tile: average customer rating</extracomment>
+        <translation>平均评分</translation>
+    </message>
+    <message id="Last %1 days">
+        <source>Last %1 days</source>
+        <translation>最近 %1 天</translation>
+    </message>
+    <message id="teamStats.frtWindowNote">
+        <source>First response is measured over the last %1 days.</source>
+        <extracomment>Team stats footnote shown for the 1-year period: the first-response time only covers the last N days (the server caps it at 90). %1 = number of days</extracomment>
+        <translation>首次响应时间按最近 %1 天统计。</translation>
+    </message>
+    <message id="mac.report.updated">
+        <source>Updated %1. Press Ctrl+R to refresh.</source>
+        <extracomment>Team report footer. %1 is the date and time the numbers were generated. Ctrl+R is the keyboard shortcut, keep it as is.</extracomment>
+        <translation>更新于 %1。按 Ctrl+R 刷新。</translation>
+    </message>
+    <message id="mac.report.refreshHint">
+        <source>Press Ctrl+R to refresh.</source>
+        <extracomment>Team report footer when there is no timestamp. Ctrl+R is the keyboard shortcut, keep it as is.</extracomment>
+        <translation>按 Ctrl+R 刷新。</translation>
+    </message>
+    <message id="teamStats.replies">
+        <source>Replies</source>
+        <extracomment>Team stats tile: number of agent replies</extracomment>
+        <translation>回复</translation>
+    </message>
+    <message id="teamStats.firstResponse">
+        <source>First response (median)</source>
+        <extracomment>Team stats tile: median first response time</extracomment>
+        <translation>首次响应（中位数）</translation>
+    </message>
+    <message id="teamStats.avgResolve">
+        <source>Avg. time to resolve</source>
+        <extracomment>Team stats tile: average time to resolve</extracomment>
+        <translation>平均解决时间</translation>
     </message>
 </context>
 </TS>

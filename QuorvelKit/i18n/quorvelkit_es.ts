@@ -118,5 +118,40 @@
         <extracomment>Upload rejected locally. %1 = file name</extracomment>
         <translation>No se puede enviar «%1»: este tipo de archivo no es compatible.</translation>
     </message>
+    <message id="duration.seconds">
+        <source>%1s</source>
+        <extracomment>Compact duration in team stats. %1 = seconds</extracomment>
+        <translation>%1 s</translation>
+    </message>
+    <message id="duration.minutesSeconds">
+        <source>%1m %2s</source>
+        <extracomment>Compact duration in team stats. %1 = minutes, %2 = seconds</extracomment>
+        <translation>%1 min %2 s</translation>
+    </message>
+    <message id="duration.minutes">
+        <source>%1m</source>
+        <extracomment>Compact duration in team stats. %1 = minutes</extracomment>
+        <translation>%1 min</translation>
+    </message>
+    <message id="duration.hoursMinutes">
+        <source>%1h %2m</source>
+        <extracomment>Compact duration in team stats. %1 = hours, %2 = minutes</extracomment>
+        <translation>%1 h %2 min</translation>
+    </message>
+    <message id="duration.hours">
+        <source>%1h</source>
+        <extracomment>Compact duration in team stats. %1 = hours</extracomment>
+        <translation>%1 h</translation>
+    </message>
+    <message id="duration.daysHours">
+        <source>%1d %2h</source>
+        <extracomment>Compact duration in team stats. %1 = days, %2 = hours</extracomment>
+        <translation>%1 d %2 h</translation>
+    </message>
+    <message id="duration.days">
+        <source>%1d</source>
+        <extracomment>Compact duration in team stats. %1 = days</extracomment>
+        <translation>%1 d</translation>
+    </message>
 </context>
 </TS>

@@ -118,5 +118,40 @@
         <extracomment>Upload rejected locally. %1 = file name</extracomment>
         <translation>“%1” tidak boleh dihantar — jenis fail ini tidak disokong.</translation>
     </message>
+    <message id="duration.seconds">
+        <source>%1s</source>
+        <extracomment>Compact duration in team stats. %1 = seconds</extracomment>
+        <translation>%1s</translation>
+    </message>
+    <message id="duration.minutesSeconds">
+        <source>%1m %2s</source>
+        <extracomment>Compact duration in team stats. %1 = minutes, %2 = seconds</extracomment>
+        <translation>%1m %2s</translation>
+    </message>
+    <message id="duration.minutes">
+        <source>%1m</source>
+        <extracomment>Compact duration in team stats. %1 = minutes</extracomment>
+        <translation>%1m</translation>
+    </message>
+    <message id="duration.hoursMinutes">
+        <source>%1h %2m</source>
+        <extracomment>Compact duration in team stats. %1 = hours, %2 = minutes</extracomment>
+        <translation>%1j %2m</translation>
+    </message>
+    <message id="duration.hours">
+        <source>%1h</source>
+        <extracomment>Compact duration in team stats. %1 = hours</extracomment>
+        <translation>%1j</translation>
+    </message>
+    <message id="duration.daysHours">
+        <source>%1d %2h</source>
+        <extracomment>Compact duration in team stats. %1 = days, %2 = hours</extracomment>
+        <translation>%1h %2j</translation>
+    </message>
+    <message id="duration.days">
+        <source>%1d</source>
+        <extracomment>Compact duration in team stats. %1 = days</extracomment>
+        <translation>%1h</translation>
+    </message>
 </context>
 </TS>

@@ -118,5 +118,40 @@
         <extracomment>Upload rejected locally. %1 = file name</extracomment>
         <translation>ส่ง “%1” ไม่ได้ — ไม่รองรับไฟล์ประเภทนี้</translation>
     </message>
+    <message id="duration.seconds">
+        <source>%1s</source>
+        <extracomment>Compact duration in team stats. %1 = seconds</extracomment>
+        <translation>%1 วิ</translation>
+    </message>
+    <message id="duration.minutesSeconds">
+        <source>%1m %2s</source>
+        <extracomment>Compact duration in team stats. %1 = minutes, %2 = seconds</extracomment>
+        <translation>%1 น. %2 วิ</translation>
+    </message>
+    <message id="duration.minutes">
+        <source>%1m</source>
+        <extracomment>Compact duration in team stats. %1 = minutes</extracomment>
+        <translation>%1 น.</translation>
+    </message>
+    <message id="duration.hoursMinutes">
+        <source>%1h %2m</source>
+        <extracomment>Compact duration in team stats. %1 = hours, %2 = minutes</extracomment>
+        <translation>%1 ชม. %2 น.</translation>
+    </message>
+    <message id="duration.hours">
+        <source>%1h</source>
+        <extracomment>Compact duration in team stats. %1 = hours</extracomment>
+        <translation>%1 ชม.</translation>
+    </message>
+    <message id="duration.daysHours">
+        <source>%1d %2h</source>
+        <extracomment>Compact duration in team stats. %1 = days, %2 = hours</extracomment>
+        <translation>%1 วัน %2 ชม.</translation>
+    </message>
+    <message id="duration.days">
+        <source>%1d</source>
+        <extracomment>Compact duration in team stats. %1 = days</extracomment>
+        <translation>%1 วัน</translation>
+    </message>
 </context>
 </TS>

@@ -118,5 +118,40 @@
         <extracomment>Upload rejected locally. %1 = file name</extracomment>
         <translation>無法傳送「%1」——不支援此檔案類型。</translation>
     </message>
+    <message id="duration.seconds">
+        <source>%1s</source>
+        <extracomment>Compact duration in team stats. %1 = seconds</extracomment>
+        <translation>%1秒</translation>
+    </message>
+    <message id="duration.minutesSeconds">
+        <source>%1m %2s</source>
+        <extracomment>Compact duration in team stats. %1 = minutes, %2 = seconds</extracomment>
+        <translation>%1分%2秒</translation>
+    </message>
+    <message id="duration.minutes">
+        <source>%1m</source>
+        <extracomment>Compact duration in team stats. %1 = minutes</extracomment>
+        <translation>%1分鐘</translation>
+    </message>
+    <message id="duration.hoursMinutes">
+        <source>%1h %2m</source>
+        <extracomment>Compact duration in team stats. %1 = hours, %2 = minutes</extracomment>
+        <translation>%1小時%2分</translation>
+    </message>
+    <message id="duration.hours">
+        <source>%1h</source>
+        <extracomment>Compact duration in team stats. %1 = hours</extracomment>
+        <translation>%1小時</translation>
+    </message>
+    <message id="duration.daysHours">
+        <source>%1d %2h</source>
+        <extracomment>Compact duration in team stats. %1 = days, %2 = hours</extracomment>
+        <translation>%1天%2小時</translation>
+    </message>
+    <message id="duration.days">
+        <source>%1d</source>
+        <extracomment>Compact duration in team stats. %1 = days</extracomment>
+        <translation>%1天</translation>
+    </message>
 </context>
 </TS>

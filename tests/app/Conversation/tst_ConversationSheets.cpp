@@ -312,9 +312,9 @@ private slots:
         QCOMPARE(viewer->property("name").toString(), QString());
     }
 
-    // Until the note editor comes, the note sheet only shows a flag's note: titled "Note", for a
-    // message whose flag the server knows, and for no other message.
-    void theNoteSheetShowsOnlyAFlagsNote()
+    // The note editor opens only for a message whose flag the server knows, starts on its note,
+    // and a saved note shows on the message at once.
+    void theNoteEditorOpensOnlyForAFlag()
     {
         // The seed's conversation of flags with and without notes.
         const ShownItem view = showLoaded(u"c-harbor-0002"_s);
@@ -333,15 +333,20 @@ private slots:
         }
         QVERIFY(!unflagged.isEmpty());
 
-        QObject *note = view->findChild<QObject *>(u"conversationNoteSheet"_s);
+        QObject *editor = view->findChild<QObject *>(u"savedNoteEditor"_s);
+        QVERIFY(editor);
         flags.requestNote(unflagged);
-        QVERIFY(!isOpen(note) && !note->property("visible").toBool());
+        QVERIFY(!isOpen(editor) && !editor->property("visible").toBool());
         flags.requestNote(noted);
-        QTRY_VERIFY(isOpen(note));
-        QCOMPARE(find(u"conversationNoteTitle"_s)->property("text").toString(), u"Note"_s);
-        QCOMPARE(find(u"conversationNoteText"_s)->property("text").toString(), flags.flagNote(noted));
-        click(find(u"conversationNoteCloseButton"_s));
-        QTRY_VERIFY(isClosed(note));
+        QTRY_VERIFY(isOpen(editor));
+        QObject *field = find(u"noteTextEditor"_s);
+        QCOMPARE(field->property("text").toString(), flags.flagsByMessageId().value(noted).note.value_or(QString()));
+        QVERIFY(!find(u"saveNoteButton"_s)->property("enabled").toBool());
+        field->setProperty("text", u"Ring the depot first"_s);
+        QTRY_VERIFY(find(u"saveNoteButton"_s)->property("enabled").toBool());
+        click(find(u"saveNoteButton"_s));
+        QTRY_VERIFY(isClosed(editor));
+        QCOMPARE(flags.flagNote(noted), u"Ring the depot first"_s);
     }
 };
 

@@ -660,11 +660,11 @@ private slots:
         QVERIFY(triggerMenuItem(screen, parking, u"flagMenuItem"_s));
         QTRY_COMPARE(flagFooterOf(screen, parking), u"Flagged"_s);
 
-        QSignalSpy notes(screen.flags(), &Kestrio::ConversationFlags::noteRequested);
+        QSignalSpy notes(screen.flags(), &Kestrio::ConversationFlags::noteEditRequested);
         QVERIFY(m_live->fixture.settle());
         QVERIFY(triggerMenuItem(screen, parking, u"editFlagNoteMenuItem"_s));
         QCOMPARE(notes.count(), 1);
-        QCOMPARE(notes.constFirst(), (QVariantList{parking, QString()}));
+        QCOMPARE(notes.constFirst(), QVariantList{parking});
 
         QVERIFY(m_live->fixture.settle());
         QVERIFY(triggerMenuItem(screen, parking, u"removeFlagMenuItem"_s));

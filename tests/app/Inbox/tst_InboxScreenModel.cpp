@@ -243,6 +243,52 @@ private slots:
         m_screen->selectConversation(QString());
     }
 
+    // A message chosen in "Flagged" opens its conversation at that message with nothing over it,
+    // as a new screen even when the conversation is selected; choosing the selected row again
+    // only drops what is over it, and another row opens at the latest messages.
+    void routesOpenAtTheirMessage_data()
+    {
+        QTest::addColumn<QStringList>("steps");
+        QTest::addColumn<QString>("selected");
+        QTest::addColumn<QString>("focus");
+        QTest::addColumn<QStringList>("path");
+        QTest::addColumn<int>("rebuilds");
+        QTest::newRow("a route") << QStringList{u"route:a@m1"_s} << u"a"_s << u"m1"_s << QStringList() << 1;
+        QTest::newRow("the selected conversation at a message")
+            << QStringList{u"select:a"_s, u"over:b"_s, u"route:a@m1"_s} << u"a"_s << u"m1"_s << QStringList() << 2;
+        QTest::newRow("the same route again")
+            << QStringList{u"route:a@m1"_s, u"route:a@m1"_s} << u"a"_s << u"m1"_s << QStringList() << 2;
+        QTest::newRow("its row again keeps the message, drops the path")
+            << QStringList{u"route:a@m1"_s, u"over:b"_s, u"select:a"_s} << u"a"_s << u"m1"_s << QStringList() << 1;
+        QTest::newRow("another row opens at the latest")
+            << QStringList{u"route:a@m1"_s, u"select:c"_s} << u"c"_s << QString() << QStringList() << 2;
+    }
+    void routesOpenAtTheirMessage()
+    {
+        QFETCH(QStringList, steps);
+        // The detail column builds a conversation screen for each new selection or route.
+        int rebuilds = 0;
+        QString key = m_screen->selectedConversationIdText() + u'\n' + QString::number(m_screen->selectedRouteSerial());
+        for (const QString &step : steps) {
+            const QString argument = step.section(u':', 1);
+            if (step.startsWith(u"select:"_s))
+                m_screen->selectConversation(argument);
+            else if (step.startsWith(u"over:"_s))
+                m_screen->openOver(argument);
+            else
+                m_screen->openRoute(argument.section(u'@', 0, 0), argument.section(u'@', 1));
+            const QString now
+                = m_screen->selectedConversationIdText() + u'\n' + QString::number(m_screen->selectedRouteSerial());
+            rebuilds += now != key ? 1 : 0;
+            key = now;
+        }
+        QTEST(m_screen->selectedConversationIdText(), "selected");
+        QTEST(m_screen->selectedFocusMessageId(), "focus");
+        QTEST(m_screen->detailPath(), "path");
+        QTEST(rebuilds, "rebuilds");
+        m_screen->selectConversation(QString());
+    }
+
     // The menu bar's next and previous start from the conversation shown.
     void movesStartFromTheConversationShown()
     {
