@@ -1,12 +1,26 @@
 #include "Messages/MessageDisplayContext.h"
 
+#include "Media/AudioPlaybackCenter.h"
 #include "Realtime/RealtimeStore.h"
 #include "Session/AppSession.h"
 
 namespace Kestrio {
 
-MessageDisplayContext::MessageDisplayContext(QObject *parent) : QObject(parent)
+namespace {
+
+QCoro::Task<QList<Quorvel::Message>> newestMessages(Quorvel::InboxAPI api, QString conversationId)
 {
+    const Quorvel::ConversationDetail detail
+        = co_await api.conversationDetail(conversationId, TranscriptOverlayStore::refetchWindow);
+    co_return detail.messages;
+}
+
+} // namespace
+
+MessageDisplayContext::MessageDisplayContext(QObject *parent)
+    : QObject(parent), m_transcripts(new TranscriptOverlayStore(this))
+{
+    connect(this, &MessageDisplayContext::conversationEvent, this, &MessageDisplayContext::applyTranscriptUpdate);
 }
 
 void MessageDisplayContext::setConversationId(const QString &conversationId)
@@ -59,6 +73,24 @@ void MessageDisplayContext::handleRealtimeEvent(const Quorvel::RealtimeEvent &ev
     const std::optional<QString> conversationId = event.conversationId();
     if (conversationId && !m_conversationId.isEmpty() && *conversationId == m_conversationId)
         emit conversationEvent(event);
+}
+
+void MessageDisplayContext::applyTranscriptUpdate(const Quorvel::RealtimeEvent &event)
+{
+    const auto *update = event.as<Quorvel::RealtimeEvent::TranscriptUpdated>();
+    if (!update)
+        return;
+    TranscriptOverlayStore::FetchMessages fetch;
+    if (m_session)
+        fetch = [api = m_session->clients().api](QString conversationId) {
+            return newestMessages(api, std::move(conversationId));
+        };
+    m_transcripts->apply(update->data, std::move(fetch));
+}
+
+void MessageDisplayContext::stopPlayback()
+{
+    AudioPlaybackCenter::stopShared();
 }
 
 void MessageDisplayContext::updateServer()
