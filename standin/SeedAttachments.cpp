@@ -44,6 +44,12 @@ std::optional<SeedAttachments> SeedAttachments::load(FileRoutes &routes, OriginU
             return std::nullopt;
         attachments.m_samples.insert(QString::fromLatin1(type), *std::move(bytes));
     }
+    for (const char *name : {"voice-3s.ogg", "voice-5s.mp3", "video-75s.mp4", "video-portrait.mp4"}) {
+        std::optional<QByteArray> bytes = sample(QString::fromLatin1(name), error);
+        if (!bytes)
+            return std::nullopt;
+        attachments.m_mediaSamples.insert(QString::fromLatin1(name), *std::move(bytes));
+    }
     std::optional<QByteArray> thumbnail = sample(QStringLiteral("thumbnail.jpg"), error);
     if (!thumbnail)
         return std::nullopt;
@@ -65,6 +71,8 @@ std::optional<SeedAttachments::Attachment> SeedAttachments::read(const QJsonObje
     const auto sample = m_samples.constFind(mimeType);
     const QJsonValue size = entry.value(u"size");
     const double fillerBytes = size.toDouble(-1);
+    const QJsonValue sampleName = entry.value(u"sample");
+    const auto mediaSample = m_mediaSamples.constFind(sampleName.toString());
     if (name.isEmpty() || mimeType.isEmpty()) {
         error = QStringLiteral("every seeded attachment needs a \"name\" and a \"mimeType\"");
         return std::nullopt;
@@ -75,12 +83,18 @@ std::optional<SeedAttachments::Attachment> SeedAttachments::read(const QJsonObje
                     .arg(name);
         return std::nullopt;
     }
-    if (sample != m_samples.cend() && !size.isUndefined()) {
+    if (!sampleName.isUndefined()) {
+        if (sample != m_samples.cend() || !size.isUndefined() || mediaSample == m_mediaSamples.cend()) {
+            error = QStringLiteral("the seeded attachment %1 names a \"sample\" that is no media sample, or has a "
+                                   "sample file of its type or a \"size\" as well")
+                        .arg(name);
+            return std::nullopt;
+        }
+    } else if (sample != m_samples.cend() && !size.isUndefined()) {
         error = QStringLiteral("the seeded attachment %1 takes its size from the sample file of its type").arg(name);
         return std::nullopt;
-    }
-    if (sample == m_samples.cend()
-        && (fillerBytes < 1 || fillerBytes > maxFillerBytes || fillerBytes != std::floor(fillerBytes))) {
+    } else if (sample == m_samples.cend()
+               && (fillerBytes < 1 || fillerBytes > maxFillerBytes || fillerBytes != std::floor(fillerBytes))) {
         error = QStringLiteral("the seeded attachment %1 has no sample file of its type, so it needs a \"size\" of 1 "
                                "to %2 bytes")
                     .arg(name)
@@ -90,7 +104,9 @@ std::optional<SeedAttachments::Attachment> SeedAttachments::read(const QJsonObje
     return Attachment{
         .name = name,
         .mimeType = mimeType,
-        .bytes = sample != m_samples.cend() ? *sample : QByteArray(qsizetype(fillerBytes), '\0'),
+        .bytes = mediaSample != m_mediaSamples.cend() ? *mediaSample
+            : sample != m_samples.cend()              ? *sample
+                                                      : QByteArray(qsizetype(fillerBytes), '\0'),
         .origin = *origin,
         .thumbnail = entry.value(u"thumbnail").toBool(),
     };

@@ -14,9 +14,10 @@ class FileRoutes;
 
 //! The files of the seed's attachments: reads an attachment's entry, serves its file (and thumbnail)
 //! on the origin the entry names, and gives its wire form. Images, PDFs and text are sample files
-//! built into the stand-in, so that a client shows and opens real ones; other types (video, audio)
-//! are filler of the size their entry gives, served with their type. Every size is that of the bytes
-//! served.
+//! built into the stand-in, so that a client shows and opens real ones; voice messages and videos
+//! name a sample file of their own (a few seconds of Opus or MP3, a short MP4); other types are
+//! filler of the size their entry gives, served with their type, which no player can play. Every
+//! size is that of the bytes served.
 class SeedAttachments {
 public:
     //! Where an attachment's file is served.
@@ -48,7 +49,8 @@ public:
     [[nodiscard]] static std::optional<SeedAttachments> load(FileRoutes &routes, OriginUrls origins, QString &error);
 
     //! {"name", "mimeType", "origin": "api" (the default) | "storage" | "external", "thumbnail", and
-    //! "size" for a type without a sample file}; none, with the reason in error, for anything else.
+    //! for a type without a sample file either "sample" (a media sample's file name) or "size"}; none,
+    //! with the reason in error, for anything else.
     [[nodiscard]] std::optional<Attachment> read(const QJsonObject &entry, QString &error) const;
     //! A visitor's photo on the API, with a thumbnail.
     [[nodiscard]] Attachment photo(const QString &name) const;
@@ -63,6 +65,8 @@ private:
     OriginUrls m_origins;
     //! By content type.
     QHash<QString, QByteArray> m_samples;
+    //! The voice messages and videos, by file name.
+    QHash<QString, QByteArray> m_mediaSamples;
     QByteArray m_thumbnail;
 };
 

@@ -226,6 +226,7 @@ void ConversationScreen::disappear()
     m_gapTickConnection = {};
     releaseVisibleConversation();
     m_loadStop.request_stop();
+    MessageDisplayContext::stopPlayback();
 }
 
 void ConversationScreen::releaseVisibleConversation()

@@ -2,6 +2,7 @@
 
 #include "Attachments/ExternalAttachmentConsent.h"
 #include "Attachments/MediaStrings.h"
+#include "Attachments/OpenAttachmentInBrowser.h"
 #include "Controls/LanguageChange.h"
 #include "Messages/MessageStrings.h"
 #include "QuorvelKit/Attachments/AttachmentMedia.h"
@@ -242,6 +243,25 @@ void AttachmentCard::allowExternal()
 {
     if (m_address)
         m_consent.allow(*m_address);
+}
+
+QUrl AttachmentCard::loadableThumbnailAddress() const
+{
+    if (!m_context || !m_context->policy())
+        return {};
+    const Quorvel::AttachmentURLPolicy &policy = *m_context->policy();
+    const std::optional<QUrl> thumbnail
+        = Quorvel::AttachmentLocation::resolvedThumbnailURL(m_attachment.attachment, policy.baseURL());
+    if (!thumbnail)
+        return {};
+    const bool videoAllowed = m_address && m_consent.isAllowed(*m_address);
+    return policy.isTrusted(*thumbnail) || m_consent.isAllowed(*thumbnail) || videoAllowed ? *thumbnail : QUrl();
+}
+
+void AttachmentCard::openInBrowser()
+{
+    if (m_address && m_context && m_context->policy())
+        openAttachmentInBrowser(*m_address, *m_context->policy());
 }
 
 void AttachmentCard::openImage()

@@ -48,6 +48,10 @@ class AttachmentCard : public QObject {
     Q_PROPERTY(QString fileDetail READ fileDetail NOTIFY downloadChanged)
     Q_PROPERTY(QString fileSymbol READ fileSymbol NOTIFY changed)
     Q_PROPERTY(QString fileAccessibleName READ fileAccessibleName NOTIFY changed)
+    // Voice messages and videos.
+    //! A video's thumbnail from the server, when it may be fetched: trusted, or the agent agreed to
+    //! it or to the video itself; empty otherwise.
+    Q_PROPERTY(QUrl loadableThumbnailAddress READ loadableThumbnailAddress NOTIFY changed)
 
 public:
     enum class DownloadState { Idle, Downloading, Ready, Failed };
@@ -94,6 +98,11 @@ public:
     //! nothing while it downloads.
     Q_INVOKABLE void handleTap();
     Q_INVOKABLE void cancelDownload();
+
+    // Voice messages and videos.
+    [[nodiscard]] QUrl loadableThumbnailAddress() const;
+    //! Hands the address to the desktop's browser: at once when trusted, else after the agent confirms.
+    Q_INVOKABLE void openInBrowser();
 
 signals:
     void changed();

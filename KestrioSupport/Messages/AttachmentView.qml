@@ -2,8 +2,9 @@ import QtQuick
 import Kestrio.Controls
 import Kestrio.Messages
 
-// One attachment of a bubble, shown by the view of its kind: an image inline, anything else as a
-// file card. The view adds nothing of its own; loading, trust and failures belong to the view it picks.
+// One attachment of a bubble, shown by the view of its kind: an image inline, a voice message's
+// player with its transcript line 6 points below, a video's tile, anything else as a file card.
+// The view adds nothing else of its own; loading, trust and failures belong to the view it picks.
 Loader {
     id: view
 
@@ -18,7 +19,18 @@ Loader {
     readonly property color tint: inkBackground ? Theme.inkContrastStrong : Qt.rgba(primary.r, primary.g, primary.b, 0.85)
     readonly property color secondary: inkBackground ? Theme.inkContrastSoft : view.palette.placeholderText
 
-    sourceComponent: attachment.kind === MessageAttachmentKind.Image ? imageView : fileView
+    sourceComponent: {
+        switch (attachment.kind) {
+        case MessageAttachmentKind.Image:
+            return imageView;
+        case MessageAttachmentKind.Audio:
+            return audioView;
+        case MessageAttachmentKind.Video:
+            return videoView;
+        default:
+            return fileView;
+        }
+    }
 
     AttachmentCard {
         id: attachmentCard
@@ -32,6 +44,34 @@ Loader {
 
         AttachmentImage {
             card: attachmentCard
+        }
+    }
+    Component {
+        id: audioView
+
+        Column {
+            spacing: 6
+
+            AudioAttachmentPlayer {
+                card: attachmentCard
+                tint: view.tint
+                secondary: view.secondary
+            }
+            AttachmentTranscriptView {
+                attachment: view.attachment
+                context: view.context
+                color: view.tint
+                secondary: view.secondary
+            }
+        }
+    }
+    Component {
+        id: videoView
+
+        VideoAttachmentPlayer {
+            card: attachmentCard
+            tint: view.tint
+            secondary: view.secondary
         }
     }
     Component {

@@ -2,13 +2,27 @@
 
 #include "Attachments/MediaStrings.h"
 #include "FileExport/AttachmentExporter.h"
+#include "Media/AudioPlaybackCenter.h"
 #include "Realtime/RealtimeStore.h"
 #include "Session/AppSession.h"
 
 namespace Kestrio {
 
-MessageDisplayContext::MessageDisplayContext(QObject *parent) : QObject(parent)
+namespace {
+
+QCoro::Task<QList<Quorvel::Message>> newestMessages(Quorvel::InboxAPI api, QString conversationId)
 {
+    const Quorvel::ConversationDetail detail
+        = co_await api.conversationDetail(conversationId, TranscriptOverlayStore::refetchWindow);
+    co_return detail.messages;
+}
+
+} // namespace
+
+MessageDisplayContext::MessageDisplayContext(QObject *parent)
+    : QObject(parent), m_transcripts(new TranscriptOverlayStore(this))
+{
+    connect(this, &MessageDisplayContext::conversationEvent, this, &MessageDisplayContext::applyTranscriptUpdate);
 }
 
 void MessageDisplayContext::setConversationId(const QString &conversationId)
@@ -83,6 +97,24 @@ void MessageDisplayContext::saveAs(const MessageAttachmentPiece &attachment) con
     if (!m_policy || url.isEmpty())
         return;
     AttachmentExporter::shared().exportAttachment(attachment.attachment, url, *m_policy);
+}
+
+void MessageDisplayContext::applyTranscriptUpdate(const Quorvel::RealtimeEvent &event)
+{
+    const auto *update = event.as<Quorvel::RealtimeEvent::TranscriptUpdated>();
+    if (!update)
+        return;
+    TranscriptOverlayStore::FetchMessages fetch;
+    if (m_session)
+        fetch = [api = m_session->clients().api](QString conversationId) {
+            return newestMessages(api, std::move(conversationId));
+        };
+    m_transcripts->apply(update->data, std::move(fetch));
+}
+
+void MessageDisplayContext::stopPlayback()
+{
+    AudioPlaybackCenter::stopShared();
 }
 
 void MessageDisplayContext::updateServer()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Media/TranscriptOverlayStore.h"
 #include "Messages/MessageAttachmentPiece.h"
 #include "Messages/MessageRowContent.h"
 #include "QuorvelKit/Attachments/AttachmentURLPolicy.h"
@@ -28,6 +29,8 @@ class MessageDisplayContext : public QObject {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("Each conversation screen has its own")
+    // Voice messages and videos.
+    Q_PROPERTY(Kestrio::TranscriptOverlayStore *transcripts READ transcripts CONSTANT)
 
 public:
     explicit MessageDisplayContext(QObject *parent = nullptr);
@@ -62,6 +65,12 @@ public:
     //! Downloads the file when needed and lets the agent save a copy of it.
     Q_INVOKABLE void saveAs(const Kestrio::MessageAttachmentPiece &attachment) const;
 
+    // Voice messages and videos.
+    //! The live transcripts of this conversation's voice messages, fed by its transcript updates.
+    [[nodiscard]] TranscriptOverlayStore *transcripts() const { return m_transcripts; }
+    //! The conversation leaves the screen: a voice message playing stops.
+    static void stopPlayback();
+
 signals:
     void serverChanged();
     void imageOpenRequested(const Kestrio::MessageAttachmentPiece &attachment);
@@ -77,6 +86,10 @@ private:
     std::optional<Quorvel::AttachmentURLPolicy> m_policy;
     QMetaObject::Connection m_accountConnection;
     QMetaObject::Connection m_eventsConnection;
+
+    // Voice messages and videos.
+    void applyTranscriptUpdate(const Quorvel::RealtimeEvent &event);
+    TranscriptOverlayStore *m_transcripts;
 };
 
 } // namespace Kestrio

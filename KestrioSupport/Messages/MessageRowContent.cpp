@@ -104,8 +104,8 @@ MessageRowContent MessageRowContent::of(const Message &message,
     row.text = MessageTextPiece::of(message);
     if (message.quotedMessage)
         row.quote = MessageQuotePiece::of(*message.quotedMessage);
-    for (const Quorvel::Attachment &attachment : message.attachments)
-        row.attachments.append(MessageAttachmentPiece::of(attachment));
+    for (qsizetype index = 0; index < message.attachments.size(); ++index)
+        row.attachments.append(MessageAttachmentPiece::of(message, index));
     row.canReport = message.senderType == MessageSenderType::contact && !message.isInternal;
     const Quorvel::MessageMetaLine metaLine(message);
     if (const auto *origin = std::get_if<Quorvel::MessageOrigin>(&metaLine.lead()))

@@ -3082,5 +3082,70 @@ Haz clic derecho en un mensaje de una conversación para marcarlo.</translation>
         <extracomment>Team stats tile: average time to resolve</extracomment>
         <translation>Tiempo medio de resolución</translation>
     </message>
+    <message id="media.video.pause">
+        <source>Pause video</source>
+        <extracomment>Screen-reader label of the pause button of the video player</extracomment>
+        <translation>Pausar vídeo</translation>
+    </message>
+    <message id="media.video.play">
+        <source>Play video</source>
+        <extracomment>Screen-reader label of the play button of the video player</extracomment>
+        <translation>Reproducir vídeo</translation>
+    </message>
+    <message id="common.close">
+        <source>Close</source>
+        <extracomment>Generic close button</extracomment>
+        <translation>Cerrar</translation>
+    </message>
+    <message id="message.video.unsupported">
+        <source>This video can&apos;t be played in the app.</source>
+        <extracomment>A video whose format the app cannot play; an Open in Browser button follows</extracomment>
+        <translation>Este vídeo no se puede reproducir en la aplicación.</translation>
+    </message>
+    <message id="common.openInBrowser">
+        <source>Open in Browser</source>
+        <extracomment>Button that opens an attachment or link in the browser</extracomment>
+        <translation>Abrir en el navegador</translation>
+    </message>
+    <message id="media.audio.unavailableWhileDictating">
+        <source>Unavailable while dictating</source>
+        <extracomment>Voice message playback is disabled during dictation</extracomment>
+        <translation>No disponible mientras dictas</translation>
+    </message>
+    <message id="message.audio.playbackFailed">
+        <source>Couldn&apos;t play. Click play to retry.</source>
+        <extracomment>Voice message playback failed</extracomment>
+        <translation>No se pudo reproducir. Haz clic en reproducir para reintentarlo.</translation>
+    </message>
+    <message id="message.audio.pause">
+        <source>Pause voice message</source>
+        <extracomment>Screen-reader label of the pause button on a voice message</extracomment>
+        <translation>Pausar mensaje de voz</translation>
+    </message>
+    <message id="message.audio.play">
+        <source>Play voice message</source>
+        <extracomment>Screen-reader label of the play button on a voice message</extracomment>
+        <translation>Reproducir mensaje de voz</translation>
+    </message>
+    <message id="media.audio.unavailableWhileDictatingA11y">
+        <source>Voice messages can’t be played while you’re dictating. Stop dictation first.</source>
+        <extracomment>Screen-reader explanation on the play button of a voice message while dictating</extracomment>
+        <translation>Los mensajes de voz no se pueden reproducir mientras dictas. Detén primero el dictado.</translation>
+    </message>
+    <message id="message.audio.unsupported">
+        <source>This audio can&apos;t be played in the app.</source>
+        <extracomment>A voice message whose format the app cannot play; an Open in Browser button follows</extracomment>
+        <translation>Este audio no se puede reproducir en la aplicación.</translation>
+    </message>
+    <message id="message.transcript.label">
+        <source>Transcript</source>
+        <extracomment>Label before the transcript of a voice message, read by screen readers</extracomment>
+        <translation>Transcripción</translation>
+    </message>
+    <message id="message.transcript.pending">
+        <source>Transcribing…</source>
+        <extracomment>A voice message&apos;s transcript is being made</extracomment>
+        <translation>Transcribiendo…</translation>
+    </message>
 </context>
 </TS>

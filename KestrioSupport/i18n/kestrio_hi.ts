@@ -3082,5 +3082,70 @@ Right-click a message in a conversation to flag it.</source>
         <extracomment>Team stats tile: average time to resolve</extracomment>
         <translation>हल करने का औसत समय</translation>
     </message>
+    <message id="media.video.pause">
+        <source>Pause video</source>
+        <extracomment>Screen-reader label of the pause button of the video player</extracomment>
+        <translation>वीडियो रोकें</translation>
+    </message>
+    <message id="media.video.play">
+        <source>Play video</source>
+        <extracomment>Screen-reader label of the play button of the video player</extracomment>
+        <translation>वीडियो चलाएँ</translation>
+    </message>
+    <message id="common.close">
+        <source>Close</source>
+        <extracomment>Generic close button</extracomment>
+        <translation>बंद करें</translation>
+    </message>
+    <message id="message.video.unsupported">
+        <source>This video can&apos;t be played in the app.</source>
+        <extracomment>A video whose format the app cannot play; an Open in Browser button follows</extracomment>
+        <translation>यह वीडियो ऐप में नहीं चलाया जा सकता।</translation>
+    </message>
+    <message id="common.openInBrowser">
+        <source>Open in Browser</source>
+        <extracomment>Button that opens an attachment or link in the browser</extracomment>
+        <translation>ब्राउज़र में खोलें</translation>
+    </message>
+    <message id="media.audio.unavailableWhileDictating">
+        <source>Unavailable while dictating</source>
+        <extracomment>Voice message playback is disabled during dictation</extracomment>
+        <translation>डिक्टेशन के दौरान उपलब्ध नहीं</translation>
+    </message>
+    <message id="message.audio.playbackFailed">
+        <source>Couldn&apos;t play. Click play to retry.</source>
+        <extracomment>Voice message playback failed</extracomment>
+        <translation>नहीं चल सका। फिर से कोशिश करने के लिए चलाएँ पर क्लिक करें।</translation>
+    </message>
+    <message id="message.audio.pause">
+        <source>Pause voice message</source>
+        <extracomment>Screen-reader label of the pause button on a voice message</extracomment>
+        <translation>वॉइस मैसेज रोकें</translation>
+    </message>
+    <message id="message.audio.play">
+        <source>Play voice message</source>
+        <extracomment>Screen-reader label of the play button on a voice message</extracomment>
+        <translation>वॉइस मैसेज चलाएँ</translation>
+    </message>
+    <message id="media.audio.unavailableWhileDictatingA11y">
+        <source>Voice messages can’t be played while you’re dictating. Stop dictation first.</source>
+        <extracomment>Screen-reader explanation on the play button of a voice message while dictating</extracomment>
+        <translation>डिक्टेशन के दौरान वॉइस मैसेज नहीं चलाए जा सकते। पहले डिक्टेशन रोकें।</translation>
+    </message>
+    <message id="message.audio.unsupported">
+        <source>This audio can&apos;t be played in the app.</source>
+        <extracomment>A voice message whose format the app cannot play; an Open in Browser button follows</extracomment>
+        <translation>यह ऑडियो ऐप में नहीं चलाया जा सकता।</translation>
+    </message>
+    <message id="message.transcript.label">
+        <source>Transcript</source>
+        <extracomment>Label before the transcript of a voice message, read by screen readers</extracomment>
+        <translation>ट्रांसक्रिप्ट</translation>
+    </message>
+    <message id="message.transcript.pending">
+        <source>Transcribing…</source>
+        <extracomment>A voice message&apos;s transcript is being made</extracomment>
+        <translation>ट्रांसक्राइब हो रहा है…</translation>
+    </message>
 </context>
 </TS>

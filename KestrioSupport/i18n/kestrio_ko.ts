@@ -3080,5 +3080,70 @@ Right-click a message in a conversation to flag it.</source>
         <extracomment>Team stats tile: average time to resolve</extracomment>
         <translation>평균 해결 시간</translation>
     </message>
+    <message id="media.video.pause">
+        <source>Pause video</source>
+        <extracomment>Screen-reader label of the pause button of the video player</extracomment>
+        <translation>동영상 일시정지</translation>
+    </message>
+    <message id="media.video.play">
+        <source>Play video</source>
+        <extracomment>Screen-reader label of the play button of the video player</extracomment>
+        <translation>동영상 재생</translation>
+    </message>
+    <message id="common.close">
+        <source>Close</source>
+        <extracomment>Generic close button</extracomment>
+        <translation>닫기</translation>
+    </message>
+    <message id="message.video.unsupported">
+        <source>This video can&apos;t be played in the app.</source>
+        <extracomment>A video whose format the app cannot play; an Open in Browser button follows</extracomment>
+        <translation>이 동영상은 앱에서 재생할 수 없습니다.</translation>
+    </message>
+    <message id="common.openInBrowser">
+        <source>Open in Browser</source>
+        <extracomment>Button that opens an attachment or link in the browser</extracomment>
+        <translation>브라우저에서 열기</translation>
+    </message>
+    <message id="media.audio.unavailableWhileDictating">
+        <source>Unavailable while dictating</source>
+        <extracomment>Voice message playback is disabled during dictation</extracomment>
+        <translation>받아쓰기 중에는 사용할 수 없음</translation>
+    </message>
+    <message id="message.audio.playbackFailed">
+        <source>Couldn&apos;t play. Click play to retry.</source>
+        <extracomment>Voice message playback failed</extracomment>
+        <translation>재생하지 못했습니다. 다시 시도하려면 재생을 클릭하세요.</translation>
+    </message>
+    <message id="message.audio.pause">
+        <source>Pause voice message</source>
+        <extracomment>Screen-reader label of the pause button on a voice message</extracomment>
+        <translation>음성 메시지 일시정지</translation>
+    </message>
+    <message id="message.audio.play">
+        <source>Play voice message</source>
+        <extracomment>Screen-reader label of the play button on a voice message</extracomment>
+        <translation>음성 메시지 재생</translation>
+    </message>
+    <message id="media.audio.unavailableWhileDictatingA11y">
+        <source>Voice messages can’t be played while you’re dictating. Stop dictation first.</source>
+        <extracomment>Screen-reader explanation on the play button of a voice message while dictating</extracomment>
+        <translation>받아쓰기 중에는 음성 메시지를 재생할 수 없습니다. 먼저 받아쓰기를 중지하세요.</translation>
+    </message>
+    <message id="message.audio.unsupported">
+        <source>This audio can&apos;t be played in the app.</source>
+        <extracomment>A voice message whose format the app cannot play; an Open in Browser button follows</extracomment>
+        <translation>이 오디오는 앱에서 재생할 수 없습니다.</translation>
+    </message>
+    <message id="message.transcript.label">
+        <source>Transcript</source>
+        <extracomment>Label before the transcript of a voice message, read by screen readers</extracomment>
+        <translation>텍스트 변환</translation>
+    </message>
+    <message id="message.transcript.pending">
+        <source>Transcribing…</source>
+        <extracomment>A voice message&apos;s transcript is being made</extracomment>
+        <translation>텍스트로 변환하는 중…</translation>
+    </message>
 </context>
 </TS>

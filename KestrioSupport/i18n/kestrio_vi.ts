@@ -3080,5 +3080,70 @@ Nhấp chuột phải vào một tin nhắn trong cuộc trò chuyện để g�
         <extracomment>Team stats tile: average time to resolve</extracomment>
         <translation>Thời gian giải quyết TB</translation>
     </message>
+    <message id="media.video.pause">
+        <source>Pause video</source>
+        <extracomment>Screen-reader label of the pause button of the video player</extracomment>
+        <translation>Tạm dừng video</translation>
+    </message>
+    <message id="media.video.play">
+        <source>Play video</source>
+        <extracomment>Screen-reader label of the play button of the video player</extracomment>
+        <translation>Phát video</translation>
+    </message>
+    <message id="common.close">
+        <source>Close</source>
+        <extracomment>Generic close button</extracomment>
+        <translation>Đóng</translation>
+    </message>
+    <message id="message.video.unsupported">
+        <source>This video can&apos;t be played in the app.</source>
+        <extracomment>A video whose format the app cannot play; an Open in Browser button follows</extracomment>
+        <translation>Không thể phát video này trong ứng dụng.</translation>
+    </message>
+    <message id="common.openInBrowser">
+        <source>Open in Browser</source>
+        <extracomment>Button that opens an attachment or link in the browser</extracomment>
+        <translation>Mở trong trình duyệt</translation>
+    </message>
+    <message id="media.audio.unavailableWhileDictating">
+        <source>Unavailable while dictating</source>
+        <extracomment>Voice message playback is disabled during dictation</extracomment>
+        <translation>Không khả dụng khi đang đọc chính tả</translation>
+    </message>
+    <message id="message.audio.playbackFailed">
+        <source>Couldn&apos;t play. Click play to retry.</source>
+        <extracomment>Voice message playback failed</extracomment>
+        <translation>Không phát được. Nhấp phát để thử lại.</translation>
+    </message>
+    <message id="message.audio.pause">
+        <source>Pause voice message</source>
+        <extracomment>Screen-reader label of the pause button on a voice message</extracomment>
+        <translation>Tạm dừng tin nhắn thoại</translation>
+    </message>
+    <message id="message.audio.play">
+        <source>Play voice message</source>
+        <extracomment>Screen-reader label of the play button on a voice message</extracomment>
+        <translation>Phát tin nhắn thoại</translation>
+    </message>
+    <message id="media.audio.unavailableWhileDictatingA11y">
+        <source>Voice messages can’t be played while you’re dictating. Stop dictation first.</source>
+        <extracomment>Screen-reader explanation on the play button of a voice message while dictating</extracomment>
+        <translation>Không thể phát tin nhắn thoại khi bạn đang đọc chính tả. Hãy dừng đọc chính tả trước.</translation>
+    </message>
+    <message id="message.audio.unsupported">
+        <source>This audio can&apos;t be played in the app.</source>
+        <extracomment>A voice message whose format the app cannot play; an Open in Browser button follows</extracomment>
+        <translation>Không thể phát âm thanh này trong ứng dụng.</translation>
+    </message>
+    <message id="message.transcript.label">
+        <source>Transcript</source>
+        <extracomment>Label before the transcript of a voice message, read by screen readers</extracomment>
+        <translation>Bản ghi</translation>
+    </message>
+    <message id="message.transcript.pending">
+        <source>Transcribing…</source>
+        <extracomment>A voice message&apos;s transcript is being made</extracomment>
+        <translation>Đang chép lời…</translation>
+    </message>
 </context>
 </TS>

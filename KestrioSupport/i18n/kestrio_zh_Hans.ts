@@ -3080,5 +3080,70 @@ Right-click a message in a conversation to flag it.</source>
         <extracomment>Team stats tile: average time to resolve</extracomment>
         <translation>平均解决时间</translation>
     </message>
+    <message id="media.video.pause">
+        <source>Pause video</source>
+        <extracomment>Screen-reader label of the pause button of the video player</extracomment>
+        <translation>暂停视频</translation>
+    </message>
+    <message id="media.video.play">
+        <source>Play video</source>
+        <extracomment>Screen-reader label of the play button of the video player</extracomment>
+        <translation>播放视频</translation>
+    </message>
+    <message id="common.close">
+        <source>Close</source>
+        <extracomment>Generic close button</extracomment>
+        <translation>关闭</translation>
+    </message>
+    <message id="message.video.unsupported">
+        <source>This video can&apos;t be played in the app.</source>
+        <extracomment>A video whose format the app cannot play; an Open in Browser button follows</extracomment>
+        <translation>此视频无法在应用内播放。</translation>
+    </message>
+    <message id="common.openInBrowser">
+        <source>Open in Browser</source>
+        <extracomment>Button that opens an attachment or link in the browser</extracomment>
+        <translation>在浏览器中打开</translation>
+    </message>
+    <message id="media.audio.unavailableWhileDictating">
+        <source>Unavailable while dictating</source>
+        <extracomment>Voice message playback is disabled during dictation</extracomment>
+        <translation>听写时不可用</translation>
+    </message>
+    <message id="message.audio.playbackFailed">
+        <source>Couldn&apos;t play. Click play to retry.</source>
+        <extracomment>Voice message playback failed</extracomment>
+        <translation>无法播放。点击播放重试。</translation>
+    </message>
+    <message id="message.audio.pause">
+        <source>Pause voice message</source>
+        <extracomment>Screen-reader label of the pause button on a voice message</extracomment>
+        <translation>暂停语音消息</translation>
+    </message>
+    <message id="message.audio.play">
+        <source>Play voice message</source>
+        <extracomment>Screen-reader label of the play button on a voice message</extracomment>
+        <translation>播放语音消息</translation>
+    </message>
+    <message id="media.audio.unavailableWhileDictatingA11y">
+        <source>Voice messages can’t be played while you’re dictating. Stop dictation first.</source>
+        <extracomment>Screen-reader explanation on the play button of a voice message while dictating</extracomment>
+        <translation>听写时无法播放语音消息。请先停止听写。</translation>
+    </message>
+    <message id="message.audio.unsupported">
+        <source>This audio can&apos;t be played in the app.</source>
+        <extracomment>A voice message whose format the app cannot play; an Open in Browser button follows</extracomment>
+        <translation>此音频无法在应用内播放。</translation>
+    </message>
+    <message id="message.transcript.label">
+        <source>Transcript</source>
+        <extracomment>Label before the transcript of a voice message, read by screen readers</extracomment>
+        <translation>转写文本</translation>
+    </message>
+    <message id="message.transcript.pending">
+        <source>Transcribing…</source>
+        <extracomment>A voice message&apos;s transcript is being made</extracomment>
+        <translation>正在转写…</translation>
+    </message>
 </context>
 </TS>

@@ -1,13 +1,13 @@
 #include "AccessibleName.h"
 #include "Attachments/SampleImages.h"
 #include "FindItem.h"
-#include "LiveHarborSession.h"
 #include "MainWindowLoader.h"
 #include "OpenConversation.h"
 #include "QmlWarningGuard.h"
 #include "Screenshot.h"
 #include "StandInFixture.h"
 #include "StandInSeed.h"
+#include "StorageConversationWindow.h"
 #include "TestRegistry.h"
 #include "WaitForTask.h"
 
@@ -115,20 +115,11 @@ private slots:
              {u"isInternal"_s, false},
              {u"createdAt"_s, QDateTime::currentDateTimeUtc().toString(Qt::ISODateWithMs)}}));
 
-        // The server as its discovery describes it, with the storage it advertises.
-        const Quorvel::ServerProfile described(Quorvel::ServerProfile::Kind::custom, m_standIn.baseUrl(),
-                                               {m_standIn.baseUrl().host()}, {storage.toString() + u"/bucket/"_s},
-                                               std::nullopt, u"Stand-in"_s);
-        AppTest::LiveHarborSession live(m_network, m_standIn.baseUrl(), described);
-        QVERIFY(live.fixture.settle());
-        QQmlApplicationEngine engine;
-        Kestrio::Testing::QmlWarningGuard guard(engine);
-        QQuickWindow *window = Kestrio::Testing::loadMainWindow(engine);
-        QVERIFY2(window, qPrintable(guard.warnings().join(u'\n')));
-        const AppTest::OpenedConversation opened = AppTest::openConversation(*window, showcase);
-        if (!opened.view)
-            QFAIL("the conversation did not open");
-        QQuickItem *view = opened.view;
+        AppTest::StorageConversationWindow shown(m_network, m_standIn);
+        QVERIFY2(shown.open(showcase), qPrintable(shown.guard.warnings().join(u'\n')));
+        QQuickWindow *window = shown.window;
+        QQuickItem *view = shown.opened.view;
+        const Kestrio::Testing::QmlWarningGuard &guard = shown.guard;
         // The new message is the one row with a card that waits for a click.
         QQuickItem *row = nullptr;
         QTRY_VERIFY_WITH_TIMEOUT((row = [view]() -> QQuickItem * {
@@ -254,7 +245,7 @@ private slots:
 
         Kestrio::PushCoordinator::shared().setVisibleConversationId(std::nullopt);
         QVERIFY2(guard.warnings().isEmpty(), qPrintable(guard.warnings().join(u'\n')));
-        Kestrio::Testing::waitForTask(live.fixture.session->signOutAll());
+        Kestrio::Testing::waitForTask(shown.live.fixture.session->signOutAll());
     }
 };
 

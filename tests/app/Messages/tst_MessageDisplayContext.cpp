@@ -37,6 +37,23 @@ private slots:
         }
     }
 
+    // A transcript that failed hides the line of its own voice message only.
+    void feedsItsTranscriptsWithItsConversationsUpdates()
+    {
+        MessageDisplayContext context;
+        context.setConversationId(u"c-1"_s);
+        const std::optional own
+            = Quorvel::AttachmentTranscript{Quorvel::AttachmentTranscript::Status(u"done"_s), u"hi"_s};
+        const auto failed = [](const QString &conversationId) {
+            return RealtimeEvent{RealtimeEvent::TranscriptUpdated{Quorvel::TranscriptUpdatedData{
+                conversationId, u"m-1"_s, 0, Quorvel::AttachmentTranscript::Status(u"FAILED"_s)}}};
+        };
+        context.handleRealtimeEvent(failed(u"c-2"_s));
+        QVERIFY(context.transcripts()->display(u"m-1"_s, 0, own));
+        context.handleRealtimeEvent(failed(u"c-1"_s));
+        QVERIFY(!context.transcripts()->display(u"m-1"_s, 0, own));
+    }
+
     void resolvesAgainstTheServerOnly()
     {
         MessageDisplayContext context;

@@ -146,16 +146,29 @@ private slots:
         Quorvel::Attachment file;
         file.name = u"invoice.pdf"_s;
         file.mimeType = u"application/pdf"_s;
-        message.attachments = {file};
+        Quorvel::Attachment voice;
+        voice.name = u"hello.ogg"_s;
+        voice.mimeType = u"audio/ogg"_s;
+        message.attachments = {file, voice};
+        // A voice message's piece names its message and position, and carries its own transcript.
+        Quorvel::MessageTranscripts transcripts;
+        transcripts.byAttachmentIndex.insert(1, {Quorvel::AttachmentTranscript::Status(u"DONE"_s), u"hi"_s});
+        message.transcripts = transcripts;
 
         const auto row = MessageRowContent::of(message, std::nullopt);
         QVERIFY(row.textPiece().isRightToLeft);
         QVERIFY(row.hasQuote());
         QCOMPARE(row.quotePiece().text, u"Attachment"_s);
-        QCOMPARE(row.attachments.size(), 1);
+        QCOMPARE(row.attachments.size(), 2);
         const Kestrio::MessageAttachmentPiece &attachment = row.attachments.constFirst();
         QCOMPARE(attachment.kind, Quorvel::AttachmentKind::file);
         QCOMPARE(attachment.attachment, file);
+        QCOMPARE(attachment.transcript, std::nullopt);
+        const Kestrio::MessageAttachmentPiece &spoken = row.attachments.constLast();
+        QCOMPARE(spoken.kind, Quorvel::AttachmentKind::audio);
+        QCOMPARE(spoken.messageId, message.id);
+        QCOMPARE(spoken.index, qint64(1));
+        QCOMPARE(spoken.transcript, message.transcript(1));
         QVERIFY(!MessageRowContent::of(messageFrom(u"CONTACT"_s, false, u"TEXT"_s, u"Hi"_s), std::nullopt)
                      .textPiece()
                      .isRightToLeft);

@@ -1,0 +1,17 @@
+#include "Media/MediaBackend.h"
+
+#include <QtGlobal>
+
+namespace Kestrio {
+
+void MediaBackend::pin()
+{
+    static const bool pinned = [] {
+        if (!qEnvironmentVariableIsSet("QT_MEDIA_BACKEND"))
+            qputenv("QT_MEDIA_BACKEND", "gstreamer");
+        return true;
+    }();
+    (void)pinned;
+}
+
+} // namespace Kestrio
