@@ -1,5 +1,6 @@
 #include "StandInServer.h"
 
+#include "AIStreamRoutes.h"
 #include "AgentSessions.h"
 #include "AuthRoutes.h"
 #include "CannedResponseRoutes.h"
@@ -178,6 +179,8 @@ bool StandInServer::addRoutes(QString &error)
     connect(m_conversations.get(), &ConversationStore::messageDeleted, m_realtime.get(), &RealtimeHub::messageDeleted);
     connect(m_conversations.get(), &ConversationStore::conversationUpdated, m_realtime.get(),
             &RealtimeHub::conversationUpdated);
+    m_aiStream = std::make_unique<AIStreamRoutes>(*m_conversations, *m_realtime);
+    m_aiStream->addTo(*m_http);
     m_inbox = std::make_unique<InboxRoutes>(*m_conversations, *m_sessions);
     m_inbox->addTo(*m_http);
     m_inboxSync = std::make_unique<InboxSyncRoutes>(*m_conversations, *m_sessions);
