@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Controls
+import Kestrio.AIInsight
 import Kestrio.Controls
 import Kestrio.Messages
 
@@ -23,6 +24,8 @@ SymbolMenu {
     property bool canFlag: false
     property bool isFlagged: false
     property bool hasFlagNote: false
+    //! Opens an AI reply's trace; none outside a conversation.
+    property AITraceHost traceAction: null
 
     signal report(string reason)
 
@@ -41,6 +44,8 @@ SymbolMenu {
             removeItem(flagItem);
         if (!canFlag || !isFlagged)
             removeItem(noteItem);
+        if (!traceAction || !message.hasAITrace)
+            removeItem(traceItem);
     }
 
     objectName: "messageContextMenu"
@@ -110,6 +115,16 @@ SymbolMenu {
         //% "Add note"
         qsTrId("Add note")
         onTriggered: menu.editNote()
+    }
+    PlainMenuItem {
+        id: traceItem
+
+        objectName: "aiTraceMenuItem"
+        symbol: "sparkle.magnifyingglass"
+        //: Long-press menu item on an AI reply: shows how the reply was produced
+        //% "View AI trace"
+        text: qsTrId("aiTrace.menuItem")
+        onTriggered: menu.traceAction.open(menu.message.aiTrace)
     }
     MenuSeparator {
         id: actionsSeparator

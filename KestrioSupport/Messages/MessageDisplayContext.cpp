@@ -1,24 +1,37 @@
 #include "Messages/MessageDisplayContext.h"
 
+#include "Controls/LanguageChange.h"
 #include "Realtime/RealtimeStore.h"
 #include "Session/AppSession.h"
 
 namespace Kestrio {
 
-MessageDisplayContext::MessageDisplayContext(QObject *parent) : QObject(parent)
+MessageDisplayContext::MessageDisplayContext(QObject *parent)
+    : QObject(parent), m_aiStreaming(new AIStreamingTracker(this)), m_aiTrace(new AITraceHost(this))
 {
+    connect(this, &MessageDisplayContext::conversationEvent, m_aiStreaming,
+            [this](const Quorvel::RealtimeEvent &event) {
+                if (const auto *stream = event.as<Quorvel::RealtimeEvent::AIStream>())
+                    m_aiStreaming->apply(stream->event);
+                else if (const auto *added = event.as<Quorvel::RealtimeEvent::MessageNew>())
+                    m_aiStreaming->remove(added->message.id);
+            });
+    LanguageChange::notify(this, &MessageDisplayContext::aiReplyBadgeChanged);
 }
 
 void MessageDisplayContext::setConversationId(const QString &conversationId)
 {
-    if (m_conversationId.isEmpty())
-        m_conversationId = conversationId;
+    if (!m_conversationId.isEmpty())
+        return;
+    m_conversationId = conversationId;
+    m_aiTrace->setConversationId(conversationId);
 }
 
 void MessageDisplayContext::setSession(AppSession *session)
 {
     disconnect(m_accountConnection);
     m_session = session;
+    m_aiTrace->setSession(session);
     if (session)
         m_accountConnection
             = connect(session, &AppSession::activeAccountChanged, this, &MessageDisplayContext::updateServer);
@@ -59,6 +72,11 @@ void MessageDisplayContext::handleRealtimeEvent(const Quorvel::RealtimeEvent &ev
     const std::optional<QString> conversationId = event.conversationId();
     if (conversationId && !m_conversationId.isEmpty() && *conversationId == m_conversationId)
         emit conversationEvent(event);
+}
+
+MessageOriginBadgePiece MessageDisplayContext::aiReplyBadge()
+{
+    return MessageOriginBadgePiece::of(Quorvel::MessageOrigin(Quorvel::MessageOrigin::Kind::aiReply)).value();
 }
 
 void MessageDisplayContext::updateServer()

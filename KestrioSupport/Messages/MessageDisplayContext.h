@@ -1,6 +1,9 @@
 #pragma once
 
+#include "AIInsight/AIStreamingTracker.h"
+#include "AIInsight/AITraceHost.h"
 #include "Messages/MessageAttachmentPiece.h"
+#include "Messages/MessageOriginBadgePiece.h"
 #include "QuorvelKit/Attachments/AttachmentURLPolicy.h"
 #include "QuorvelKit/Networking/ServerProfile.h"
 #include "QuorvelKit/Realtime/RealtimeEvent.h"
@@ -27,6 +30,10 @@ class MessageDisplayContext : public QObject {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("Each conversation screen has its own")
+    // The AI insight of the conversation.
+    Q_PROPERTY(Kestrio::AIStreamingTracker *aiStreaming READ aiStreaming CONSTANT)
+    Q_PROPERTY(Kestrio::AITraceHost *aiTrace READ aiTrace CONSTANT)
+    Q_PROPERTY(Kestrio::MessageOriginBadgePiece aiReplyBadge READ aiReplyBadge NOTIFY aiReplyBadgeChanged)
 
 public:
     explicit MessageDisplayContext(QObject *parent = nullptr);
@@ -53,8 +60,16 @@ public:
     //! conversation, go nowhere.
     void handleRealtimeEvent(const Quorvel::RealtimeEvent &event);
 
+    // The AI insight of the conversation: the replies being streamed into it (fed its "ai:stream"
+    // and "message:new" events) and the action that opens a reply's trace.
+    [[nodiscard]] AIStreamingTracker *aiStreaming() const { return m_aiStreaming; }
+    [[nodiscard]] AITraceHost *aiTrace() const { return m_aiTrace; }
+    //! The badge under a streamed AI reply.
+    [[nodiscard]] static MessageOriginBadgePiece aiReplyBadge();
+
 signals:
     void serverChanged();
+    void aiReplyBadgeChanged();
     void imageOpenRequested(const Kestrio::MessageAttachmentPiece &attachment);
     //! A realtime event of this conversation, in the order the store published it.
     void conversationEvent(const Quorvel::RealtimeEvent &event);
@@ -68,6 +83,8 @@ private:
     std::optional<Quorvel::AttachmentURLPolicy> m_policy;
     QMetaObject::Connection m_accountConnection;
     QMetaObject::Connection m_eventsConnection;
+    AIStreamingTracker *m_aiStreaming;
+    AITraceHost *m_aiTrace;
 };
 
 } // namespace Kestrio

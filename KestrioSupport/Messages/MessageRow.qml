@@ -53,7 +53,8 @@ Item {
                 "replyIsInternal": row.replyIsInternal,
                 "canFlag": row.canFlag,
                 "isFlagged": row.isFlagged,
-                "hasFlagNote": row.flagNote !== ""
+                "hasFlagNote": row.flagNote !== "",
+                "traceAction": row.displayContext?.aiTrace ?? null
             }) as MessageContextMenu;
         menu.report.connect(row.report);
         menu.requestDelete.connect(row.requestDelete);
@@ -118,6 +119,7 @@ Item {
             message: row.message
             isFlagged: row.isFlagged
             flagNote: row.flagNote
+            traceAction: row.displayContext?.aiTrace ?? null
         }
     }
     Component {
