@@ -260,12 +260,93 @@ private:
         return trace;
     }
 
+    //! A trace with every part the sheet can show, fixed rather than drawn at random: "full" a
+    //! keyword search with omitted citations, a failed tool call, rewrites, the static fallback and
+    //! images retried without; "refusal" an answer refused for want of evidence and handed over.
+    static QJsonObject fixedTrace(const QString &kind)
+    {
+        if (kind == u"refusal") {
+            return QJsonObject{
+                {QStringLiteral("v"), 1},
+                {QStringLiteral("steps"),
+                 QJsonArray{QStringLiteral("classify"), QStringLiteral("retrieve"), QStringLiteral("refuse"),
+                            QStringLiteral("handoff")}},
+                {QStringLiteral("knowledgeMode"), QStringLiteral("required")},
+                {QStringLiteral("supportState"), QStringLiteral("product_question")},
+                {QStringLiteral("retrieval"),
+                 QJsonObject{{QStringLiteral("ran"), true},
+                             {QStringLiteral("method"), QStringLiteral("embedding")},
+                             {QStringLiteral("query"), QStringLiteral("warranty on the carbon poles")},
+                             {QStringLiteral("chunks"), 0}}},
+                {QStringLiteral("refusal"),
+                 QJsonObject{{QStringLiteral("reason"), QStringLiteral("no_retrieved_knowledge")},
+                             {QStringLiteral("handedOff"), true}}},
+                {QStringLiteral("handoff"),
+                 QJsonObject{{QStringLiteral("reason"), QStringLiteral("missing_knowledge")},
+                             {QStringLiteral("source"), QStringLiteral("grounding_refusal")}}},
+                {QStringLiteral("model"), QJsonObject{{QStringLiteral("source"), QStringLiteral("refusal")}}},
+            };
+        }
+        return QJsonObject{
+            {QStringLiteral("v"), 1},
+            {QStringLiteral("steps"),
+             QJsonArray{QStringLiteral("classify"), QStringLiteral("retrieve"), QStringLiteral("tool_call"),
+                        QStringLiteral("generate"), QStringLiteral("quality_retry"),
+                        QStringLiteral("quality_fallback")}},
+            {QStringLiteral("knowledgeMode"), QStringLiteral("optional")},
+            {QStringLiteral("supportState"), QStringLiteral("order_status")},
+            {QStringLiteral("retrieval"),
+             QJsonObject{{QStringLiteral("ran"), true},
+                         {QStringLiteral("method"), QStringLiteral("keyword")},
+                         {QStringLiteral("query"), QStringLiteral("where is my order")},
+                         {QStringLiteral("chunks"), 4},
+                         {QStringLiteral("cacheHit"), true}}},
+            {QStringLiteral("citations"),
+             QJsonArray{QJsonObject{{QStringLiteral("id"), QStringLiteral("cit-1")},
+                                    {QStringLiteral("docId"), QStringLiteral("kb-12")},
+                                    {QStringLiteral("title"), QStringLiteral("Help centre: tracking a parcel")},
+                                    {QStringLiteral("score"), 0.87654}},
+                        QJsonObject{{QStringLiteral("id"), QStringLiteral("cit-2")},
+                                    {QStringLiteral("docId"), QStringLiteral("kb-31")},
+                                    {QStringLiteral("title"), QStringLiteral(" ")},
+                                    {QStringLiteral("score"), 0.5}}}},
+            {QStringLiteral("citationsOmitted"), 2},
+            {QStringLiteral("tools"),
+             QJsonArray{QJsonObject{{QStringLiteral("name"), QStringLiteral("order_lookup")},
+                                    {QStringLiteral("ok"), true},
+                                    {QStringLiteral("ms"), 1250},
+                                    {QStringLiteral("detail"), QStringLiteral("1 order found")}},
+                        QJsonObject{{QStringLiteral("name"), QStringLiteral("carrier_tracking")},
+                                    {QStringLiteral("ok"), false},
+                                    {QStringLiteral("ms"), 3000}}}},
+            {QStringLiteral("toolsOmitted"), 1},
+            {QStringLiteral("model"),
+             QJsonObject{{QStringLiteral("name"), QStringLiteral("helper-large")},
+                         {QStringLiteral("source"), QStringLiteral("fallback")},
+                         {QStringLiteral("inputTokens"), 2210},
+                         {QStringLiteral("outputTokens"), 96}}},
+            {QStringLiteral("quality"),
+             QJsonObject{{QStringLiteral("retries"), 2}, {QStringLiteral("fallbackUsed"), true}}},
+            {QStringLiteral("vision"),
+             QJsonObject{{QStringLiteral("imagesSent"), 1},
+                         {QStringLiteral("attachments"), 3},
+                         {QStringLiteral("degraded"), true},
+                         {QStringLiteral("disabledReason"), QStringLiteral("tenant_off")}}},
+        };
+    }
+
+    //! An AI reply with its trace; the kind "none" gives metadata without a trace, as replies
+    //! from before traces were recorded have.
     QJsonObject aiMessage(const QString &content, const QString &traceKind, const QString &question,
                           const QDateTime &at)
     {
         QJsonObject reply = message(QStringLiteral("AI"), std::nullopt, content, at);
-        reply.insert(QStringLiteral("metadata"),
-                     QJsonObject{{QStringLiteral("aiTrace"), aiTrace(traceKind, question)}});
+        QJsonObject metadata;
+        if (traceKind == u"full" || traceKind == u"refusal")
+            metadata.insert(QStringLiteral("aiTrace"), fixedTrace(traceKind));
+        else if (traceKind != u"none")
+            metadata.insert(QStringLiteral("aiTrace"), aiTrace(traceKind, question));
+        reply.insert(QStringLiteral("metadata"), metadata);
         return reply;
     }
 
@@ -419,6 +500,23 @@ private:
         return built;
     }
 
+    //! The AI replies of the long thread, by their place from its newest message: one without a
+    //! trace on the newest page of 50, the full trace on the second page, the refusal beyond the
+    //! third (out of a trace lookup's reach).
+    static QString longHistoryTraceKind(int fromNewest)
+    {
+        switch (fromNewest) {
+        case 18:
+            return QStringLiteral("none");
+        case 72:
+            return QStringLiteral("full");
+        case 198:
+            return QStringLiteral("refusal");
+        default:
+            return {};
+        }
+    }
+
     //! A loyal customer's thread of many months, for paging through old messages.
     void addLongHistory()
     {
@@ -447,6 +545,9 @@ private:
                 const QStringList lines = texts(topic.value(u"visitor"));
                 conversation.messages.append(
                     message(QStringLiteral("CONTACT"), visitorId, lines.at(turn / 2 % lines.size()), at));
+            } else if (const QString kind = longHistoryTraceKind(length - 1 - index); !kind.isEmpty()) {
+                const QStringList lines = texts(topic.value(u"agent"));
+                conversation.messages.append(aiMessage(lines.at(turn / 2 % lines.size()), kind, QString(), at));
             } else if (turn == 5 && index % 60 == 5) {
                 QJsonObject note = message(QStringLiteral("AGENT"), agentId, topic.value(u"note").toString(), at);
                 note.insert(QStringLiteral("isInternal"), true);

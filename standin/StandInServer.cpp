@@ -1,6 +1,7 @@
 #include "StandInServer.h"
 
 #include "AccountDeletionRoutes.h"
+#include "AIStreamRoutes.h"
 #include "AgentSessions.h"
 #include "AuthRoutes.h"
 #include "CannedResponseRoutes.h"
@@ -184,6 +185,8 @@ bool StandInServer::addRoutes(QString &error)
     connect(m_conversations.get(), &ConversationStore::messageDeleted, m_realtime.get(), &RealtimeHub::messageDeleted);
     connect(m_conversations.get(), &ConversationStore::conversationUpdated, m_realtime.get(),
             &RealtimeHub::conversationUpdated);
+    m_aiStream = std::make_unique<AIStreamRoutes>(*m_conversations, *m_realtime);
+    m_aiStream->addTo(*m_http);
     m_inbox = std::make_unique<InboxRoutes>(*m_conversations, *m_sessions);
     m_inbox->addTo(*m_http);
     m_inboxSync = std::make_unique<InboxSyncRoutes>(*m_conversations, *m_sessions);

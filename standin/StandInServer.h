@@ -32,6 +32,7 @@ class PasswordResetRoutes;
 class PushTokenRoutes;
 class RealtimeHub;
 class RealtimeRoutes;
+class AIStreamRoutes;
 class RequestLog;
 class ModerationRoutes;
 class SavedMessageRoutes;
@@ -128,6 +129,7 @@ private:
     std::unique_ptr<AccountDeletionRoutes> m_accountDeletion;
     std::unique_ptr<RealtimeHub> m_realtime;
     std::unique_ptr<RealtimeRoutes> m_realtimeRoutes;
+    std::unique_ptr<AIStreamRoutes> m_aiStream;
     std::unique_ptr<ConversationStore> m_conversations;
     std::unique_ptr<InboxRoutes> m_inbox;
     std::unique_ptr<InboxSyncRoutes> m_inboxSync;

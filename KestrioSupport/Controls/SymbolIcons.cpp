@@ -46,6 +46,9 @@ constexpr std::array entries{
     Entry{"star.slash"_L1, "non-starred-symbolic"_L1},
     Entry{"star.bubble"_L1, "starred-symbolic"_L1},
     Entry{"sparkles"_L1, "star-new-symbolic"_L1},
+    // The AI trace: how a reply was found out, and each tool call's outcome.
+    Entry{"sparkle.magnifyingglass"_L1, "system-search-symbolic"_L1},
+    Entry{"checkmark.circle.fill"_L1, "emblem-ok-symbolic"_L1},
     Entry{"lock"_L1, "changes-allow-symbolic"_L1},
     Entry{"lock.fill"_L1, "changes-prevent-symbolic"_L1},
     Entry{"person.text.rectangle"_L1, "user-info-symbolic"_L1},

@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
+import Kestrio.AIInsight
 import Kestrio.Attachments
 import Kestrio.Composer
 import Kestrio.Controls
@@ -13,9 +14,10 @@ import Kestrio.Session
 
 // The screen of one open conversation, in the inbox's detail column: its title on top, then the
 // notice bar, the messages (or the progress and the load failure), and the composer at the foot.
-// It owns its screen model and the sheets it presents (rating, rename, a flag's note editor, an image); the
-// host makes one screen per conversation and hears of reads (through its relay), status changes,
-// requests to open another conversation and to show the visitor's details.
+// It owns its screen model and the sheets it presents (rating, rename, a flag's note editor, an
+// image, an AI reply's trace); the host makes one screen per conversation and hears of reads
+// (through its relay), status changes, requests to open another conversation and to show the
+// visitor's details.
 Pane {
     id: view
 
@@ -77,6 +79,14 @@ Pane {
         }
 
         target: conversation.display
+    }
+    // A fresh AI trace sheet for every opening; it destroys itself once closed.
+    Connections {
+        function onOpenRequested(target: aiTraceTarget) {
+            (traceSheet.createObject(view) as AITraceSheet).present(conversation.display.aiTrace, target);
+        }
+
+        target: conversation.display.aiTrace
     }
 
     ColumnLayout {
@@ -219,5 +229,11 @@ Pane {
     }
     ImageViewerView {
         id: imageViewer
+    }
+    Component {
+        id: traceSheet
+
+        AITraceSheet {
+        }
     }
 }

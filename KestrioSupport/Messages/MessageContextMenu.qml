@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Controls
+import Kestrio.AIInsight
 import Kestrio.Controls
 import Kestrio.Messages
 
@@ -27,6 +28,8 @@ SymbolMenu {
     //! The conversation's context; none outside a conversation, which offers no Save As.
     property MessageDisplayContext displayContext: null
     readonly property var savableFiles: displayContext ? displayContext.savableFiles(message) : []
+    //! Opens an AI reply's trace; none outside a conversation.
+    property AITraceHost traceAction: null
 
     signal report(string reason)
 
@@ -55,6 +58,8 @@ SymbolMenu {
             removeItem(flagItem);
         if (!canFlag || !isFlagged)
             removeItem(noteItem);
+        if (!traceAction || !message.hasAITrace)
+            removeItem(traceItem);
     }
 
     objectName: "messageContextMenu"
@@ -166,6 +171,16 @@ SymbolMenu {
         //% "Add note"
         qsTrId("Add note")
         onTriggered: menu.editNote()
+    }
+    PlainMenuItem {
+        id: traceItem
+
+        objectName: "aiTraceMenuItem"
+        symbol: "sparkle.magnifyingglass"
+        //: Long-press menu item on an AI reply: shows how the reply was produced
+        //% "View AI trace"
+        text: qsTrId("aiTrace.menuItem")
+        onTriggered: menu.traceAction.open(menu.message.aiTrace)
     }
     MenuSeparator {
         id: actionsSeparator

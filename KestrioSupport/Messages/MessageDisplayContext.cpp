@@ -3,6 +3,7 @@
 #include "Attachments/MediaStrings.h"
 #include "FileExport/AttachmentExporter.h"
 #include "Media/AudioPlaybackCenter.h"
+#include "Controls/LanguageChange.h"
 #include "Realtime/RealtimeStore.h"
 #include "Session/AppSession.h"
 
@@ -20,21 +21,35 @@ QCoro::Task<QList<Quorvel::Message>> newestMessages(Quorvel::InboxAPI api, QStri
 } // namespace
 
 MessageDisplayContext::MessageDisplayContext(QObject *parent)
-    : QObject(parent), m_transcripts(new TranscriptOverlayStore(this))
+    : QObject(parent),
+      m_transcripts(new TranscriptOverlayStore(this)),
+      m_aiStreaming(new AIStreamingTracker(this)),
+      m_aiTrace(new AITraceHost(this))
 {
     connect(this, &MessageDisplayContext::conversationEvent, this, &MessageDisplayContext::applyTranscriptUpdate);
+    connect(this, &MessageDisplayContext::conversationEvent, m_aiStreaming,
+            [this](const Quorvel::RealtimeEvent &event) {
+                if (const auto *stream = event.as<Quorvel::RealtimeEvent::AIStream>())
+                    m_aiStreaming->apply(stream->event);
+                else if (const auto *added = event.as<Quorvel::RealtimeEvent::MessageNew>())
+                    m_aiStreaming->remove(added->message.id);
+            });
+    LanguageChange::notify(this, &MessageDisplayContext::aiReplyBadgeChanged);
 }
 
 void MessageDisplayContext::setConversationId(const QString &conversationId)
 {
-    if (m_conversationId.isEmpty())
-        m_conversationId = conversationId;
+    if (!m_conversationId.isEmpty())
+        return;
+    m_conversationId = conversationId;
+    m_aiTrace->setConversationId(conversationId);
 }
 
 void MessageDisplayContext::setSession(AppSession *session)
 {
     disconnect(m_accountConnection);
     m_session = session;
+    m_aiTrace->setSession(session);
     if (session)
         m_accountConnection
             = connect(session, &AppSession::activeAccountChanged, this, &MessageDisplayContext::updateServer);
@@ -115,6 +130,11 @@ void MessageDisplayContext::applyTranscriptUpdate(const Quorvel::RealtimeEvent &
 void MessageDisplayContext::stopPlayback()
 {
     AudioPlaybackCenter::stopShared();
+}
+
+MessageOriginBadgePiece MessageDisplayContext::aiReplyBadge()
+{
+    return MessageOriginBadgePiece::of(Quorvel::MessageOrigin(Quorvel::MessageOrigin::Kind::aiReply)).value();
 }
 
 void MessageDisplayContext::updateServer()

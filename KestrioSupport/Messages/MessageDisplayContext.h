@@ -3,6 +3,10 @@
 #include "Media/TranscriptOverlayStore.h"
 #include "Messages/MessageAttachmentPiece.h"
 #include "Messages/MessageRowContent.h"
+#include "AIInsight/AIStreamingTracker.h"
+#include "AIInsight/AITraceHost.h"
+#include "Messages/MessageAttachmentPiece.h"
+#include "Messages/MessageOriginBadgePiece.h"
 #include "QuorvelKit/Attachments/AttachmentURLPolicy.h"
 #include "QuorvelKit/Networking/ServerProfile.h"
 #include "QuorvelKit/Realtime/RealtimeEvent.h"
@@ -31,6 +35,10 @@ class MessageDisplayContext : public QObject {
     QML_UNCREATABLE("Each conversation screen has its own")
     // Voice messages and videos.
     Q_PROPERTY(Kestrio::TranscriptOverlayStore *transcripts READ transcripts CONSTANT)
+    // The AI insight of the conversation.
+    Q_PROPERTY(Kestrio::AIStreamingTracker *aiStreaming READ aiStreaming CONSTANT)
+    Q_PROPERTY(Kestrio::AITraceHost *aiTrace READ aiTrace CONSTANT)
+    Q_PROPERTY(Kestrio::MessageOriginBadgePiece aiReplyBadge READ aiReplyBadge NOTIFY aiReplyBadgeChanged)
 
 public:
     explicit MessageDisplayContext(QObject *parent = nullptr);
@@ -71,8 +79,16 @@ public:
     //! The conversation leaves the screen: a voice message playing stops.
     static void stopPlayback();
 
+    // The AI insight of the conversation: the replies being streamed into it (fed its "ai:stream"
+    // and "message:new" events) and the action that opens a reply's trace.
+    [[nodiscard]] AIStreamingTracker *aiStreaming() const { return m_aiStreaming; }
+    [[nodiscard]] AITraceHost *aiTrace() const { return m_aiTrace; }
+    //! The badge under a streamed AI reply.
+    [[nodiscard]] static MessageOriginBadgePiece aiReplyBadge();
+
 signals:
     void serverChanged();
+    void aiReplyBadgeChanged();
     void imageOpenRequested(const Kestrio::MessageAttachmentPiece &attachment);
     //! A realtime event of this conversation, in the order the store published it.
     void conversationEvent(const Quorvel::RealtimeEvent &event);
@@ -90,6 +106,8 @@ private:
     // Voice messages and videos.
     void applyTranscriptUpdate(const Quorvel::RealtimeEvent &event);
     TranscriptOverlayStore *m_transcripts;
+    AIStreamingTracker *m_aiStreaming;
+    AITraceHost *m_aiTrace;
 };
 
 } // namespace Kestrio

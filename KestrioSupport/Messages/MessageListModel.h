@@ -44,6 +44,8 @@ public:
     //! Takes the flagged messages, by id, with their trimmed notes (empty for none); only rows whose
     //! flag or note changes are told.
     void setFlags(const QHash<QString, QString> &notesByFlaggedId);
+    //! Whether the list shows the message: a streamed AI reply gives way to its row.
+    Q_INVOKABLE [[nodiscard]] bool containsMessage(const QString &messageId) const { return indexOf(messageId) >= 0; }
 
 private:
     Quorvel::ReadReceiptStore m_receipts;

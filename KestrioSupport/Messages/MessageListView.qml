@@ -3,7 +3,8 @@ import QtQuick.Controls
 import Kestrio.Messages
 
 // The timeline of a conversation: the older-messages header, the messages (a day divider wherever
-// a new calendar day starts), the typing indicator while the visitor types, and a bottom anchor.
+// a new calendar day starts), the typing indicator while the visitor types, the AI replies being
+// streamed, and a bottom anchor.
 // The screen supplies the model (roles messageId, message, day, kind); each row is picked by its
 // kind; the scrolling rules decide where the list stands.
 ListView {
@@ -113,6 +114,14 @@ ListView {
         item.bottomPadding = list.endPadding;
         item.spacing = list.spacing;
         item.typing = Qt.binding(() => list.visitorTyping);
+        item.displayContext = Qt.binding(() => list.displayContext);
+        item.messages = list.model;
+        item.messageCount = Qt.binding(() => list.count);
+        // Like the typing indicator, a growing reply stays in sight when the agent was at the end.
+        item.grew.connect(() => {
+                if (!scroll.isScrolledAway())
+                    Qt.callLater(list.scrollToBottom, false);
+            });
     }
 
     // The lowest message row that shows, for the keyboard's first stop; the last row when none does.

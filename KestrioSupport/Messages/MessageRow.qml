@@ -54,7 +54,8 @@ Item {
                 "canFlag": row.canFlag,
                 "isFlagged": row.isFlagged,
                 "hasFlagNote": row.flagNote !== "",
-                "displayContext": row.displayContext
+                "displayContext": row.displayContext,
+                "traceAction": row.displayContext?.aiTrace ?? null
             }) as MessageContextMenu;
         menu.report.connect(row.report);
         menu.requestDelete.connect(row.requestDelete);
@@ -119,6 +120,7 @@ Item {
             message: row.message
             isFlagged: row.isFlagged
             flagNote: row.flagNote
+            traceAction: row.displayContext?.aiTrace ?? null
         }
     }
     Component {

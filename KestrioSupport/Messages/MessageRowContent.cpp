@@ -111,6 +111,7 @@ MessageRowContent MessageRowContent::of(const Message &message,
     if (const auto *origin = std::get_if<Quorvel::MessageOrigin>(&metaLine.lead()))
         row.originBadge = MessageOriginBadgePiece::of(*origin);
     row.aiSkip = MessageAISkipPiece::of(message);
+    row.aiTrace = AITraceTarget::of(message);
     row.createdAt = message.createdAt;
     row.metaTimePrefix = MessageRowTexts::timePrefix(metaLine);
     row.metaTimeText = row.metaTimeTextAt(now);

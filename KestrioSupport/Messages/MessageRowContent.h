@@ -1,5 +1,6 @@
 #pragma once
 
+#include "AIInsight/AITraceTarget.h"
 #include "Messages/MessageAISkipPiece.h"
 #include "Messages/MessageAttachmentPiece.h"
 #include "Messages/MessageOriginBadgePiece.h"
@@ -50,6 +51,8 @@ class MessageRowContent {
     Q_PROPERTY(QString receiptLabel MEMBER receiptLabel CONSTANT)
     Q_PROPERTY(QString receiptAccessibleValue MEMBER receiptAccessibleValue CONSTANT)
     Q_PROPERTY(QString menuHeader MEMBER menuHeader CONSTANT)
+    Q_PROPERTY(bool hasAITrace READ hasAITrace CONSTANT)
+    Q_PROPERTY(Kestrio::AITraceTarget aiTrace READ aiTraceTarget CONSTANT)
 
 public:
     QString id;
@@ -87,6 +90,8 @@ public:
     QString receiptLabel;
     QString receiptAccessibleValue;
     QString menuHeader;
+    //! An AI reply whose trace it carries or may be looked up; none for every other message.
+    std::optional<AITraceTarget> aiTrace;
     //! Whether the message may be quoted in a public reply, and in an internal note.
     bool quotableInReply = false;
     bool quotableInNote = false;
@@ -103,6 +108,8 @@ public:
     }
     [[nodiscard]] bool hasAISkip() const { return aiSkip.has_value(); }
     [[nodiscard]] MessageAISkipPiece aiSkipPiece() const { return aiSkip.value_or(MessageAISkipPiece()); }
+    [[nodiscard]] bool hasAITrace() const { return aiTrace.has_value(); }
+    [[nodiscard]] AITraceTarget aiTraceTarget() const { return aiTrace.value_or(AITraceTarget()); }
     //! The time text as of `now`, for the shared minute tick.
     Q_INVOKABLE [[nodiscard]] QString metaTimeTextAt(const QDateTime &now) const;
     //! Whether "Reply" quotes the message into the reply being written.

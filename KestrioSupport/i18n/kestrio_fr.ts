@@ -3147,5 +3147,380 @@ Faites un clic droit sur un message d’une conversation pour le marquer.</trans
         <extracomment>A voice message&apos;s transcript is being made</extracomment>
         <translation>Transcription en cours…</translation>
     </message>
+    <message id="message.ai.typing">
+        <source>AI is typing…</source>
+        <extracomment>Shown while the AI reply is streaming in</extracomment>
+        <translation>L&apos;IA écrit…</translation>
+    </message>
+    <message id="aiTrace.tools.ok">
+        <source>OK</source>
+        <extracomment>AI trace: a tool call succeeded</extracomment>
+        <translation>OK</translation>
+    </message>
+    <message id="aiTrace.tools.failed">
+        <source>Failed</source>
+        <extracomment>AI trace: a tool call failed</extracomment>
+        <translation>Échec</translation>
+    </message>
+    <message id="aiTrace.title">
+        <source>AI trace</source>
+        <extracomment>Title of the sheet showing how an AI reply was produced</extracomment>
+        <translation>Trace de l&apos;IA</translation>
+    </message>
+    <message id="aiTrace.unavailable">
+        <source>No trace was recorded for this reply.</source>
+        <extracomment>AI trace sheet: this AI reply has no trace (e.g. older replies)</extracomment>
+        <translation>Aucune trace n&apos;a été enregistrée pour cette réponse.</translation>
+    </message>
+    <message id="aiTrace.notFound">
+        <source>Couldn’t find this reply in the recent messages, so its trace can’t be shown. It may have been deleted — or try again in a moment.</source>
+        <extracomment>AI trace sheet: the reply could not be located when fetching its trace (different from &apos;no trace recorded&apos;)</extracomment>
+        <translation>Cette réponse est introuvable parmi les messages récents, sa trace ne peut donc pas être affichée. Elle a peut-être été supprimée ; sinon, réessayez dans un instant.</translation>
+    </message>
+    <message id="aiTrace.loading">
+        <source>Loading trace…</source>
+        <extracomment>AI trace sheet: fetching the trace from the server</extracomment>
+        <translation>Chargement de la trace…</translation>
+    </message>
+    <message id="message.meta.trace">
+        <source>Trace</source>
+        <extracomment>Small link under an AI reply that opens how the AI produced it (same as the web inbox &apos;Trace&apos;)</extracomment>
+        <translation>Trace</translation>
+    </message>
+    <message id="aiTrace.menuItem">
+        <source>View AI trace</source>
+        <extracomment>Long-press menu item on an AI reply: shows how the reply was produced</extracomment>
+        <translation>Voir la trace de l&apos;IA</translation>
+    </message>
+    <message id="message.ai.streamingA11y">
+        <source>AI Assistant is writing a reply</source>
+        <extracomment>Screen reader label while the AI reply is streaming</extracomment>
+        <translation>L&apos;assistant IA rédige une réponse</translation>
+    </message>
+    <message id="aiTrace.retrieval.skippedSmallTalk">
+        <source>Skipped — small talk</source>
+        <extracomment>AI trace: knowledge base not searched because the message was small talk</extracomment>
+        <translation>Ignorée — simple conversation</translation>
+    </message>
+    <message id="aiTrace.retrieval.skippedRagDisabled">
+        <source>Skipped — knowledge base off</source>
+        <extracomment>AI trace: knowledge base not searched because it is turned off</extracomment>
+        <translation>Ignorée — base de connaissances désactivée</translation>
+    </message>
+    <message id="aiTrace.retrieval.skippedNoQuery">
+        <source>Skipped — nothing to search</source>
+        <extracomment>AI trace: knowledge base not searched because there was no question text</extracomment>
+        <translation>Ignorée — rien à rechercher</translation>
+    </message>
+    <message id="aiTrace.retrieval.keyword">
+        <source>Keyword fallback</source>
+        <extracomment>AI trace: knowledge base searched by keywords because vector search was unavailable</extracomment>
+        <translation>Recherche par mots-clés</translation>
+    </message>
+    <message id="aiTrace.retrieval.embedding">
+        <source>Vector search</source>
+        <extracomment>AI trace: knowledge base searched by vector similarity</extracomment>
+        <translation>Recherche vectorielle</translation>
+    </message>
+    <message id="aiTrace.refusal.retrievalUnavailable">
+        <source>Could not search the knowledge base</source>
+        <extracomment>AI trace: refused because the knowledge base could not be searched</extracomment>
+        <translation>Impossible de rechercher dans la base de connaissances</translation>
+    </message>
+    <message id="aiTrace.refusal.noKnowledge">
+        <source>No evidence in the knowledge base</source>
+        <extracomment>AI trace: refused because the knowledge base had nothing relevant</extracomment>
+        <translation>Aucune preuve dans la base de connaissances</translation>
+    </message>
+    <message id="aiTrace.refusal.handedOff">
+        <source>refused, handed to a human</source>
+        <extracomment>AI trace: the AI refused and handed the conversation to a human</extracomment>
+        <translation>refusé, transmis à un humain</translation>
+    </message>
+    <message id="aiTrace.refusal.noHandoff">
+        <source>refused, handoff is off for this workspace</source>
+        <extracomment>AI trace: the AI refused; handoff to humans is turned off</extracomment>
+        <translation>refusé, le transfert est désactivé dans cet espace</translation>
+    </message>
+    <message id="aiTrace.handoff.byRefusal">
+        <source>forced by the refusal rule</source>
+        <extracomment>AI trace: handoff was forced because the AI had no evidence</extracomment>
+        <translation>imposé par la règle de refus</translation>
+    </message>
+    <message id="aiTrace.handoff.byModel">
+        <source>decided by the model</source>
+        <extracomment>AI trace: the model itself decided to hand off</extracomment>
+        <translation>décidé par le modèle</translation>
+    </message>
+    <message id="aiTrace.handoff.customerRequest">
+        <source>Visitor asked for a human</source>
+        <extracomment>AI trace handoff reason</extracomment>
+        <translation>Le visiteur a demandé un humain</translation>
+    </message>
+    <message id="aiTrace.handoff.missingKnowledge">
+        <source>No knowledge to answer</source>
+        <extracomment>AI trace handoff reason</extracomment>
+        <translation>Aucune connaissance pour répondre</translation>
+    </message>
+    <message id="aiTrace.handoff.unsupportedRequest">
+        <source>AI cannot perform this</source>
+        <extracomment>AI trace handoff reason</extracomment>
+        <translation>L&apos;IA ne peut pas faire cela</translation>
+    </message>
+    <message id="aiTrace.handoff.policyRestriction">
+        <source>Policy restriction</source>
+        <extracomment>AI trace handoff reason</extracomment>
+        <translation>Restriction de politique</translation>
+    </message>
+    <message id="aiTrace.handoff.toolFailure">
+        <source>Tool or provider failure</source>
+        <extracomment>AI trace handoff reason</extracomment>
+        <translation>Échec d&apos;un outil ou d&apos;un fournisseur</translation>
+    </message>
+    <message id="aiTrace.handoff.pendingClarification">
+        <source>Needs a human to keep asking</source>
+        <extracomment>AI trace handoff reason</extracomment>
+        <translation>Un humain doit poursuivre les questions</translation>
+    </message>
+    <message id="aiTrace.handoff.usageLimit">
+        <source>AI usage limit reached</source>
+        <extracomment>AI trace handoff reason. Must not mention prices, plans, quotas or purchases.</extracomment>
+        <translation>Limite d&apos;utilisation de l&apos;IA atteinte</translation>
+    </message>
+    <message id="aiTrace.handoff.unspecified">
+        <source>Not stated</source>
+        <extracomment>AI trace handoff reason</extracomment>
+        <translation>Non précisé</translation>
+    </message>
+    <message id="aiTrace.omitted">
+        <source>+%1 more not recorded</source>
+        <extracomment>AI trace: more entries existed but were not stored. %1 = count</extracomment>
+        <translation>+%1 autres non enregistrés</translation>
+    </message>
+    <message id="aiTrace.mode.none">
+        <source>No lookup needed</source>
+        <extracomment>AI trace: the question did not need a knowledge base lookup</extracomment>
+        <translation>Aucune recherche nécessaire</translation>
+    </message>
+    <message id="aiTrace.mode.required">
+        <source>Product fact — evidence required</source>
+        <extracomment>AI trace: the question is about a product fact and must be backed by the knowledge base</extracomment>
+        <translation>Fait produit — preuves requises</translation>
+    </message>
+    <message id="aiTrace.mode.optional">
+        <source>Optional evidence</source>
+        <extracomment>AI trace: knowledge base evidence is optional for this question</extracomment>
+        <translation>Preuves facultatives</translation>
+    </message>
+    <message id="aiTrace.retrieval.passages">
+        <source>%1 passages</source>
+        <extracomment>AI trace: number of knowledge base passages that were used. %1 = count</extracomment>
+        <translation>%1 passages</translation>
+    </message>
+    <message id="aiTrace.retrieval.failed">
+        <source>Retrieval failed</source>
+        <extracomment>AI trace: the knowledge base search failed</extracomment>
+        <translation>Échec de la recherche</translation>
+    </message>
+    <message id="aiTrace.retrieval.empty">
+        <source>No match</source>
+        <extracomment>AI trace: the knowledge base search found nothing</extracomment>
+        <translation>Aucun résultat</translation>
+    </message>
+    <message id="aiTrace.source.fallback">
+        <source>Static fallback</source>
+        <extracomment>AI trace: a fixed fallback text was sent instead of calling the model</extracomment>
+        <translation>Texte de secours fixe</translation>
+    </message>
+    <message id="aiTrace.source.refusal">
+        <source>Not called (refused)</source>
+        <extracomment>AI trace: the model was not called because the AI refused</extracomment>
+        <translation>Non appelé (refus)</translation>
+    </message>
+    <message id="aiTrace.source.llm">
+        <source>LLM</source>
+        <extracomment>AI trace: a language model wrote the reply</extracomment>
+        <translation>LLM</translation>
+    </message>
+    <message id="aiTrace.quality.retries">
+        <source>rewritten %1 times</source>
+        <extracomment>AI trace: the draft was rewritten by the quality check. %1 = count</extracomment>
+        <translation>réécrit %1 fois</translation>
+    </message>
+    <message id="aiTrace.quality.fallbackUsed">
+        <source>safe fallback used</source>
+        <extracomment>AI trace: a safe fallback wording replaced the draft</extracomment>
+        <translation>formulation de secours utilisée</translation>
+    </message>
+    <message id="aiTrace.quality.clean">
+        <source>passed first time</source>
+        <extracomment>AI trace: the draft passed the quality check without rewrites</extracomment>
+        <translation>validé du premier coup</translation>
+    </message>
+    <message id="aiTrace.step.classify">
+        <source>Classify</source>
+        <extracomment>AI trace step</extracomment>
+        <translation>Classer</translation>
+    </message>
+    <message id="aiTrace.step.retrieve">
+        <source>Retrieve</source>
+        <extracomment>AI trace step</extracomment>
+        <translation>Rechercher</translation>
+    </message>
+    <message id="aiTrace.step.toolCall">
+        <source>Call tools</source>
+        <extracomment>AI trace step</extracomment>
+        <translation>Appeler des outils</translation>
+    </message>
+    <message id="aiTrace.step.refuse">
+        <source>Refuse</source>
+        <extracomment>AI trace step</extracomment>
+        <translation>Refuser</translation>
+    </message>
+    <message id="aiTrace.step.generate">
+        <source>Generate</source>
+        <extracomment>AI trace step</extracomment>
+        <translation>Générer</translation>
+    </message>
+    <message id="aiTrace.step.qualityRetry">
+        <source>Retry</source>
+        <extracomment>AI trace step: draft rewritten</extracomment>
+        <translation>Réécriture</translation>
+    </message>
+    <message id="aiTrace.step.qualityFallback">
+        <source>Safe fallback</source>
+        <extracomment>AI trace step: safe fallback wording used</extracomment>
+        <translation>Secours sûr</translation>
+    </message>
+    <message id="aiTrace.step.handoff">
+        <source>Hand off</source>
+        <extracomment>AI trace step</extracomment>
+        <translation>Transférer</translation>
+    </message>
+    <message id="aiTrace.duration.ms">
+        <source>%1 ms</source>
+        <extracomment>AI trace: how long a tool call took. %1 = milliseconds, already formatted (e.g. 1,250)</extracomment>
+        <translation>%1 ms</translation>
+    </message>
+    <message id="aiTrace.tokens.value">
+        <source>in %1 · out %2</source>
+        <extracomment>AI trace: token usage. %1 = input tokens, %2 = output tokens</extracomment>
+        <translation>entrée %1 · sortie %2</translation>
+    </message>
+    <message id="aiTrace.vision.sent">
+        <source>%1/%2 sent</source>
+        <extracomment>AI trace: images sent to the model. %1 = sent, %2 = attachments</extracomment>
+        <translation>%1/%2 envoyées</translation>
+    </message>
+    <message id="aiTrace.vision.degraded">
+        <source>retried without images</source>
+        <extracomment>AI trace: sending images failed, retried without them</extracomment>
+        <translation>réessayé sans images</translation>
+    </message>
+    <message id="aiTrace.vision.offPlatform">
+        <source>off platform-wide</source>
+        <extracomment>AI trace: image reading is turned off for the whole platform</extracomment>
+        <translation>désactivé sur toute la plateforme</translation>
+    </message>
+    <message id="aiTrace.vision.offTenant">
+        <source>off for this workspace</source>
+        <extracomment>AI trace: image reading is turned off for this workspace</extracomment>
+        <translation>désactivé pour cet espace de travail</translation>
+    </message>
+    <message id="aiTrace.vision.offModel">
+        <source>model has no vision</source>
+        <extracomment>AI trace: the model cannot read images</extracomment>
+        <translation>le modèle ne lit pas les images</translation>
+    </message>
+    <message id="aiTrace.intro">
+        <source>How this AI reply was produced</source>
+        <extracomment>Header above the overview in the AI trace sheet</extracomment>
+        <translation>Comment cette réponse de l&apos;IA a été produite</translation>
+    </message>
+    <message id="aiTrace.row.knowledgeMode">
+        <source>Knowledge need</source>
+        <extracomment>AI trace row label: how much evidence the question needed</extracomment>
+        <translation>Besoin de connaissances</translation>
+    </message>
+    <message id="aiTrace.row.retrieval">
+        <source>Retrieval</source>
+        <extracomment>AI trace row label: knowledge base search</extracomment>
+        <translation>Recherche</translation>
+    </message>
+    <message id="aiTrace.row.model">
+        <source>Model</source>
+        <extracomment>AI trace row label: the language model used</extracomment>
+        <translation>Modèle</translation>
+    </message>
+    <message id="aiTrace.row.quality">
+        <source>Quality gate</source>
+        <extracomment>AI trace row label: whether the draft passed the quality check</extracomment>
+        <translation>Contrôle qualité</translation>
+    </message>
+    <message id="aiTrace.row.refusal">
+        <source>Refused</source>
+        <extracomment>AI trace row label: the AI refused to answer</extracomment>
+        <translation>Refusé</translation>
+    </message>
+    <message id="aiTrace.row.handoff">
+        <source>Handoff</source>
+        <extracomment>AI trace row label: the conversation was handed to a human</extracomment>
+        <translation>Transfert</translation>
+    </message>
+    <message id="aiTrace.section.citations">
+        <source>Knowledge cited</source>
+        <extracomment>AI trace section: knowledge base documents the reply was based on</extracomment>
+        <translation>Connaissances citées</translation>
+    </message>
+    <message id="aiTrace.row.query">
+        <source>Search query</source>
+        <extracomment>AI trace row label: the text used to search the knowledge base</extracomment>
+        <translation>Requête de recherche</translation>
+    </message>
+    <message id="aiTrace.citations.none">
+        <source>Nothing was cited for this reply.</source>
+        <extracomment>AI trace: the knowledge base was searched but nothing was cited</extracomment>
+        <translation>Rien n&apos;a été cité pour cette réponse.</translation>
+    </message>
+    <message id="aiTrace.section.tools">
+        <source>Tool calls</source>
+        <extracomment>AI trace section: tools the AI called while answering</extracomment>
+        <translation>Appels d&apos;outils</translation>
+    </message>
+    <message id="aiTrace.tools.none">
+        <source>No tool calls</source>
+        <extracomment>AI trace: the AI did not call any tools</extracomment>
+        <translation>Aucun appel d&apos;outil</translation>
+    </message>
+    <message id="aiTrace.section.details">
+        <source>Details</source>
+        <extracomment>AI trace section: technical details</extracomment>
+        <translation>Détails</translation>
+    </message>
+    <message id="aiTrace.row.tokens">
+        <source>Tokens</source>
+        <extracomment>AI trace row label: token usage</extracomment>
+        <translation>Jetons</translation>
+    </message>
+    <message id="aiTrace.row.supportState">
+        <source>Detected state</source>
+        <extracomment>AI trace row label: the support state the classifier detected</extracomment>
+        <translation>État détecté</translation>
+    </message>
+    <message id="aiTrace.row.vision">
+        <source>Images</source>
+        <extracomment>AI trace row label: whether images were sent to the model</extracomment>
+        <translation>Images</translation>
+    </message>
+    <message id="aiTrace.retrieval.cacheHit">
+        <source>embedding cached</source>
+        <extracomment>AI trace: the search embedding came from cache</extracomment>
+        <translation>embedding en cache</translation>
+    </message>
+    <message id="aiTrace.section.steps">
+        <source>Steps</source>
+        <extracomment>AI trace section: pipeline steps</extracomment>
+        <translation>Étapes</translation>
+    </message>
 </context>
 </TS>

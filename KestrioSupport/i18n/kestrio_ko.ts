@@ -3145,5 +3145,380 @@ Right-click a message in a conversation to flag it.</source>
         <extracomment>A voice message&apos;s transcript is being made</extracomment>
         <translation>텍스트로 변환하는 중…</translation>
     </message>
+    <message id="message.ai.typing">
+        <source>AI is typing…</source>
+        <extracomment>Shown while the AI reply is streaming in</extracomment>
+        <translation>AI가 입력 중…</translation>
+    </message>
+    <message id="aiTrace.tools.ok">
+        <source>OK</source>
+        <extracomment>AI trace: a tool call succeeded</extracomment>
+        <translation>성공</translation>
+    </message>
+    <message id="aiTrace.tools.failed">
+        <source>Failed</source>
+        <extracomment>AI trace: a tool call failed</extracomment>
+        <translation>실패</translation>
+    </message>
+    <message id="aiTrace.title">
+        <source>AI trace</source>
+        <extracomment>Title of the sheet showing how an AI reply was produced</extracomment>
+        <translation>AI 추적</translation>
+    </message>
+    <message id="aiTrace.unavailable">
+        <source>No trace was recorded for this reply.</source>
+        <extracomment>AI trace sheet: this AI reply has no trace (e.g. older replies)</extracomment>
+        <translation>이 답변에는 기록된 추적이 없습니다.</translation>
+    </message>
+    <message id="aiTrace.notFound">
+        <source>Couldn’t find this reply in the recent messages, so its trace can’t be shown. It may have been deleted — or try again in a moment.</source>
+        <extracomment>AI trace sheet: the reply could not be located when fetching its trace (different from &apos;no trace recorded&apos;)</extracomment>
+        <translation>최근 메시지에서 이 답변을 찾을 수 없어 추적을 표시할 수 없습니다. 삭제되었을 수 있습니다. 잠시 후 다시 시도해 보세요.</translation>
+    </message>
+    <message id="aiTrace.loading">
+        <source>Loading trace…</source>
+        <extracomment>AI trace sheet: fetching the trace from the server</extracomment>
+        <translation>추적을 불러오는 중…</translation>
+    </message>
+    <message id="message.meta.trace">
+        <source>Trace</source>
+        <extracomment>Small link under an AI reply that opens how the AI produced it (same as the web inbox &apos;Trace&apos;)</extracomment>
+        <translation>추적</translation>
+    </message>
+    <message id="aiTrace.menuItem">
+        <source>View AI trace</source>
+        <extracomment>Long-press menu item on an AI reply: shows how the reply was produced</extracomment>
+        <translation>AI 추적 보기</translation>
+    </message>
+    <message id="message.ai.streamingA11y">
+        <source>AI Assistant is writing a reply</source>
+        <extracomment>Screen reader label while the AI reply is streaming</extracomment>
+        <translation>AI 어시스턴트가 답변을 작성하는 중</translation>
+    </message>
+    <message id="aiTrace.retrieval.skippedSmallTalk">
+        <source>Skipped — small talk</source>
+        <extracomment>AI trace: knowledge base not searched because the message was small talk</extracomment>
+        <translation>건너뜀 — 잡담</translation>
+    </message>
+    <message id="aiTrace.retrieval.skippedRagDisabled">
+        <source>Skipped — knowledge base off</source>
+        <extracomment>AI trace: knowledge base not searched because it is turned off</extracomment>
+        <translation>건너뜀 — 지식 베이스 꺼짐</translation>
+    </message>
+    <message id="aiTrace.retrieval.skippedNoQuery">
+        <source>Skipped — nothing to search</source>
+        <extracomment>AI trace: knowledge base not searched because there was no question text</extracomment>
+        <translation>건너뜀 — 검색할 내용 없음</translation>
+    </message>
+    <message id="aiTrace.retrieval.keyword">
+        <source>Keyword fallback</source>
+        <extracomment>AI trace: knowledge base searched by keywords because vector search was unavailable</extracomment>
+        <translation>키워드 대체 검색</translation>
+    </message>
+    <message id="aiTrace.retrieval.embedding">
+        <source>Vector search</source>
+        <extracomment>AI trace: knowledge base searched by vector similarity</extracomment>
+        <translation>벡터 검색</translation>
+    </message>
+    <message id="aiTrace.refusal.retrievalUnavailable">
+        <source>Could not search the knowledge base</source>
+        <extracomment>AI trace: refused because the knowledge base could not be searched</extracomment>
+        <translation>지식 베이스를 검색할 수 없음</translation>
+    </message>
+    <message id="aiTrace.refusal.noKnowledge">
+        <source>No evidence in the knowledge base</source>
+        <extracomment>AI trace: refused because the knowledge base had nothing relevant</extracomment>
+        <translation>지식 베이스에 근거 없음</translation>
+    </message>
+    <message id="aiTrace.refusal.handedOff">
+        <source>refused, handed to a human</source>
+        <extracomment>AI trace: the AI refused and handed the conversation to a human</extracomment>
+        <translation>거부됨, 상담원에게 넘김</translation>
+    </message>
+    <message id="aiTrace.refusal.noHandoff">
+        <source>refused, handoff is off for this workspace</source>
+        <extracomment>AI trace: the AI refused; handoff to humans is turned off</extracomment>
+        <translation>거부됨, 이 워크스페이스에서는 인계가 꺼져 있음</translation>
+    </message>
+    <message id="aiTrace.handoff.byRefusal">
+        <source>forced by the refusal rule</source>
+        <extracomment>AI trace: handoff was forced because the AI had no evidence</extracomment>
+        <translation>거부 규칙에 의해 강제됨</translation>
+    </message>
+    <message id="aiTrace.handoff.byModel">
+        <source>decided by the model</source>
+        <extracomment>AI trace: the model itself decided to hand off</extracomment>
+        <translation>모델이 결정함</translation>
+    </message>
+    <message id="aiTrace.handoff.customerRequest">
+        <source>Visitor asked for a human</source>
+        <extracomment>AI trace handoff reason</extracomment>
+        <translation>방문자가 상담원을 요청함</translation>
+    </message>
+    <message id="aiTrace.handoff.missingKnowledge">
+        <source>No knowledge to answer</source>
+        <extracomment>AI trace handoff reason</extracomment>
+        <translation>답변할 지식 없음</translation>
+    </message>
+    <message id="aiTrace.handoff.unsupportedRequest">
+        <source>AI cannot perform this</source>
+        <extracomment>AI trace handoff reason</extracomment>
+        <translation>AI가 수행할 수 없음</translation>
+    </message>
+    <message id="aiTrace.handoff.policyRestriction">
+        <source>Policy restriction</source>
+        <extracomment>AI trace handoff reason</extracomment>
+        <translation>정책 제한</translation>
+    </message>
+    <message id="aiTrace.handoff.toolFailure">
+        <source>Tool or provider failure</source>
+        <extracomment>AI trace handoff reason</extracomment>
+        <translation>도구 또는 제공업체 오류</translation>
+    </message>
+    <message id="aiTrace.handoff.pendingClarification">
+        <source>Needs a human to keep asking</source>
+        <extracomment>AI trace handoff reason</extracomment>
+        <translation>상담원이 계속 질문해야 함</translation>
+    </message>
+    <message id="aiTrace.handoff.usageLimit">
+        <source>AI usage limit reached</source>
+        <extracomment>AI trace handoff reason. Must not mention prices, plans, quotas or purchases.</extracomment>
+        <translation>AI 사용 한도에 도달함</translation>
+    </message>
+    <message id="aiTrace.handoff.unspecified">
+        <source>Not stated</source>
+        <extracomment>AI trace handoff reason</extracomment>
+        <translation>명시되지 않음</translation>
+    </message>
+    <message id="aiTrace.omitted">
+        <source>+%1 more not recorded</source>
+        <extracomment>AI trace: more entries existed but were not stored. %1 = count</extracomment>
+        <translation>기록되지 않은 항목 %1개 더</translation>
+    </message>
+    <message id="aiTrace.mode.none">
+        <source>No lookup needed</source>
+        <extracomment>AI trace: the question did not need a knowledge base lookup</extracomment>
+        <translation>조회 필요 없음</translation>
+    </message>
+    <message id="aiTrace.mode.required">
+        <source>Product fact — evidence required</source>
+        <extracomment>AI trace: the question is about a product fact and must be backed by the knowledge base</extracomment>
+        <translation>제품 사실 — 근거 필수</translation>
+    </message>
+    <message id="aiTrace.mode.optional">
+        <source>Optional evidence</source>
+        <extracomment>AI trace: knowledge base evidence is optional for this question</extracomment>
+        <translation>근거 선택 사항</translation>
+    </message>
+    <message id="aiTrace.retrieval.passages">
+        <source>%1 passages</source>
+        <extracomment>AI trace: number of knowledge base passages that were used. %1 = count</extracomment>
+        <translation>구절 %1개</translation>
+    </message>
+    <message id="aiTrace.retrieval.failed">
+        <source>Retrieval failed</source>
+        <extracomment>AI trace: the knowledge base search failed</extracomment>
+        <translation>검색 실패</translation>
+    </message>
+    <message id="aiTrace.retrieval.empty">
+        <source>No match</source>
+        <extracomment>AI trace: the knowledge base search found nothing</extracomment>
+        <translation>일치 항목 없음</translation>
+    </message>
+    <message id="aiTrace.source.fallback">
+        <source>Static fallback</source>
+        <extracomment>AI trace: a fixed fallback text was sent instead of calling the model</extracomment>
+        <translation>고정 대체 응답</translation>
+    </message>
+    <message id="aiTrace.source.refusal">
+        <source>Not called (refused)</source>
+        <extracomment>AI trace: the model was not called because the AI refused</extracomment>
+        <translation>호출 안 함(거부)</translation>
+    </message>
+    <message id="aiTrace.source.llm">
+        <source>LLM</source>
+        <extracomment>AI trace: a language model wrote the reply</extracomment>
+        <translation>LLM</translation>
+    </message>
+    <message id="aiTrace.quality.retries">
+        <source>rewritten %1 times</source>
+        <extracomment>AI trace: the draft was rewritten by the quality check. %1 = count</extracomment>
+        <translation>%1회 다시 작성됨</translation>
+    </message>
+    <message id="aiTrace.quality.fallbackUsed">
+        <source>safe fallback used</source>
+        <extracomment>AI trace: a safe fallback wording replaced the draft</extracomment>
+        <translation>안전한 대체 문구 사용</translation>
+    </message>
+    <message id="aiTrace.quality.clean">
+        <source>passed first time</source>
+        <extracomment>AI trace: the draft passed the quality check without rewrites</extracomment>
+        <translation>첫 시도에 통과</translation>
+    </message>
+    <message id="aiTrace.step.classify">
+        <source>Classify</source>
+        <extracomment>AI trace step</extracomment>
+        <translation>분류</translation>
+    </message>
+    <message id="aiTrace.step.retrieve">
+        <source>Retrieve</source>
+        <extracomment>AI trace step</extracomment>
+        <translation>검색</translation>
+    </message>
+    <message id="aiTrace.step.toolCall">
+        <source>Call tools</source>
+        <extracomment>AI trace step</extracomment>
+        <translation>도구 호출</translation>
+    </message>
+    <message id="aiTrace.step.refuse">
+        <source>Refuse</source>
+        <extracomment>AI trace step</extracomment>
+        <translation>거부</translation>
+    </message>
+    <message id="aiTrace.step.generate">
+        <source>Generate</source>
+        <extracomment>AI trace step</extracomment>
+        <translation>생성</translation>
+    </message>
+    <message id="aiTrace.step.qualityRetry">
+        <source>Retry</source>
+        <extracomment>AI trace step: draft rewritten</extracomment>
+        <translation>재작성</translation>
+    </message>
+    <message id="aiTrace.step.qualityFallback">
+        <source>Safe fallback</source>
+        <extracomment>AI trace step: safe fallback wording used</extracomment>
+        <translation>안전한 대체</translation>
+    </message>
+    <message id="aiTrace.step.handoff">
+        <source>Hand off</source>
+        <extracomment>AI trace step</extracomment>
+        <translation>인계</translation>
+    </message>
+    <message id="aiTrace.duration.ms">
+        <source>%1 ms</source>
+        <extracomment>AI trace: how long a tool call took. %1 = milliseconds, already formatted (e.g. 1,250)</extracomment>
+        <translation>%1ms</translation>
+    </message>
+    <message id="aiTrace.tokens.value">
+        <source>in %1 · out %2</source>
+        <extracomment>AI trace: token usage. %1 = input tokens, %2 = output tokens</extracomment>
+        <translation>입력 %1 · 출력 %2</translation>
+    </message>
+    <message id="aiTrace.vision.sent">
+        <source>%1/%2 sent</source>
+        <extracomment>AI trace: images sent to the model. %1 = sent, %2 = attachments</extracomment>
+        <translation>%1/%2 전송됨</translation>
+    </message>
+    <message id="aiTrace.vision.degraded">
+        <source>retried without images</source>
+        <extracomment>AI trace: sending images failed, retried without them</extracomment>
+        <translation>이미지 없이 재시도함</translation>
+    </message>
+    <message id="aiTrace.vision.offPlatform">
+        <source>off platform-wide</source>
+        <extracomment>AI trace: image reading is turned off for the whole platform</extracomment>
+        <translation>플랫폼 전체에서 꺼짐</translation>
+    </message>
+    <message id="aiTrace.vision.offTenant">
+        <source>off for this workspace</source>
+        <extracomment>AI trace: image reading is turned off for this workspace</extracomment>
+        <translation>이 워크스페이스에서 꺼짐</translation>
+    </message>
+    <message id="aiTrace.vision.offModel">
+        <source>model has no vision</source>
+        <extracomment>AI trace: the model cannot read images</extracomment>
+        <translation>모델이 이미지를 읽지 못함</translation>
+    </message>
+    <message id="aiTrace.intro">
+        <source>How this AI reply was produced</source>
+        <extracomment>Header above the overview in the AI trace sheet</extracomment>
+        <translation>이 AI 답변이 만들어진 과정</translation>
+    </message>
+    <message id="aiTrace.row.knowledgeMode">
+        <source>Knowledge need</source>
+        <extracomment>AI trace row label: how much evidence the question needed</extracomment>
+        <translation>지식 필요 수준</translation>
+    </message>
+    <message id="aiTrace.row.retrieval">
+        <source>Retrieval</source>
+        <extracomment>AI trace row label: knowledge base search</extracomment>
+        <translation>검색</translation>
+    </message>
+    <message id="aiTrace.row.model">
+        <source>Model</source>
+        <extracomment>AI trace row label: the language model used</extracomment>
+        <translation>모델</translation>
+    </message>
+    <message id="aiTrace.row.quality">
+        <source>Quality gate</source>
+        <extracomment>AI trace row label: whether the draft passed the quality check</extracomment>
+        <translation>품질 검사</translation>
+    </message>
+    <message id="aiTrace.row.refusal">
+        <source>Refused</source>
+        <extracomment>AI trace row label: the AI refused to answer</extracomment>
+        <translation>거부됨</translation>
+    </message>
+    <message id="aiTrace.row.handoff">
+        <source>Handoff</source>
+        <extracomment>AI trace row label: the conversation was handed to a human</extracomment>
+        <translation>인계</translation>
+    </message>
+    <message id="aiTrace.section.citations">
+        <source>Knowledge cited</source>
+        <extracomment>AI trace section: knowledge base documents the reply was based on</extracomment>
+        <translation>인용된 지식</translation>
+    </message>
+    <message id="aiTrace.row.query">
+        <source>Search query</source>
+        <extracomment>AI trace row label: the text used to search the knowledge base</extracomment>
+        <translation>검색어</translation>
+    </message>
+    <message id="aiTrace.citations.none">
+        <source>Nothing was cited for this reply.</source>
+        <extracomment>AI trace: the knowledge base was searched but nothing was cited</extracomment>
+        <translation>이 답변에는 인용된 내용이 없습니다.</translation>
+    </message>
+    <message id="aiTrace.section.tools">
+        <source>Tool calls</source>
+        <extracomment>AI trace section: tools the AI called while answering</extracomment>
+        <translation>도구 호출</translation>
+    </message>
+    <message id="aiTrace.tools.none">
+        <source>No tool calls</source>
+        <extracomment>AI trace: the AI did not call any tools</extracomment>
+        <translation>도구 호출 없음</translation>
+    </message>
+    <message id="aiTrace.section.details">
+        <source>Details</source>
+        <extracomment>AI trace section: technical details</extracomment>
+        <translation>세부 정보</translation>
+    </message>
+    <message id="aiTrace.row.tokens">
+        <source>Tokens</source>
+        <extracomment>AI trace row label: token usage</extracomment>
+        <translation>토큰</translation>
+    </message>
+    <message id="aiTrace.row.supportState">
+        <source>Detected state</source>
+        <extracomment>AI trace row label: the support state the classifier detected</extracomment>
+        <translation>감지된 상태</translation>
+    </message>
+    <message id="aiTrace.row.vision">
+        <source>Images</source>
+        <extracomment>AI trace row label: whether images were sent to the model</extracomment>
+        <translation>이미지</translation>
+    </message>
+    <message id="aiTrace.retrieval.cacheHit">
+        <source>embedding cached</source>
+        <extracomment>AI trace: the search embedding came from cache</extracomment>
+        <translation>임베딩 캐시 사용</translation>
+    </message>
+    <message id="aiTrace.section.steps">
+        <source>Steps</source>
+        <extracomment>AI trace section: pipeline steps</extracomment>
+        <translation>단계</translation>
+    </message>
 </context>
 </TS>

@@ -3145,5 +3145,380 @@ Klik kanan mesej dalam perbualan untuk menandanya.</translation>
         <extracomment>A voice message&apos;s transcript is being made</extracomment>
         <translation>Menyalin…</translation>
     </message>
+    <message id="message.ai.typing">
+        <source>AI is typing…</source>
+        <extracomment>Shown while the AI reply is streaming in</extracomment>
+        <translation>AI sedang menaip…</translation>
+    </message>
+    <message id="aiTrace.tools.ok">
+        <source>OK</source>
+        <extracomment>AI trace: a tool call succeeded</extracomment>
+        <translation>OK</translation>
+    </message>
+    <message id="aiTrace.tools.failed">
+        <source>Failed</source>
+        <extracomment>AI trace: a tool call failed</extracomment>
+        <translation>Gagal</translation>
+    </message>
+    <message id="aiTrace.title">
+        <source>AI trace</source>
+        <extracomment>Title of the sheet showing how an AI reply was produced</extracomment>
+        <translation>Jejak AI</translation>
+    </message>
+    <message id="aiTrace.unavailable">
+        <source>No trace was recorded for this reply.</source>
+        <extracomment>AI trace sheet: this AI reply has no trace (e.g. older replies)</extracomment>
+        <translation>Tiada jejak direkodkan untuk balasan ini.</translation>
+    </message>
+    <message id="aiTrace.notFound">
+        <source>Couldn’t find this reply in the recent messages, so its trace can’t be shown. It may have been deleted — or try again in a moment.</source>
+        <extracomment>AI trace sheet: the reply could not be located when fetching its trace (different from &apos;no trace recorded&apos;)</extracomment>
+        <translation>Balasan ini tidak ditemui dalam mesej terkini, jadi jejaknya tidak dapat dipaparkan. Ia mungkin telah dipadam — atau cuba lagi sebentar nanti.</translation>
+    </message>
+    <message id="aiTrace.loading">
+        <source>Loading trace…</source>
+        <extracomment>AI trace sheet: fetching the trace from the server</extracomment>
+        <translation>Memuatkan jejak…</translation>
+    </message>
+    <message id="message.meta.trace">
+        <source>Trace</source>
+        <extracomment>Small link under an AI reply that opens how the AI produced it (same as the web inbox &apos;Trace&apos;)</extracomment>
+        <translation>Jejak</translation>
+    </message>
+    <message id="aiTrace.menuItem">
+        <source>View AI trace</source>
+        <extracomment>Long-press menu item on an AI reply: shows how the reply was produced</extracomment>
+        <translation>Lihat jejak AI</translation>
+    </message>
+    <message id="message.ai.streamingA11y">
+        <source>AI Assistant is writing a reply</source>
+        <extracomment>Screen reader label while the AI reply is streaming</extracomment>
+        <translation>Pembantu AI sedang menulis balasan</translation>
+    </message>
+    <message id="aiTrace.retrieval.skippedSmallTalk">
+        <source>Skipped — small talk</source>
+        <extracomment>AI trace: knowledge base not searched because the message was small talk</extracomment>
+        <translation>Dilangkau — perbualan santai</translation>
+    </message>
+    <message id="aiTrace.retrieval.skippedRagDisabled">
+        <source>Skipped — knowledge base off</source>
+        <extracomment>AI trace: knowledge base not searched because it is turned off</extracomment>
+        <translation>Dilangkau — pangkalan pengetahuan dimatikan</translation>
+    </message>
+    <message id="aiTrace.retrieval.skippedNoQuery">
+        <source>Skipped — nothing to search</source>
+        <extracomment>AI trace: knowledge base not searched because there was no question text</extracomment>
+        <translation>Dilangkau — tiada apa untuk dicari</translation>
+    </message>
+    <message id="aiTrace.retrieval.keyword">
+        <source>Keyword fallback</source>
+        <extracomment>AI trace: knowledge base searched by keywords because vector search was unavailable</extracomment>
+        <translation>Carian kata kunci</translation>
+    </message>
+    <message id="aiTrace.retrieval.embedding">
+        <source>Vector search</source>
+        <extracomment>AI trace: knowledge base searched by vector similarity</extracomment>
+        <translation>Carian vektor</translation>
+    </message>
+    <message id="aiTrace.refusal.retrievalUnavailable">
+        <source>Could not search the knowledge base</source>
+        <extracomment>AI trace: refused because the knowledge base could not be searched</extracomment>
+        <translation>Tidak dapat mencari pangkalan pengetahuan</translation>
+    </message>
+    <message id="aiTrace.refusal.noKnowledge">
+        <source>No evidence in the knowledge base</source>
+        <extracomment>AI trace: refused because the knowledge base had nothing relevant</extracomment>
+        <translation>Tiada bukti dalam pangkalan pengetahuan</translation>
+    </message>
+    <message id="aiTrace.refusal.handedOff">
+        <source>refused, handed to a human</source>
+        <extracomment>AI trace: the AI refused and handed the conversation to a human</extracomment>
+        <translation>ditolak, diserahkan kepada manusia</translation>
+    </message>
+    <message id="aiTrace.refusal.noHandoff">
+        <source>refused, handoff is off for this workspace</source>
+        <extracomment>AI trace: the AI refused; handoff to humans is turned off</extracomment>
+        <translation>ditolak, penyerahan dimatikan untuk ruang kerja ini</translation>
+    </message>
+    <message id="aiTrace.handoff.byRefusal">
+        <source>forced by the refusal rule</source>
+        <extracomment>AI trace: handoff was forced because the AI had no evidence</extracomment>
+        <translation>dipaksa oleh peraturan penolakan</translation>
+    </message>
+    <message id="aiTrace.handoff.byModel">
+        <source>decided by the model</source>
+        <extracomment>AI trace: the model itself decided to hand off</extracomment>
+        <translation>diputuskan oleh model</translation>
+    </message>
+    <message id="aiTrace.handoff.customerRequest">
+        <source>Visitor asked for a human</source>
+        <extracomment>AI trace handoff reason</extracomment>
+        <translation>Pelawat meminta manusia</translation>
+    </message>
+    <message id="aiTrace.handoff.missingKnowledge">
+        <source>No knowledge to answer</source>
+        <extracomment>AI trace handoff reason</extracomment>
+        <translation>Tiada pengetahuan untuk menjawab</translation>
+    </message>
+    <message id="aiTrace.handoff.unsupportedRequest">
+        <source>AI cannot perform this</source>
+        <extracomment>AI trace handoff reason</extracomment>
+        <translation>AI tidak dapat melakukan ini</translation>
+    </message>
+    <message id="aiTrace.handoff.policyRestriction">
+        <source>Policy restriction</source>
+        <extracomment>AI trace handoff reason</extracomment>
+        <translation>Sekatan dasar</translation>
+    </message>
+    <message id="aiTrace.handoff.toolFailure">
+        <source>Tool or provider failure</source>
+        <extracomment>AI trace handoff reason</extracomment>
+        <translation>Kegagalan alat atau penyedia</translation>
+    </message>
+    <message id="aiTrace.handoff.pendingClarification">
+        <source>Needs a human to keep asking</source>
+        <extracomment>AI trace handoff reason</extracomment>
+        <translation>Perlu manusia untuk terus bertanya</translation>
+    </message>
+    <message id="aiTrace.handoff.usageLimit">
+        <source>AI usage limit reached</source>
+        <extracomment>AI trace handoff reason. Must not mention prices, plans, quotas or purchases.</extracomment>
+        <translation>Had penggunaan AI dicapai</translation>
+    </message>
+    <message id="aiTrace.handoff.unspecified">
+        <source>Not stated</source>
+        <extracomment>AI trace handoff reason</extracomment>
+        <translation>Tidak dinyatakan</translation>
+    </message>
+    <message id="aiTrace.omitted">
+        <source>+%1 more not recorded</source>
+        <extracomment>AI trace: more entries existed but were not stored. %1 = count</extracomment>
+        <translation>+%1 lagi tidak direkodkan</translation>
+    </message>
+    <message id="aiTrace.mode.none">
+        <source>No lookup needed</source>
+        <extracomment>AI trace: the question did not need a knowledge base lookup</extracomment>
+        <translation>Tiada carian diperlukan</translation>
+    </message>
+    <message id="aiTrace.mode.required">
+        <source>Product fact — evidence required</source>
+        <extracomment>AI trace: the question is about a product fact and must be backed by the knowledge base</extracomment>
+        <translation>Fakta produk — bukti diperlukan</translation>
+    </message>
+    <message id="aiTrace.mode.optional">
+        <source>Optional evidence</source>
+        <extracomment>AI trace: knowledge base evidence is optional for this question</extracomment>
+        <translation>Bukti pilihan</translation>
+    </message>
+    <message id="aiTrace.retrieval.passages">
+        <source>%1 passages</source>
+        <extracomment>AI trace: number of knowledge base passages that were used. %1 = count</extracomment>
+        <translation>%1 petikan</translation>
+    </message>
+    <message id="aiTrace.retrieval.failed">
+        <source>Retrieval failed</source>
+        <extracomment>AI trace: the knowledge base search failed</extracomment>
+        <translation>Carian gagal</translation>
+    </message>
+    <message id="aiTrace.retrieval.empty">
+        <source>No match</source>
+        <extracomment>AI trace: the knowledge base search found nothing</extracomment>
+        <translation>Tiada padanan</translation>
+    </message>
+    <message id="aiTrace.source.fallback">
+        <source>Static fallback</source>
+        <extracomment>AI trace: a fixed fallback text was sent instead of calling the model</extracomment>
+        <translation>Sandaran statik</translation>
+    </message>
+    <message id="aiTrace.source.refusal">
+        <source>Not called (refused)</source>
+        <extracomment>AI trace: the model was not called because the AI refused</extracomment>
+        <translation>Tidak dipanggil (ditolak)</translation>
+    </message>
+    <message id="aiTrace.source.llm">
+        <source>LLM</source>
+        <extracomment>AI trace: a language model wrote the reply</extracomment>
+        <translation>LLM</translation>
+    </message>
+    <message id="aiTrace.quality.retries">
+        <source>rewritten %1 times</source>
+        <extracomment>AI trace: the draft was rewritten by the quality check. %1 = count</extracomment>
+        <translation>ditulis semula %1 kali</translation>
+    </message>
+    <message id="aiTrace.quality.fallbackUsed">
+        <source>safe fallback used</source>
+        <extracomment>AI trace: a safe fallback wording replaced the draft</extracomment>
+        <translation>sandaran selamat digunakan</translation>
+    </message>
+    <message id="aiTrace.quality.clean">
+        <source>passed first time</source>
+        <extracomment>AI trace: the draft passed the quality check without rewrites</extracomment>
+        <translation>lulus kali pertama</translation>
+    </message>
+    <message id="aiTrace.step.classify">
+        <source>Classify</source>
+        <extracomment>AI trace step</extracomment>
+        <translation>Klasifikasi</translation>
+    </message>
+    <message id="aiTrace.step.retrieve">
+        <source>Retrieve</source>
+        <extracomment>AI trace step</extracomment>
+        <translation>Dapatkan semula</translation>
+    </message>
+    <message id="aiTrace.step.toolCall">
+        <source>Call tools</source>
+        <extracomment>AI trace step</extracomment>
+        <translation>Panggil alat</translation>
+    </message>
+    <message id="aiTrace.step.refuse">
+        <source>Refuse</source>
+        <extracomment>AI trace step</extracomment>
+        <translation>Tolak</translation>
+    </message>
+    <message id="aiTrace.step.generate">
+        <source>Generate</source>
+        <extracomment>AI trace step</extracomment>
+        <translation>Jana</translation>
+    </message>
+    <message id="aiTrace.step.qualityRetry">
+        <source>Retry</source>
+        <extracomment>AI trace step: draft rewritten</extracomment>
+        <translation>Cuba semula</translation>
+    </message>
+    <message id="aiTrace.step.qualityFallback">
+        <source>Safe fallback</source>
+        <extracomment>AI trace step: safe fallback wording used</extracomment>
+        <translation>Sandaran selamat</translation>
+    </message>
+    <message id="aiTrace.step.handoff">
+        <source>Hand off</source>
+        <extracomment>AI trace step</extracomment>
+        <translation>Serahkan</translation>
+    </message>
+    <message id="aiTrace.duration.ms">
+        <source>%1 ms</source>
+        <extracomment>AI trace: how long a tool call took. %1 = milliseconds, already formatted (e.g. 1,250)</extracomment>
+        <translation>%1 ms</translation>
+    </message>
+    <message id="aiTrace.tokens.value">
+        <source>in %1 · out %2</source>
+        <extracomment>AI trace: token usage. %1 = input tokens, %2 = output tokens</extracomment>
+        <translation>masuk %1 · keluar %2</translation>
+    </message>
+    <message id="aiTrace.vision.sent">
+        <source>%1/%2 sent</source>
+        <extracomment>AI trace: images sent to the model. %1 = sent, %2 = attachments</extracomment>
+        <translation>%1/%2 dihantar</translation>
+    </message>
+    <message id="aiTrace.vision.degraded">
+        <source>retried without images</source>
+        <extracomment>AI trace: sending images failed, retried without them</extracomment>
+        <translation>dicuba semula tanpa imej</translation>
+    </message>
+    <message id="aiTrace.vision.offPlatform">
+        <source>off platform-wide</source>
+        <extracomment>AI trace: image reading is turned off for the whole platform</extracomment>
+        <translation>dimatikan di seluruh platform</translation>
+    </message>
+    <message id="aiTrace.vision.offTenant">
+        <source>off for this workspace</source>
+        <extracomment>AI trace: image reading is turned off for this workspace</extracomment>
+        <translation>dimatikan untuk ruang kerja ini</translation>
+    </message>
+    <message id="aiTrace.vision.offModel">
+        <source>model has no vision</source>
+        <extracomment>AI trace: the model cannot read images</extracomment>
+        <translation>model tidak boleh membaca imej</translation>
+    </message>
+    <message id="aiTrace.intro">
+        <source>How this AI reply was produced</source>
+        <extracomment>Header above the overview in the AI trace sheet</extracomment>
+        <translation>Bagaimana balasan AI ini dihasilkan</translation>
+    </message>
+    <message id="aiTrace.row.knowledgeMode">
+        <source>Knowledge need</source>
+        <extracomment>AI trace row label: how much evidence the question needed</extracomment>
+        <translation>Keperluan pengetahuan</translation>
+    </message>
+    <message id="aiTrace.row.retrieval">
+        <source>Retrieval</source>
+        <extracomment>AI trace row label: knowledge base search</extracomment>
+        <translation>Carian</translation>
+    </message>
+    <message id="aiTrace.row.model">
+        <source>Model</source>
+        <extracomment>AI trace row label: the language model used</extracomment>
+        <translation>Model</translation>
+    </message>
+    <message id="aiTrace.row.quality">
+        <source>Quality gate</source>
+        <extracomment>AI trace row label: whether the draft passed the quality check</extracomment>
+        <translation>Semakan kualiti</translation>
+    </message>
+    <message id="aiTrace.row.refusal">
+        <source>Refused</source>
+        <extracomment>AI trace row label: the AI refused to answer</extracomment>
+        <translation>Ditolak</translation>
+    </message>
+    <message id="aiTrace.row.handoff">
+        <source>Handoff</source>
+        <extracomment>AI trace row label: the conversation was handed to a human</extracomment>
+        <translation>Penyerahan</translation>
+    </message>
+    <message id="aiTrace.section.citations">
+        <source>Knowledge cited</source>
+        <extracomment>AI trace section: knowledge base documents the reply was based on</extracomment>
+        <translation>Pengetahuan dipetik</translation>
+    </message>
+    <message id="aiTrace.row.query">
+        <source>Search query</source>
+        <extracomment>AI trace row label: the text used to search the knowledge base</extracomment>
+        <translation>Pertanyaan carian</translation>
+    </message>
+    <message id="aiTrace.citations.none">
+        <source>Nothing was cited for this reply.</source>
+        <extracomment>AI trace: the knowledge base was searched but nothing was cited</extracomment>
+        <translation>Tiada apa-apa dipetik untuk balasan ini.</translation>
+    </message>
+    <message id="aiTrace.section.tools">
+        <source>Tool calls</source>
+        <extracomment>AI trace section: tools the AI called while answering</extracomment>
+        <translation>Panggilan alat</translation>
+    </message>
+    <message id="aiTrace.tools.none">
+        <source>No tool calls</source>
+        <extracomment>AI trace: the AI did not call any tools</extracomment>
+        <translation>Tiada panggilan alat</translation>
+    </message>
+    <message id="aiTrace.section.details">
+        <source>Details</source>
+        <extracomment>AI trace section: technical details</extracomment>
+        <translation>Butiran</translation>
+    </message>
+    <message id="aiTrace.row.tokens">
+        <source>Tokens</source>
+        <extracomment>AI trace row label: token usage</extracomment>
+        <translation>Token</translation>
+    </message>
+    <message id="aiTrace.row.supportState">
+        <source>Detected state</source>
+        <extracomment>AI trace row label: the support state the classifier detected</extracomment>
+        <translation>Keadaan dikesan</translation>
+    </message>
+    <message id="aiTrace.row.vision">
+        <source>Images</source>
+        <extracomment>AI trace row label: whether images were sent to the model</extracomment>
+        <translation>Imej</translation>
+    </message>
+    <message id="aiTrace.retrieval.cacheHit">
+        <source>embedding cached</source>
+        <extracomment>AI trace: the search embedding came from cache</extracomment>
+        <translation>embedding daripada cache</translation>
+    </message>
+    <message id="aiTrace.section.steps">
+        <source>Steps</source>
+        <extracomment>AI trace section: pipeline steps</extracomment>
+        <translation>Langkah</translation>
+    </message>
 </context>
 </TS>

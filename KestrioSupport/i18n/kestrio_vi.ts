@@ -3145,5 +3145,380 @@ Nhấp chuột phải vào một tin nhắn trong cuộc trò chuyện để g�
         <extracomment>A voice message&apos;s transcript is being made</extracomment>
         <translation>Đang chép lời…</translation>
     </message>
+    <message id="message.ai.typing">
+        <source>AI is typing…</source>
+        <extracomment>Shown while the AI reply is streaming in</extracomment>
+        <translation>AI đang soạn…</translation>
+    </message>
+    <message id="aiTrace.tools.ok">
+        <source>OK</source>
+        <extracomment>AI trace: a tool call succeeded</extracomment>
+        <translation>Thành công</translation>
+    </message>
+    <message id="aiTrace.tools.failed">
+        <source>Failed</source>
+        <extracomment>AI trace: a tool call failed</extracomment>
+        <translation>Thất bại</translation>
+    </message>
+    <message id="aiTrace.title">
+        <source>AI trace</source>
+        <extracomment>Title of the sheet showing how an AI reply was produced</extracomment>
+        <translation>Dấu vết AI</translation>
+    </message>
+    <message id="aiTrace.unavailable">
+        <source>No trace was recorded for this reply.</source>
+        <extracomment>AI trace sheet: this AI reply has no trace (e.g. older replies)</extracomment>
+        <translation>Không có dấu vết nào được ghi cho câu trả lời này.</translation>
+    </message>
+    <message id="aiTrace.notFound">
+        <source>Couldn’t find this reply in the recent messages, so its trace can’t be shown. It may have been deleted — or try again in a moment.</source>
+        <extracomment>AI trace sheet: the reply could not be located when fetching its trace (different from &apos;no trace recorded&apos;)</extracomment>
+        <translation>Không tìm thấy câu trả lời này trong các tin nhắn gần đây nên không thể hiển thị dấu vết. Có thể nó đã bị xóa — hoặc hãy thử lại sau giây lát.</translation>
+    </message>
+    <message id="aiTrace.loading">
+        <source>Loading trace…</source>
+        <extracomment>AI trace sheet: fetching the trace from the server</extracomment>
+        <translation>Đang tải dấu vết…</translation>
+    </message>
+    <message id="message.meta.trace">
+        <source>Trace</source>
+        <extracomment>Small link under an AI reply that opens how the AI produced it (same as the web inbox &apos;Trace&apos;)</extracomment>
+        <translation>Dấu vết</translation>
+    </message>
+    <message id="aiTrace.menuItem">
+        <source>View AI trace</source>
+        <extracomment>Long-press menu item on an AI reply: shows how the reply was produced</extracomment>
+        <translation>Xem dấu vết AI</translation>
+    </message>
+    <message id="message.ai.streamingA11y">
+        <source>AI Assistant is writing a reply</source>
+        <extracomment>Screen reader label while the AI reply is streaming</extracomment>
+        <translation>Trợ lý AI đang viết câu trả lời</translation>
+    </message>
+    <message id="aiTrace.retrieval.skippedSmallTalk">
+        <source>Skipped — small talk</source>
+        <extracomment>AI trace: knowledge base not searched because the message was small talk</extracomment>
+        <translation>Bỏ qua — trò chuyện xã giao</translation>
+    </message>
+    <message id="aiTrace.retrieval.skippedRagDisabled">
+        <source>Skipped — knowledge base off</source>
+        <extracomment>AI trace: knowledge base not searched because it is turned off</extracomment>
+        <translation>Bỏ qua — cơ sở kiến thức đang tắt</translation>
+    </message>
+    <message id="aiTrace.retrieval.skippedNoQuery">
+        <source>Skipped — nothing to search</source>
+        <extracomment>AI trace: knowledge base not searched because there was no question text</extracomment>
+        <translation>Bỏ qua — không có gì để tìm</translation>
+    </message>
+    <message id="aiTrace.retrieval.keyword">
+        <source>Keyword fallback</source>
+        <extracomment>AI trace: knowledge base searched by keywords because vector search was unavailable</extracomment>
+        <translation>Tìm theo từ khóa (dự phòng)</translation>
+    </message>
+    <message id="aiTrace.retrieval.embedding">
+        <source>Vector search</source>
+        <extracomment>AI trace: knowledge base searched by vector similarity</extracomment>
+        <translation>Tìm kiếm vector</translation>
+    </message>
+    <message id="aiTrace.refusal.retrievalUnavailable">
+        <source>Could not search the knowledge base</source>
+        <extracomment>AI trace: refused because the knowledge base could not be searched</extracomment>
+        <translation>Không thể tìm trong cơ sở kiến thức</translation>
+    </message>
+    <message id="aiTrace.refusal.noKnowledge">
+        <source>No evidence in the knowledge base</source>
+        <extracomment>AI trace: refused because the knowledge base had nothing relevant</extracomment>
+        <translation>Không có bằng chứng trong cơ sở kiến thức</translation>
+    </message>
+    <message id="aiTrace.refusal.handedOff">
+        <source>refused, handed to a human</source>
+        <extracomment>AI trace: the AI refused and handed the conversation to a human</extracomment>
+        <translation>đã từ chối, chuyển cho nhân viên</translation>
+    </message>
+    <message id="aiTrace.refusal.noHandoff">
+        <source>refused, handoff is off for this workspace</source>
+        <extracomment>AI trace: the AI refused; handoff to humans is turned off</extracomment>
+        <translation>đã từ chối, không gian này tắt chuyển giao</translation>
+    </message>
+    <message id="aiTrace.handoff.byRefusal">
+        <source>forced by the refusal rule</source>
+        <extracomment>AI trace: handoff was forced because the AI had no evidence</extracomment>
+        <translation>bắt buộc theo quy tắc từ chối</translation>
+    </message>
+    <message id="aiTrace.handoff.byModel">
+        <source>decided by the model</source>
+        <extracomment>AI trace: the model itself decided to hand off</extracomment>
+        <translation>do mô hình quyết định</translation>
+    </message>
+    <message id="aiTrace.handoff.customerRequest">
+        <source>Visitor asked for a human</source>
+        <extracomment>AI trace handoff reason</extracomment>
+        <translation>Khách yêu cầu gặp nhân viên</translation>
+    </message>
+    <message id="aiTrace.handoff.missingKnowledge">
+        <source>No knowledge to answer</source>
+        <extracomment>AI trace handoff reason</extracomment>
+        <translation>Không có kiến thức để trả lời</translation>
+    </message>
+    <message id="aiTrace.handoff.unsupportedRequest">
+        <source>AI cannot perform this</source>
+        <extracomment>AI trace handoff reason</extracomment>
+        <translation>AI không thể thực hiện</translation>
+    </message>
+    <message id="aiTrace.handoff.policyRestriction">
+        <source>Policy restriction</source>
+        <extracomment>AI trace handoff reason</extracomment>
+        <translation>Hạn chế theo chính sách</translation>
+    </message>
+    <message id="aiTrace.handoff.toolFailure">
+        <source>Tool or provider failure</source>
+        <extracomment>AI trace handoff reason</extracomment>
+        <translation>Lỗi công cụ hoặc nhà cung cấp</translation>
+    </message>
+    <message id="aiTrace.handoff.pendingClarification">
+        <source>Needs a human to keep asking</source>
+        <extracomment>AI trace handoff reason</extracomment>
+        <translation>Cần nhân viên hỏi thêm</translation>
+    </message>
+    <message id="aiTrace.handoff.usageLimit">
+        <source>AI usage limit reached</source>
+        <extracomment>AI trace handoff reason. Must not mention prices, plans, quotas or purchases.</extracomment>
+        <translation>Đã đạt giới hạn sử dụng AI</translation>
+    </message>
+    <message id="aiTrace.handoff.unspecified">
+        <source>Not stated</source>
+        <extracomment>AI trace handoff reason</extracomment>
+        <translation>Không nêu rõ</translation>
+    </message>
+    <message id="aiTrace.omitted">
+        <source>+%1 more not recorded</source>
+        <extracomment>AI trace: more entries existed but were not stored. %1 = count</extracomment>
+        <translation>+%1 mục khác không được ghi</translation>
+    </message>
+    <message id="aiTrace.mode.none">
+        <source>No lookup needed</source>
+        <extracomment>AI trace: the question did not need a knowledge base lookup</extracomment>
+        <translation>Không cần tra cứu</translation>
+    </message>
+    <message id="aiTrace.mode.required">
+        <source>Product fact — evidence required</source>
+        <extracomment>AI trace: the question is about a product fact and must be backed by the knowledge base</extracomment>
+        <translation>Thông tin sản phẩm — bắt buộc có bằng chứng</translation>
+    </message>
+    <message id="aiTrace.mode.optional">
+        <source>Optional evidence</source>
+        <extracomment>AI trace: knowledge base evidence is optional for this question</extracomment>
+        <translation>Bằng chứng không bắt buộc</translation>
+    </message>
+    <message id="aiTrace.retrieval.passages">
+        <source>%1 passages</source>
+        <extracomment>AI trace: number of knowledge base passages that were used. %1 = count</extracomment>
+        <translation>%1 đoạn</translation>
+    </message>
+    <message id="aiTrace.retrieval.failed">
+        <source>Retrieval failed</source>
+        <extracomment>AI trace: the knowledge base search failed</extracomment>
+        <translation>Tìm kiếm thất bại</translation>
+    </message>
+    <message id="aiTrace.retrieval.empty">
+        <source>No match</source>
+        <extracomment>AI trace: the knowledge base search found nothing</extracomment>
+        <translation>Không có kết quả</translation>
+    </message>
+    <message id="aiTrace.source.fallback">
+        <source>Static fallback</source>
+        <extracomment>AI trace: a fixed fallback text was sent instead of calling the model</extracomment>
+        <translation>Nội dung dự phòng cố định</translation>
+    </message>
+    <message id="aiTrace.source.refusal">
+        <source>Not called (refused)</source>
+        <extracomment>AI trace: the model was not called because the AI refused</extracomment>
+        <translation>Không gọi (từ chối)</translation>
+    </message>
+    <message id="aiTrace.source.llm">
+        <source>LLM</source>
+        <extracomment>AI trace: a language model wrote the reply</extracomment>
+        <translation>LLM</translation>
+    </message>
+    <message id="aiTrace.quality.retries">
+        <source>rewritten %1 times</source>
+        <extracomment>AI trace: the draft was rewritten by the quality check. %1 = count</extracomment>
+        <translation>viết lại %1 lần</translation>
+    </message>
+    <message id="aiTrace.quality.fallbackUsed">
+        <source>safe fallback used</source>
+        <extracomment>AI trace: a safe fallback wording replaced the draft</extracomment>
+        <translation>đã dùng nội dung an toàn thay thế</translation>
+    </message>
+    <message id="aiTrace.quality.clean">
+        <source>passed first time</source>
+        <extracomment>AI trace: the draft passed the quality check without rewrites</extracomment>
+        <translation>đạt ngay lần đầu</translation>
+    </message>
+    <message id="aiTrace.step.classify">
+        <source>Classify</source>
+        <extracomment>AI trace step</extracomment>
+        <translation>Phân loại</translation>
+    </message>
+    <message id="aiTrace.step.retrieve">
+        <source>Retrieve</source>
+        <extracomment>AI trace step</extracomment>
+        <translation>Truy xuất</translation>
+    </message>
+    <message id="aiTrace.step.toolCall">
+        <source>Call tools</source>
+        <extracomment>AI trace step</extracomment>
+        <translation>Gọi công cụ</translation>
+    </message>
+    <message id="aiTrace.step.refuse">
+        <source>Refuse</source>
+        <extracomment>AI trace step</extracomment>
+        <translation>Từ chối</translation>
+    </message>
+    <message id="aiTrace.step.generate">
+        <source>Generate</source>
+        <extracomment>AI trace step</extracomment>
+        <translation>Tạo</translation>
+    </message>
+    <message id="aiTrace.step.qualityRetry">
+        <source>Retry</source>
+        <extracomment>AI trace step: draft rewritten</extracomment>
+        <translation>Thử lại</translation>
+    </message>
+    <message id="aiTrace.step.qualityFallback">
+        <source>Safe fallback</source>
+        <extracomment>AI trace step: safe fallback wording used</extracomment>
+        <translation>Dự phòng an toàn</translation>
+    </message>
+    <message id="aiTrace.step.handoff">
+        <source>Hand off</source>
+        <extracomment>AI trace step</extracomment>
+        <translation>Chuyển giao</translation>
+    </message>
+    <message id="aiTrace.duration.ms">
+        <source>%1 ms</source>
+        <extracomment>AI trace: how long a tool call took. %1 = milliseconds, already formatted (e.g. 1,250)</extracomment>
+        <translation>%1 ms</translation>
+    </message>
+    <message id="aiTrace.tokens.value">
+        <source>in %1 · out %2</source>
+        <extracomment>AI trace: token usage. %1 = input tokens, %2 = output tokens</extracomment>
+        <translation>vào %1 · ra %2</translation>
+    </message>
+    <message id="aiTrace.vision.sent">
+        <source>%1/%2 sent</source>
+        <extracomment>AI trace: images sent to the model. %1 = sent, %2 = attachments</extracomment>
+        <translation>đã gửi %1/%2</translation>
+    </message>
+    <message id="aiTrace.vision.degraded">
+        <source>retried without images</source>
+        <extracomment>AI trace: sending images failed, retried without them</extracomment>
+        <translation>đã thử lại không kèm ảnh</translation>
+    </message>
+    <message id="aiTrace.vision.offPlatform">
+        <source>off platform-wide</source>
+        <extracomment>AI trace: image reading is turned off for the whole platform</extracomment>
+        <translation>tắt trên toàn nền tảng</translation>
+    </message>
+    <message id="aiTrace.vision.offTenant">
+        <source>off for this workspace</source>
+        <extracomment>AI trace: image reading is turned off for this workspace</extracomment>
+        <translation>tắt cho không gian làm việc này</translation>
+    </message>
+    <message id="aiTrace.vision.offModel">
+        <source>model has no vision</source>
+        <extracomment>AI trace: the model cannot read images</extracomment>
+        <translation>mô hình không đọc được ảnh</translation>
+    </message>
+    <message id="aiTrace.intro">
+        <source>How this AI reply was produced</source>
+        <extracomment>Header above the overview in the AI trace sheet</extracomment>
+        <translation>Cách AI tạo ra câu trả lời này</translation>
+    </message>
+    <message id="aiTrace.row.knowledgeMode">
+        <source>Knowledge need</source>
+        <extracomment>AI trace row label: how much evidence the question needed</extracomment>
+        <translation>Nhu cầu kiến thức</translation>
+    </message>
+    <message id="aiTrace.row.retrieval">
+        <source>Retrieval</source>
+        <extracomment>AI trace row label: knowledge base search</extracomment>
+        <translation>Truy xuất</translation>
+    </message>
+    <message id="aiTrace.row.model">
+        <source>Model</source>
+        <extracomment>AI trace row label: the language model used</extracomment>
+        <translation>Mô hình</translation>
+    </message>
+    <message id="aiTrace.row.quality">
+        <source>Quality gate</source>
+        <extracomment>AI trace row label: whether the draft passed the quality check</extracomment>
+        <translation>Kiểm tra chất lượng</translation>
+    </message>
+    <message id="aiTrace.row.refusal">
+        <source>Refused</source>
+        <extracomment>AI trace row label: the AI refused to answer</extracomment>
+        <translation>Đã từ chối</translation>
+    </message>
+    <message id="aiTrace.row.handoff">
+        <source>Handoff</source>
+        <extracomment>AI trace row label: the conversation was handed to a human</extracomment>
+        <translation>Chuyển giao</translation>
+    </message>
+    <message id="aiTrace.section.citations">
+        <source>Knowledge cited</source>
+        <extracomment>AI trace section: knowledge base documents the reply was based on</extracomment>
+        <translation>Kiến thức được trích dẫn</translation>
+    </message>
+    <message id="aiTrace.row.query">
+        <source>Search query</source>
+        <extracomment>AI trace row label: the text used to search the knowledge base</extracomment>
+        <translation>Truy vấn tìm kiếm</translation>
+    </message>
+    <message id="aiTrace.citations.none">
+        <source>Nothing was cited for this reply.</source>
+        <extracomment>AI trace: the knowledge base was searched but nothing was cited</extracomment>
+        <translation>Không có trích dẫn nào cho câu trả lời này.</translation>
+    </message>
+    <message id="aiTrace.section.tools">
+        <source>Tool calls</source>
+        <extracomment>AI trace section: tools the AI called while answering</extracomment>
+        <translation>Lệnh gọi công cụ</translation>
+    </message>
+    <message id="aiTrace.tools.none">
+        <source>No tool calls</source>
+        <extracomment>AI trace: the AI did not call any tools</extracomment>
+        <translation>Không gọi công cụ nào</translation>
+    </message>
+    <message id="aiTrace.section.details">
+        <source>Details</source>
+        <extracomment>AI trace section: technical details</extracomment>
+        <translation>Chi tiết</translation>
+    </message>
+    <message id="aiTrace.row.tokens">
+        <source>Tokens</source>
+        <extracomment>AI trace row label: token usage</extracomment>
+        <translation>Token</translation>
+    </message>
+    <message id="aiTrace.row.supportState">
+        <source>Detected state</source>
+        <extracomment>AI trace row label: the support state the classifier detected</extracomment>
+        <translation>Trạng thái phát hiện</translation>
+    </message>
+    <message id="aiTrace.row.vision">
+        <source>Images</source>
+        <extracomment>AI trace row label: whether images were sent to the model</extracomment>
+        <translation>Hình ảnh</translation>
+    </message>
+    <message id="aiTrace.retrieval.cacheHit">
+        <source>embedding cached</source>
+        <extracomment>AI trace: the search embedding came from cache</extracomment>
+        <translation>embedding từ bộ nhớ đệm</translation>
+    </message>
+    <message id="aiTrace.section.steps">
+        <source>Steps</source>
+        <extracomment>AI trace section: pipeline steps</extracomment>
+        <translation>Các bước</translation>
+    </message>
 </context>
 </TS>

@@ -3145,5 +3145,380 @@ Right-click a message in a conversation to flag it.</source>
         <extracomment>A voice message&apos;s transcript is being made</extracomment>
         <translation>正在转写…</translation>
     </message>
+    <message id="message.ai.typing">
+        <source>AI is typing…</source>
+        <extracomment>Shown while the AI reply is streaming in</extracomment>
+        <translation>AI 正在输入…</translation>
+    </message>
+    <message id="aiTrace.tools.ok">
+        <source>OK</source>
+        <extracomment>AI trace: a tool call succeeded</extracomment>
+        <translation>成功</translation>
+    </message>
+    <message id="aiTrace.tools.failed">
+        <source>Failed</source>
+        <extracomment>AI trace: a tool call failed</extracomment>
+        <translation>失败</translation>
+    </message>
+    <message id="aiTrace.title">
+        <source>AI trace</source>
+        <extracomment>Title of the sheet showing how an AI reply was produced</extracomment>
+        <translation>AI 追踪</translation>
+    </message>
+    <message id="aiTrace.unavailable">
+        <source>No trace was recorded for this reply.</source>
+        <extracomment>AI trace sheet: this AI reply has no trace (e.g. older replies)</extracomment>
+        <translation>此回复没有记录追踪。</translation>
+    </message>
+    <message id="aiTrace.notFound">
+        <source>Couldn’t find this reply in the recent messages, so its trace can’t be shown. It may have been deleted — or try again in a moment.</source>
+        <extracomment>AI trace sheet: the reply could not be located when fetching its trace (different from &apos;no trace recorded&apos;)</extracomment>
+        <translation>在最近的消息中找不到这条回复，因此无法显示其追踪。它可能已被删除，也可以稍后重试。</translation>
+    </message>
+    <message id="aiTrace.loading">
+        <source>Loading trace…</source>
+        <extracomment>AI trace sheet: fetching the trace from the server</extracomment>
+        <translation>正在加载追踪…</translation>
+    </message>
+    <message id="message.meta.trace">
+        <source>Trace</source>
+        <extracomment>Small link under an AI reply that opens how the AI produced it (same as the web inbox &apos;Trace&apos;)</extracomment>
+        <translation>追踪</translation>
+    </message>
+    <message id="aiTrace.menuItem">
+        <source>View AI trace</source>
+        <extracomment>Long-press menu item on an AI reply: shows how the reply was produced</extracomment>
+        <translation>查看 AI 追踪</translation>
+    </message>
+    <message id="message.ai.streamingA11y">
+        <source>AI Assistant is writing a reply</source>
+        <extracomment>Screen reader label while the AI reply is streaming</extracomment>
+        <translation>AI 助手正在撰写回复</translation>
+    </message>
+    <message id="aiTrace.retrieval.skippedSmallTalk">
+        <source>Skipped — small talk</source>
+        <extracomment>AI trace: knowledge base not searched because the message was small talk</extracomment>
+        <translation>已跳过 — 闲聊</translation>
+    </message>
+    <message id="aiTrace.retrieval.skippedRagDisabled">
+        <source>Skipped — knowledge base off</source>
+        <extracomment>AI trace: knowledge base not searched because it is turned off</extracomment>
+        <translation>已跳过 — 知识库已关闭</translation>
+    </message>
+    <message id="aiTrace.retrieval.skippedNoQuery">
+        <source>Skipped — nothing to search</source>
+        <extracomment>AI trace: knowledge base not searched because there was no question text</extracomment>
+        <translation>已跳过 — 无可搜索内容</translation>
+    </message>
+    <message id="aiTrace.retrieval.keyword">
+        <source>Keyword fallback</source>
+        <extracomment>AI trace: knowledge base searched by keywords because vector search was unavailable</extracomment>
+        <translation>关键词备用检索</translation>
+    </message>
+    <message id="aiTrace.retrieval.embedding">
+        <source>Vector search</source>
+        <extracomment>AI trace: knowledge base searched by vector similarity</extracomment>
+        <translation>向量检索</translation>
+    </message>
+    <message id="aiTrace.refusal.retrievalUnavailable">
+        <source>Could not search the knowledge base</source>
+        <extracomment>AI trace: refused because the knowledge base could not be searched</extracomment>
+        <translation>无法检索知识库</translation>
+    </message>
+    <message id="aiTrace.refusal.noKnowledge">
+        <source>No evidence in the knowledge base</source>
+        <extracomment>AI trace: refused because the knowledge base had nothing relevant</extracomment>
+        <translation>知识库中无依据</translation>
+    </message>
+    <message id="aiTrace.refusal.handedOff">
+        <source>refused, handed to a human</source>
+        <extracomment>AI trace: the AI refused and handed the conversation to a human</extracomment>
+        <translation>已拒答，已转人工</translation>
+    </message>
+    <message id="aiTrace.refusal.noHandoff">
+        <source>refused, handoff is off for this workspace</source>
+        <extracomment>AI trace: the AI refused; handoff to humans is turned off</extracomment>
+        <translation>已拒答，此工作区已关闭转人工</translation>
+    </message>
+    <message id="aiTrace.handoff.byRefusal">
+        <source>forced by the refusal rule</source>
+        <extracomment>AI trace: handoff was forced because the AI had no evidence</extracomment>
+        <translation>由拒答规则强制</translation>
+    </message>
+    <message id="aiTrace.handoff.byModel">
+        <source>decided by the model</source>
+        <extracomment>AI trace: the model itself decided to hand off</extracomment>
+        <translation>由模型决定</translation>
+    </message>
+    <message id="aiTrace.handoff.customerRequest">
+        <source>Visitor asked for a human</source>
+        <extracomment>AI trace handoff reason</extracomment>
+        <translation>访客要求人工服务</translation>
+    </message>
+    <message id="aiTrace.handoff.missingKnowledge">
+        <source>No knowledge to answer</source>
+        <extracomment>AI trace handoff reason</extracomment>
+        <translation>没有可用于回答的知识</translation>
+    </message>
+    <message id="aiTrace.handoff.unsupportedRequest">
+        <source>AI cannot perform this</source>
+        <extracomment>AI trace handoff reason</extracomment>
+        <translation>AI 无法执行此操作</translation>
+    </message>
+    <message id="aiTrace.handoff.policyRestriction">
+        <source>Policy restriction</source>
+        <extracomment>AI trace handoff reason</extracomment>
+        <translation>政策限制</translation>
+    </message>
+    <message id="aiTrace.handoff.toolFailure">
+        <source>Tool or provider failure</source>
+        <extracomment>AI trace handoff reason</extracomment>
+        <translation>工具或服务商故障</translation>
+    </message>
+    <message id="aiTrace.handoff.pendingClarification">
+        <source>Needs a human to keep asking</source>
+        <extracomment>AI trace handoff reason</extracomment>
+        <translation>需要人工继续询问</translation>
+    </message>
+    <message id="aiTrace.handoff.usageLimit">
+        <source>AI usage limit reached</source>
+        <extracomment>AI trace handoff reason. Must not mention prices, plans, quotas or purchases.</extracomment>
+        <translation>已达到 AI 使用上限</translation>
+    </message>
+    <message id="aiTrace.handoff.unspecified">
+        <source>Not stated</source>
+        <extracomment>AI trace handoff reason</extracomment>
+        <translation>未说明</translation>
+    </message>
+    <message id="aiTrace.omitted">
+        <source>+%1 more not recorded</source>
+        <extracomment>AI trace: more entries existed but were not stored. %1 = count</extracomment>
+        <translation>另有 %1 条未记录</translation>
+    </message>
+    <message id="aiTrace.mode.none">
+        <source>No lookup needed</source>
+        <extracomment>AI trace: the question did not need a knowledge base lookup</extracomment>
+        <translation>无需查询</translation>
+    </message>
+    <message id="aiTrace.mode.required">
+        <source>Product fact — evidence required</source>
+        <extracomment>AI trace: the question is about a product fact and must be backed by the knowledge base</extracomment>
+        <translation>产品事实 — 必须有依据</translation>
+    </message>
+    <message id="aiTrace.mode.optional">
+        <source>Optional evidence</source>
+        <extracomment>AI trace: knowledge base evidence is optional for this question</extracomment>
+        <translation>依据可选</translation>
+    </message>
+    <message id="aiTrace.retrieval.passages">
+        <source>%1 passages</source>
+        <extracomment>AI trace: number of knowledge base passages that were used. %1 = count</extracomment>
+        <translation>%1 个段落</translation>
+    </message>
+    <message id="aiTrace.retrieval.failed">
+        <source>Retrieval failed</source>
+        <extracomment>AI trace: the knowledge base search failed</extracomment>
+        <translation>检索失败</translation>
+    </message>
+    <message id="aiTrace.retrieval.empty">
+        <source>No match</source>
+        <extracomment>AI trace: the knowledge base search found nothing</extracomment>
+        <translation>无匹配</translation>
+    </message>
+    <message id="aiTrace.source.fallback">
+        <source>Static fallback</source>
+        <extracomment>AI trace: a fixed fallback text was sent instead of calling the model</extracomment>
+        <translation>固定备用回复</translation>
+    </message>
+    <message id="aiTrace.source.refusal">
+        <source>Not called (refused)</source>
+        <extracomment>AI trace: the model was not called because the AI refused</extracomment>
+        <translation>未调用(拒答)</translation>
+    </message>
+    <message id="aiTrace.source.llm">
+        <source>LLM</source>
+        <extracomment>AI trace: a language model wrote the reply</extracomment>
+        <translation>LLM</translation>
+    </message>
+    <message id="aiTrace.quality.retries">
+        <source>rewritten %1 times</source>
+        <extracomment>AI trace: the draft was rewritten by the quality check. %1 = count</extracomment>
+        <translation>重写了 %1 次</translation>
+    </message>
+    <message id="aiTrace.quality.fallbackUsed">
+        <source>safe fallback used</source>
+        <extracomment>AI trace: a safe fallback wording replaced the draft</extracomment>
+        <translation>使用了安全备用措辞</translation>
+    </message>
+    <message id="aiTrace.quality.clean">
+        <source>passed first time</source>
+        <extracomment>AI trace: the draft passed the quality check without rewrites</extracomment>
+        <translation>一次通过</translation>
+    </message>
+    <message id="aiTrace.step.classify">
+        <source>Classify</source>
+        <extracomment>AI trace step</extracomment>
+        <translation>分类</translation>
+    </message>
+    <message id="aiTrace.step.retrieve">
+        <source>Retrieve</source>
+        <extracomment>AI trace step</extracomment>
+        <translation>检索</translation>
+    </message>
+    <message id="aiTrace.step.toolCall">
+        <source>Call tools</source>
+        <extracomment>AI trace step</extracomment>
+        <translation>调用工具</translation>
+    </message>
+    <message id="aiTrace.step.refuse">
+        <source>Refuse</source>
+        <extracomment>AI trace step</extracomment>
+        <translation>拒答</translation>
+    </message>
+    <message id="aiTrace.step.generate">
+        <source>Generate</source>
+        <extracomment>AI trace step</extracomment>
+        <translation>生成</translation>
+    </message>
+    <message id="aiTrace.step.qualityRetry">
+        <source>Retry</source>
+        <extracomment>AI trace step: draft rewritten</extracomment>
+        <translation>重写</translation>
+    </message>
+    <message id="aiTrace.step.qualityFallback">
+        <source>Safe fallback</source>
+        <extracomment>AI trace step: safe fallback wording used</extracomment>
+        <translation>安全备用</translation>
+    </message>
+    <message id="aiTrace.step.handoff">
+        <source>Hand off</source>
+        <extracomment>AI trace step</extracomment>
+        <translation>转人工</translation>
+    </message>
+    <message id="aiTrace.duration.ms">
+        <source>%1 ms</source>
+        <extracomment>AI trace: how long a tool call took. %1 = milliseconds, already formatted (e.g. 1,250)</extracomment>
+        <translation>%1 毫秒</translation>
+    </message>
+    <message id="aiTrace.tokens.value">
+        <source>in %1 · out %2</source>
+        <extracomment>AI trace: token usage. %1 = input tokens, %2 = output tokens</extracomment>
+        <translation>输入 %1 · 输出 %2</translation>
+    </message>
+    <message id="aiTrace.vision.sent">
+        <source>%1/%2 sent</source>
+        <extracomment>AI trace: images sent to the model. %1 = sent, %2 = attachments</extracomment>
+        <translation>已发送 %1/%2</translation>
+    </message>
+    <message id="aiTrace.vision.degraded">
+        <source>retried without images</source>
+        <extracomment>AI trace: sending images failed, retried without them</extracomment>
+        <translation>已不带图片重试</translation>
+    </message>
+    <message id="aiTrace.vision.offPlatform">
+        <source>off platform-wide</source>
+        <extracomment>AI trace: image reading is turned off for the whole platform</extracomment>
+        <translation>全平台已关闭</translation>
+    </message>
+    <message id="aiTrace.vision.offTenant">
+        <source>off for this workspace</source>
+        <extracomment>AI trace: image reading is turned off for this workspace</extracomment>
+        <translation>此工作区已关闭</translation>
+    </message>
+    <message id="aiTrace.vision.offModel">
+        <source>model has no vision</source>
+        <extracomment>AI trace: the model cannot read images</extracomment>
+        <translation>模型不支持图片</translation>
+    </message>
+    <message id="aiTrace.intro">
+        <source>How this AI reply was produced</source>
+        <extracomment>Header above the overview in the AI trace sheet</extracomment>
+        <translation>这条 AI 回复是如何生成的</translation>
+    </message>
+    <message id="aiTrace.row.knowledgeMode">
+        <source>Knowledge need</source>
+        <extracomment>AI trace row label: how much evidence the question needed</extracomment>
+        <translation>知识需求</translation>
+    </message>
+    <message id="aiTrace.row.retrieval">
+        <source>Retrieval</source>
+        <extracomment>AI trace row label: knowledge base search</extracomment>
+        <translation>检索</translation>
+    </message>
+    <message id="aiTrace.row.model">
+        <source>Model</source>
+        <extracomment>AI trace row label: the language model used</extracomment>
+        <translation>模型</translation>
+    </message>
+    <message id="aiTrace.row.quality">
+        <source>Quality gate</source>
+        <extracomment>AI trace row label: whether the draft passed the quality check</extracomment>
+        <translation>质量检查</translation>
+    </message>
+    <message id="aiTrace.row.refusal">
+        <source>Refused</source>
+        <extracomment>AI trace row label: the AI refused to answer</extracomment>
+        <translation>已拒答</translation>
+    </message>
+    <message id="aiTrace.row.handoff">
+        <source>Handoff</source>
+        <extracomment>AI trace row label: the conversation was handed to a human</extracomment>
+        <translation>转人工</translation>
+    </message>
+    <message id="aiTrace.section.citations">
+        <source>Knowledge cited</source>
+        <extracomment>AI trace section: knowledge base documents the reply was based on</extracomment>
+        <translation>引用的知识</translation>
+    </message>
+    <message id="aiTrace.row.query">
+        <source>Search query</source>
+        <extracomment>AI trace row label: the text used to search the knowledge base</extracomment>
+        <translation>搜索查询</translation>
+    </message>
+    <message id="aiTrace.citations.none">
+        <source>Nothing was cited for this reply.</source>
+        <extracomment>AI trace: the knowledge base was searched but nothing was cited</extracomment>
+        <translation>此回复未引用任何内容。</translation>
+    </message>
+    <message id="aiTrace.section.tools">
+        <source>Tool calls</source>
+        <extracomment>AI trace section: tools the AI called while answering</extracomment>
+        <translation>工具调用</translation>
+    </message>
+    <message id="aiTrace.tools.none">
+        <source>No tool calls</source>
+        <extracomment>AI trace: the AI did not call any tools</extracomment>
+        <translation>无工具调用</translation>
+    </message>
+    <message id="aiTrace.section.details">
+        <source>Details</source>
+        <extracomment>AI trace section: technical details</extracomment>
+        <translation>详细信息</translation>
+    </message>
+    <message id="aiTrace.row.tokens">
+        <source>Tokens</source>
+        <extracomment>AI trace row label: token usage</extracomment>
+        <translation>令牌</translation>
+    </message>
+    <message id="aiTrace.row.supportState">
+        <source>Detected state</source>
+        <extracomment>AI trace row label: the support state the classifier detected</extracomment>
+        <translation>检测到的状态</translation>
+    </message>
+    <message id="aiTrace.row.vision">
+        <source>Images</source>
+        <extracomment>AI trace row label: whether images were sent to the model</extracomment>
+        <translation>图片</translation>
+    </message>
+    <message id="aiTrace.retrieval.cacheHit">
+        <source>embedding cached</source>
+        <extracomment>AI trace: the search embedding came from cache</extracomment>
+        <translation>嵌入来自缓存</translation>
+    </message>
+    <message id="aiTrace.section.steps">
+        <source>Steps</source>
+        <extracomment>AI trace section: pipeline steps</extracomment>
+        <translation>步骤</translation>
+    </message>
 </context>
 </TS>

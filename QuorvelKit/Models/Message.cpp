@@ -1,6 +1,7 @@
 #include "QuorvelKit/Models/Message.h"
 
 #include "QuorvelKit/Models/AISkipNotice.h"
+#include "QuorvelKit/Models/AITraceAvailability.h"
 #include "QuorvelKit/Models/MessageMetadata.h"
 #include "QuorvelKit/Models/MessageOrigin.h"
 #include "QuorvelKit/Models/SystemEvent.h"
@@ -69,6 +70,19 @@ bool Message::isNotSystemEvent() const
 MessageOrigin Message::origin() const
 {
     return MessageOrigin(senderType, autoKind);
+}
+
+AITraceAvailability Message::aiTraceAvailability() const
+{
+    using Kind = AITraceAvailability::Kind;
+    if (senderType != MessageSenderType::ai)
+        return {.kind = Kind::none};
+    if (aiTrace)
+        return {.kind = Kind::available, .trace = aiTrace};
+    // The server sent the metadata and it held no usable trace; and a canned reply has none.
+    if (metadataIncluded || origin().kind() != MessageOrigin::Kind::aiReply)
+        return {.kind = Kind::none};
+    return {.kind = Kind::needsFetch};
 }
 
 std::optional<AISkipNotice> Message::aiSkipNotice() const

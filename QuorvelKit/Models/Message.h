@@ -19,6 +19,7 @@
 namespace Quorvel {
 
 struct AISkipNotice;
+struct AITraceAvailability;
 struct SystemEvent;
 class MessageOrigin;
 
@@ -65,6 +66,8 @@ struct Message {
     [[nodiscard]] MessageOrigin origin() const;
     //! The notice of the skip record of a visitor's message; none for any other sender.
     [[nodiscard]] std::optional<AISkipNotice> aiSkipNotice() const;
+    //! Whether the message's AI trace can be shown, or must first be looked up.
+    [[nodiscard]] AITraceAvailability aiTraceAvailability() const;
     //! The message's own transcript of one attachment.
     [[nodiscard]] std::optional<AttachmentTranscript> transcript(qint64 attachmentIndex) const;
 };

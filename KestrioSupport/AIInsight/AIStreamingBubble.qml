@@ -1,0 +1,89 @@
+import QtQuick
+import QtQuick.Layouts
+import Kestrio.Controls
+
+// One AI reply while the server streams it, on the help desk's side of the list: the dots until
+// the first words, then the text as it grows, with the AI's badge and "AI is typing…" under it
+// until the reply ends. The text is the server's and shown as plain text. `badge` is the origin
+// badge the list draws for an AI reply.
+Item {
+    id: bubble
+
+    required property string text
+    required property bool streaming
+    required property string accessibleName
+    //! The width of the list the bubble sits in.
+    property real availableWidth: 400
+    property Component badge: null
+
+    objectName: "aiStreamingBubble"
+    implicitWidth: availableWidth
+    implicitHeight: column.implicitHeight
+    opacity: 0
+    Accessible.role: Accessible.StaticText
+    Accessible.name: accessibleName
+    Component.onCompleted: opacity = 1
+
+    Behavior on opacity  {
+        NumberAnimation {
+            duration: 150
+        }
+    }
+
+    ColumnLayout {
+        id: column
+
+        anchors.right: parent.right
+        width: Math.min(implicitWidth, Math.max(0, bubble.availableWidth - 50))
+        spacing: 4
+
+        Rectangle {
+            Layout.alignment: Qt.AlignRight
+            Layout.maximumWidth: column.width
+            implicitWidth: (bubble.text === "" ? dots.implicitWidth : Math.min(label.implicitWidth, bubble.availableWidth - 74)) + 24
+            implicitHeight: (bubble.text === "" ? dots.implicitHeight + 8 : label.implicitHeight) + 16
+            radius: 16
+            color: Theme.primaryInk
+
+            AIThinkingDots {
+                id: dots
+
+                anchors.centerIn: parent
+                visible: bubble.text === ""
+            }
+            Text {
+                id: label
+
+                x: 12
+                y: 8
+                width: parent.width - 24
+                visible: bubble.text !== ""
+                text: bubble.text
+                textFormat: Text.PlainText
+                wrapMode: Text.Wrap
+                color: Theme.inkContrast
+                Accessible.ignored: true
+            }
+        }
+        RowLayout {
+            Layout.alignment: Qt.AlignRight
+            Layout.leftMargin: 4
+            Layout.rightMargin: 4
+            spacing: 6
+
+            Loader {
+                sourceComponent: bubble.badge
+                Accessible.ignored: true
+            }
+            Text {
+                visible: bubble.streaming
+                //: Shown while the AI reply is streaming in
+                //% "AI is typing…"
+                text: qsTrId("message.ai.typing")
+                font.pixelSize: 11
+                color: palette.placeholderText
+                Accessible.ignored: true
+            }
+        }
+    }
+}
