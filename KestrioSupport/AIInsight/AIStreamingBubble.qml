@@ -40,7 +40,7 @@ Item {
         Rectangle {
             Layout.alignment: Qt.AlignRight
             Layout.maximumWidth: column.width
-            implicitWidth: (bubble.text === "" ? dots.implicitWidth : Math.min(label.implicitWidth, bubble.availableWidth - 74)) + 24
+            implicitWidth: (bubble.text === "" ? dots.implicitWidth : Math.min(naturalWidth.implicitWidth, bubble.availableWidth - 74)) + 24
             implicitHeight: (bubble.text === "" ? dots.implicitHeight + 8 : label.implicitHeight) + 16
             radius: 16
             color: Theme.primaryInk
@@ -50,6 +50,16 @@ Item {
 
                 anchors.centerIn: parent
                 visible: bubble.text === ""
+            }
+            // The text's width unwrapped: a wrapped text's own implicit width follows the width it
+            // was given, so the bubble would only ever narrow.
+            Text {
+                id: naturalWidth
+
+                visible: false
+                text: bubble.text
+                textFormat: Text.PlainText
+                font: label.font
             }
             Text {
                 id: label
