@@ -58,6 +58,8 @@ QJsonObject TeamReportRoutes::report(const QString &workspaceId, int days) const
         // Figures that grow with the period and differ from agent to agent.
         const double agentReplies = days * (3 + place);
         const double agentResolved = days * (1 + place % 3);
+        // Whole weeks, as a rating count grows.
+        const int weeks = days / 7;
         replies += agentReplies;
         resolved += agentResolved;
         QJsonObject row{
@@ -72,7 +74,7 @@ QJsonObject TeamReportRoutes::report(const QString &workspaceId, int days) const
             {QStringLiteral("avgResolutionSeconds"), figure(3600.0 * place + 300, text)},
             {QStringLiteral("rating"),
              QJsonObject{{QStringLiteral("avg"), figure(4.9 - place * 0.3, text)},
-                         {QStringLiteral("count"), figure(2.0 * place + days / 7, text)},
+                         {QStringLiteral("count"), figure(2.0 * place + weeks, text)},
                          {QStringLiteral("distribution"), QJsonArray{0, 0, 1, place, 2 * place}}}},
         };
         if (agent.contains(u"avatarUrl"))

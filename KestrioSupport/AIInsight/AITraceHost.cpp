@@ -30,12 +30,12 @@ void AITraceHost::open(const AITraceTarget &target)
 }
 
 QCoro::Task<Quorvel::AIReplyTraceLookup::Outcome> AITraceHost::fetch(const AITraceTarget &target,
-                                                                     std::stop_token stop) const
+                                                                     const std::stop_token &stop) const
 {
     if (!m_session)
         return cancelled();
     Quorvel::AIReplyTraceLookup::FetchPage page
-        = [api = m_session->clients().api, id = m_conversationId, stop](std::optional<QString> cursor) {
+        = [api = m_session->clients().api, id = m_conversationId, stop](const std::optional<QString> &cursor) {
               return api.messagesWindow(id, pageSize, cursor, stop);
           };
     return m_lookup.lookup(target.messageId, target.createdAt, std::move(page));

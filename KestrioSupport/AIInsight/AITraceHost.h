@@ -39,7 +39,7 @@ public:
     //! Looks the message's trace up, paging back through the conversation with the session's inbox
     //! client. Throws the page request's failure; without a session, a cancellation.
     [[nodiscard]] QCoro::Task<Quorvel::AIReplyTraceLookup::Outcome> fetch(const AITraceTarget &target,
-                                                                          std::stop_token stop) const;
+                                                                          const std::stop_token &stop) const;
 
 signals:
     void openRequested(const Kestrio::AITraceTarget &target);

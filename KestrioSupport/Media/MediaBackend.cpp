@@ -8,7 +8,7 @@ void MediaBackend::pin()
 {
     static const bool pinned = [] {
         if (!qEnvironmentVariableIsSet("QT_MEDIA_BACKEND"))
-            qputenv("QT_MEDIA_BACKEND", "gstreamer");
+            qputenv("QT_MEDIA_BACKEND", QByteArrayLiteral("gstreamer"));
         return true;
     }();
     (void)pinned;

@@ -63,8 +63,10 @@ QCoro::Task<std::optional<VideoPreviewCache::Preview>> VideoPreviewCache::previe
     if (std::optional<Preview> cached = cachedPreview(url))
         co_return cached;
     if (const auto running = m_inFlight.constFind(url); running != m_inFlight.cend()) {
-        // A joiner takes the starter's result as it is; the starter alone keeps it.
-        const Quorvel::SharedTask<std::optional<Preview>> joined = *running;
+        // A joiner takes the starter's result as it is; the starter alone keeps it. A copy, not a
+        // reference: the table may change while this waits.
+        const Quorvel::SharedTask<std::optional<Preview>> joined // NOLINT(performance-unnecessary-copy-initialization)
+            = *running;
         std::optional<Preview> shared;
         try {
             shared = co_await joined.result();

@@ -67,7 +67,7 @@ QUrl avatarSource(const std::optional<QString> &avatarUrl)
     const std::optional<QString> text = nonEmptyTrimmed(avatarUrl.value_or(QString()));
     if (!text)
         return {};
-    const QUrl url(*text, QUrl::StrictMode);
+    QUrl url(*text, QUrl::StrictMode);
     const QString scheme = url.scheme().toLower();
     if (!url.isValid() || (scheme != u"http" && scheme != u"https") || url.host().isEmpty())
         return {};

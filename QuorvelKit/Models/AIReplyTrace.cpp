@@ -142,7 +142,7 @@ AIReplyTrace::Retrieval readRetrieval(const QJsonObject &object)
 QList<AIReplyTrace::Citation> readCitations(const QJsonArray &elements)
 {
     QList<AIReplyTrace::Citation> citations;
-    for (const QJsonValue &element : elements) {
+    for (const auto &element : elements) {
         if (!element.isObject())
             continue;
         const QJsonObject object = element.toObject();
@@ -157,7 +157,7 @@ QList<AIReplyTrace::Citation> readCitations(const QJsonArray &elements)
 QList<AIReplyTrace::ToolCall> readTools(const QJsonArray &elements)
 {
     QList<AIReplyTrace::ToolCall> tools;
-    for (const QJsonValue &element : elements) {
+    for (const auto &element : elements) {
         if (!element.isObject())
             continue;
         const QJsonObject object = element.toObject();
@@ -244,7 +244,7 @@ AIReplyTrace::LenientBox AIReplyTrace::LenientBox::read(const QJsonValue &value)
         return {};
 
     AIReplyTrace trace{.raw = JSONValue(value)};
-    for (const QJsonValue &element : array(object, u"steps")) {
+    for (const auto &element : array(object, u"steps")) {
         if (const auto step = element.isString() ? stepFromRawValue(element.toString()) : std::nullopt)
             trace.steps.append(*step);
     }

@@ -7,6 +7,7 @@
 #include "QuorvelKit/Localization/AppLocalization.h"
 
 #include <QJsonDocument>
+#include <QJsonObject>
 #include <QTest>
 
 using namespace Qt::Literals::StringLiterals;

@@ -12,6 +12,7 @@
 #include "Controls/AppBuild.h"
 #include "FaultInjector.h"
 #include "QuorvelKit/Networking/URLSessionTransport.h"
+#include "RequestLog.h"
 #include "Shell/QuickStyle.h"
 
 #include <QGuiApplication>
