@@ -170,7 +170,7 @@ private slots:
         picture(u"delete-account-final-question.png"_s);
         QCOMPARE(m_standIn.server().requests().count(u"/api/v1/auth/account"_s), 0);
         click(u"deleteAccountConfirmButton"_s);
-        QVERIFY(waitForShown(u"loginView"_s));
+        QVERIFY(waitForShown(u"signInRoot"_s));
         QCOMPARE(m_standIn.server().accountDeletion().transferredOwner(harbor), std::optional(u"agent-tomas"_s));
     }
 };
