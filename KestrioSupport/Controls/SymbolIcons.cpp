@@ -82,7 +82,6 @@ constexpr std::array entries{
     Entry{"plus.circle"_L1, "list-add-symbolic"_L1},
     // Account deletion.
     Entry{"person.crop.circle.badge.xmark"_L1, "user-trash-symbolic"_L1},
-    Entry{"checkmark.circle.fill"_L1, "emblem-ok-symbolic"_L1},
 };
 
 } // namespace

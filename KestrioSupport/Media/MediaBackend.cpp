@@ -1,5 +1,6 @@
 #include "Media/MediaBackend.h"
 
+#include <QByteArray>
 #include <QtGlobal>
 
 namespace Kestrio {

@@ -20,7 +20,7 @@ using Kestrio::Testing::waitForTask;
 
 namespace {
 
-constexpr qint64 MiB = 1024 * 1024;
+constexpr qint64 MiB = qint64{1024} * 1024;
 
 //! Every file under `root`, whatever its depth.
 QStringList filesUnder(const QString &root)

@@ -104,7 +104,9 @@ private:
     std::unique_ptr<TranscriptOverlayStore> makeStore()
     {
         return std::make_unique<TranscriptOverlayStore>(
-            [this](std::chrono::milliseconds duration, std::stop_token stop) { return m_time.wait(duration, stop); });
+            [this](std::chrono::milliseconds duration, std::stop_token stop) {
+                return m_time.wait(duration, std::move(stop));
+            });
     }
 
 private slots:

@@ -30,7 +30,7 @@ Message aiReply(const QString &id, int minute, const QString &trace = {}, bool w
     Message message;
     message.id = id;
     message.senderType = MessageSenderType(u"AI"_s);
-    message.createdAt = base.addSecs(60 * minute);
+    message.createdAt = base.addSecs(qint64{60} * minute);
     message.metadataIncluded = withMetadata;
     if (!trace.isEmpty())
         message.aiTrace = traceNamed(trace);
@@ -71,7 +71,7 @@ struct ScriptedPages {
 
     AIReplyTraceLookup::FetchPage fetch()
     {
-        return [this](std::optional<QString> cursor) {
+        return [this](const std::optional<QString> &cursor) {
             cursors.append(cursor);
             const qsizetype index = cursors.size() - 1;
             if (index >= pages.size() || !pages.at(index))
@@ -141,8 +141,8 @@ private slots:
         QTest::newRow("empty page with more")
             << Pages{window({}, true), page(u"q"_s, 40)} << noDate << notFound << Cursors{std::nullopt};
         QTest::newRow("page starting exactly at the date goes on")
-            << Pages{page(u"p"_s, 50), page(u"q"_s, 40, false)} << std::optional(base.addSecs(60 * 50)) << notFound
-            << Cursors{std::nullopt, u"p1"_s};
+            << Pages{page(u"p"_s, 50), page(u"q"_s, 40, false)} << std::optional(base.addSecs(qint64{60} * 50))
+            << notFound << Cursors{std::nullopt, u"p1"_s};
         QTest::newRow("page starting a second before the date stops")
             << Pages{page(u"p"_s, 50), page(u"q"_s, 40)} << std::optional(base.addSecs(60 * 50 + 1)) << notFound
             << Cursors{std::nullopt};

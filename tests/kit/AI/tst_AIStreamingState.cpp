@@ -186,5 +186,5 @@ private slots:
     }
 };
 
-static const Registration<TstAIStreamingState> registeredAIStreamingState{"AIStreamingState"};
+static const Kestrio::Testing::Registration<TstAIStreamingState> registeredAIStreamingState{"AIStreamingState"};
 #include "tst_AIStreamingState.moc"
