@@ -37,9 +37,11 @@ Item {
         width: Math.min(implicitWidth, Math.max(0, bubble.availableWidth - 50))
         spacing: 4
 
+        // No maximum width tied to the column's: the column's width follows this implicit width,
+        // so such a bound would hold the bubble at the dots' width once the text came.
         Rectangle {
+            objectName: "aiStreamingBubbleBody"
             Layout.alignment: Qt.AlignRight
-            Layout.maximumWidth: column.width
             implicitWidth: (bubble.text === "" ? dots.implicitWidth : Math.min(naturalWidth.implicitWidth, bubble.availableWidth - 74)) + 24
             implicitHeight: (bubble.text === "" ? dots.implicitHeight + 8 : label.implicitHeight) + 16
             radius: 16

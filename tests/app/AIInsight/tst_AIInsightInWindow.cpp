@@ -24,6 +24,7 @@
 #include <QJsonDocument>
 #include <QNetworkAccessManager>
 #include <QPalette>
+#include <QPointer>
 #include <QQmlApplicationEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
@@ -127,6 +128,10 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT((bubble = AppTest::findItem(view, u"aiStreamingBubble"_s, AppTest::Shown::only)),
                                  patience);
         QCOMPARE(AppTest::accessibleName(bubble), u"AI Assistant is writing a reply"_s);
+        // Laid out with the dots first, the bubble must still widen with the text that follows.
+        const QPointer<QQuickItem> body = AppTest::findItem(bubble, u"aiStreamingBubbleBody"_s);
+        QVERIFY(body);
+        QTRY_VERIFY_WITH_TIMEOUT(body && body->width() > 0, patience);
         hub.send(harbor, streamFrame(u"ai:stream:delta"_s, streamed, {{u"delta"_s, u"Your replacement pole "_s}}));
         hub.send(harbor,
                  streamFrame(u"ai:stream:delta"_s, streamed,
@@ -135,6 +140,18 @@ private slots:
                                   patience);
         QVERIFY(bubble->property("streaming").toBool());
         QCOMPARE(AppTest::accessibleName(bubble), u"AI Assistant: Your replacement pole ships <b>today</b>."_s);
+        // A short reply stays on one line, within the list's width.
+        const auto shownLines = [body] {
+            const QList<QQuickItem *> children = body ? body->childItems() : QList<QQuickItem *>();
+            for (QQuickItem *child : children) {
+                if (child->isVisible() && child->property("wrapMode").isValid())
+                    return child->property("lineCount").toInt();
+            }
+            return 0;
+        };
+        QTRY_COMPARE_WITH_TIMEOUT(shownLines(), 1, patience);
+        QVERIFY(body && body->width() > 200);
+        QVERIFY(body->width() <= bubble->property("availableWidth").toReal() - 50);
         for (const bool dark : {false, true}) {
             setDark(*window, dark);
             QVERIFY(AppTest::saveScreenshot(*window, dark ? u"ai-streaming-dark.png"_s : u"ai-streaming-light.png"_s));
