@@ -59,10 +59,8 @@ void AttachmentDownloadCenter::start(const Quorvel::Attachment &attachment, cons
     setState(url, State::downloading());
     const QString fileName
         = Quorvel::localFileName(attachment, Quorvel::AttachmentMedia::preferredExtension(attachment.mimeType));
-    std::stop_source stop;
     // A ticket of an older generation is cancelled at once; the download then only cleans up.
-    m_registry.track(ticket, [stop]() mutable { stop.request_stop(); });
-    Quorvel::detach(this, [this, ticket, url, fileName, size = attachment.size, token = stop.get_token()] {
+    Quorvel::detach(this, [this, ticket, url, fileName, size = attachment.size, token = m_registry.trackStop(ticket)] {
         return download(ticket, url, fileName, size, token);
     });
 }

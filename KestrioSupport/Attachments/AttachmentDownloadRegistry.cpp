@@ -61,6 +61,13 @@ void AttachmentDownloadRegistry::track(const Ticket &ticket, Cancel cancel)
     m_tasks.emplace(ticket.id, std::move(cancel));
 }
 
+std::stop_token AttachmentDownloadRegistry::trackStop(const Ticket &ticket)
+{
+    std::stop_source stop;
+    track(ticket, [stop]() mutable { stop.request_stop(); });
+    return stop.get_token();
+}
+
 void AttachmentDownloadRegistry::cancel(const Ticket &ticket)
 {
     if (const Cancel cancel = m_tasks.take(ticket.id))

@@ -9,6 +9,7 @@
 
 #include <functional>
 #include <optional>
+#include <stop_token>
 
 namespace Kestrio {
 
@@ -50,6 +51,9 @@ public:
     [[nodiscard]] std::optional<QString> makeDestinationFolder() const;
     //! Records a started download; cancels it at once when a reset came after its ticket.
     void track(const Ticket &ticket, Cancel cancel);
+    //! Tracks a started download as `track` does, for one that stops on a stop token: the token is
+    //! stopped when the download is cancelled, at once when a reset came after its ticket.
+    [[nodiscard]] std::stop_token trackStop(const Ticket &ticket);
     //! Cancels one running download and forgets it.
     void cancel(const Ticket &ticket);
     //! Forgets a download that ended, however it ended.

@@ -20,11 +20,6 @@ using Quorvel::RealtimeEvent;
 
 namespace {
 
-// The payload keys a push of the server carries, which the push coordinator routes.
-const QString conversationIdKey = QStringLiteral("conversationId");
-const QString tenantIdKey = QStringLiteral("tenantId");
-const QString serverHostKey = QStringLiteral("serverHost");
-
 // Some servers read the body as markup; a visitor's text must show as written.
 QString escapedBody(const QString &text)
 {
@@ -136,9 +131,8 @@ void DesktopNotifier::handleEvent(const RealtimeEvent &event)
         || message.contentType == Quorvel::MessageContentType::systemEvent)
         return;
 
-    QVariantMap payload{{conversationIdKey, message.conversationId}, {serverHostKey, m_account->server.hostLabel()}};
-    if (m_account->tenantId)
-        payload.insert(tenantIdKey, *m_account->tenantId);
+    QVariantMap payload = PushCoordinator::notificationPayload(message.conversationId, m_account->tenantId,
+                                                               m_account->server.hostLabel());
     if (m_windowIsActive() && !m_push->shouldPresent(payload))
         return;
     const NotificationQuietRules::Conversation conversation{

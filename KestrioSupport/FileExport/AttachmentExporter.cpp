@@ -118,10 +118,8 @@ void AttachmentExporter::startDownload(const Quorvel::Attachment &attachment, co
     const Ticket ticket = m_registry.takeTicket(std::nullopt);
     const QString fileName
         = Quorvel::localFileName(attachment, Quorvel::AttachmentMedia::preferredExtension(attachment.mimeType));
-    std::stop_source stop;
     // A workspace switch or sign-out stops it with the others.
-    m_registry.track(ticket, [stop]() mutable { stop.request_stop(); });
-    Quorvel::detach(this, [this, ticket, url, fileName, size = attachment.size, token = stop.get_token()] {
+    Quorvel::detach(this, [this, ticket, url, fileName, size = attachment.size, token = m_registry.trackStop(ticket)] {
         return download(ticket, url, fileName, size, token);
     });
 }

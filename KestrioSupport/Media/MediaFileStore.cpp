@@ -61,9 +61,7 @@ QCoro::Task<std::optional<QString>> MediaFileStore::localFile(QUrl url, qint64 d
     auto found = m_files.find(url);
     if (found == m_files.end() || found->generation != m_generation) {
         const AttachmentDownloadRegistry::Ticket ticket = m_registry.takeTicket(std::nullopt);
-        std::stop_source stop;
-        m_registry.track(ticket, [stop]() mutable { stop.request_stop(); });
-        Quorvel::SharedTask<std::optional<QString>> task(fetch(url, declaredSize, kind, stop.get_token()));
+        Quorvel::SharedTask<std::optional<QString>> task(fetch(url, declaredSize, kind, m_registry.trackStop(ticket)));
         found = m_files.insert(url, Fetch{task, m_generation});
         [[maybe_unused]] const QCoro::Task<> untracked = untrack(QPointer(&m_registry), task, ticket);
     }

@@ -31,6 +31,15 @@ const QString pushPlatform = QStringLiteral("ios");
 
 } // namespace
 
+QVariantMap PushCoordinator::notificationPayload(const QString &conversationId, const std::optional<QString> &tenantId,
+                                                 const QString &serverHost)
+{
+    QVariantMap payload{{conversationIdKey, conversationId}, {serverHostKey, serverHost}};
+    if (tenantId)
+        payload.insert(tenantIdKey, *tenantId);
+    return payload;
+}
+
 PushCoordinator &PushCoordinator::shared()
 {
     static auto *coordinator = new PushCoordinator(); // lives as long as the process

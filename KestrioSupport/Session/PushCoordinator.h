@@ -65,6 +65,11 @@ public:
     //! Whether a notification that arrives while the program is in front is shown: not when it is
     //! about the conversation on screen.
     [[nodiscard]] bool shouldPresent(const QVariantMap &userInfo) const;
+    //! What a notification about the conversation carries, in the keys a server's push uses, for
+    //! `shouldPresent` and `routeNotificationTap`.
+    [[nodiscard]] static QVariantMap notificationPayload(const QString &conversationId,
+                                                         const std::optional<QString> &tenantId,
+                                                         const QString &serverHost);
     //! Switches to the notification's workspace when needed, then asks the inbox to open its
     //! conversation.
     [[nodiscard]] QCoro::Task<> routeNotificationTap(QVariantMap userInfo);

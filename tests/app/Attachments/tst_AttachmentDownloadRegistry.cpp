@@ -54,6 +54,20 @@ private slots:
         registry.track(ticket, [&cancelled] { ++cancelled; });
         QCOMPARE(cancelled, 2);
         QCOMPARE(registry.runningCount(), 0);
+        QVERIFY(registry.trackStop(ticket).stop_requested());
+
+        // A download that runs on a stop token: stopped by its own cancel, and by a reset.
+        for (const bool reset : {false, true}) {
+            const auto running = registry.takeTicket(std::nullopt);
+            const std::stop_token stop = registry.trackStop(running);
+            QVERIFY(!stop.stop_requested());
+            if (reset)
+                registry.cancelAll();
+            else
+                registry.cancel(running);
+            QVERIFY(stop.stop_requested());
+            QCOMPARE(registry.runningCount(), 0);
+        }
     }
 
     void refusesARootThatIsNotTheUsersOwn_data()
