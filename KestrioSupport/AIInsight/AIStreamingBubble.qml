@@ -5,13 +5,14 @@ import Kestrio.Controls
 // One AI reply while the server streams it, on the help desk's side of the list: the dots until
 // the first words, then the text as it grows, with the AI's badge and "AI is typing…" under it
 // until the reply ends. The text is the server's and shown as plain text. `badge` is the origin
-// badge the list draws for an AI reply.
+// badge the list draws for an AI reply. It fades in when it comes and out while it is `leaving`.
 Item {
     id: bubble
 
     required property string text
     required property bool streaming
     required property string accessibleName
+    required property bool leaving
     //! The width of the list the bubble sits in.
     property real availableWidth: 400
     property Component badge: null
@@ -22,7 +23,8 @@ Item {
     opacity: 0
     Accessible.role: Accessible.StaticText
     Accessible.name: accessibleName
-    Component.onCompleted: opacity = 1
+    Accessible.ignored: leaving
+    Component.onCompleted: opacity = Qt.binding(() => leaving ? 0 : 1)
 
     Behavior on opacity  {
         NumberAnimation {

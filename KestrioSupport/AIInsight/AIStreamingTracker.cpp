@@ -2,6 +2,8 @@
 
 #include "Controls/LanguageChange.h"
 
+#include <algorithm>
+
 using Quorvel::AIStreamingState;
 using Stream = Quorvel::AIStreamingState::Stream;
 
@@ -16,6 +18,9 @@ AIStreamingTracker::AIStreamingTracker(std::function<Clock::time_point()> now, Q
 {
     m_sweeper.setInterval(sweepIntervalMs);
     connect(&m_sweeper, &QTimer::timeout, this, &AIStreamingTracker::sweep);
+    m_leavingTimer.setSingleShot(true);
+    m_leavingTimer.setInterval(leavingMs);
+    connect(&m_leavingTimer, &QTimer::timeout, this, &AIStreamingTracker::removeLeavingRows);
     LanguageChange::call(this, [this] {
         if (!m_streams.isEmpty())
             emit dataChanged(index(0), index(count() - 1), {AccessibleNameRole});
@@ -51,36 +56,62 @@ void AIStreamingTracker::startSweeper()
 }
 
 // The new list keeps the order of the streams that stay (their start times never change), so the
-// rows change by removals, then insertions, then changed texts: a delta touches one row.
+// rows change by marks of leaving, then insertions, then changed texts: a delta touches one row. A
+// leaving row keeps its place until its fade is over.
 void AIStreamingTracker::publish()
 {
     if (!m_conversationId)
         return;
     const QList<Stream> next = m_machine.streamsInConversation(*m_conversationId);
-    if (next == m_streams)
-        return;
-    for (int row = count() - 1; row >= 0; --row) {
+    bool left = false;
+    for (int row = 0; row < count(); ++row) {
         const QString &id = m_streams.at(row).messageId;
         const bool stays
             = std::any_of(next.cbegin(), next.cend(), [&id](const Stream &stream) { return stream.messageId == id; });
-        if (!stays) {
+        if (!stays && !m_leaving.contains(id)) {
+            m_leaving.insert(id);
+            emit dataChanged(index(row), index(row), {LeavingRole});
+            left = true;
+        }
+    }
+    if (left)
+        m_leavingTimer.start();
+    for (int position = 0; position < next.size(); ++position) {
+        const Stream &stream = next.at(position);
+        const int row = rowOf(stream.messageId);
+        if (row >= 0) {
+            // Back before its fade ended: the state let it start again.
+            const bool returned = m_leaving.remove(stream.messageId);
+            if (returned || m_streams.at(row) != stream) {
+                m_streams[row] = stream;
+                emit dataChanged(index(row), index(row));
+            }
+            continue;
+        }
+        const int at = position == 0 ? 0 : rowOf(next.at(position - 1).messageId) + 1;
+        beginInsertRows({}, at, at);
+        m_streams.insert(at, stream);
+        endInsertRows();
+    }
+}
+
+void AIStreamingTracker::removeLeavingRows()
+{
+    for (int row = count() - 1; row >= 0; --row) {
+        if (m_leaving.contains(m_streams.at(row).messageId)) {
             beginRemoveRows({}, row, row);
             m_streams.removeAt(row);
             endRemoveRows();
         }
     }
-    for (int row = 0; row < next.size(); ++row) {
-        if (row < count() && m_streams.at(row).messageId == next.at(row).messageId) {
-            if (m_streams.at(row) != next.at(row)) {
-                m_streams[row] = next.at(row);
-                emit dataChanged(index(row), index(row));
-            }
-            continue;
-        }
-        beginInsertRows({}, row, row);
-        m_streams.insert(row, next.at(row));
-        endInsertRows();
-    }
+    m_leaving.clear();
+}
+
+int AIStreamingTracker::rowOf(const QString &messageId) const
+{
+    const auto found = std::find_if(m_streams.cbegin(), m_streams.cend(),
+                                    [&messageId](const Stream &stream) { return stream.messageId == messageId; });
+    return found == m_streams.cend() ? -1 : static_cast<int>(found - m_streams.cbegin());
 }
 
 int AIStreamingTracker::rowCount(const QModelIndex &parent) const
@@ -102,6 +133,8 @@ QVariant AIStreamingTracker::data(const QModelIndex &index, int role) const
         return stream.phase == Stream::Phase::streaming;
     case AccessibleNameRole:
         return accessibleName(stream.text);
+    case LeavingRole:
+        return m_leaving.contains(stream.messageId);
     default:
         return {};
     }
@@ -112,7 +145,8 @@ QHash<int, QByteArray> AIStreamingTracker::roleNames() const
     return {{MessageIdRole, "messageId"},
             {TextRole, "text"},
             {StreamingRole, "streaming"},
-            {AccessibleNameRole, "accessibleName"}};
+            {AccessibleNameRole, "accessibleName"},
+            {LeavingRole, "leaving"}};
 }
 
 QString AIStreamingTracker::accessibleName(const QString &text)

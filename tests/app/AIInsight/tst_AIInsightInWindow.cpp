@@ -176,7 +176,18 @@ private slots:
         hub.send(harbor, streamFrame(u"ai:stream:delta"_s, streamed, {{u"delta"_s, u"late"_s}}));
         QTest::qWait(200);
         QVERIFY(!AppTest::findItem(view, u"aiStreamingBubble"_s, AppTest::Shown::only));
-        QCOMPARE(display->aiStreaming()->rowCount(), 0);
+        // Its row goes once the bubble has faded out.
+        QTRY_COMPARE_WITH_TIMEOUT(display->aiStreaming()->rowCount(), 0, patience);
+
+        // An aborted reply fades out, then its bubble goes.
+        hub.send(harbor, streamFrame(u"ai:stream:delta"_s, u"msg-aborted"_s, {{u"delta"_s, u"Let me check"_s}}));
+        QPointer<QQuickItem> aborted;
+        QTRY_VERIFY_WITH_TIMEOUT((aborted = AppTest::findItem(view, u"aiStreamingBubble"_s, AppTest::Shown::only)),
+                                 patience);
+        QTRY_COMPARE_WITH_TIMEOUT(aborted->opacity(), 1.0, patience);
+        hub.send(harbor, streamFrame(u"ai:stream:end"_s, u"msg-aborted"_s, {{u"aborted"_s, true}}));
+        QTRY_VERIFY_WITH_TIMEOUT(!aborted || aborted->opacity() < 1.0, patience);
+        QTRY_VERIFY_WITH_TIMEOUT(!aborted, patience);
 
         // The live reply came without metadata: its link opens the sheet, which looks it up.
         QQuickItem *replyRow = nullptr;

@@ -53,6 +53,14 @@ class TstAIStreamingTracker : public QObject {
     {
         return m_tracker->data(m_tracker->index(row), AIStreamingTracker::StreamingRole).toBool();
     }
+    // The rows whose bubbles are not fading out.
+    static int stayingRows(const AIStreamingTracker &tracker)
+    {
+        int staying = 0;
+        for (int row = 0; row < tracker.rowCount(); ++row)
+            staying += tracker.data(tracker.index(row), AIStreamingTracker::LeavingRole).toBool() ? 0 : 1;
+        return staying;
+    }
 
 private slots:
     void initTestCase() { QVERIFY(m_texts.isInstalled()); }
@@ -94,9 +102,14 @@ private slots:
         QVERIFY(!streamingAt(0));
         QCOMPARE(textAt(0), u"Hello"_s);
 
+        // The row stays while its bubble fades out, then goes; a late delta brings nothing back.
         m_tracker->remove(u"m1"_s);
-        QCOMPARE(m_tracker->rowCount(), 0);
+        QCOMPARE(m_tracker->rowCount(), 1);
+        QVERIFY(m_tracker->isLeaving(0));
         m_tracker->apply(delta(u"m1"_s, u"late"_s));
+        QCOMPARE(stayingRows(*m_tracker), 0);
+        QTRY_COMPARE(m_tracker->rowCount(), 0);
+        m_tracker->apply(delta(u"m1"_s, u"later"_s));
         QCOMPARE(m_tracker->rowCount(), 0);
         m_tracker->sweep();
         QVERIFY(!m_tracker->isSweeping());
@@ -107,6 +120,8 @@ private slots:
         m_tracker->apply(delta(u"m1"_s, u"Hi"_s));
         m_tracker->apply(delta(u"m2"_s, u"Yo"_s));
         m_tracker->apply(end(u"m1"_s, true));
+        QCOMPARE(stayingRows(*m_tracker), 1);
+        m_tracker->removeLeavingRows();
         QCOMPARE(m_tracker->rowCount(), 1);
         QCOMPARE(textAt(0), u"Yo"_s);
     }
@@ -133,7 +148,7 @@ private slots:
         QVERIFY(m_tracker->isSweeping());
         advance(std::chrono::milliseconds(goneMs - keptMs));
         m_tracker->sweep();
-        QCOMPARE(m_tracker->rowCount(), 0);
+        QCOMPARE(stayingRows(*m_tracker), 0);
         // The sweep stops with the last reply, and the next event starts it again.
         QVERIFY(!m_tracker->isSweeping());
         m_tracker->apply(start(u"m2"_s));
@@ -158,8 +173,15 @@ private slots:
         m_tracker->apply(delta(u"b"_s, u"x"_s));
         QCOMPARE(m_tracker->data(m_tracker->index(0), AIStreamingTracker::MessageIdRole).toString(), u"b"_s);
         QCOMPARE(m_tracker->data(m_tracker->index(1), AIStreamingTracker::MessageIdRole).toString(), u"a"_s);
+        // One that starts while another fades out comes after the replies that started before it.
         m_tracker->remove(u"b"_s);
+        advance(std::chrono::seconds(1));
+        m_tracker->apply(start(u"c"_s));
+        QCOMPARE(m_tracker->rowCount(), 3);
+        QCOMPARE(m_tracker->data(m_tracker->index(2), AIStreamingTracker::MessageIdRole).toString(), u"c"_s);
+        m_tracker->removeLeavingRows();
         QCOMPARE(m_tracker->data(m_tracker->index(0), AIStreamingTracker::MessageIdRole).toString(), u"a"_s);
+        QCOMPARE(m_tracker->data(m_tracker->index(1), AIStreamingTracker::MessageIdRole).toString(), u"c"_s);
     }
 
     // The screen's context feeds its tracker only this conversation's stream and new-message events.
@@ -179,9 +201,9 @@ private slots:
         Quorvel::RealtimeMessage arrived = other;
         arrived.conversationId = u"c1"_s;
         context.handleRealtimeEvent({RealtimeEvent::MessageNew{arrived}});
-        QCOMPARE(tracker.rowCount(), 0);
+        QCOMPARE(stayingRows(tracker), 0);
         context.handleRealtimeEvent({RealtimeEvent::AIStream{delta(u"m1"_s, u"late"_s)}});
-        QCOMPARE(tracker.rowCount(), 0);
+        QCOMPARE(stayingRows(tracker), 0);
     }
 };
 
