@@ -2,9 +2,11 @@
 // and 10 videos, served by the stand-in in this process, each probed or read for its frame as a
 // conversation's rows ask for them, all at once. Prints the time until every duration and frame is
 // known, how often each file was fetched, and the resident memory and proportional set size the
-// media added over the same process before. Run it from a Release build with
-// QT_QPA_PLATFORM=offscreen. Targets: every file fetched once, everything known within 3 s, under
-// 80 MB added.
+// media added over the same process before. The stand-in serves its 30 MB from this process, and
+// the allocator keeps what serving them freed, so the memory is taken after handing free memory
+// back to the system, before and after; the figure before that is printed too. Run it from a
+// Release build with QT_QPA_PLATFORM=offscreen. Targets: every file fetched once, everything known
+// within 3 s, under 80 MB added.
 
 #include "Attachments/AttachmentDownloadRegistry.h"
 #include "Media/AudioPlaybackCenter.h"
@@ -27,6 +29,8 @@
 #include <QNetworkAccessManager>
 #include <QTemporaryDir>
 #include <QTimer>
+
+#include <malloc.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -93,6 +97,7 @@ int main(int argc, char **argv)
     for (int index = 0; index < videoCount; ++index)
         videos.append(serve(u"video-%1.mp4"_s.arg(index), "video/mp4", video));
 
+    malloc_trim(0);
     const qint64 rssBefore = ProcessMemory::status("VmRSS");
     const qint64 pssBefore = ProcessMemory::proportionalSetKb();
     QElapsedTimer clock;
@@ -119,6 +124,8 @@ int main(int argc, char **argv)
     poll.start(5);
     loop.exec();
     const qint64 elapsed = clock.elapsed();
+    const qint64 rssUntrimmed = ProcessMemory::status("VmRSS");
+    malloc_trim(0);
     const qint64 rssAfter = ProcessMemory::status("VmRSS");
     const qint64 pssAfter = ProcessMemory::proportionalSetKb();
 
@@ -130,7 +137,9 @@ int main(int argc, char **argv)
     std::printf("all durations and frames known: %s after %lld ms\n", known() ? "yes" : "NO",
                 static_cast<long long>(elapsed));
     std::printf("most fetches of one file: %lld\n", static_cast<long long>(mostFetches));
-    std::printf("resident memory added: %.1f MB; proportional set size added: %.1f MB\n",
-                double(rssAfter - rssBefore) / 1024, double(pssAfter - pssBefore) / 1024);
+    std::printf("resident memory added: %.1f MB; proportional set size added: %.1f MB (target 80 MB); "
+                "%.1f MB before free memory went back to the system\n",
+                double(rssAfter - rssBefore) / 1024, double(pssAfter - pssBefore) / 1024,
+                double(rssUntrimmed - rssBefore) / 1024);
     return 0;
 }

@@ -1,6 +1,7 @@
 #include "Media/MediaReading.h"
 
 #include "Media/MediaBackend.h"
+#include "Media/MediaReadingTurns.h"
 
 #include <QCoroSignal>
 #include <QUrl>
@@ -20,6 +21,7 @@ const QSize largestFrame(440, 600);
 QCoro::Task<MediaReading::Result> MediaReading::read(QString localFile, bool wantsFrame)
 {
     MediaBackend::pin();
+    const MediaReadingTurns::Turn turn = co_await MediaReadingTurns::shared().take();
     // Deleted later rather than at once: the framework may still be inside one of its callbacks.
     const std::unique_ptr<MediaReading, void (*)(MediaReading *)> reading(
         new MediaReading(localFile, wantsFrame), [](MediaReading *made) { made->deleteLater(); });

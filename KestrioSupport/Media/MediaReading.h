@@ -36,7 +36,7 @@ public:
     //! How long a reading may take before it gives what it has.
     static constexpr std::chrono::milliseconds timeout{10'000};
 
-    //! Never throws.
+    //! Waits for a turn (`MediaReadingTurns`) first. Never throws.
     [[nodiscard]] static QCoro::Task<Result> read(QString localFile, bool wantsFrame);
 
 signals:
