@@ -1,9 +1,9 @@
 #include "Messages/MessageDisplayContext.h"
 
 #include "Attachments/MediaStrings.h"
+#include "Controls/LanguageChange.h"
 #include "FileExport/AttachmentExporter.h"
 #include "Media/AudioPlaybackCenter.h"
-#include "Controls/LanguageChange.h"
 #include "Realtime/RealtimeStore.h"
 #include "Session/AppSession.h"
 
@@ -21,9 +21,7 @@ QCoro::Task<QList<Quorvel::Message>> newestMessages(Quorvel::InboxAPI api, QStri
 } // namespace
 
 MessageDisplayContext::MessageDisplayContext(QObject *parent)
-    : QObject(parent),
-      m_transcripts(new TranscriptOverlayStore(this)),
-      m_aiStreaming(new AIStreamingTracker(this)),
+    : QObject(parent), m_transcripts(new TranscriptOverlayStore(this)), m_aiStreaming(new AIStreamingTracker(this)),
       m_aiTrace(new AITraceHost(this))
 {
     connect(this, &MessageDisplayContext::conversationEvent, this, &MessageDisplayContext::applyTranscriptUpdate);

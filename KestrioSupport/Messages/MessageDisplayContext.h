@@ -1,12 +1,11 @@
 #pragma once
 
-#include "Media/TranscriptOverlayStore.h"
-#include "Messages/MessageAttachmentPiece.h"
-#include "Messages/MessageRowContent.h"
 #include "AIInsight/AIStreamingTracker.h"
 #include "AIInsight/AITraceHost.h"
+#include "Media/TranscriptOverlayStore.h"
 #include "Messages/MessageAttachmentPiece.h"
 #include "Messages/MessageOriginBadgePiece.h"
+#include "Messages/MessageRowContent.h"
 #include "QuorvelKit/Attachments/AttachmentURLPolicy.h"
 #include "QuorvelKit/Networking/ServerProfile.h"
 #include "QuorvelKit/Realtime/RealtimeEvent.h"
