@@ -106,6 +106,9 @@ SettingsPage {
                 color: palette.placeholderText
                 font.pixelSize: 12 * TextScale.factor
             }
+            // The delegate is a component of its own; the linter of Qt 6.4 cannot see the page's
+            // ids there.
+            // qmllint disable unqualified
             Repeater {
                 model: deletion.candidates
 
@@ -117,6 +120,7 @@ SettingsPage {
                     onClicked: deletion.selectedSuccessorId = modelData.id
                 }
             }
+            // qmllint enable unqualified
         }
         SettingsSection {
             visible: deletion.stage === "chooseSuccessor"
