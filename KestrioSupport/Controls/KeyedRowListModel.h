@@ -81,6 +81,15 @@ public:
         return found - m_order.cbegin();
     }
 
+    //! Whether the row with the id is among the last `count` shown. Looks at those rows only: a list
+    //! asks it at every step of a scroll through thousands of rows.
+    [[nodiscard]] bool isAmongLast(const QString &id, qsizetype count) const
+    {
+        const qsizetype first = std::max<qsizetype>(0, m_order.size() - count);
+        return std::any_of(m_order.cbegin() + first, m_order.cend(),
+                           [&](qsizetype index) { return idOf(m_rows.at(index)) == id; });
+    }
+
     //! Makes the rows these, in this order; a repeated id is shown once, at its first place.
     void replaceRows(QList<Row> rows)
     {
