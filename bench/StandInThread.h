@@ -26,7 +26,8 @@ public:
     StandInThread &operator=(const StandInThread &) = delete;
     ~StandInThread()
     {
-        QMetaObject::invokeMethod(&m_context, [this] { m_standIn.reset(); }, Qt::BlockingQueuedConnection);
+        QMetaObject::invokeMethod(
+            &m_context, [this] { m_standIn.reset(); }, Qt::BlockingQueuedConnection);
         m_thread.quit();
         m_thread.wait();
     }
