@@ -4,7 +4,7 @@
 #include "HarborSeed.h"
 #include "ScriptedRealtime.h"
 #include "SessionFixture.h"
-#include "StandInFixture.h"
+#include "StandInThread.h"
 #include "WaitForTask.h"
 
 #include "Inbox/InboxScreenModel.h"
@@ -19,10 +19,11 @@
 #include <memory>
 
 //! The inbox screen's real list column in a window of the column's size, over its own screen model,
-//! in a session signed in to the stand-in served from here with 10,000 conversations in "harbor"
-//! (HarborSeed). The realtime store the screen listens to reads a socket the benchmark feeds
-//! (`socket()`), so that live events reach the screen as the server's frames would. The benchmark
-//! chooses the program's Qt Quick style before any QML loads.
+//! in a session signed in to the stand-in with 10,000 conversations in "harbor" (HarborSeed), served
+//! from a thread of its own: the frames count the program's work, not the server's. The realtime
+//! store the screen listens to reads a socket the benchmark feeds (`socket()`), so that live events
+//! reach the screen as the server's frames would. The benchmark chooses the program's Qt Quick style
+//! before any QML loads.
 class InboxScreenWindow {
 public:
     InboxScreenWindow() = default;
@@ -45,7 +46,6 @@ public:
     {
         if (!m_standIn.start())
             return nullptr;
-        HarborSeed::seed(m_standIn.server().conversations());
         m_fixture
             = std::make_unique<AppTest::SessionFixture>(std::make_shared<Quorvel::URLSessionTransport>(m_network));
         Kestrio::RealtimeStore::Dependencies dependencies
@@ -90,8 +90,6 @@ public:
     //! The socket the realtime store reads now.
     [[nodiscard]] Kestrio::Testing::ScriptedSocket &socket() { return *m_sockets->sockets.constLast(); }
 
-    [[nodiscard]] StandIn::StandInServer &server() { return m_standIn.server(); }
-
     std::unique_ptr<Kestrio::RealtimeStore> realtime;
     std::unique_ptr<Kestrio::InboxScreenModel> screen;
     std::unique_ptr<QQmlApplicationEngine> engine;
@@ -120,7 +118,7 @@ ApplicationWindow {
 }
 )";
 
-    Kestrio::Testing::StandInFixture m_standIn;
+    StandInThread m_standIn;
     AppTest::EnglishTexts m_texts;
     QNetworkAccessManager m_network;
     std::unique_ptr<AppTest::SessionFixture> m_fixture;

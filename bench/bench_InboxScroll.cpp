@@ -1,11 +1,12 @@
 // Benchmark of the inbox screen's list column as the agent scrolls it: the real column (sections,
 // paging, the inbox's own row delegate) over its screen model, in a session signed in to the
-// stand-in served from here with 10,000 conversations whose visitors write in every script the
-// demo's do, under the offscreen platform. Flung frame by frame from the first row to the last, so
-// that every row is drawn; the next pages come from the stand-in as the end of the list comes into
-// view, while the list moves. Prints the frames per second, the slowest frame and the 99th
-// percentile of frame times, and the process's resident memory and proportional set size with the
-// 10,000 rows loaded (the stand-in's included). Run it from a Release build with
+// stand-in with 10,000 conversations whose visitors write in every script the demo's do, under the
+// offscreen platform. The stand-in answers from a thread of its own, as a server elsewhere would:
+// its work on a page (some 25 ms for 10,000 rows) is no frame's. Flung frame by frame from the
+// first row to the last, so that every row is drawn; the next pages come from the stand-in as the
+// end of the list comes into view, while the list moves. Prints the frames per second, the slowest
+// frame and the 99th percentile of frame times, and the process's resident memory and proportional
+// set size with the 10,000 rows loaded (the stand-in's included). Run it from a Release build with
 // QT_QPA_PLATFORM=offscreen. Targets: no frame over 16 ms, under 100 MiB PSS.
 
 #include "InboxScreenWindow.h"

@@ -6,6 +6,7 @@
 #include <QSet>
 #include <QString>
 #include <QStringList>
+#include <QStringView>
 
 #include <algorithm>
 #include <numeric>
@@ -78,6 +79,15 @@ public:
         const auto found = std::find_if(m_order.cbegin(), m_order.cend(),
                                         [&](qsizetype index) { return idOf(m_rows.at(index)) == id; });
         return found - m_order.cbegin();
+    }
+
+    //! Whether the row with the id is among the last `count` shown. Looks at those rows only: a list
+    //! asks it at every step of a scroll through thousands of rows.
+    [[nodiscard]] bool isAmongLast(const QString &id, qsizetype count) const
+    {
+        const qsizetype first = std::max<qsizetype>(0, m_order.size() - count);
+        return std::any_of(m_order.cbegin() + first, m_order.cend(),
+                           [&](qsizetype index) { return idOf(m_rows.at(index)) == id; });
     }
 
     //! Makes the rows these, in this order; a repeated id is shown once, at its first place.
@@ -232,16 +242,22 @@ private:
         while (common < order.size() && common < m_order.size()
                && wantedId(order.size() - 1 - common) == idOf(at(m_order.size() - 1 - common)))
             ++common;
-        QHash<QString, qsizetype> wantedPlaces;
+        // Keyed by views of the ids in `rows`, which hold them while this runs: hashing thousands of
+        // ids copies none of them.
+        QHash<QStringView, qsizetype> wantedPlaces;
         bool repeats = false;
         for (;;) {
             wantedPlaces.clear();
+            wantedPlaces.reserve(order.size() - common);
             repeats = false;
             for (qsizetype place = 0; place < order.size() - common; ++place) {
-                if (wantedPlaces.contains(wantedId(place)))
+                // One lookup an id: a new entry is the next place, a repeat keeps the first.
+                const qsizetype known = wantedPlaces.size();
+                qsizetype &wanted = wantedPlaces[wantedId(place)];
+                if (wantedPlaces.size() == known)
                     repeats = true;
                 else
-                    wantedPlaces.insert(wantedId(place), wantedPlaces.size());
+                    wanted = known;
             }
             const auto repeated = [&](qsizetype place) { return wantedPlaces.contains(wantedId(place)); };
             QList<qsizetype> tail(common);
@@ -253,7 +269,11 @@ private:
         if (repeats)
             order = firstPlacesOnly(rows, order);
         const qsizetype wantedHead = order.size() - common;
-        removeRowsNotIn(wantedPlaces, m_order.size() - common);
+        // The wanted place of each shown row before the common end, -1 for none: one lookup a row.
+        QList<qsizetype> shownWanted(m_order.size() - common);
+        for (qsizetype shown = 0; shown < shownWanted.size(); ++shown)
+            shownWanted[shown] = wantedPlaces.value(idOf(at(shown)), -1);
+        removeRowsNotWanted(shownWanted);
 
         // Every row shown is wanted now. From here each shown row is known by its wanted place
         // (`shownPlaces`), and is read from the new rows: a row that stays may show its new content
@@ -262,8 +282,7 @@ private:
         QList<qsizetype> shownPlaces(m_order.size());
         QList<qsizetype> previous(order.size(), -1);
         for (qsizetype shown = 0; shown < m_order.size(); ++shown) {
-            const qsizetype place
-                = shown < shownHead ? wantedPlaces.value(idOf(at(shown))) : wantedHead + shown - shownHead;
+            const qsizetype place = shown < shownHead ? shownWanted.at(shown) : wantedHead + shown - shownHead;
             shownPlaces[shown] = place;
             previous[place] = m_order.at(shown);
             m_order[shown] = order.at(place);
@@ -363,23 +382,25 @@ private:
         this->endMoveRows();
     }
 
-    //! Among the first `count` rows.
-    void removeRowsNotIn(const QHash<QString, qsizetype> &kept, qsizetype count)
+    //! Removes the rows shown first whose wanted place in `wanted` (one for each of them) is -1,
+    //! and their entries.
+    void removeRowsNotWanted(QList<qsizetype> &wanted)
     {
         // From the end, one contiguous run at a time, so that earlier positions stay valid.
-        qsizetype end = count;
+        qsizetype end = wanted.size();
         while (end > 0) {
-            if (kept.contains(idOf(at(end - 1)))) {
+            if (wanted.at(end - 1) >= 0) {
                 --end;
                 continue;
             }
             qsizetype start = end - 1;
-            while (start > 0 && !kept.contains(idOf(at(start - 1))))
+            while (start > 0 && wanted.at(start - 1) < 0)
                 --start;
             this->beginRemoveRows({}, static_cast<int>(start), static_cast<int>(end - 1));
             for (qsizetype place = start; place < end; ++place)
                 m_ids.remove(idOf(at(place)));
             m_order.remove(start, end - start);
+            wanted.remove(start, end - start);
             this->endRemoveRows();
             end = start;
         }

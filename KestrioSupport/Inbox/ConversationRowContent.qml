@@ -74,23 +74,21 @@ Item {
                         font.pixelSize: 12 * TextScale.factor
                     }
                 }
-                Loader {
+                // Plain, not loaded: a pin or an unpin shows or hides the mark of a row already
+                // made, which costs far less than making the mark in the frame that moves the row.
+                Text {
                     id: pin
 
                     objectName: "conversationRowPinMark"
-                    active: content.row.isPinned
-                    visible: active
+                    visible: content.row.isPinned
                     anchors.baseline: primary.baseline
-                    baselineOffset: (item as Item)?.baselineOffset ?? 0
-                    sourceComponent: Text {
-                        text: "⚑"
-                        color: Theme.primaryInk
-                        font.pixelSize: 10 * TextScale.factor
-                        Accessible.role: Accessible.Graphic
-                        //: Screen reader: this conversation is pinned
-                        //% "Pinned"
-                        Accessible.name: qsTrId("conversation.pin.a11y")
-                    }
+                    text: "⚑"
+                    color: Theme.primaryInk
+                    font.pixelSize: 10 * TextScale.factor
+                    Accessible.role: Accessible.Graphic
+                    //: Screen reader: this conversation is pinned
+                    //% "Pinned"
+                    Accessible.name: qsTrId("conversation.pin.a11y")
                 }
             }
             Text {

@@ -150,8 +150,7 @@ QCoro::Task<> InboxViewModel::loadMore(QString conversationId)
 {
     if (m_hasReachedEnd || m_isFetchingPage || m_isLoadingFirstPage || !m_nextCursor)
         co_return;
-    const qsizetype position = m_list.indexOf(conversationId);
-    if (position < 0 || position < m_list.rowCount() - pagingDistance)
+    if (!m_list.isAmongLast(conversationId, pagingDistance))
         co_return;
     const QString cursor = *m_nextCursor;
     Fetch key{.kind = Fetch::Kind::nextPage, .cursor = cursor};

@@ -84,10 +84,18 @@ QList<qsizetype> ConversationPinOrdering::RankedRows::rankFrom(qsizetype first)
             ranked.append(place);
         }
     }
-    // Most of the time the rows come newest first already: checking it costs a pass, not a sort.
+    // Most of the time the rows come newest first already, or all but a few at the top (a fresh
+    // first page laid over thousands of loaded rows, its pinned rows first): finding where the
+    // ordered rest starts costs a pass, and only the rows before it are sorted, then merged in. A
+    // stable merge of the two keeps ties in their places' order, as sorting them all would.
     const auto byRecency = [this](qsizetype a, qsizetype b) { return ranksBefore(a, b); };
-    if (!std::is_sorted(ranked.cbegin(), ranked.cend(), byRecency))
-        std::stable_sort(ranked.begin(), ranked.end(), byRecency);
+    qsizetype orderedFrom = ranked.size() - 1;
+    while (orderedFrom > 0 && !byRecency(ranked.at(orderedFrom), ranked.at(orderedFrom - 1)))
+        --orderedFrom;
+    if (orderedFrom > 0) {
+        std::stable_sort(ranked.begin(), ranked.begin() + orderedFrom, byRecency);
+        std::inplace_merge(ranked.begin(), ranked.begin() + orderedFrom, ranked.end(), byRecency);
+    }
     return ranked;
 }
 

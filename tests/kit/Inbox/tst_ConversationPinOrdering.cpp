@@ -91,6 +91,11 @@ private slots:
             << QStringList{u"b"_s, u"a"_s, u"x"_s, u"y"_s};
         QTest::newRow("equal dates keep input order") << QStringList{u"b@1"_s, u"a@1"_s, u"c@1"_s} << QStringList()
                                                       << QStringList() << QStringList{u"b"_s, u"a"_s, u"c"_s};
+        // As a fresh first page over loaded rows: only the rows ahead of the ordered rest are out of
+        // order, and ties across the two keep their input order.
+        QTest::newRow("rows out of order ahead of ordered ones")
+            << QStringList{u"q@3"_s, u"r@8"_s, u"s@3"_s, u"t@6"_s, u"u@3"_s, u"v@2"_s} << QStringList{u"v"_s}
+            << QStringList{u"v"_s} << QStringList{u"r"_s, u"t"_s, u"q"_s, u"s"_s, u"u"_s};
         QTest::newRow("pinned ids without a row change nothing")
             << QStringList{u"a@1"_s, u"b@2"_s} << QStringList{u"zz"_s} << QStringList() << QStringList{u"b"_s, u"a"_s};
     }
