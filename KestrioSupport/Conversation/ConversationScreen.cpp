@@ -110,6 +110,7 @@ void ConversationScreen::setConsentPrompt(AIConsentPrompt *prompt)
     if (m_consentPrompt == prompt)
         return;
     m_consentPrompt = prompt;
+    m_display->setConsentPrompt(prompt);
     emit consentPromptChanged();
 }
 
@@ -210,6 +211,7 @@ void ConversationScreen::appear()
         return;
     m_isShown = true;
     m_composer->appear();
+    m_display->appear();
     session()->push().setVisibleConversationId(conversationId());
     // Live events of this conversation reach the screen whoever handles it.
     m_realtime->setActiveConversation(conversationId());

@@ -3577,5 +3577,80 @@ Faites un clic droit sur un message d’une conversation pour le marquer.</trans
         <extracomment>Button on the third-party AI notice: don&apos;t send anything</extracomment>
         <translation>Plus tard</translation>
     </message>
+    <message id="message.translate.panelLabel">
+        <source>Translation</source>
+        <extracomment>Small heading above the translated text shown under a message</extracomment>
+        <translation>Traduction</translation>
+    </message>
+    <message id="aiFeatures.settings.rowFooter">
+        <source>Dictation and Translate use OpenAI, a third-party AI service.</source>
+        <extracomment>Footer under the AI Features row on the Settings screen</extracomment>
+        <translation>Dictée et Traduire utilisent OpenAI, un service d’IA tiers.</translation>
+    </message>
+    <message id="aiFeatures.settings.title">
+        <source>AI Features</source>
+        <extracomment>Settings row and page title for third-party AI consent (dictation and translation)</extracomment>
+        <translation>Fonctions IA</translation>
+    </message>
+    <message id="aiFeatures.settings.on">
+        <source>On</source>
+        <extracomment>Settings › AI Features row value when consent is given</extracomment>
+        <translation>Activé</translation>
+    </message>
+    <message id="aiFeatures.settings.off">
+        <source>Off</source>
+        <extracomment>Settings › AI Features row value when consent is not given</extracomment>
+        <translation>Désactivé</translation>
+    </message>
+    <message id="aiFeatures.settings.footerOn">
+        <source>When you use Dictation or Translate, content is sent to OpenAI. Turn this off to withdraw your consent.</source>
+        <extracomment>Settings › AI Features footer while consent is given</extracomment>
+        <translation>Lorsque vous utilisez Dictée ou Traduire, du contenu est envoyé à OpenAI. Désactivez cette option pour retirer votre consentement.</translation>
+    </message>
+    <message id="aiFeatures.settings.footerOff">
+        <source>Nothing is sent to OpenAI. The next time you use Dictation or Translate, Kestrio will ask you first.</source>
+        <extracomment>Settings › AI Features footer while consent is not given</extracomment>
+        <translation>Rien n’est envoyé à OpenAI. La prochaine fois que vous utiliserez Dictée ou Traduire, Kestrio vous demandera d’abord votre accord.</translation>
+    </message>
+    <message id="aiFeatures.settings.toggle">
+        <source>Allow Dictation and Translate</source>
+        <extracomment>Settings › AI Features: switch that gives or withdraws consent</extracomment>
+        <translation>Autoriser Dictée et Traduire</translation>
+    </message>
+    <message id="aiFeatures.settings.whatIsSent">
+        <source>What’s sent</source>
+        <extracomment>Settings › AI Features: section header above the dictation / translation explanations</extracomment>
+        <translation>Ce qui est envoyé</translation>
+    </message>
+    <message id="message.translate.action">
+        <source>Translate</source>
+        <extracomment>Message context menu item: translate this incoming message</extracomment>
+        <translation>Traduire</translation>
+    </message>
+    <message id="message.translate.hideTranslation">
+        <source>Hide translation</source>
+        <extracomment>Collapse the translation shown under a message (button under the bubble and context menu item)</extracomment>
+        <translation>Masquer la traduction</translation>
+    </message>
+    <message id="message.translate.showTranslation">
+        <source>Show translation</source>
+        <extracomment>Switch a message to its translation</extracomment>
+        <translation>Afficher la traduction</translation>
+    </message>
+    <message id="message.translate.inProgress">
+        <source>Translating…</source>
+        <extracomment>Incoming message translation in progress</extracomment>
+        <translation>Traduction…</translation>
+    </message>
+    <message id="message.translate.retryShort">
+        <source>Translation failed — retry</source>
+        <extracomment>Small red button under a message after translating it failed; clicking it retries</extracomment>
+        <translation>Échec de la traduction — réessayer</translation>
+    </message>
+    <message id="message.translate.sameLanguage">
+        <source>This message is already in your language.</source>
+        <extracomment>Translation not needed: message is already in the app language</extracomment>
+        <translation>Ce message est déjà dans votre langue.</translation>
+    </message>
 </context>
 </TS>

@@ -3575,5 +3575,80 @@ Right-click a message in a conversation to flag it.</source>
         <extracomment>Button on the third-party AI notice: don&apos;t send anything</extracomment>
         <translation>나중에</translation>
     </message>
+    <message id="message.translate.panelLabel">
+        <source>Translation</source>
+        <extracomment>Small heading above the translated text shown under a message</extracomment>
+        <translation>번역</translation>
+    </message>
+    <message id="aiFeatures.settings.rowFooter">
+        <source>Dictation and Translate use OpenAI, a third-party AI service.</source>
+        <extracomment>Footer under the AI Features row on the Settings screen</extracomment>
+        <translation>받아쓰기와 번역은 타사 AI 서비스인 OpenAI를 사용합니다.</translation>
+    </message>
+    <message id="aiFeatures.settings.title">
+        <source>AI Features</source>
+        <extracomment>Settings row and page title for third-party AI consent (dictation and translation)</extracomment>
+        <translation>AI 기능</translation>
+    </message>
+    <message id="aiFeatures.settings.on">
+        <source>On</source>
+        <extracomment>Settings › AI Features row value when consent is given</extracomment>
+        <translation>켬</translation>
+    </message>
+    <message id="aiFeatures.settings.off">
+        <source>Off</source>
+        <extracomment>Settings › AI Features row value when consent is not given</extracomment>
+        <translation>끔</translation>
+    </message>
+    <message id="aiFeatures.settings.footerOn">
+        <source>When you use Dictation or Translate, content is sent to OpenAI. Turn this off to withdraw your consent.</source>
+        <extracomment>Settings › AI Features footer while consent is given</extracomment>
+        <translation>받아쓰기나 번역을 사용하면 콘텐츠가 OpenAI로 전송됩니다. 동의를 철회하려면 끄세요.</translation>
+    </message>
+    <message id="aiFeatures.settings.footerOff">
+        <source>Nothing is sent to OpenAI. The next time you use Dictation or Translate, Kestrio will ask you first.</source>
+        <extracomment>Settings › AI Features footer while consent is not given</extracomment>
+        <translation>OpenAI로 아무것도 전송되지 않습니다. 다음에 받아쓰기나 번역을 사용할 때 Kestrio가 먼저 묻습니다.</translation>
+    </message>
+    <message id="aiFeatures.settings.toggle">
+        <source>Allow Dictation and Translate</source>
+        <extracomment>Settings › AI Features: switch that gives or withdraws consent</extracomment>
+        <translation>받아쓰기 및 번역 허용</translation>
+    </message>
+    <message id="aiFeatures.settings.whatIsSent">
+        <source>What’s sent</source>
+        <extracomment>Settings › AI Features: section header above the dictation / translation explanations</extracomment>
+        <translation>전송되는 내용</translation>
+    </message>
+    <message id="message.translate.action">
+        <source>Translate</source>
+        <extracomment>Message context menu item: translate this incoming message</extracomment>
+        <translation>번역</translation>
+    </message>
+    <message id="message.translate.hideTranslation">
+        <source>Hide translation</source>
+        <extracomment>Collapse the translation shown under a message (button under the bubble and context menu item)</extracomment>
+        <translation>번역 숨기기</translation>
+    </message>
+    <message id="message.translate.showTranslation">
+        <source>Show translation</source>
+        <extracomment>Switch a message to its translation</extracomment>
+        <translation>번역 보기</translation>
+    </message>
+    <message id="message.translate.inProgress">
+        <source>Translating…</source>
+        <extracomment>Incoming message translation in progress</extracomment>
+        <translation>번역 중…</translation>
+    </message>
+    <message id="message.translate.retryShort">
+        <source>Translation failed — retry</source>
+        <extracomment>Small red button under a message after translating it failed; clicking it retries</extracomment>
+        <translation>번역 실패 — 다시 시도</translation>
+    </message>
+    <message id="message.translate.sameLanguage">
+        <source>This message is already in your language.</source>
+        <extracomment>Translation not needed: message is already in the app language</extracomment>
+        <translation>이 메시지는 이미 사용자의 언어로 되어 있습니다.</translation>
+    </message>
 </context>
 </TS>

@@ -3575,5 +3575,80 @@ Right-click a message in a conversation to flag it.</source>
         <extracomment>Button on the third-party AI notice: don&apos;t send anything</extracomment>
         <translation>ไว้ภายหลัง</translation>
     </message>
+    <message id="message.translate.panelLabel">
+        <source>Translation</source>
+        <extracomment>Small heading above the translated text shown under a message</extracomment>
+        <translation>คำแปล</translation>
+    </message>
+    <message id="aiFeatures.settings.rowFooter">
+        <source>Dictation and Translate use OpenAI, a third-party AI service.</source>
+        <extracomment>Footer under the AI Features row on the Settings screen</extracomment>
+        <translation>การพิมพ์ด้วยเสียงและการแปลใช้ OpenAI ซึ่งเป็นบริการ AI ของบุคคลที่สาม</translation>
+    </message>
+    <message id="aiFeatures.settings.title">
+        <source>AI Features</source>
+        <extracomment>Settings row and page title for third-party AI consent (dictation and translation)</extracomment>
+        <translation>ฟีเจอร์ AI</translation>
+    </message>
+    <message id="aiFeatures.settings.on">
+        <source>On</source>
+        <extracomment>Settings › AI Features row value when consent is given</extracomment>
+        <translation>เปิด</translation>
+    </message>
+    <message id="aiFeatures.settings.off">
+        <source>Off</source>
+        <extracomment>Settings › AI Features row value when consent is not given</extracomment>
+        <translation>ปิด</translation>
+    </message>
+    <message id="aiFeatures.settings.footerOn">
+        <source>When you use Dictation or Translate, content is sent to OpenAI. Turn this off to withdraw your consent.</source>
+        <extracomment>Settings › AI Features footer while consent is given</extracomment>
+        <translation>เมื่อคุณใช้การพิมพ์ด้วยเสียงหรือการแปล เนื้อหาจะถูกส่งไปยัง OpenAI ปิดตัวเลือกนี้เพื่อถอนความยินยอมของคุณ</translation>
+    </message>
+    <message id="aiFeatures.settings.footerOff">
+        <source>Nothing is sent to OpenAI. The next time you use Dictation or Translate, Kestrio will ask you first.</source>
+        <extracomment>Settings › AI Features footer while consent is not given</extracomment>
+        <translation>จะไม่มีการส่งสิ่งใดไปยัง OpenAI ครั้งต่อไปที่คุณใช้การพิมพ์ด้วยเสียงหรือการแปล Kestrio จะถามคุณก่อน</translation>
+    </message>
+    <message id="aiFeatures.settings.toggle">
+        <source>Allow Dictation and Translate</source>
+        <extracomment>Settings › AI Features: switch that gives or withdraws consent</extracomment>
+        <translation>อนุญาตการพิมพ์ด้วยเสียงและการแปล</translation>
+    </message>
+    <message id="aiFeatures.settings.whatIsSent">
+        <source>What’s sent</source>
+        <extracomment>Settings › AI Features: section header above the dictation / translation explanations</extracomment>
+        <translation>สิ่งที่ถูกส่ง</translation>
+    </message>
+    <message id="message.translate.action">
+        <source>Translate</source>
+        <extracomment>Message context menu item: translate this incoming message</extracomment>
+        <translation>แปล</translation>
+    </message>
+    <message id="message.translate.hideTranslation">
+        <source>Hide translation</source>
+        <extracomment>Collapse the translation shown under a message (button under the bubble and context menu item)</extracomment>
+        <translation>ซ่อนคำแปล</translation>
+    </message>
+    <message id="message.translate.showTranslation">
+        <source>Show translation</source>
+        <extracomment>Switch a message to its translation</extracomment>
+        <translation>แสดงคำแปล</translation>
+    </message>
+    <message id="message.translate.inProgress">
+        <source>Translating…</source>
+        <extracomment>Incoming message translation in progress</extracomment>
+        <translation>กำลังแปล…</translation>
+    </message>
+    <message id="message.translate.retryShort">
+        <source>Translation failed — retry</source>
+        <extracomment>Small red button under a message after translating it failed; clicking it retries</extracomment>
+        <translation>แปลไม่สำเร็จ — ลองอีกครั้ง</translation>
+    </message>
+    <message id="message.translate.sameLanguage">
+        <source>This message is already in your language.</source>
+        <extracomment>Translation not needed: message is already in the app language</extracomment>
+        <translation>ข้อความนี้เป็นภาษาของคุณอยู่แล้ว</translation>
+    </message>
 </context>
 </TS>

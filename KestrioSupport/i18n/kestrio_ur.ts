@@ -3577,5 +3577,80 @@ Right-click a message in a conversation to flag it.</source>
         <extracomment>Button on the third-party AI notice: don&apos;t send anything</extracomment>
         <translation>ابھی نہیں</translation>
     </message>
+    <message id="message.translate.panelLabel">
+        <source>Translation</source>
+        <extracomment>Small heading above the translated text shown under a message</extracomment>
+        <translation>ترجمہ</translation>
+    </message>
+    <message id="aiFeatures.settings.rowFooter">
+        <source>Dictation and Translate use OpenAI, a third-party AI service.</source>
+        <extracomment>Footer under the AI Features row on the Settings screen</extracomment>
+        <translation>ڈکٹیشن اور ترجمہ OpenAI استعمال کرتے ہیں، جو ایک فریقِ ثالث AI سروس ہے۔</translation>
+    </message>
+    <message id="aiFeatures.settings.title">
+        <source>AI Features</source>
+        <extracomment>Settings row and page title for third-party AI consent (dictation and translation)</extracomment>
+        <translation>AI خصوصیات</translation>
+    </message>
+    <message id="aiFeatures.settings.on">
+        <source>On</source>
+        <extracomment>Settings › AI Features row value when consent is given</extracomment>
+        <translation>آن</translation>
+    </message>
+    <message id="aiFeatures.settings.off">
+        <source>Off</source>
+        <extracomment>Settings › AI Features row value when consent is not given</extracomment>
+        <translation>آف</translation>
+    </message>
+    <message id="aiFeatures.settings.footerOn">
+        <source>When you use Dictation or Translate, content is sent to OpenAI. Turn this off to withdraw your consent.</source>
+        <extracomment>Settings › AI Features footer while consent is given</extracomment>
+        <translation>جب آپ ڈکٹیشن یا ترجمہ استعمال کرتے ہیں تو مواد OpenAI کو بھیجا جاتا ہے۔ اپنی رضامندی واپس لینے کے لیے اسے بند کریں۔</translation>
+    </message>
+    <message id="aiFeatures.settings.footerOff">
+        <source>Nothing is sent to OpenAI. The next time you use Dictation or Translate, Kestrio will ask you first.</source>
+        <extracomment>Settings › AI Features footer while consent is not given</extracomment>
+        <translation>OpenAI کو کچھ نہیں بھیجا جاتا۔ اگلی بار جب آپ ڈکٹیشن یا ترجمہ استعمال کریں گے تو Kestrio پہلے آپ سے پوچھے گا۔</translation>
+    </message>
+    <message id="aiFeatures.settings.toggle">
+        <source>Allow Dictation and Translate</source>
+        <extracomment>Settings › AI Features: switch that gives or withdraws consent</extracomment>
+        <translation>ڈکٹیشن اور ترجمے کی اجازت دیں</translation>
+    </message>
+    <message id="aiFeatures.settings.whatIsSent">
+        <source>What’s sent</source>
+        <extracomment>Settings › AI Features: section header above the dictation / translation explanations</extracomment>
+        <translation>کیا بھیجا جاتا ہے</translation>
+    </message>
+    <message id="message.translate.action">
+        <source>Translate</source>
+        <extracomment>Message context menu item: translate this incoming message</extracomment>
+        <translation>ترجمہ کریں</translation>
+    </message>
+    <message id="message.translate.hideTranslation">
+        <source>Hide translation</source>
+        <extracomment>Collapse the translation shown under a message (button under the bubble and context menu item)</extracomment>
+        <translation>ترجمہ چھپائیں</translation>
+    </message>
+    <message id="message.translate.showTranslation">
+        <source>Show translation</source>
+        <extracomment>Switch a message to its translation</extracomment>
+        <translation>ترجمہ دکھائیں</translation>
+    </message>
+    <message id="message.translate.inProgress">
+        <source>Translating…</source>
+        <extracomment>Incoming message translation in progress</extracomment>
+        <translation>ترجمہ ہو رہا ہے…</translation>
+    </message>
+    <message id="message.translate.retryShort">
+        <source>Translation failed — retry</source>
+        <extracomment>Small red button under a message after translating it failed; clicking it retries</extracomment>
+        <translation>ترجمہ ناکام — دوبارہ کوشش کریں</translation>
+    </message>
+    <message id="message.translate.sameLanguage">
+        <source>This message is already in your language.</source>
+        <extracomment>Translation not needed: message is already in the app language</extracomment>
+        <translation>یہ پیغام پہلے ہی آپ کی زبان میں ہے۔</translation>
+    </message>
 </context>
 </TS>

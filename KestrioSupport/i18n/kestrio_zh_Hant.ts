@@ -3575,5 +3575,80 @@ Right-click a message in a conversation to flag it.</source>
         <extracomment>Button on the third-party AI notice: don&apos;t send anything</extracomment>
         <translation>暫時不要</translation>
     </message>
+    <message id="message.translate.panelLabel">
+        <source>Translation</source>
+        <extracomment>Small heading above the translated text shown under a message</extracomment>
+        <translation>翻譯</translation>
+    </message>
+    <message id="aiFeatures.settings.rowFooter">
+        <source>Dictation and Translate use OpenAI, a third-party AI service.</source>
+        <extracomment>Footer under the AI Features row on the Settings screen</extracomment>
+        <translation>語音輸入和翻譯使用第三方 AI 服務 OpenAI。</translation>
+    </message>
+    <message id="aiFeatures.settings.title">
+        <source>AI Features</source>
+        <extracomment>Settings row and page title for third-party AI consent (dictation and translation)</extracomment>
+        <translation>AI 功能</translation>
+    </message>
+    <message id="aiFeatures.settings.on">
+        <source>On</source>
+        <extracomment>Settings › AI Features row value when consent is given</extracomment>
+        <translation>開啟</translation>
+    </message>
+    <message id="aiFeatures.settings.off">
+        <source>Off</source>
+        <extracomment>Settings › AI Features row value when consent is not given</extracomment>
+        <translation>關閉</translation>
+    </message>
+    <message id="aiFeatures.settings.footerOn">
+        <source>When you use Dictation or Translate, content is sent to OpenAI. Turn this off to withdraw your consent.</source>
+        <extracomment>Settings › AI Features footer while consent is given</extracomment>
+        <translation>使用語音輸入或翻譯時，內容會傳送給 OpenAI。關閉此項即可撤回你的同意。</translation>
+    </message>
+    <message id="aiFeatures.settings.footerOff">
+        <source>Nothing is sent to OpenAI. The next time you use Dictation or Translate, Kestrio will ask you first.</source>
+        <extracomment>Settings › AI Features footer while consent is not given</extracomment>
+        <translation>不會向 OpenAI 傳送任何內容。下次使用語音輸入或翻譯時，Kestrio 會先徵求你的同意。</translation>
+    </message>
+    <message id="aiFeatures.settings.toggle">
+        <source>Allow Dictation and Translate</source>
+        <extracomment>Settings › AI Features: switch that gives or withdraws consent</extracomment>
+        <translation>允許語音輸入和翻譯</translation>
+    </message>
+    <message id="aiFeatures.settings.whatIsSent">
+        <source>What’s sent</source>
+        <extracomment>Settings › AI Features: section header above the dictation / translation explanations</extracomment>
+        <translation>傳送的內容</translation>
+    </message>
+    <message id="message.translate.action">
+        <source>Translate</source>
+        <extracomment>Message context menu item: translate this incoming message</extracomment>
+        <translation>翻譯</translation>
+    </message>
+    <message id="message.translate.hideTranslation">
+        <source>Hide translation</source>
+        <extracomment>Collapse the translation shown under a message (button under the bubble and context menu item)</extracomment>
+        <translation>隱藏翻譯</translation>
+    </message>
+    <message id="message.translate.showTranslation">
+        <source>Show translation</source>
+        <extracomment>Switch a message to its translation</extracomment>
+        <translation>顯示翻譯</translation>
+    </message>
+    <message id="message.translate.inProgress">
+        <source>Translating…</source>
+        <extracomment>Incoming message translation in progress</extracomment>
+        <translation>正在翻譯…</translation>
+    </message>
+    <message id="message.translate.retryShort">
+        <source>Translation failed — retry</source>
+        <extracomment>Small red button under a message after translating it failed; clicking it retries</extracomment>
+        <translation>翻譯失敗 — 重試</translation>
+    </message>
+    <message id="message.translate.sameLanguage">
+        <source>This message is already in your language.</source>
+        <extracomment>Translation not needed: message is already in the app language</extracomment>
+        <translation>此訊息已是你的語言。</translation>
+    </message>
 </context>
 </TS>
