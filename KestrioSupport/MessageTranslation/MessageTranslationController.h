@@ -55,6 +55,8 @@ public:
 
     [[nodiscard]] std::optional<Quorvel::MessageTranslationViewState> stateOf(const QString &messageId) const;
     [[nodiscard]] int revision() const { return m_revision; }
+    //! Whether the message has a translation state: a row without one draws nothing of it.
+    Q_INVOKABLE [[nodiscard]] bool hasState(const QString &messageId) const { return m_states.contains(messageId); }
     //! What the row of the message draws of its translation.
     Q_INVOKABLE [[nodiscard]] Kestrio::MessageTranslationPiece pieceOf(const QString &messageId) const;
 

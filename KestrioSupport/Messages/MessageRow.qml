@@ -30,7 +30,7 @@ Item {
     // The message's translation: the toggle under the bubble, the box under the meta line; none
     // outside a conversation.
     readonly property MessageTranslationController translation: displayContext?.translation ?? null
-    readonly property var translationPiece: translation && translation.revision >= 0 ? translation.pieceOf(message.id) : null
+    readonly property var translationPiece: translation && translation.revision >= 0 && translation.hasState(message.id) ? translation.pieceOf(message.id) : null
 
     // Set while the list keeps the row aside for another message: what changes as the next message
     // comes in is set, not animated from the last message's look.
