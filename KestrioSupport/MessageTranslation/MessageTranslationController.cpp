@@ -39,7 +39,7 @@ void MessageTranslationController::configure(AppSession *session, AIConsentPromp
     const std::optional<Quorvel::AgentAccount> &account = session->activeAccount();
     configure(
         session->clients().translation, account ? account->server : Quorvel::ServerProfile::product(),
-        [session = QPointer<AppSession>(session)](std::exception_ptr error) {
+        [session = QPointer<AppSession>(session)](const std::exception_ptr &error) {
             if (session)
                 session->handleAPIError(error);
         },
@@ -126,7 +126,7 @@ QCoro::Task<> MessageTranslationController::run(QPointer<MessageTranslationContr
     // The server looks the message up by its own id; the scoped one only keys the store. Made
     // before the wait: g++ 12 destroys the temporaries of a co_await expression twice.
     Quorvel::MessageTranslationStore::Fetch fetch
-        = [api, messageId](QString, QString target) { return api.translate(messageId, target); };
+        = [api, messageId](const QString &, const QString &target) { return api.translate(messageId, target); };
     QCoro::Task<Quorvel::MessageTranslationOutcome> translating = store->translation(cacheId, locale, std::move(fetch));
     try {
         outcome.emplace(co_await std::move(translating));

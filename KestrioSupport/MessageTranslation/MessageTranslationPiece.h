@@ -2,6 +2,7 @@
 
 #include "QuorvelKit/Translation/MessageTranslationViewState.h"
 
+#include <QObject>
 #include <QString>
 #include <QtQml/qqmlregistration.h>
 

@@ -62,7 +62,7 @@ class TstMessageTranslationController : public QObject {
         made->configure(
             Quorvel::MessageTranslationAPI(
                 Kestrio::Testing::scriptedAccountClient(m_transport, AccountTest::at(2), true)),
-            serverAt(host), [this](std::exception_ptr error) { m_sessionErrors.append(error); }, prompt);
+            serverAt(host), [this](const std::exception_ptr &error) { m_sessionErrors.append(error); }, prompt);
         return made;
     }
     static Kind kindOf(const MessageTranslationController &translation, const QString &id)

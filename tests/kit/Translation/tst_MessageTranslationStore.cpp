@@ -26,7 +26,7 @@ class HeldFetch {
 public:
     [[nodiscard]] MessageTranslationStore::Fetch fetch()
     {
-        return [this](QString messageId, QString locale) {
+        return [this](const QString &messageId, const QString &locale) {
             calls.append(messageId + u'/' + locale);
             auto promise = std::make_shared<QPromise<MessageTranslationOutcome>>();
             promise->start();
@@ -77,7 +77,7 @@ QCoro::Task<MessageTranslationOutcome> translatedAtOnce(QString text)
 
 MessageTranslationStore::Fetch answering(const QString &text, int *calls)
 {
-    return [text, calls](QString, QString) {
+    return [text, calls](const QString &, const QString &) {
         ++*calls;
         return translatedAtOnce(text);
     };
