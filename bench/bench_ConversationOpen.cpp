@@ -8,15 +8,26 @@
 // to the oldest, which draws the rows of every page. Run it from a Release build with
 // QT_QPA_PLATFORM=offscreen. Targets: first frame under 150 ms, a page under 30 ms, under 40 MB for
 // 2,000 messages, a minute tick under 2 ms, no frame of the fling over 16 ms.
+//
+// The opening is also timed with every tenth message translated (200 translations, their boxes and
+// toggles drawn), after a first opening that warms the engine, against the same opening without
+// translations: target within 10% of it. The pages and the fling then run with the translations
+// shown. Last, the memory that 500 cached translations of a few sentences each take: under 2 MB.
 
+#include "Messages/MessageDisplayContext.h"
 #include "Messages/MessageListModel.h"
 #include "Messages/MessageMinuteTick.h"
 #include "ProcessMemory.h"
+#include "QuorvelKit/Networking/FixedAIConsent.h"
+#include "QuorvelKit/Networking/FixedAuthSource.h"
+#include "QuorvelKit/Networking/URLSessionTransport.h"
+#include "QuorvelKit/Translation/TranslationPreferences.h"
 
 #include "FrameWaiter.h"
 #include "KestrioQmlModules.h"
 #include <QElapsedTimer>
 #include <QGuiApplication>
+#include <QNetworkAccessManager>
 #include <QQmlApplicationEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
@@ -32,6 +43,8 @@ namespace {
 constexpr int messageCount = 2'000;
 constexpr int pageSize = 50;
 constexpr int ticks = 20;
+constexpr int translatedEvery = 10;
+constexpr int cachedTranslations = 500;
 
 const QByteArray screen = R"(
 import QtQuick
@@ -40,6 +53,7 @@ import Kestrio.Messages
 
 ApplicationWindow {
     required property var rows
+    required property MessageDisplayContext display
     property bool isOpen: false
 
     width: 700
@@ -53,6 +67,7 @@ ApplicationWindow {
             id: list
 
             model: rows
+            displayContext: display
             olderMessagesStatus: "more"
             hasDetail: true
         }
@@ -105,6 +120,34 @@ double milliseconds(qint64 nanoseconds)
     return static_cast<double>(nanoseconds) / 1e6;
 }
 
+//! A translation of a few sentences, as long as a visitor's message often is.
+QString translationOf(const QString &messageId)
+{
+    return u"Translation of %1: my order hasn't arrived yet, and the tracking page still says it left the "
+           "warehouse on Monday. Could you check where the parcel is, please?"_s.arg(messageId);
+}
+
+//! Shows every tenth message translated: their outcomes are in the store, so nothing is sent.
+void translateEveryTenth(Kestrio::MessageTranslationController &translation, const QList<Message> &all,
+                         QNetworkAccessManager &network)
+{
+    const Quorvel::ServerProfile server = Quorvel::ServerProfile::product();
+    translation.configure(Quorvel::MessageTranslationAPI(
+                              Quorvel::APIClient(std::make_shared<Quorvel::URLSessionTransport>(network),
+                                                 std::make_shared<Quorvel::FixedAuthSource>(nullptr), std::nullopt,
+                                                 std::make_shared<Quorvel::FixedAIConsent>(true))),
+                          server, {}, nullptr);
+    const QString locale = Quorvel::TranslationPreferences::targetLocale();
+    for (int index = 0; index < all.size(); index += translatedEvery) {
+        const QString &id = all.at(index).id;
+        Kestrio::MessageTranslationController::sharedStore()->store(
+            Quorvel::MessageTranslationOutcome(
+                Quorvel::MessageTranslationOutcome::Translated{translationOf(id), false}),
+            server.scopedKey(id), locale);
+        translation.translate(id);
+    }
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
@@ -112,9 +155,12 @@ int main(int argc, char *argv[])
     QGuiApplication app(argc, argv);
     const QList<Message> all = conversation();
     Kestrio::MessageListModel rows;
+    Kestrio::MessageDisplayContext display;
+    QNetworkAccessManager network;
 
     QQmlApplicationEngine engine;
-    engine.setInitialProperties({{u"rows"_s, QVariant::fromValue(&rows)}});
+    engine.setInitialProperties(
+        {{u"rows"_s, QVariant::fromValue(&rows)}, {u"display"_s, QVariant::fromValue(&display)}});
     engine.loadData(screen);
     QQuickWindow *window = FrameWaiter::loadedWindow(engine);
     if (!window)
@@ -129,13 +175,27 @@ int main(int argc, char *argv[])
         flags.insert(all.at(index).id, index % 40 == 0 ? u"Call back after the refund"_s : QString());
     rows.setFlags(flags);
 
-    QElapsedTimer opening;
-    opening.start();
-    frames.expectFrame();
-    rows.apply(all.mid(messageCount - pageSize));
-    window->setProperty("isOpen", true);
-    frames.wait();
-    const qint64 firstFrame = opening.nsecsElapsed();
+    // Opens at the latest page and gives the time to its first frame; closes again unless told not to.
+    const auto open = [&](bool staysOpen) {
+        QElapsedTimer opening;
+        opening.start();
+        frames.expectFrame();
+        rows.apply(all.mid(messageCount - pageSize));
+        window->setProperty("isOpen", true);
+        frames.wait();
+        const qint64 elapsed = opening.nsecsElapsed();
+        if (!staysOpen) {
+            frames.expectFrame();
+            window->setProperty("isOpen", false);
+            rows.apply({});
+            frames.wait();
+        }
+        return elapsed;
+    };
+    (void)open(false);
+    const qint64 plainFirstFrame = open(false);
+    translateEveryTenth(*display.translation(), all, network);
+    const qint64 firstFrame = open(true);
 
     // Each older page lands above the shown ones, as the paging header asks for it.
     QElapsedTimer page;
@@ -183,8 +243,26 @@ int main(int argc, char *argv[])
         flingTimes = frames.fling(*window, *list, -200);
     const auto [slowestFrame, percentile99] = FrameWaiter::slowestAndPercentile99(flingTimes);
 
-    std::printf("conversation open: %d messages, pages of %d\n", messageCount, pageSize);
-    std::printf("  first frame:        %.1f ms\n", milliseconds(firstFrame));
+    // 500 cached translations, in a store of their own.
+    const qint64 beforeCache = ProcessMemory::proportionalSetKb();
+    {
+        Quorvel::MessageTranslationStore cache(cachedTranslations);
+        for (int index = 0; index < cachedTranslations; ++index) {
+            const QString id = u"https://help.example.com#msg_%1"_s.arg(index, 5, 10, QChar(u'0'));
+            cache.store(Quorvel::MessageTranslationOutcome(
+                            Quorvel::MessageTranslationOutcome::Translated{translationOf(id), false}),
+                        id, u"en"_s);
+        }
+        const qint64 withCache = ProcessMemory::proportionalSetKb();
+        std::printf("translation cache: %d outcomes, +%.2f MiB proportional set\n", cache.count(),
+                    ProcessMemory::mebibytes(withCache - beforeCache));
+    }
+
+    std::printf("conversation open: %d messages, pages of %d, %d translated\n", messageCount, pageSize,
+                messageCount / translatedEvery);
+    std::printf("  first frame, no translations: %.1f ms\n", milliseconds(plainFirstFrame));
+    std::printf("  first frame:        %.1f ms (%+.1f%% with the translations)\n", milliseconds(firstFrame),
+                100.0 * (static_cast<double>(firstFrame) / static_cast<double>(plainFirstFrame) - 1.0));
     std::printf("  older page, mean:   %.2f ms over %d pages\n", milliseconds(total) / pages, pages);
     std::printf("  older page, worst:  %.2f ms\n", milliseconds(slowest));
     std::printf("  proportional set:   %.1f MiB before opening, %.1f MiB with every message (+%.1f MiB)\n",

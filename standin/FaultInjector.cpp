@@ -115,8 +115,16 @@ std::optional<FaultInjector::Fault> FaultInjector::Fault::fromJson(const QJsonOb
         error = QStringLiteral("\"times\" must be at least 1, \"status\" 200-599 and \"delayMs\" 0-60000");
         return std::nullopt;
     }
+    const std::optional<qint64> retryAfter = HttpJson::boundedInteger(object, u"retryAfter", -1, 0, 86400);
+    if (!retryAfter) {
+        error = QStringLiteral("\"retryAfter\" must be a whole number of seconds 0-86400");
+        return std::nullopt;
+    }
+    if (*retryAfter >= 0)
+        fault.retryAfterSeconds = static_cast<int>(*retryAfter);
     const std::optional<FaultKind> kind
-        = faultKindFromJson(object, fault.delayMilliseconds, {QStringLiteral("status"), QStringLiteral("body")}, error);
+        = faultKindFromJson(object, fault.delayMilliseconds,
+                            {QStringLiteral("status"), QStringLiteral("body"), QStringLiteral("retryAfter")}, error);
     if (!kind)
         return std::nullopt;
     fault.kind = *kind;
@@ -176,7 +184,7 @@ std::optional<FaultInjector::Strike> FaultInjector::claim(const QString &method,
         strike = Strike{.kind = fault->kind,
                         .status = fault->status,
                         .body = fault->body,
-                        .retryAfterSeconds = std::nullopt,
+                        .retryAfterSeconds = fault->retryAfterSeconds,
                         .delayMilliseconds = fault->delayMilliseconds};
     } else if (m_random && !path.startsWith(controlsPrefix)) {
         if (const std::optional<FaultPlan::Choice> choice = m_random->draw(method, path))

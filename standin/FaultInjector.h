@@ -37,8 +37,11 @@ public:
         int delayMilliseconds = 0;
         //! The status and body, or what else happens once the delay has passed.
         FaultKind kind = FaultKind::status;
+        //! Sent as "Retry-After" with the status, in seconds; none sends no such header.
+        std::optional<int> retryAfterSeconds{};
 
-        //! {"method", "path", "times", "kind", "status", "body", "delayMs"}; only "path" is required.
+        //! {"method", "path", "times", "kind", "status", "body", "delayMs", "retryAfter"}; only "path"
+        //! is required.
         //! A text body is sent as it is, an object or array as JSON. None, with the reason in error,
         //! when the object does not describe a fault.
         [[nodiscard]] static std::optional<Fault> fromJson(const QJsonObject &object, QString &error);
@@ -82,7 +85,7 @@ private:
         FaultKind kind = FaultKind::status;
         int status = 500;
         QByteArray body;
-        std::optional<int> retryAfterSeconds;
+        std::optional<int> retryAfterSeconds{};
         int delayMilliseconds = 0;
     };
 

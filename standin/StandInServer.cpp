@@ -23,6 +23,7 @@
 #include "TeamMemberRoutes.h"
 #include "TeamReportRoutes.h"
 #include "TestRoutes.h"
+#include "TranslationRoutes.h"
 #include "UploadRoutes.h"
 #include "WorkspaceRoutes.h"
 
@@ -197,6 +198,8 @@ bool StandInServer::addRoutes(QString &error)
     m_savedMessages->addTo(*m_http);
     m_moderation = std::make_unique<ModerationRoutes>(*m_conversations, *m_sessions);
     m_moderation->addTo(*m_http);
+    m_translations = std::make_unique<TranslationRoutes>(*m_conversations, *m_sessions);
+    m_translations->addTo(*m_http);
     m_notificationPreferences = std::make_unique<NotificationPreferenceRoutes>(*m_sessions);
     m_notificationPreferences->addTo(*m_http);
     m_cannedResponses = std::make_unique<CannedResponseRoutes>(*m_sessions);

@@ -35,6 +35,7 @@ class RealtimeRoutes;
 class AIStreamRoutes;
 class RequestLog;
 class ModerationRoutes;
+class TranslationRoutes;
 class SavedMessageRoutes;
 class TeamMemberRoutes;
 class TeamReportRoutes;
@@ -136,6 +137,7 @@ private:
     std::unique_ptr<ConversationActionRoutes> m_conversationActions;
     std::unique_ptr<SavedMessageRoutes> m_savedMessages;
     std::unique_ptr<ModerationRoutes> m_moderation;
+    std::unique_ptr<TranslationRoutes> m_translations;
     std::unique_ptr<NotificationPreferenceRoutes> m_notificationPreferences;
     std::unique_ptr<UploadRoutes> m_uploads;
     std::unique_ptr<FileRoutes> m_files;

@@ -105,6 +105,15 @@ void ConversationScreen::setReads(ConversationReadRelay *reads)
     emit readsChanged();
 }
 
+void ConversationScreen::setConsentPrompt(AIConsentPrompt *prompt)
+{
+    if (m_consentPrompt == prompt)
+        return;
+    m_consentPrompt = prompt;
+    m_display->setConsentPrompt(prompt);
+    emit consentPromptChanged();
+}
+
 void ConversationScreen::setRealtime(RealtimeStore *realtime)
 {
     if (m_realtime == realtime)
@@ -202,6 +211,7 @@ void ConversationScreen::appear()
         return;
     m_isShown = true;
     m_composer->appear();
+    m_display->appear();
     session()->push().setVisibleConversationId(conversationId());
     // Live events of this conversation reach the screen whoever handles it.
     m_realtime->setActiveConversation(conversationId());

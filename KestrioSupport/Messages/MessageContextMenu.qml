@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Controls
 import Kestrio.AIInsight
 import Kestrio.Controls
+import Kestrio.MessageTranslation
 import Kestrio.Messages
 
 // The menu of a bubble: headed by the send time (and the read time), then copying for a message
@@ -30,6 +31,9 @@ SymbolMenu {
     readonly property var savableFiles: displayContext ? displayContext.savableFiles(message) : []
     //! Opens an AI reply's trace; none outside a conversation.
     property AITraceHost traceAction: null
+    //! Translates the message, hides or shows its translation; none outside a conversation.
+    property MessageTranslationController translation: null
+    readonly property var translationPiece: translation ? translation.pieceOf(message.id) : null
 
     signal report(string reason)
 
@@ -69,6 +73,8 @@ SymbolMenu {
         removeUnofferedReplyAndFlagItems();
         if (!message.hasText)
             removeItem(copyItem);
+        if (!message.hasText || !translation)
+            removeItem(translateItem);
         const reports = canReport && message.canReport;
         if (!reports)
             removeMenu(reportMenu);
@@ -92,6 +98,15 @@ SymbolMenu {
         //% "Copy message"
         text: qsTrId("Copy message")
         onTriggered: MessageText.copy(menu.message.text.text)
+    }
+    PlainMenuItem {
+        id: translateItem
+
+        objectName: menu.translationPiece && menu.translationPiece.menuName !== "" ? menu.translationPiece.menuName : "translationMenuItem"
+        symbol: menu.translationPiece ? menu.translationPiece.menuSymbol : ""
+        text: menu.translationPiece ? menu.translationPiece.menuText : ""
+        enabled: menu.translationPiece?.menuEnabled ?? false
+        onTriggered: menu.translation.chooseMenuItem(menu.message.id)
     }
     PlainMenuItem {
         id: saveItem

@@ -1,9 +1,11 @@
 #include "Messages/MessageDisplayContext.h"
 
+#include "AIConsent/AIConsentPrompt.h"
 #include "Attachments/MediaStrings.h"
 #include "Controls/LanguageChange.h"
 #include "FileExport/AttachmentExporter.h"
 #include "Media/AudioPlaybackCenter.h"
+#include "Messages/MessageStrings.h"
 #include "Realtime/RealtimeStore.h"
 #include "Session/AppSession.h"
 
@@ -22,7 +24,8 @@ QCoro::Task<QList<Quorvel::Message>> newestMessages(Quorvel::InboxAPI api, QStri
 
 MessageDisplayContext::MessageDisplayContext(QObject *parent)
     : QObject(parent), m_transcripts(new TranscriptOverlayStore(this)), m_aiStreaming(new AIStreamingTracker(this)),
-      m_aiTrace(new AITraceHost(this))
+      m_aiTrace(new AITraceHost(this)),
+      m_translation(new MessageTranslationController(&MessageStrings::translationError, this))
 {
     connect(this, &MessageDisplayContext::conversationEvent, this, &MessageDisplayContext::applyTranscriptUpdate);
     connect(this, &MessageDisplayContext::conversationEvent, m_aiStreaming,
@@ -31,6 +34,11 @@ MessageDisplayContext::MessageDisplayContext(QObject *parent)
                     m_aiStreaming->apply(stream->event);
                 else if (const auto *added = event.as<Quorvel::RealtimeEvent::MessageNew>())
                     m_aiStreaming->remove(added->message.id);
+            });
+    connect(this, &MessageDisplayContext::conversationEvent, m_translation,
+            [this](const Quorvel::RealtimeEvent &event) {
+                if (const auto *deleted = event.as<Quorvel::RealtimeEvent::MessageDeleted>())
+                    m_translation->discardTranslation(deleted->id);
             });
     LanguageChange::notify(this, &MessageDisplayContext::aiReplyBadgeChanged);
 }
@@ -52,6 +60,16 @@ void MessageDisplayContext::setSession(AppSession *session)
         m_accountConnection
             = connect(session, &AppSession::activeAccountChanged, this, &MessageDisplayContext::updateServer);
     updateServer();
+}
+
+void MessageDisplayContext::setConsentPrompt(AIConsentPrompt *prompt)
+{
+    m_consentPrompt = prompt;
+}
+
+void MessageDisplayContext::appear()
+{
+    m_translation->configure(m_session, m_consentPrompt);
 }
 
 void MessageDisplayContext::setRealtime(RealtimeStore *realtime)

@@ -3,6 +3,7 @@
 #include "AIInsight/AIStreamingTracker.h"
 #include "AIInsight/AITraceHost.h"
 #include "Media/TranscriptOverlayStore.h"
+#include "MessageTranslation/MessageTranslationController.h"
 #include "Messages/MessageAttachmentPiece.h"
 #include "Messages/MessageOriginBadgePiece.h"
 #include "Messages/MessageRowContent.h"
@@ -20,6 +21,7 @@
 
 namespace Kestrio {
 
+class AIConsentPrompt;
 class AppSession;
 class RealtimeStore;
 
@@ -38,6 +40,8 @@ class MessageDisplayContext : public QObject {
     Q_PROPERTY(Kestrio::AIStreamingTracker *aiStreaming READ aiStreaming CONSTANT)
     Q_PROPERTY(Kestrio::AITraceHost *aiTrace READ aiTrace CONSTANT)
     Q_PROPERTY(Kestrio::MessageOriginBadgePiece aiReplyBadge READ aiReplyBadge NOTIFY aiReplyBadgeChanged)
+    // The translations of the conversation's messages.
+    Q_PROPERTY(Kestrio::MessageTranslationController *translation READ translation CONSTANT)
 
 public:
     explicit MessageDisplayContext(QObject *parent = nullptr);
@@ -85,6 +89,13 @@ public:
     //! The badge under a streamed AI reply.
     [[nodiscard]] static MessageOriginBadgePiece aiReplyBadge();
 
+    // The translations of the conversation's messages (a deleted message's go with it).
+    [[nodiscard]] MessageTranslationController *translation() const { return m_translation; }
+    //! Where the translations ask for the AI consent; none: they do not ask.
+    void setConsentPrompt(AIConsentPrompt *prompt);
+    //! The conversation came on screen: the translations take the session and the prompt.
+    void appear();
+
 signals:
     void serverChanged();
     void aiReplyBadgeChanged();
@@ -107,6 +118,9 @@ private:
     TranscriptOverlayStore *m_transcripts;
     AIStreamingTracker *m_aiStreaming;
     AITraceHost *m_aiTrace;
+
+    MessageTranslationController *m_translation;
+    QPointer<AIConsentPrompt> m_consentPrompt;
 };
 
 } // namespace Kestrio

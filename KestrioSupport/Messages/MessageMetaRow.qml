@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Controls
 import Kestrio.AIInsight
+import Kestrio.MessageTranslation
 import Kestrio.Messages
 
 // The line of small facts under a bubble, wrapping and hugging the bubble's side: why the AI left a
@@ -17,6 +18,9 @@ MessageMetaFlowLayout {
     required property string flagNote
     //! Opens an AI reply's trace; none outside a conversation, where no link shows.
     property AITraceHost traceAction: null
+    //! The message's translation; none outside a conversation, where no toggle shows.
+    property MessageTranslationController translation: null
+    property var translationPiece: null
 
     trailing: message.isOutgoing
     mirrored: LayoutMirroring.enabled
@@ -55,6 +59,15 @@ MessageMetaFlowLayout {
         visible: active
         sourceComponent: MessageFlagFooter {
             note: meta.flagNote
+        }
+    }
+    // The toggle of the message's translation, once it has one.
+    Loader {
+        active: meta.translationPiece?.hasToggle ?? false
+        visible: active
+        sourceComponent: MessageTranslationToggle {
+            piece: meta.translationPiece
+            onClicked: meta.translation.toggle(meta.message.id)
         }
     }
     // qmllint enable unqualified

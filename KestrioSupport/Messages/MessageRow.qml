@@ -1,4 +1,5 @@
 import QtQuick
+import Kestrio.MessageTranslation
 import Kestrio.Messages
 
 // The row of a message in a bubble: the bubble on its side (the visitor's at the start of the
@@ -26,6 +27,10 @@ Item {
     //! Whether the screen acts on `toggleFlag` and `editNote`; the menu offers flagging only then.
     property bool canFlag: false
     property MessageDisplayContext displayContext: null
+    // The message's translation: the toggle under the bubble, the box under the meta line; none
+    // outside a conversation.
+    readonly property MessageTranslationController translation: displayContext?.translation ?? null
+    readonly property var translationPiece: translation && translation.revision >= 0 && translation.hasState(message.id) ? translation.pieceOf(message.id) : null
 
     // Set while the list keeps the row aside for another message: what changes as the next message
     // comes in is set, not animated from the last message's look.
@@ -55,7 +60,8 @@ Item {
                 "isFlagged": row.isFlagged,
                 "hasFlagNote": row.flagNote !== "",
                 "displayContext": row.displayContext,
-                "traceAction": row.displayContext?.aiTrace ?? null
+                "traceAction": row.displayContext?.aiTrace ?? null,
+                "translation": row.translation
             }) as MessageContextMenu;
         menu.report.connect(row.report);
         menu.requestDelete.connect(row.requestDelete);
@@ -93,7 +99,7 @@ Item {
         readonly property real maximumWidth: Math.min(560, row.width - 50)
 
         x: row.onRight ? row.width - width : 0
-        width: Math.min(maximumWidth, Math.max(bubble.implicitWidth, meta.implicitWidth + 8))
+        width: Math.min(maximumWidth, Math.max(bubble.implicitWidth, meta.implicitWidth + 8, translationBox.implicitWidth))
         spacing: 4
 
         MessageBubble {
@@ -121,7 +127,23 @@ Item {
             isFlagged: row.isFlagged
             flagNote: row.flagNote
             traceAction: row.displayContext?.aiTrace ?? null
+            translation: row.translation
+            translationPiece: row.translationPiece
         }
+        // The box is a component of its own; qmllint 6.4 cannot see the row's id from it.
+        // qmllint disable unqualified
+        Loader {
+            id: translationBox
+
+            x: row.onRight ? column.width - width : 0
+            active: row.translationPiece?.hasPanel ?? false
+            visible: active
+            sourceComponent: TranslatedTextView {
+                piece: row.translationPiece
+                maximumWidth: column.maximumWidth
+            }
+        }
+        // qmllint enable unqualified
     }
     Component {
         id: menuComponent

@@ -10,6 +10,7 @@
 #include "QuorvelKit/Notifications/NotificationPreferencesAPI.h"
 #include "QuorvelKit/SavedMessages/SavedMessagesAPI.h"
 #include "QuorvelKit/TeamReport/TeamReportAPI.h"
+#include "QuorvelKit/Translation/MessageTranslationAPI.h"
 #include "QuorvelKit/Visitor/VisitorModerationAPI.h"
 
 #include <QDateTime>
@@ -24,7 +25,7 @@ struct SessionClients {
     explicit SessionClients(const Quorvel::APIClient &authenticated)
         : client(authenticated), workspace(authenticated), api(authenticated), messageDelete(authenticated),
           ratingCard(authenticated), saved(authenticated), reports(authenticated), moderation(authenticated),
-          notifications(authenticated),
+          notifications(authenticated), translation(authenticated),
           cannedResponses(authenticated, std::make_shared<Quorvel::CannedResponseCache>([] {
                               return QDateTime::currentDateTimeUtc();
                           }))
@@ -44,6 +45,8 @@ struct SessionClients {
     Quorvel::VisitorModerationAPI moderation;
     //! The agent's push-notification preferences.
     Quorvel::NotificationPreferencesAPI notifications;
+    //! Visitors' messages translated into the agent's language.
+    Quorvel::MessageTranslationAPI translation;
     //! The quick replies, over one cache for every screen; emptied whenever the account changes.
     Quorvel::CannedResponsesAPI cannedResponses;
 };

@@ -11,6 +11,8 @@ ItemDelegate {
     // The symbol's name in the icon table (SymbolIcons), before the title.
     required property string symbol
     property string value
+    // The value's identifier, for a value that tests read.
+    property string valueName
     property color titleColor: palette.text
 
     Layout.fillWidth: true
@@ -32,6 +34,7 @@ ItemDelegate {
             elide: Text.ElideRight
         }
         Label {
+            objectName: row.valueName
             visible: row.value !== ""
             text: row.value
             textFormat: Text.PlainText

@@ -10,6 +10,8 @@ ColumnLayout {
 
     property string header
     property string footer
+    // The footer's identifier, for a footer that changes with the rows above it.
+    property string footerName
     default property alias rows: body.data
 
     Layout.fillWidth: true
@@ -41,6 +43,7 @@ ColumnLayout {
         }
     }
     Label {
+        objectName: section.footerName
         Layout.fillWidth: true
         Layout.leftMargin: 16
         Layout.rightMargin: 16

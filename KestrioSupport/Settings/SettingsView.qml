@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
+import Kestrio.AIConsent
 import Kestrio.Controls
 import Kestrio.Session
 import Kestrio.Settings
@@ -8,7 +9,7 @@ import Kestrio.TeamReport
 import Kestrio.Workspaces
 
 // The top of Settings: who is signed in, the signed-in workspaces and the connected domains, the
-// pages (notifications, appearance, language, about), support, the account-management note and
+// pages (notifications, appearance, language, AI features, about), support, the account-management note and
 // Sign Out, which asks first.
 SettingsPage {
     id: page
@@ -131,6 +132,28 @@ SettingsPage {
                 text: qsTrId("Language")
                 value: AppLanguageModel.selectionName
                 onClicked: page.pageRequested(languagePage)
+            }
+        }
+        SettingsSection {
+            //: Footer under the AI Features row on the Settings screen
+            //% "Dictation and Translate use OpenAI, a third-party AI service."
+            footer: qsTrId("aiFeatures.settings.rowFooter")
+
+            SettingsLinkRow {
+                objectName: "aiFeaturesLink"
+                symbol: "sparkles"
+                //: Settings row and page title for third-party AI consent (dictation and translation)
+                //% "AI Features"
+                text: qsTrId("aiFeatures.settings.title")
+                value: AIConsentCenter.isGranted ?
+                //: Settings › AI Features row value when consent is given
+                //% "On"
+                qsTrId("aiFeatures.settings.on") :
+                //: Settings › AI Features row value when consent is not given
+                //% "Off"
+                qsTrId("aiFeatures.settings.off")
+                valueName: "aiFeaturesStatus"
+                onClicked: page.pageRequested(aiFeaturesPage)
             }
         }
         // Team stats.
@@ -259,6 +282,12 @@ SettingsPage {
                 height: teamReport.availableHeight
                 session: page.session
             }
+        }
+    }
+    Component {
+        id: aiFeaturesPage
+
+        AIFeaturesSettingsView {
         }
     }
     Component {

@@ -38,4 +38,8 @@ struct MessageTranslationErrorCases {
 //! Why translating a visitor's message failed.
 using MessageTranslationError = FeatureError<MessageTranslationErrorCases>;
 
+//! Whether trying again may cure the failure: a rate limit, the outside service failing, or a
+//! wrapped error that is itself retryable. The views offer a retry only for these.
+[[nodiscard]] bool isRetryable(const MessageTranslationError &error);
+
 } // namespace Quorvel

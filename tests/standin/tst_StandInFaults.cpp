@@ -197,6 +197,9 @@ private slots:
                                                     << 503 << QByteArray() << json(busy) << false << 0;
         QTest::newRow("ordered: a late status") << false << QJsonObject{{u"status"_s, 502}, {u"delayMs"_s, 300}} << 502
                                                 << QByteArray() << QByteArray("") << false << 300;
+        QTest::newRow("ordered: a rate limit with its wait")
+            << false << QJsonObject{{u"status"_s, 429}, {u"retryAfter"_s, 20}} << 429 << QByteArray("20")
+            << QByteArray("") << false << 0;
         QTest::newRow("ordered: the route's answer, late")
             << false << slow << 200 << QByteArray() << QByteArray("ok") << false << 300;
         QTest::newRow("ordered: a truncated body")
@@ -345,6 +348,12 @@ private slots:
         QTest::newRow("a status that is not sent")
             << fault << json({{u"path"_s, u"/a"_s}, {u"kind"_s, u"truncated"_s}, {u"status"_s, 502}})
             << u"\"status\" goes with the kind \"status\" only"_s;
+        QTest::newRow("an ordered fault's fractional Retry-After")
+            << fault << json({{u"path"_s, u"/a"_s}, {u"status"_s, 429}, {u"retryAfter"_s, 0.5}})
+            << u"\"retryAfter\" must be"_s;
+        QTest::newRow("an ordered fault's Retry-After without a status")
+            << fault << json({{u"path"_s, u"/a"_s}, {u"kind"_s, u"truncated"_s}, {u"retryAfter"_s, 1}})
+            << u"\"retryAfter\" goes with the kind \"status\" only"_s;
         QTest::newRow("a plan that is not an object") << plan << QByteArray("[]") << u"not a JSON object"_s;
         QTest::newRow("a plan without a seed") << plan << json({{u"rules"_s, QJsonArray()}}) << u"\"seed\" must be"_s;
         QTest::newRow("a fractional seed")

@@ -16,6 +16,7 @@
 #include "QuorvelKit/Models/VisitorProfileResponse.h"
 #include "QuorvelKit/Networking/DecodingError.h"
 #include "QuorvelKit/Networking/QuorvelJSON.h"
+#include "QuorvelKit/Translation/MessageTranslationAPI.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -161,6 +162,7 @@ private slots:
         QTest::newRow("bulk resolve") << QByteArray("POST")
                                       << QStringLiteral("/api/v1/inbox/conversations/bulk-resolve");
         QTest::newRow("message delete") << QByteArray("DELETE") << QStringLiteral("/api/v1/messages/m-1");
+        QTest::newRow("translate") << QByteArray("POST") << QStringLiteral("/api/v1/messages/m-1/translate");
     }
 
     void refusesWithoutBearer()
@@ -617,6 +619,55 @@ private:
         for (const Quorvel::Attachment &attachment : message.attachments)
             kinds.insert(attachment.mimeType.section(u'/', 0, 0));
         return kinds;
+    }
+    // Translations as the kit reads them: a seeded line in another language into English (from the
+    // cache the second time), anything in the message's own language as such, and refusals of an
+    // unknown message or locale.
+    void translatesMessages()
+    {
+        const QString id = QStringLiteral("c-harbor-0003");
+        const auto visitorSays = [this, &id](const QString &content) {
+            const QString messageId = store().nextMessageId();
+            const bool added = store().addVisitorMessage(
+                harbor, id,
+                {{QStringLiteral("id"), messageId},
+                 {QStringLiteral("senderType"), QStringLiteral("CONTACT")},
+                 {QStringLiteral("contentType"), QStringLiteral("TEXT")},
+                 {QStringLiteral("content"), content},
+                 {QStringLiteral("attachments"), QJsonArray()},
+                 {QStringLiteral("isInternal"), false},
+                 {QStringLiteral("createdAt"), QDateTime::currentDateTimeUtc().toString(Qt::ISODateWithMs)}});
+            return added ? messageId : QString();
+        };
+        const QString french = visitorSays(QStringLiteral("Combien de temps faut-il compter ?"));
+        const QString english = visitorSays(QStringLiteral("Where is my parcel?"));
+        QVERIFY(!french.isEmpty() && !english.isEmpty());
+        const auto translate = [this](const QString &messageId, const QJsonValue &locale) {
+            return send("POST", QStringLiteral("/api/v1/messages/%1/translate").arg(messageId),
+                        QJsonObject{{QStringLiteral("targetLocale"), locale}});
+        };
+        using Outcome = Quorvel::MessageTranslationOutcome;
+        const auto outcomeOf
+            = [](const InboxAnswer &answer) { return Quorvel::MessageTranslationAPI::outcomeOf(answer.raw); };
+
+        InboxAnswer answer = translate(french, QStringLiteral("en"));
+        QCOMPARE(answer.status, 200);
+        QCOMPARE(outcomeOf(answer),
+                 Outcome(Outcome::Translated{QStringLiteral("How long should I expect it to take?"), false}));
+        QCOMPARE(outcomeOf(translate(french, QStringLiteral("en"))),
+                 Outcome(Outcome::Translated{QStringLiteral("How long should I expect it to take?"), true}));
+        QCOMPARE(outcomeOf(translate(french, QStringLiteral("fr"))), Outcome(Outcome::SameLanguage{}));
+        QCOMPARE(outcomeOf(translate(english, QStringLiteral("en"))), Outcome(Outcome::SameLanguage{}));
+        QCOMPARE(outcomeOf(translate(english, QStringLiteral("es"))),
+                 Outcome(Outcome::Translated{QStringLiteral("[es] Where is my parcel?"), false}));
+
+        QCOMPARE(translate(QStringLiteral("m-none"), QStringLiteral("en")).status, 404);
+        answer = translate(french, QStringLiteral("de"));
+        QCOMPARE(answer.status, 400);
+        QCOMPARE(Quorvel::MessageTranslationAPI::errorForResponse(
+                     Quorvel::HTTPResponse{.statusCode = answer.status, .headers = {}, .body = answer.raw}),
+                 Quorvel::MessageTranslationError(Quorvel::MessageTranslationError::UnsupportedLocale{}));
+        QCOMPARE(translate(french, 5).status, 400);
     }
 };
 

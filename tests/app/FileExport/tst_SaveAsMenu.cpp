@@ -165,16 +165,21 @@ private slots:
             const QObject *files = subMenuOf(entry);
             names.append(files ? files->objectName() : entry ? entry->objectName() : QString());
         }
-        // After copying, before replying, with a separator after it; none is left in front of nothing.
-        QCOMPARE(names.mid(0, 2), (QStringList{u"messageMenuHeader"_s, u"copyMessageMenuItem"_s}));
+        // After copying and (in a conversation) translating, before replying, with a separator after
+        // it; none is left in front of nothing.
+        QStringList leading{u"messageMenuHeader"_s, u"copyMessageMenuItem"_s};
+        if (inConversation)
+            leading.append(u"translateMessageMenuItem"_s);
+        const qsizetype saveAt = leading.size();
+        QCOMPARE(names.mid(0, saveAt), leading);
         if (titles.isEmpty()) {
             QVERIFY(!names.contains(u"macSaveAttachmentItem"_s));
             QVERIFY(!names.contains(QString()));
         } else {
-            QCOMPARE(names.at(2), u"macSaveAttachmentItem"_s);
-            QCOMPARE(names.at(3), QString());
+            QCOMPARE(names.at(saveAt), u"macSaveAttachmentItem"_s);
+            QCOMPARE(names.at(saveAt + 1), QString());
             QCOMPARE(names.count(u"macSaveAttachmentItem"_s), 1);
-            auto *save = qobject_cast<QQuickItem *>(entries.at(2));
+            auto *save = qobject_cast<QQuickItem *>(entries.at(saveAt));
             QCOMPARE(save->property("text").toString(), u"Save As…"_s);
             QObject *files = subMenuOf(save);
             QCOMPARE(files != nullptr, submenu);

@@ -9,10 +9,12 @@
 #include "TestRegistry.h"
 #include "WaitForTask.h"
 
+#include "AIConsent/AIConsentCenter.h"
 #include "Controls/Theme.h"
 #include "QuorvelKit/Localization/AppLanguageStore.h"
 #include "QuorvelKit/Localization/AppLocalization.h"
 #include "QuorvelKit/Networking/URLSessionTransport.h"
+#include "RequestLog.h"
 #include "Settings/AppLanguageModel.h"
 #include "Settings/AppearanceSetting.h"
 #include "Shell/LanguageSwitcher.h"
@@ -174,6 +176,48 @@ private slots:
 
         QTest::keyClick(m_window, Qt::Key_Comma, Qt::ControlModifier);
         QVERIFY(QTest::qWaitFor([this] { return settingsShown(); }, patience));
+    }
+
+    // AI Features: the row tells whether the agent agreed; the page's switch gives or withdraws the
+    // consent at once, with its footer and the row, and sends nothing.
+    void aiFeaturesGiveAndWithdrawTheConsent()
+    {
+        Kestrio::AIConsentCenter::shared().setGranted(false);
+        const QString footerOff
+            = u"Nothing is sent to OpenAI. The next time you use Dictation or Translate, Kestrio will ask you first."_s;
+        const QString footerOn = u"When you use Dictation or Translate, content is sent to OpenAI. Turn this off to "
+                                 u"withdraw your consent."_s;
+        QMetaObject::invokeMethod(sheet(), "open");
+        QVERIFY(waitForShown(u"aiFeaturesLink"_s));
+        QCOMPARE(shown(u"aiFeaturesStatus"_s)->property("text").toString(), u"Off"_s);
+        QVERIFY(shownTexts(m_window->contentItem())
+                    .contains(u"Dictation and Translate use OpenAI, a third-party AI service."_s));
+        const qsizetype requests = m_standIn.server().requests().all().size();
+
+        for (const bool granted : {true, false}) {
+            click(u"aiFeaturesLink"_s);
+            QVERIFY(waitForShown(u"aiFeaturesToggle"_s));
+            QVERIFY(pagesAtRest());
+            QQuickItem *toggle = shown(u"aiFeaturesToggle"_s);
+            QCOMPARE(toggle->property("checked").toBool(), !granted);
+            QCOMPARE(shown(u"aiFeaturesFooter"_s)->property("text").toString(), granted ? footerOff : footerOn);
+            // Whatever asked last, the page explains dictation first.
+            QVERIFY(shown(u"aiConsentDictationRow"_s)->mapToScene({0, 0}).y()
+                    < shown(u"aiConsentTranslationRow"_s)->mapToScene({0, 0}).y());
+            QVERIFY(shown(u"aiFeaturesOtherDomainRow"_s) && shown(u"aiFeaturesPrivacyLink"_s));
+            click(u"aiFeaturesToggle"_s);
+            QTRY_COMPARE(toggle->property("checked").toBool(), granted);
+            QCOMPARE(Kestrio::AIConsentCenter::shared().isGranted(), granted);
+            QCOMPARE(QSettings().contains(u"aiFeatures.thirdPartyConsentVersion"_s), granted);
+            QCOMPARE(QSettings().value(u"aiFeatures.thirdPartyConsentVersion"_s).toInt(), granted ? 1 : 0);
+            QCOMPARE(shown(u"aiFeaturesFooter"_s)->property("text").toString(), granted ? footerOn : footerOff);
+            if (granted)
+                QVERIFY(AppTest::saveScreenshot(*m_window, u"settings-ai-features.png"_s));
+            click(u"settingsBackButton"_s);
+            QVERIFY(waitForShown(u"aiFeaturesLink"_s));
+            QCOMPARE(shown(u"aiFeaturesStatus"_s)->property("text").toString(), granted ? u"On"_s : u"Off"_s);
+        }
+        QCOMPARE(m_standIn.server().requests().all().size(), requests);
     }
 
     void showsTheNotificationsPage_data()

@@ -18,9 +18,14 @@ namespace AppTest {
 //! is described as one typed in by hand (no storage of its own).
 class LiveHarborSession {
 public:
+    //! `aiConsent` is the session's AI consent gate from its start; without one it lets every
+    //! request through.
     LiveHarborSession(QNetworkAccessManager &network, const QUrl &standInBaseUrl,
-                      const std::optional<Quorvel::ServerProfile> &profile = std::nullopt)
-        : fixture(std::make_shared<Quorvel::URLSessionTransport>(network))
+                      const std::optional<Quorvel::ServerProfile> &profile = std::nullopt,
+                      std::shared_ptr<const Quorvel::AIConsentChecking> aiConsent
+                      = std::make_shared<Quorvel::FixedAIConsent>(true))
+        : fixture(std::make_shared<Quorvel::URLSessionTransport>(network),
+                  std::make_shared<Quorvel::InMemoryAccountVault>(), std::move(aiConsent))
     {
         Kestrio::RealtimeStore::setQmlInstance(&realtime);
         Kestrio::Testing::waitForTask(fixture.session->restore());

@@ -54,10 +54,13 @@ private:
 //! The sign-in stores, a push coordinator, a download registry and the session over them.
 class SessionFixture : public SignInStores {
 public:
+    //! Without `aiConsent`, the session's requests pass the AI consent gate as if the agent had agreed.
     explicit SessionFixture(std::shared_ptr<Quorvel::HTTPTransport> transport,
                             std::shared_ptr<Quorvel::AccountVault> vault
-                            = std::make_shared<Quorvel::InMemoryAccountVault>())
-        : vault(std::move(vault)),
+                            = std::make_shared<Quorvel::InMemoryAccountVault>(),
+                            std::shared_ptr<const Quorvel::AIConsentChecking> aiConsent
+                            = std::make_shared<Quorvel::FixedAIConsent>(true))
+        : vault(std::move(vault)), m_aiConsent(std::move(aiConsent)),
           m_transport(std::make_shared<Kestrio::Testing::RequestTrackingTransport>(std::move(transport)))
     {
         restart();
@@ -97,7 +100,7 @@ public:
             .push = &push,
             .servers = &library,
             .memory = &memory,
-            .aiConsent = std::make_shared<Quorvel::FixedAIConsent>(true),
+            .aiConsent = m_aiConsent,
             .now = [this] { return QDateTime::currentDateTimeUtc().addSecs(secondsAhead); },
             .makeId = [this] { return QStringLiteral("account-%1").arg(++m_lastId); },
         });
@@ -122,6 +125,7 @@ public:
     qint64 secondsAhead = 0;
 
 private:
+    std::shared_ptr<const Quorvel::AIConsentChecking> m_aiConsent;
     std::shared_ptr<Kestrio::Testing::RequestTrackingTransport> m_transport;
     int m_lastId = 0;
 };
