@@ -3,6 +3,7 @@
 #include "CertificateAuthority.h"
 #include "FaultInjector.h"
 #include "SeedData.h"
+#include "TranslationRoutes.h"
 
 #include <QObject>
 #include <QSslCertificate>
@@ -103,6 +104,7 @@ public:
     //! The attachments' files on the API and the storage, their faults, and files added at run time.
     [[nodiscard]] FileRoutes &files() { return *m_files; }
     [[nodiscard]] CannedResponseRoutes &cannedResponses() { return *m_cannedResponses; }
+    [[nodiscard]] TranslationRoutes &translation() { return *m_translation; }
     //! The team report; tests choose the shape of its answers here.
     [[nodiscard]] TeamReportRoutes &teamReport() { return *m_teamReport; }
 
@@ -140,6 +142,7 @@ private:
     std::unique_ptr<UploadRoutes> m_uploads;
     std::unique_ptr<FileRoutes> m_files;
     std::unique_ptr<CannedResponseRoutes> m_cannedResponses;
+    std::unique_ptr<TranslationRoutes> m_translation;
     FaultInjector m_faults;
     quint16 m_port = 0;
 };

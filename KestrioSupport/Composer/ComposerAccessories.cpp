@@ -3,8 +3,21 @@
 #include "QuorvelKit/Async/Detach.h"
 #include "QuorvelKit/Async/Settle.h"
 #include "QuorvelKit/Composer/CannedResponseTrigger.h"
+#include "QuorvelKit/Translation/DraftTranslationTarget.h"
+
+#include "QuorvelKit/Networking/AIConsentStore.h"
 
 namespace Kestrio {
+
+namespace {
+
+// Without a prompt to ask, the consent as it stands answers.
+QCoro::Task<bool> consentAsItStands()
+{
+    co_return Quorvel::AIConsentStore::shared()->isGranted();
+}
+
+} // namespace
 
 ComposerAccessories::ComposerAccessories(QObject *parent)
     : QObject(parent), m_store([this] { return m_composer ? m_composer->session() : nullptr; })
@@ -15,11 +28,11 @@ ComposerAccessories::ComposerAccessories(QObject *parent)
 }
 
 bool ComposerAccessories::showsChipRow(bool isHeightTight, bool isInputFocused, const QString &draft,
-                                       bool isInternalNote)
+                                       bool canUndoTranslation, bool isTranslating, bool isInternalNote)
 {
     if (isHeightTight)
         return false;
-    return isInputFocused || !draft.isEmpty() || isInternalNote;
+    return isInputFocused || !draft.isEmpty() || canUndoTranslation || isTranslating || isInternalNote;
 }
 
 void ComposerAccessories::setComposer(ComposerModel *composer)
@@ -30,13 +43,77 @@ void ComposerAccessories::setComposer(ComposerModel *composer)
     connect(composer, &ComposerModel::draftChanged, this, &ComposerAccessories::draftChanged);
     connect(composer, &ComposerModel::isSendingChanged, this, &ComposerAccessories::sendingChanged);
     connect(composer, &ComposerModel::replySent, this, &ComposerAccessories::replySent);
-    // Each time the conversation comes on screen again the list is brought up to date, without
-    // asking while the cache is fresh.
-    connect(composer, &ComposerModel::appeared, this, [this] { m_store.reload(false); });
+    // Each time the conversation comes on screen again what it offers is brought up to date,
+    // without asking while it is known.
+    connect(composer, &ComposerModel::appeared, this, &ComposerAccessories::prepareConversation);
     emit composerChanged();
     draftChanged();
+    prepareConversation();
+}
+
+void ComposerAccessories::prepareConversation()
+{
+    if (!m_composer)
+        return;
+    if (const std::optional<QString> remembered = m_composer->rememberedTranslationTarget())
+        m_translator.setChosenLocale(Quorvel::DraftTranslationTarget::normalizedLocale(remembered));
     // On the next turn: the view that sets the composer gives the screen its session meanwhile.
     m_store.reload(false);
+    Quorvel::detach(this, [self = QPointer(this)] { return checkTranslation(self); });
+}
+
+QCoro::Task<> ComposerAccessories::checkTranslation(QPointer<ComposerAccessories> self)
+{
+    AppSession *session = self->m_composer ? self->m_composer->session() : nullptr;
+    if (!session || self->m_composer->conversationId().isEmpty())
+        co_return;
+    co_await self->m_translator.checkAvailability(self->m_composer->conversationId(),
+                                                  session->clients().draftTranslation, false);
+}
+
+void ComposerAccessories::translateDraft()
+{
+    if (!m_composer)
+        return;
+    Quorvel::detachNow(this, [self = QPointer(this), draft = m_composer->draft()] { return translate(self, draft); });
+}
+
+QCoro::Task<> ComposerAccessories::translate(QPointer<ComposerAccessories> self, QString draft)
+{
+    QPointer<ComposerModel> composer = self->m_composer;
+    AppSession *session = composer ? composer->session() : nullptr;
+    if (!session)
+        co_return;
+    DraftTranslator::ConsentCheck consent = self->m_translationConsent;
+    if (!consent)
+        consent = &consentAsItStands;
+    const std::optional<QString> message = co_await self->m_translator.translate(
+        composer->conversationId(), draft, session->clients().draftTranslation, session, std::move(consent),
+        [composer]() -> std::optional<QString> {
+            return composer ? std::optional(composer->draft()) : std::nullopt;
+        },
+        [composer](const QString &text) {
+            if (composer)
+                composer->setDraft(text);
+        });
+    if (message && composer)
+        emit composer->noticeRaised(*message);
+}
+
+void ComposerAccessories::chooseTranslationLanguage(const QString &locale, bool translateNow)
+{
+    const std::optional<QString> chosen = m_translator.chooseLocale(locale);
+    if (m_composer)
+        m_composer->rememberTranslationTarget(chosen);
+    if (translateNow)
+        translateDraft();
+}
+
+void ComposerAccessories::undoTranslation()
+{
+    const std::optional<QString> original = m_translator.takeUndoOriginal();
+    if (original && m_composer)
+        m_composer->setDraft(*original);
 }
 
 void ComposerAccessories::draftChanged()
@@ -48,6 +125,7 @@ void ComposerAccessories::draftChanged()
         m_dismissedQuery.reset();
     setShowsSuggestions(query.has_value() && !m_dismissedQuery);
     m_usage.draftChanged(m_composer->draft(), m_composer->isSending());
+    m_translator.draftDidChange(m_composer->draft());
 }
 
 void ComposerAccessories::setShowsSuggestions(bool shows)

@@ -4,6 +4,7 @@ import QtQuick.Layouts
 import Kestrio.Attachments
 import Kestrio.Composer
 import Kestrio.Controls
+import Kestrio.Dictation
 import Kestrio.Emoji
 import Kestrio.Paste
 import Kestrio.QuickReplies
@@ -89,6 +90,11 @@ Item {
             textField.remove(0, length);
         }
 
+        // A transcript goes in where the caret stood, the rest of the text untouched.
+        function onTextInserted(position, text) {
+            textField.insert(position, text);
+        }
+
         target: root.composer
     }
 
@@ -117,6 +123,15 @@ Item {
         id: accessories
 
         composer: root.composer
+    }
+
+    // Goes with the composer: a recording of a conversation that is left is dropped.
+    DictationController {
+        id: dictation
+
+        // The caret of the reply while it has the focus, which the microphone never takes.
+        caret: textField.activeFocus ? textField.selectionStart : -1
+        Component.onCompleted: root.composer.attachDictation(dictation)
     }
 
     // Above the box, each row only while it has something to show: the quoted message, the quick
@@ -181,9 +196,13 @@ Item {
             Layout.fillWidth: true
             Layout.leftMargin: 4
             Layout.rightMargin: 4
-            visible: accessories.showsChipRow(root.composer.isHeightTight, textField.activeFocus, root.composer.draft, root.composer.isInternalNote)
+            visible: accessories.showsChipRow(root.composer.isHeightTight, textField.activeFocus, root.composer.draft, accessories.translator.canUndo, accessories.translator.isTranslating, root.composer.isInternalNote)
             composer: root.composer
+            translator: accessories.translator
             onQuickRepliesRequested: picker.open()
+            onTranslateRequested: accessories.translateDraft()
+            onLanguageChosen: (locale, translateNow) => accessories.chooseTranslationLanguage(locale, translateNow)
+            onUndoRequested: accessories.undoTranslation()
         }
     }
 
@@ -223,7 +242,7 @@ Item {
             anchors.leftMargin: 8
             anchors.rightMargin: 8
             anchors.bottomMargin: root.composer.isHeightTight ? 0 : 6
-            columns: 5
+            columns: 6
             rowSpacing: 0
             columnSpacing: 2
 
@@ -244,7 +263,7 @@ Item {
             ScrollView {
                 Layout.row: 0
                 Layout.column: root.composer.isHeightTight ? 2 : 0
-                Layout.columnSpan: root.composer.isHeightTight ? 2 : 5
+                Layout.columnSpan: root.composer.isHeightTight ? 2 : 6
                 Layout.fillWidth: true
                 Layout.leftMargin: root.composer.isHeightTight ? 0 : -8
                 Layout.rightMargin: root.composer.isHeightTight ? 0 : -8
@@ -341,13 +360,27 @@ Item {
                 }
             }
 
+            // Only where the workspace is known to transcribe.
+            Loader {
+                Layout.row: root.composer.isHeightTight ? 0 : 1
+                Layout.column: 4
+                active: dictation.isAvailable
+                visible: active
+
+                // qmllint disable unqualified
+                sourceComponent: DictationButton {
+                    controller: dictation
+                }
+                // qmllint enable unqualified
+            }
+
             // The arrow on a filled circle: the accent colour while there is something to send.
             RoundButton {
                 id: sendButton
 
                 objectName: "sendButton"
                 Layout.row: root.composer.isHeightTight ? 0 : 1
-                Layout.column: 4
+                Layout.column: 5
                 enabled: root.composer.canSend
                 flat: true
                 implicitWidth: 32

@@ -10,6 +10,8 @@
 #include "QuorvelKit/Notifications/NotificationPreferencesAPI.h"
 #include "QuorvelKit/SavedMessages/SavedMessagesAPI.h"
 #include "QuorvelKit/TeamReport/TeamReportAPI.h"
+#include "QuorvelKit/Translation/DraftTranslationAPI.h"
+#include "QuorvelKit/Translation/TranscriptionAPI.h"
 #include "QuorvelKit/Visitor/VisitorModerationAPI.h"
 
 #include <QDateTime>
@@ -27,7 +29,8 @@ struct SessionClients {
           notifications(authenticated),
           cannedResponses(authenticated, std::make_shared<Quorvel::CannedResponseCache>([] {
                               return QDateTime::currentDateTimeUtc();
-                          }))
+                          })),
+          transcription(authenticated), draftTranslation(authenticated)
     {
     }
 
@@ -46,6 +49,10 @@ struct SessionClients {
     Quorvel::NotificationPreferencesAPI notifications;
     //! The quick replies, over one cache for every screen; emptied whenever the account changes.
     Quorvel::CannedResponsesAPI cannedResponses;
+    //! Dictated recordings turned into text.
+    Quorvel::TranscriptionAPI transcription;
+    //! The translation of the agent's drafts into the visitor's language.
+    Quorvel::DraftTranslationAPI draftTranslation;
 };
 
 } // namespace Kestrio

@@ -15,8 +15,9 @@ namespace Kestrio::Testing {
 
 //! An APIClient for one signed-in account of the custom server https://help.example.com whose
 //! access token "access-1" is valid for ten minutes from `now`; every request goes to `transport`
-//! with that token, and no AI consent is given.
-inline Quorvel::APIClient scriptedAccountClient(std::shared_ptr<Quorvel::HTTPTransport> transport, const QDateTime &now)
+//! with that token, and AI consent is as given (none by default).
+inline Quorvel::APIClient scriptedAccountClient(std::shared_ptr<Quorvel::HTTPTransport> transport, const QDateTime &now,
+                                                bool aiConsent = false)
 {
     using namespace Qt::Literals::StringLiterals;
     auto store = std::make_shared<Quorvel::InMemoryTokenStore>(Quorvel::TokenPair{
@@ -29,7 +30,7 @@ inline Quorvel::APIClient scriptedAccountClient(std::shared_ptr<Quorvel::HTTPTra
         transport, std::move(store), Quorvel::ServerProfile::fallbackCustom(QUrl(u"https://help.example.com"_s)),
         [now] { return now; });
     return Quorvel::APIClient(std::move(transport), std::move(manager), std::nullopt,
-                              std::make_shared<Quorvel::FixedAIConsent>(false));
+                              std::make_shared<Quorvel::FixedAIConsent>(aiConsent));
 }
 
 } // namespace Kestrio::Testing
