@@ -1,7 +1,7 @@
 #include "StandInServer.h"
 
-#include "AccountDeletionRoutes.h"
 #include "AIStreamRoutes.h"
+#include "AccountDeletionRoutes.h"
 #include "AgentSessions.h"
 #include "AuthRoutes.h"
 #include "CannedResponseRoutes.h"

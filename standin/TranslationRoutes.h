@@ -55,7 +55,8 @@ public:
 
 private:
     [[nodiscard]] QHttpServerResponse transcribe(const QHttpServerRequest &request);
-    [[nodiscard]] QHttpServerResponse availability(const QString &conversationId, const QHttpServerRequest &request) const;
+    [[nodiscard]] QHttpServerResponse availability(const QString &conversationId,
+                                                   const QHttpServerRequest &request) const;
     [[nodiscard]] QHttpServerResponse translate(const QString &conversationId, const QHttpServerRequest &request);
 
     const ConversationStore &m_conversations;

@@ -89,9 +89,7 @@ QCoro::Task<> ComposerAccessories::translate(QPointer<ComposerAccessories> self,
         consent = &consentAsItStands;
     const std::optional<QString> message = co_await self->m_translator.translate(
         composer->conversationId(), draft, session->clients().draftTranslation, session, std::move(consent),
-        [composer]() -> std::optional<QString> {
-            return composer ? std::optional(composer->draft()) : std::nullopt;
-        },
+        [composer]() -> std::optional<QString> { return composer ? std::optional(composer->draft()) : std::nullopt; },
         [composer](const QString &text) {
             if (composer)
                 composer->setDraft(text);

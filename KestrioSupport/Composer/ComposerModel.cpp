@@ -242,17 +242,16 @@ void ComposerModel::attachDictation(DictationController *controller)
             },
         // Made when an upload starts, for a transcript that comes once the controller is gone: into
         // this composer while it lives, else into the conversation's stored draft.
-        .makeLateInsert =
-            [composer]() -> std::function<void(const QString &)> {
-                if (!composer)
-                    return {};
-                return [composer, stored = composer->storedDraft()](const QString &text) {
-                    if (composer)
-                        composer->insertDictatedText(text, std::nullopt);
-                    else if (stored)
-                        stored->insertAtEnd(text, &DictationTexts::joinDictatedText);
-                };
-            },
+        .makeLateInsert = [composer]() -> std::function<void(const QString &)> {
+            if (!composer)
+                return {};
+            return [composer, stored = composer->storedDraft()](const QString &text) {
+                if (composer)
+                    composer->insertDictatedText(text, std::nullopt);
+                else if (stored)
+                    stored->insertAtEnd(text, &DictationTexts::joinDictatedText);
+            };
+        },
     });
 }
 

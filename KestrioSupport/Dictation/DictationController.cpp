@@ -61,7 +61,7 @@ bool ensurePrivateFolder(const QString &folder)
     const QByteArray path = QFile::encodeName(folder);
     if (::mkdir(path.constData(), 0700) != 0 && errno != EEXIST)
         return false;
-    struct stat info {};
+    struct stat info { };
     if (::lstat(path.constData(), &info) != 0 || !S_ISDIR(info.st_mode) || info.st_uid != ::getuid())
         return false;
     return (info.st_mode & 0777) == 0700 || ::chmod(path.constData(), 0700) == 0;
@@ -133,6 +133,12 @@ QString DictationController::accessibleName() const
     //: Spoken name of the dictation button while the recording is transcribed
     //% "Transcribing"
     return qtTrId("dictation.a11y.transcribing");
+}
+
+void DictationController::setDependencies(Dependencies dependencies)
+{
+    m_dependencies = std::move(dependencies);
+    m_ticker.setInterval(m_dependencies.tickInterval);
 }
 
 void DictationController::setSession(AppSession *session)
@@ -242,9 +248,9 @@ void DictationController::startRecording()
     AudioSessionCoordinator &audio = AudioSessionCoordinator::shared();
     if (audio.claim(AudioSessionCoordinator::Owner::dictation).stopVoicePlayback)
         AudioPlaybackCenter::stopShared();
-    const bool activated = !audio.activate(AudioSessionCoordinator::Owner::dictation,
-                                           AudioSessionPlatform::Category::playAndRecord,
-                                           AudioSessionPlatform::Mode::defaultMode);
+    const bool activated
+        = !audio.activate(AudioSessionCoordinator::Owner::dictation, AudioSessionPlatform::Category::playAndRecord,
+                          AudioSessionPlatform::Mode::defaultMode);
     const std::optional<QString> path = activated ? makeFilePath() : std::nullopt;
     std::unique_ptr<DictationAudioRecorder> recorder = path ? m_dependencies.makeRecorder() : nullptr;
     if (!recorder || !recorder->record(*path, recorderLimit)) {
@@ -322,10 +328,11 @@ void DictationController::transcribe(double duration)
     const QString path = *std::exchange(m_filePath, std::nullopt);
     setElapsed(0);
     std::function<void(const QString &)> late = m_hooks.makeLateInsert ? m_hooks.makeLateInsert() : nullptr;
-    Quorvel::detach(this, [self = QPointer(this), path, api = *api, duration, late = std::move(late),
-                           poll = m_dependencies.finishPoll, checks = m_dependencies.finishChecks] {
-        return upload(self, path, api, duration, late, poll, checks);
-    });
+    // Started at once: the upload owns the file from here, even if the composer closes this turn.
+    Quorvel::detachNow(
+        this,
+        [self = QPointer(this), path, api = *api, duration, late = std::move(late), poll = m_dependencies.finishPoll,
+         checks = m_dependencies.finishChecks] { return upload(self, path, api, duration, late, poll, checks); });
 }
 
 QCoro::Task<> DictationController::upload(QPointer<DictationController> self, QString path,
@@ -357,9 +364,8 @@ QCoro::Task<> DictationController::upload(QPointer<DictationController> self, QS
     }
     if (!outcome) {
         const auto milliseconds = static_cast<qint64>(std::round(duration * 1000.0));
-        auto sent = co_await Quorvel::settle(api.transcribe(std::move(audio), QFileInfo(path).fileName(),
-                                                            Quorvel::TranscriptionAPI::audioContentType(),
-                                                            milliseconds));
+        auto sent = co_await Quorvel::settle(api.transcribe(
+            std::move(audio), QFileInfo(path).fileName(), Quorvel::TranscriptionAPI::audioContentType(), milliseconds));
         if (sent.succeeded()) {
             outcome = Event::TranscriptionSucceeded{sent.value().text};
         } else {
@@ -368,8 +374,8 @@ QCoro::Task<> DictationController::upload(QPointer<DictationController> self, QS
             } catch (const Quorvel::TranscriptionError &error) {
                 outcome = Event::TranscriptionFailed{error};
             } catch (const std::exception &error) {
-                outcome = Event::TranscriptionFailed{Quorvel::TranscriptionError(
-                    Quorvel::TranscriptionError::Other{Quorvel::asQuorvelError(error)})};
+                outcome = Event::TranscriptionFailed{
+                    Quorvel::TranscriptionError(Quorvel::TranscriptionError::Other{Quorvel::asQuorvelError(error)})};
             }
         }
     }

@@ -83,6 +83,8 @@ public:
     //! `insertLate`.
     ~DictationController() override;
 
+    //! What the next recording is made with; for tests that put in a recorder and a clock of their own.
+    void setDependencies(Dependencies dependencies);
     void setHooks(Hooks hooks) { m_hooks = std::move(hooks); }
     //! The session whose transcription client uploads, and whose consent answers when nobody asks.
     void setSession(AppSession *session);

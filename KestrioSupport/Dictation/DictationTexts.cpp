@@ -2,7 +2,6 @@
 
 #include "Session/UserFacingMessage.h"
 
-
 using namespace Qt::Literals::StringLiterals;
 
 namespace Kestrio::DictationTexts {
@@ -28,53 +27,53 @@ QString unavailableText()
 
 QString transcriptionMessage(const Quorvel::TranscriptionError &error)
 {
-    return std::visit(
-        Overloaded{
-            [](const Errors::Unavailable &unavailable) -> QString {
-                if (!unavailable.reason)
-                    return unavailableText();
-                if (unavailable.reason->toLower().replace(u'_', u'-') == u"tenant-disabled") {
-                    //: Dictation disabled by the workspace
-                    //% "Voice dictation is turned off for this workspace. Ask your workspace admin."
-                    return qtTrId("neutral.dictationTurnedOff");
-                }
-                return featureGateMessage(unavailable.reason).value_or(unavailableText());
-            },
-            [](const Errors::RateLimited &limited) -> QString {
-                if (const std::optional<qint64> seconds = wholeSecondsToWait(limited.retryAfter)) {
-                    //: %1 = seconds to wait
-                    //% "Too many dictation requests. Try again in %1 seconds."
-                    return qtTrId("dictation.error.rateLimitedSeconds").arg(*seconds);
-                }
-                //: Dictation rate limited
-                //% "Too many dictation requests. Please wait a moment and try again."
-                return qtTrId("dictation.error.rateLimited");
-            },
-            [](const Errors::UpstreamFailed &upstream) -> QString {
-                if (containsBillingWording(upstream.message))
-                    return featureNotEnabledText();
-                if (upstream.retryable) {
-                    //: Transcription service error. %1 = server message
-                    //% "Transcription failed: %1 Please try again."
-                    return qtTrId("dictation.error.upstreamRetryable").arg(upstream.message);
-                }
-                //: Transcription service error. %1 = server message
-                //% "Transcription failed: %1"
-                return qtTrId("dictation.error.upstream").arg(upstream.message);
-            },
-            [](const Errors::Other &other) -> QString { return userFacingMessage(other.error); },
-            [](const Errors::UnsupportedAudio &) -> QString {
-                //: Server rejected the audio format
-                //% "The server didn’t accept this recording format. Please report this to your technical team."
-                return qtTrId("dictation.error.unsupportedAudio");
-            },
-            [](const Errors::TooLong &) -> QString {
-                //: Dictation recording too long
-                //% "That recording is too long to transcribe. Keep it under two minutes."
-                return qtTrId("dictation.error.tooLong");
-            },
-        },
-        error.value());
+    return std::visit(Overloaded{
+                          [](const Errors::Unavailable &unavailable) -> QString {
+                              if (!unavailable.reason)
+                                  return unavailableText();
+                              if (unavailable.reason->toLower().replace(u'_', u'-') == u"tenant-disabled") {
+                                  //: Dictation disabled by the workspace
+                                  //% "Voice dictation is turned off for this workspace. Ask your workspace admin."
+                                  return qtTrId("neutral.dictationTurnedOff");
+                              }
+                              return featureGateMessage(unavailable.reason).value_or(unavailableText());
+                          },
+                          [](const Errors::RateLimited &limited) -> QString {
+                              if (const std::optional<qint64> seconds = wholeSecondsToWait(limited.retryAfter)) {
+                                  //: %1 = seconds to wait
+                                  //% "Too many dictation requests. Try again in %1 seconds."
+                                  return qtTrId("dictation.error.rateLimitedSeconds").arg(*seconds);
+                              }
+                              //: Dictation rate limited
+                              //% "Too many dictation requests. Please wait a moment and try again."
+                              return qtTrId("dictation.error.rateLimited");
+                          },
+                          [](const Errors::UpstreamFailed &upstream) -> QString {
+                              if (containsBillingWording(upstream.message))
+                                  return featureNotEnabledText();
+                              if (upstream.retryable) {
+                                  //: Transcription service error. %1 = server message
+                                  //% "Transcription failed: %1 Please try again."
+                                  return qtTrId("dictation.error.upstreamRetryable").arg(upstream.message);
+                              }
+                              //: Transcription service error. %1 = server message
+                              //% "Transcription failed: %1"
+                              return qtTrId("dictation.error.upstream").arg(upstream.message);
+                          },
+                          [](const Errors::Other &other) -> QString { return userFacingMessage(other.error); },
+                          [](const Errors::UnsupportedAudio &) -> QString {
+                              //: Server rejected the audio format
+                              //% "The server didn’t accept this recording format. "
+                              //% "Please report this to your technical team."
+                              return qtTrId("dictation.error.unsupportedAudio");
+                          },
+                          [](const Errors::TooLong &) -> QString {
+                              //: Dictation recording too long
+                              //% "That recording is too long to transcribe. Keep it under two minutes."
+                              return qtTrId("dictation.error.tooLong");
+                          },
+                      },
+                      error.value());
 }
 
 QString failureMessage(const Failure &failure)
@@ -83,7 +82,8 @@ QString failureMessage(const Failure &failure)
         Overloaded{
             [](const Failure::TranscriptionFailed &failed) -> QString { return transcriptionMessage(failed.error); },
             [](const Failure::PermissionDenied &) -> QString {
-                //: No microphone to record from: none is connected, or the desktop's sound settings turned the input off
+                //: No microphone to record from: none is connected, or the desktop's sound settings turned the input
+                //: off
                 //% "No microphone is available. Connect one, or turn on an input in your desktop’s sound settings."
                 return qtTrId("mac.dictation.permissionDenied");
             },

@@ -1,6 +1,6 @@
 #include "Dictation/QtDictationAudioRecorder.h"
 
-#include "Dictation/AacFileWriter.h"
+#include "Dictation/AacEncodingThread.h"
 
 #include <QAudioFormat>
 #include <QAudioSource>
@@ -8,49 +8,8 @@
 
 namespace Kestrio {
 
-namespace {
-
-constexpr int sampleRate = 16000;
-constexpr int bitRate = 32000;
-
-} // namespace
-
-//! Owns the encoder on the recording thread: PCM comes in queued, the finished file goes out.
-class AacEncodingWorker : public QObject {
-    Q_OBJECT
-
-public:
-    bool open(const QString &path)
-    {
-        return m_writer.open(path, {.sampleRate = sampleRate, .channels = 1, .bitRate = bitRate});
-    }
-
-    void write(const QByteArray &pcm)
-    {
-        if (!m_failed && !m_writer.write(pcm)) {
-            m_failed = true;
-            emit failed();
-        }
-    }
-
-    void finish()
-    {
-        const bool ok = !m_failed && m_writer.finish();
-        emit finished(ok);
-    }
-
-signals:
-    void failed();
-    void finished(bool successfully);
-
-private:
-    AacFileWriter m_writer;
-    bool m_failed = false;
-};
-
 QtDictationAudioRecorder::QtDictationAudioRecorder(QObject *parent) : DictationAudioRecorder(parent)
 {
-    m_thread.setObjectName(QStringLiteral("dictation-encoder"));
     m_limit.setSingleShot(true);
     connect(&m_limit, &QTimer::timeout, this, &QtDictationAudioRecorder::stop);
     connect(&m_devices, &QMediaDevices::audioInputsChanged, this, &QtDictationAudioRecorder::inputsChanged);
@@ -59,10 +18,6 @@ QtDictationAudioRecorder::QtDictationAudioRecorder(QObject *parent) : DictationA
 QtDictationAudioRecorder::~QtDictationAudioRecorder()
 {
     tearDownSource();
-    if (m_worker)
-        m_worker->deleteLater();
-    m_thread.quit();
-    m_thread.wait();
 }
 
 bool QtDictationAudioRecorder::hasInput()
@@ -72,19 +27,19 @@ bool QtDictationAudioRecorder::hasInput()
 
 bool QtDictationAudioRecorder::record(const QString &filePath, std::chrono::milliseconds limit)
 {
-    if (m_source || m_worker)
+    if (m_source || m_encoder)
         return false;
     m_device = QMediaDevices::defaultAudioInput();
     if (m_device.isNull())
         return false;
     QAudioFormat format;
-    format.setSampleRate(sampleRate);
+    format.setSampleRate(AacEncodingThread::sampleRate);
     format.setChannelCount(1);
     format.setSampleFormat(QAudioFormat::Int16);
     if (!m_device.isFormatSupported(format))
         return false;
-    auto worker = std::make_unique<AacEncodingWorker>();
-    if (!worker->open(filePath))
+    auto encoder = std::make_unique<AacEncodingThread>();
+    if (!encoder->open(filePath))
         return false;
     m_source = std::make_unique<QAudioSource>(m_device, format);
     m_input = m_source->start();
@@ -93,18 +48,9 @@ bool QtDictationAudioRecorder::record(const QString &filePath, std::chrono::mill
         return false;
     }
     m_stopping = false;
-    m_worker = worker.release();
-    m_worker->moveToThread(&m_thread);
-    connect(&m_thread, &QThread::finished, m_worker, &QObject::deleteLater);
-    connect(m_worker, &AacEncodingWorker::failed, this, &DictationAudioRecorder::failed);
-    connect(m_worker, &AacEncodingWorker::finished, this, [this](bool ok) {
-        if (m_worker)
-            m_worker->deleteLater();
-        m_worker = nullptr;
-        emit finished(ok);
-    });
-    if (!m_thread.isRunning())
-        m_thread.start();
+    m_encoder = std::move(encoder);
+    connect(m_encoder.get(), &AacEncodingThread::failed, this, &DictationAudioRecorder::failed);
+    connect(m_encoder.get(), &AacEncodingThread::finished, this, &DictationAudioRecorder::finished);
     connect(m_input, &QIODevice::readyRead, this, &QtDictationAudioRecorder::readAvailable);
     connect(m_source.get(), &QAudioSource::stateChanged, this, &QtDictationAudioRecorder::sourceStateChanged);
     m_limit.start(limit);
@@ -119,21 +65,14 @@ void QtDictationAudioRecorder::stop()
     m_limit.stop();
     readAvailable();
     tearDownSource();
-    if (m_worker)
-        QMetaObject::invokeMethod(m_worker, &AacEncodingWorker::finish, Qt::QueuedConnection);
+    if (m_encoder)
+        m_encoder->finish();
 }
 
 void QtDictationAudioRecorder::readAvailable()
 {
-    if (!m_input || !m_worker)
-        return;
-    const QByteArray pcm = m_input->readAll();
-    if (pcm.isEmpty())
-        return;
-    QMetaObject::invokeMethod(m_worker, [worker = m_worker, pcm] {
-        if (worker)
-            worker->write(pcm);
-    }, Qt::QueuedConnection);
+    if (m_input && m_encoder)
+        m_encoder->append(m_input->readAll());
 }
 
 void QtDictationAudioRecorder::sourceStateChanged()
@@ -149,8 +88,7 @@ void QtDictationAudioRecorder::inputsChanged()
 {
     if (!m_source || m_stopping)
         return;
-    const QList<QAudioDevice> inputs = QMediaDevices::audioInputs();
-    if (!inputs.contains(m_device))
+    if (!QMediaDevices::audioInputs().contains(m_device))
         emit inputLost();
 }
 
@@ -167,5 +105,3 @@ void QtDictationAudioRecorder::tearDownSource()
 }
 
 } // namespace Kestrio
-
-#include "QtDictationAudioRecorder.moc"

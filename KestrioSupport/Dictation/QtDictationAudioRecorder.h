@@ -5,7 +5,6 @@
 #include <QAudioDevice>
 #include <QMediaDevices>
 #include <QPointer>
-#include <QThread>
 #include <QTimer>
 
 #include <memory>
@@ -15,11 +14,9 @@ class QIODevice;
 
 namespace Kestrio {
 
-class AacEncodingWorker;
+class AacEncodingThread;
 
-//! Records the desktop's default audio input as 16 kHz mono PCM and encodes it to AAC (32 kbit/s)
-//! on a thread of its own while it records, so that stopping only has to finish the last frame
-//! and the GUI thread never waits on the encoder.
+//! Records the desktop's default audio input as 16 kHz mono PCM, encoded to AAC as it comes in.
 class QtDictationAudioRecorder final : public DictationAudioRecorder {
     Q_OBJECT
 
@@ -30,6 +27,7 @@ public:
 
     //! Whether the desktop has an input to record from; it asks no other permission.
     [[nodiscard]] static bool hasInput();
+
     [[nodiscard]] bool record(const QString &filePath, std::chrono::milliseconds limit) override;
     void stop() override;
 
@@ -43,8 +41,7 @@ private:
     QAudioDevice m_device;
     std::unique_ptr<QAudioSource> m_source;
     QPointer<QIODevice> m_input;
-    QThread m_thread;
-    QPointer<AacEncodingWorker> m_worker;
+    std::unique_ptr<AacEncodingThread> m_encoder;
     QTimer m_limit;
     bool m_stopping = false;
 };

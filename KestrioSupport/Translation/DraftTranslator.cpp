@@ -216,7 +216,8 @@ QCoro::Task<std::optional<QString>> DraftTranslator::translate(QString conversat
     // The agent may have typed while the server translated: that is never overwritten.
     if (!currentDraft || currentDraft() != draft) {
         //: Draft changed during translation
-        //% "You edited the draft while it was being translated, so the translation wasn’t applied. Click Translate again."
+        //% "You edited the draft while it was being translated, so the translation wasn’t applied. "
+        //% "Click Translate again."
         co_return qtTrId("composer.translate.draftChanged");
     }
     Quorvel::DraftTranslationUndo undo = m_undo;
@@ -259,7 +260,8 @@ QString DraftTranslator::message(const Quorvel::DraftTranslationError &error, Ap
                 return featureNotEnabledText();
             },
             [](const E::QuotaExhausted &) -> QString {
-                //: Draft translation temporarily unavailable (e.g. usage exhausted). Never mention plans, pricing, upgrades, quotas or trials.
+                //: Draft translation temporarily unavailable (e.g. usage exhausted). Never mention plans, pricing,
+                //: upgrades, quotas or trials.
                 //% "Translation isn’t available for your workspace right now. Ask your workspace admin."
                 return qtTrId("neutral.translationUnavailableNow");
             },

@@ -73,7 +73,7 @@ void ComposerDraftStore::clearDraft(const ComposerDraftScope &scope, const QStri
 }
 
 std::optional<QString> ComposerDraftStore::translationTarget(const ComposerDraftScope &scope,
-                                                            const QString &conversationId)
+                                                             const QString &conversationId)
 {
     loadIfNeeded();
     const auto found = m_archive.translationTargets.constFind(scope.entryKey(conversationId));

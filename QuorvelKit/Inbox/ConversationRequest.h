@@ -50,7 +50,8 @@ template<typename Error>
 
 //! `sendReporting` for a request on any path.
 template<typename Error>
-[[nodiscard]] QCoro::Task<APIClient::Reply> sendReporting(APIClient client, Endpoint endpoint, std::stop_token stop = {})
+[[nodiscard]] QCoro::Task<APIClient::Reply> sendReporting(APIClient client, Endpoint endpoint,
+                                                          std::stop_token stop = {})
 {
     try {
         co_return co_await client.send(std::move(endpoint), std::move(stop));

@@ -28,8 +28,8 @@ double rawSeconds(const QDateTime &from, const QDateTime &to)
 
 bool DictationRecorder::isBusy() const
 {
-    return std::holds_alternative<RequestingAIConsent>(m_state)
-        || std::holds_alternative<RequestingPermission>(m_state) || std::holds_alternative<Transcribing>(m_state);
+    return std::holds_alternative<RequestingAIConsent>(m_state) || std::holds_alternative<RequestingPermission>(m_state)
+        || std::holds_alternative<Transcribing>(m_state);
 }
 
 double DictationRecorder::secondsBetween(const QDateTime &from, const QDateTime &to)
@@ -54,8 +54,7 @@ DictationRecorder::Effects DictationRecorder::stop(double duration)
         return {Effect::StopRecording{}, Effect::Transcribe{std::min(duration, maximumDuration)}};
     }
     m_state = Idle{};
-    return {Effect::StopRecording{}, Effect::DiscardRecording{},
-            Effect::Report{Failure(Failure::TooShort{})}};
+    return {Effect::StopRecording{}, Effect::DiscardRecording{}, Effect::Report{Failure(Failure::TooShort{})}};
 }
 
 DictationRecorder::Effects DictationRecorder::reduce(const Event::Value &event)

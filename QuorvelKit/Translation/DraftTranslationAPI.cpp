@@ -29,13 +29,19 @@ struct Details {
 struct Body {
     std::optional<Details> details;
 
-    [[nodiscard]] static Body fromJson(const JSONReader &reader) { return {.details = reader.optional<Details>(u"details")}; }
+    [[nodiscard]] static Body fromJson(const JSONReader &reader)
+    {
+        return {.details = reader.optional<Details>(u"details")};
+    }
 };
 
 struct Envelope {
     Body error;
 
-    [[nodiscard]] static Envelope fromJson(const JSONReader &reader) { return {.error = reader.required<Body>(u"error")}; }
+    [[nodiscard]] static Envelope fromJson(const JSONReader &reader)
+    {
+        return {.error = reader.required<Body>(u"error")};
+    }
 };
 
 struct Outcome {
@@ -66,7 +72,9 @@ DraftTranslationError DraftTranslationAPI::errorFor(const HTTPResponse &response
     // "QUOTA-EXCEEDED" and "quota_exceeded" are one reason.
     const QString reason = details && details->reason ? details->reason->toLower().replace(u'-', u'_') : QString();
     const bool hasReason = details && details->reason;
-    const auto other = [&] { return DraftTranslationError(DraftTranslationError::Other{QuorvelError::fromResponse(response, now)}); };
+    const auto other = [&] {
+        return DraftTranslationError(DraftTranslationError::Other{QuorvelError::fromResponse(response, now)});
+    };
     switch (response.statusCode) {
     case 429:
         if (details && details->retryAfter)
@@ -118,8 +126,8 @@ QCoro::Task<DraftTranslationContext> DraftTranslationAPI::contextWith(APIClient 
     QJsonParseError parseError{};
     const QJsonDocument document = QJsonDocument::fromJson(reply.response.body, &parseError);
     if (!document.isObject()) {
-        const QString why = parseError.error != QJsonParseError::NoError ? parseError.errorString()
-                                                                          : u"响应不是 JSON 对象"_s;
+        const QString why
+            = parseError.error != QJsonParseError::NoError ? parseError.errorString() : u"响应不是 JSON 对象"_s;
         throw decodingFailure(u"解析 translate-draft GET 的响应失败: "_s + why);
     }
     const QJsonObject object = document.object();

@@ -39,9 +39,8 @@ public:
 private:
     [[nodiscard]] static QCoro::Task<DraftTranslationContext> contextWith(APIClient client, QString conversationId,
                                                                           std::stop_token stop);
-    [[nodiscard]] static QCoro::Task<DraftTranslationResult> translateWith(APIClient client, QString conversationId,
-                                                                           QString text, QString targetLocale,
-                                                                           std::stop_token stop);
+    [[nodiscard]] static QCoro::Task<DraftTranslationResult>
+    translateWith(APIClient client, QString conversationId, QString text, QString targetLocale, std::stop_token stop);
 
     APIClient m_client;
 };

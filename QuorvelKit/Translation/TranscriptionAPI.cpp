@@ -43,7 +43,10 @@ struct Body {
 struct Envelope {
     Body error;
 
-    [[nodiscard]] static Envelope fromJson(const JSONReader &reader) { return {.error = reader.required<Body>(u"error")}; }
+    [[nodiscard]] static Envelope fromJson(const JSONReader &reader)
+    {
+        return {.error = reader.required<Body>(u"error")};
+    }
 };
 
 std::optional<Envelope> envelopeOf(const QByteArray &body)
@@ -74,9 +77,8 @@ bool TranscriptionAPI::isUsableFileName(const QString &fileName)
     return !fileName.contains(u'\r') && !fileName.contains(u'\n') && !fileName.contains(u'"');
 }
 
-QByteArray TranscriptionAPI::multipartBody(const QByteArray &audio, const QString &fileName,
-                                           const QString &contentType, std::optional<qint64> durationMs,
-                                           const QString &boundary)
+QByteArray TranscriptionAPI::multipartBody(const QByteArray &audio, const QString &fileName, const QString &contentType,
+                                           std::optional<qint64> durationMs, const QString &boundary)
 {
     const QByteArray dashes = "--" + boundary.toUtf8();
     QByteArray body;

@@ -39,8 +39,7 @@ public:
     //! POST "api/v1/inbox/transcribe". Throws TranscriptionError only; a file name that could end
     //! the form's header early is refused before anything is sent.
     [[nodiscard]] QCoro::Task<Transcript> transcribe(QByteArray audio, QString fileName, QString contentType,
-                                                     std::optional<qint64> durationMs,
-                                                     std::stop_token stop = {}) const;
+                                                     std::optional<qint64> durationMs, std::stop_token stop = {}) const;
 
 private:
     [[nodiscard]] static QCoro::Task<Transcript> transcribeWith(APIClient client, QByteArray audio, QString fileName,

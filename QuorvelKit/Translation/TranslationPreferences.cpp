@@ -34,8 +34,8 @@ QString normalizedLocale(const std::optional<QString> &locale)
         return supportedLocales().contains(pieces.first()) ? pieces.first() : defaultLocale();
     }
     const QStringList rest = pieces.mid(1);
-    const bool traditional = rest.contains(u"hant"_s) || rest.contains(u"tw"_s) || rest.contains(u"hk"_s)
-        || rest.contains(u"mo"_s);
+    const bool traditional
+        = rest.contains(u"hant"_s) || rest.contains(u"tw"_s) || rest.contains(u"hk"_s) || rest.contains(u"mo"_s);
     return traditional ? u"zh-Hant"_s : u"zh-Hans"_s;
 }
 

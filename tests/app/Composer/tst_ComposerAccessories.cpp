@@ -117,8 +117,7 @@ private slots:
         QTest::newRow("a translation to undo") << false << false << QString() << true << false << false << true;
         QTest::newRow("translating") << false << false << QString() << false << true << false << true;
         QTest::newRow("internal note") << false << false << QString() << false << false << true << true;
-        QTest::newRow("short of height, even for a note")
-            << true << true << u"Hi"_s << true << true << true << false;
+        QTest::newRow("short of height, even for a note") << true << true << u"Hi"_s << true << true << true << false;
     }
     void chipRow()
     {

@@ -39,7 +39,8 @@ class FileRecorder final : public Kestrio::DictationAudioRecorder {
 public:
     struct Script {
         bool refuses = false;
-        QByteArray bytes = QByteArrayLiteral("\0\0\0\x18" "ftypM4A recorded speech");
+        QByteArray bytes = QByteArrayLiteral("\0\0\0\x18"
+                                             "ftypM4A recorded speech");
         bool finishes = true;
     };
 
@@ -102,12 +103,11 @@ private:
     std::unique_ptr<DictationController> makeController(bool withSession = true)
     {
         auto controller = std::make_unique<DictationController>(DictationController::Dependencies{
-            .makeRecorder =
-                [this]() -> std::unique_ptr<Kestrio::DictationAudioRecorder> {
-                    auto recorder = std::make_unique<FileRecorder>(m_script);
-                    m_recorder = recorder.get();
-                    return recorder;
-                },
+            .makeRecorder = [this]() -> std::unique_ptr<Kestrio::DictationAudioRecorder> {
+                auto recorder = std::make_unique<FileRecorder>(m_script);
+                m_recorder = recorder.get();
+                return recorder;
+            },
             .hasInput = [this] { return m_hasInput; },
             .now = [this] { return m_now; },
             .folder = folder(),
@@ -120,7 +120,10 @@ private:
             controller->setSession(m_fixture->session.get());
         controller->setConsentGranted([] { return true; });
         controller->setHooks({
-            .insert = [this](const QString &text, std::optional<int> caret) { m_inserted.append({text, caret}); },
+            .insert =
+                [this](const QString &text, std::optional<int> caret) {
+                    m_inserted.append({text, caret});
+                },
             .report = [this](const Failure &failure) { m_reported.append(failure); },
             .makeLateInsert = {},
         });
@@ -209,7 +212,8 @@ private slots:
             return;
         }
         // The recording is private to the agent while it waits.
-        QCOMPARE(QFile::permissions(folder()) & ~(QFileDevice::ReadUser | QFileDevice::WriteUser | QFileDevice::ExeUser),
+        QCOMPARE(QFile::permissions(folder())
+                     & ~(QFileDevice::ReadUser | QFileDevice::WriteUser | QFileDevice::ExeUser),
                  QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
         QCOMPARE(m_controller->phase(), Phase::Transcribing);
         QTRY_COMPARE_WITH_TIMEOUT(m_controller->phase(), Phase::Idle, patience);
@@ -360,8 +364,8 @@ private slots:
     void aTranscriptAfterTheComposerLeftGoesToItsStoredDraft()
     {
         Quorvel::ComposerDraftStore store(nullptr, std::chrono::hours(1), [this] { return m_now; });
-        const auto scope = *Quorvel::ComposerDraftScope::make(u"mira@harbor.test"_s, u"harbor"_s,
-                                                              Quorvel::ServerProfile::product());
+        const auto scope
+            = *Quorvel::ComposerDraftScope::make(u"mira@harbor.test"_s, u"harbor"_s, Quorvel::ServerProfile::product());
         auto composer = std::make_unique<Kestrio::ComposerModel>();
         composer->setSession(m_fixture->session.get());
         composer->setConversationId(u"c-late"_s);

@@ -83,12 +83,11 @@ private slots:
         QTest::addColumn<Quorvel::TranscriptionError>("error");
         QTest::addColumn<QString>("message");
         QTest::newRow("unavailable") << Errors(Errors::Unavailable{}) << u"Voice dictation isn’t available here."_s;
-        QTest::newRow("TENANT_DISABLED")
-            << Errors(Errors::Unavailable{u"TENANT_DISABLED"_s})
-            << u"Voice dictation is turned off for this workspace. Ask your workspace admin."_s;
-        QTest::newRow("another reason") << Errors(Errors::Unavailable{u"mystery"_s})
-                                        << Kestrio::featureGateMessage(u"mystery"_s)
-                                               .value_or(u"Voice dictation isn’t available here."_s);
+        QTest::newRow("TENANT_DISABLED") << Errors(Errors::Unavailable{
+            u"TENANT_DISABLED"_s}) << u"Voice dictation is turned off for this workspace. Ask your workspace admin."_s;
+        QTest::newRow("another reason")
+            << Errors(Errors::Unavailable{u"mystery"_s})
+            << Kestrio::featureGateMessage(u"mystery"_s).value_or(u"Voice dictation isn’t available here."_s);
         QTest::newRow("0.2 s") << Errors(Errors::RateLimited{0.2})
                                << u"Too many dictation requests. Try again in 1 seconds."_s;
         QTest::newRow("12.5 s") << Errors(Errors::RateLimited{12.5})

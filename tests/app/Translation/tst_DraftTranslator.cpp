@@ -59,7 +59,8 @@ private:
         m_composer->setConversationId(conversationId);
         m_composer->useDrafts(m_store, [scope = m_scope] { return std::optional(scope); });
         m_composer->start();
-        connect(m_composer.get(), &ComposerModel::noticeRaised, this, [this](const QString &text) { m_notices.append(text); });
+        connect(m_composer.get(), &ComposerModel::noticeRaised, this,
+                [this](const QString &text) { m_notices.append(text); });
         m_accessories = std::make_unique<ComposerAccessories>();
         m_accessories->setTranslationConsent([this]() -> QCoro::Task<bool> { return answer(m_consent); });
         m_accessories->setComposer(m_composer.get());
@@ -184,8 +185,9 @@ private slots:
         QTest::newRow("rate limited") << 429 << QByteArray()
                                       << u"Too many translations in a short time. Wait a minute and try again."_s;
         QTest::newRow("upstream") << 502 << QByteArray() << u"Couldn’t translate right now. Please try again."_s;
-        QTest::newRow("quota") << 403 << QByteArray(R"({"error":{"code":"x","details":{"reason":"quota-exceeded"}}})")
-                               << u"Translation isn’t available for your workspace right now. Ask your workspace admin."_s;
+        QTest::newRow("quota")
+            << 403 << QByteArray(R"({"error":{"code":"x","details":{"reason":"quota-exceeded"}}})")
+            << u"Translation isn’t available for your workspace right now. Ask your workspace admin."_s;
         QTest::newRow("not enabled") << 403 << QByteArray() << Kestrio::featureNotEnabledText();
     }
     void refusalsBecomeOneMessage()

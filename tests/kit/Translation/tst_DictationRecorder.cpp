@@ -66,8 +66,8 @@ private slots:
             << Recorder(false) << Event::Value(Event::Tapped{start}) << Recorder::State(Recorder::RequestingAIConsent{})
             << Recorder::Effects{Effect::RequestAIConsent{}};
         QTest::newRow("tap with consent asks for the microphone")
-            << Recorder(true) << Event::Value(Event::Tapped{start})
-            << Recorder::State(Recorder::RequestingPermission{}) << Recorder::Effects{Effect::RequestPermission{}};
+            << Recorder(true) << Event::Value(Event::Tapped{start}) << Recorder::State(Recorder::RequestingPermission{})
+            << Recorder::Effects{Effect::RequestPermission{}};
 
         Recorder askingConsent(false);
         (void)askingConsent.reduce(Event::Tapped{start});
@@ -76,15 +76,15 @@ private slots:
         QTest::newRow("consent given") << askingConsent << Event::Value(Event::AIConsent{true})
                                        << Recorder::State(Recorder::RequestingPermission{})
                                        << Recorder::Effects{Effect::RequestPermission{}};
-        QTest::newRow("a tap while consent is asked") << askingConsent << Event::Value(Event::Tapped{after(1)})
-                                                      << Recorder::State(Recorder::RequestingAIConsent{})
-                                                      << Recorder::Effects{};
+        QTest::newRow("a tap while consent is asked")
+            << askingConsent << Event::Value(Event::Tapped{after(1)})
+            << Recorder::State(Recorder::RequestingAIConsent{}) << Recorder::Effects{};
 
         Recorder askingPermission(true);
         (void)askingPermission.reduce(Event::Tapped{start});
         QTest::newRow("permission refused")
-            << askingPermission << Event::Value(Event::Permission{false, after(1)})
-            << Recorder::State(Recorder::Idle{}) << Recorder::Effects{report(Failure::PermissionDenied{})};
+            << askingPermission << Event::Value(Event::Permission{false, after(1)}) << Recorder::State(Recorder::Idle{})
+            << Recorder::Effects{report(Failure::PermissionDenied{})};
         QTest::newRow("permission given starts at the answer")
             << askingPermission << Event::Value(Event::Permission{true, after(2)})
             << Recorder::State(Recorder::Recording{after(2)}) << Recorder::Effects{Effect::StartRecording{}};
@@ -137,8 +137,9 @@ private slots:
             QTest::addRow("a %s while transcribing", name)
                 << transcribing() << event << Recorder::State(Recorder::Transcribing{}) << Recorder::Effects{};
         }
-        QTest::newRow("a transcript while idle") << Recorder(true) << Event::Value(Event::TranscriptionSucceeded{u"x"_s})
-                                                 << Recorder::State(Recorder::Idle{}) << Recorder::Effects{};
+        QTest::newRow("a transcript while idle")
+            << Recorder(true) << Event::Value(Event::TranscriptionSucceeded{u"x"_s})
+            << Recorder::State(Recorder::Idle{}) << Recorder::Effects{};
         QTest::newRow("a transcript while recording")
             << recording() << Event::Value(Event::TranscriptionSucceeded{u"x"_s})
             << Recorder::State(Recorder::Recording{start}) << Recorder::Effects{};

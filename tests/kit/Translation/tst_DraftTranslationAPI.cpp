@@ -180,21 +180,21 @@ private slots:
         QTest::addColumn<HTTPResponse>("response");
         QTest::addColumn<DraftTranslationError>("expected");
         using E = DraftTranslationError;
-        const auto other = [](const HTTPResponse &response) { return E(E::Other{QuorvelError::fromResponse(response)}); };
+        const auto other
+            = [](const HTTPResponse &response) { return E(E::Other{QuorvelError::fromResponse(response)}); };
         const HTTPHeaders retry{{u"Retry-After"_s, u"30"_s}};
         QTest::newRow("429 body wins") << reply(429, reasonBody({{u"retryAfter"_s, 12.5}}), retry)
                                        << E(E::RateLimited{12.5});
         QTest::newRow("429 header") << reply(429, {}, retry) << E(E::RateLimited{30.0});
         QTest::newRow("429 neither") << reply(429) << E(E::RateLimited{});
-        QTest::newRow("422 NO-PLATFORM-MODEL") << reply(422, reasonBody({{u"reason"_s, u"NO-PLATFORM-MODEL"_s}}))
-                                               << E(E::NotEnabled{});
+        QTest::newRow("422 NO-PLATFORM-MODEL")
+            << reply(422, reasonBody({{u"reason"_s, u"NO-PLATFORM-MODEL"_s}})) << E(E::NotEnabled{});
         const HTTPResponse otherReason = reply(422, reasonBody({{u"reason"_s, u"bad_locale"_s}}));
         QTest::newRow("422 other") << otherReason << other(otherReason);
-        QTest::newRow("403 quota-exceeded") << reply(403, reasonBody({{u"reason"_s, u"quota-exceeded"_s}}))
-                                            << E(E::QuotaExhausted{});
+        QTest::newRow("403 quota-exceeded")
+            << reply(403, reasonBody({{u"reason"_s, u"quota-exceeded"_s}})) << E(E::QuotaExhausted{});
         QTest::newRow("403 no body") << reply(403) << E(E::NotEnabled{});
-        QTest::newRow("502 TOO_LONG") << reply(502, reasonBody({{u"reason"_s, u"TOO_LONG"_s}}))
-                                      << E(E::TooLong{8000});
+        QTest::newRow("502 TOO_LONG") << reply(502, reasonBody({{u"reason"_s, u"TOO_LONG"_s}})) << E(E::TooLong{8000});
         QTest::newRow("502 other") << reply(502, "oops") << E(E::UpstreamFailed{});
         QTest::newRow("500") << reply(500) << other(reply(500));
     }
@@ -203,8 +203,7 @@ private slots:
         QFETCH(HTTPResponse, response);
         QFETCH(DraftTranslationError, expected);
         m_transport->enqueue(response);
-        QCOMPARE(failureOf<DraftTranslationError>(api().translate(u"c1"_s, u"Hi"_s, u"es"_s)),
-                 std::optional(expected));
+        QCOMPARE(failureOf<DraftTranslationError>(api().translate(u"c1"_s, u"Hi"_s, u"es"_s)), std::optional(expected));
         // The availability check maps the same way.
         m_transport->enqueue(response);
         QCOMPARE(failureOf<DraftTranslationError>(api().context(u"c1"_s)), std::optional(expected));
@@ -225,8 +224,8 @@ private slots:
         const auto none = std::optional<QString>();
         QTest::newRow("absent") << none << u"en"_s << none;
         QTest::newRow("blank") << std::optional(u"  "_s) << u"en"_s << none;
-        QTest::newRow("zh_hans with spaces") << std::optional(u" zh_hans "_s) << u"zh-Hans"_s
-                                             << std::optional(u"zh-Hans"_s);
+        QTest::newRow("zh_hans with spaces")
+            << std::optional(u" zh_hans "_s) << u"zh-Hans"_s << std::optional(u"zh-Hans"_s);
         QTest::newRow("ZH-HANT") << std::optional(u"ZH-HANT"_s) << u"zh-Hant"_s << std::optional(u"zh-Hant"_s);
         QTest::newRow("zh-HK") << std::optional(u"zh-HK"_s) << u"zh-Hant"_s << std::optional(u"zh-Hant"_s);
         QTest::newRow("zh-Hans-HK") << std::optional(u"zh-Hans-HK"_s) << u"zh-Hant"_s << std::optional(u"zh-Hant"_s);

@@ -64,10 +64,10 @@ private slots:
         const QByteArray file = "--B\r\nContent-Disposition: form-data; name=\"file\"; filename=\"dictation-1.m4a\"\r\n"
                                 "Content-Type: audio/mp4\r\n\r\n\x01\x02\r\n";
         QTest::newRow("no duration") << std::optional<qint64>() << file + "--B--\r\n";
-        QTest::newRow("1500 ms") << std::optional<qint64>(1500)
-                                 << file + "--B\r\nContent-Disposition: form-data; name=\"durationMs\"\r\n\r\n1500\r\n--B--\r\n";
-        QTest::newRow("negative") << std::optional<qint64>(-3)
-                                  << file + "--B\r\nContent-Disposition: form-data; name=\"durationMs\"\r\n\r\n-3\r\n--B--\r\n";
+        QTest::newRow("1500 ms") << std::optional<qint64>(
+            1500) << file + "--B\r\nContent-Disposition: form-data; name=\"durationMs\"\r\n\r\n1500\r\n--B--\r\n";
+        QTest::newRow("negative") << std::optional<qint64>(
+            -3) << file + "--B\r\nContent-Disposition: form-data; name=\"durationMs\"\r\n\r\n-3\r\n--B--\r\n";
     }
     void writesTheFormByteForByte()
     {
@@ -81,8 +81,8 @@ private slots:
     void sendsOneFormWithItsBoundary()
     {
         m_transport->enqueue(answer(200, R"({"text":" hello ","language":"en"})"));
-        const Transcript transcript = waitForTask(api().transcribe(QByteArray("AAC"), u"dictation-9.m4a"_s,
-                                                                   TranscriptionAPI::audioContentType(), 1063));
+        const Transcript transcript = waitForTask(
+            api().transcribe(QByteArray("AAC"), u"dictation-9.m4a"_s, TranscriptionAPI::audioContentType(), 1063));
         QCOMPARE(transcript, (Transcript{u" hello "_s, u"en"_s}));
         QCOMPARE(m_transport->requests().size(), 1);
         const HTTPRequest &request = m_transport->requests().constFirst();
@@ -93,8 +93,8 @@ private slots:
         const QString boundary = type.mid(type.indexOf(u'=') + 1);
         QCOMPARE(boundary.size(), 11 + 36);
         QCOMPARE(boundary, boundary.toUpper().replace(u"QUORVELKIT"_s, u"QuorvelKit"_s));
-        QCOMPARE(*request.body, TranscriptionAPI::multipartBody("AAC", u"dictation-9.m4a"_s, u"audio/mp4"_s, 1063,
-                                                                boundary));
+        QCOMPARE(*request.body,
+                 TranscriptionAPI::multipartBody("AAC", u"dictation-9.m4a"_s, u"audio/mp4"_s, 1063, boundary));
     }
 
     void readsTheTranscript_data()
@@ -108,8 +108,8 @@ private slots:
                                        << std::optional(Transcript{u"hi"_s, std::nullopt});
         QTest::newRow("no text") << 200 << QByteArray(R"({"language":"en"})") << std::optional<Transcript>();
         QTest::newRow("204 empty") << 204 << QByteArray() << std::optional<Transcript>();
-        QTest::newRow("language a number") << 200 << QByteArray(R"({"text":"hi","language":3})")
-                                           << std::optional<Transcript>();
+        QTest::newRow("language a number")
+            << 200 << QByteArray(R"({"text":"hi","language":3})") << std::optional<Transcript>();
     }
     void readsTheTranscript()
     {
@@ -134,15 +134,15 @@ private slots:
         QTest::addColumn<HTTPResponse>("response");
         QTest::addColumn<TranscriptionError>("expected");
         using E = TranscriptionError;
-        const QByteArray reason = errorBody({{u"code"_s, u"whatever"_s},
-                                             {u"details"_s, QJsonObject{{u"reason"_s, u"tenant_disabled"_s}}}});
+        const QByteArray reason
+            = errorBody({{u"code"_s, u"whatever"_s}, {u"details"_s, QJsonObject{{u"reason"_s, u"tenant_disabled"_s}}}});
         QTest::newRow("400") << answer(400) << E(E::UnsupportedAudio{});
         QTest::newRow("403 reason") << answer(403, reason) << E(E::Unavailable{u"tenant_disabled"_s});
         QTest::newRow("403 empty") << answer(403) << E(E::Unavailable{});
         QTest::newRow("413") << answer(413) << E(E::TooLong{});
-        QTest::newRow("429 body wins")
-            << answer(429, errorBody({{u"details"_s, QJsonObject{{u"retryAfter"_s, 12.5}}}}), {{"Retry-After", "30"}})
-            << E(E::RateLimited{12.5});
+        QTest::newRow("429 body wins") << answer(429, errorBody({{u"details"_s, QJsonObject{{u"retryAfter"_s, 12.5}}}}),
+                                                 {{"Retry-After", "30"}})
+                                       << E(E::RateLimited{12.5});
         QTest::newRow("429 header") << answer(429, {}, {{"Retry-After", "30"}}) << E(E::RateLimited{30.0});
         QTest::newRow("429 neither") << answer(429) << E(E::RateLimited{});
         QTest::newRow("502 message") << answer(502, errorBody({{u"message"_s, u"Busy"_s}}))
