@@ -54,6 +54,11 @@ constexpr std::array entries{
     Entry{"person.text.rectangle"_L1, "user-info-symbolic"_L1},
     Entry{"hand.raised"_L1, "preferences-system-privacy-symbolic"_L1},
     Entry{"hand.raised.slash"_L1, "preferences-system-privacy-symbolic"_L1},
+    // The AI features: the consent and message translation.
+    Entry{"mic"_L1, "audio-input-microphone-symbolic"_L1},
+    Entry{"translate"_L1, "preferences-desktop-locale-symbolic"_L1},
+    Entry{"network"_L1, "network-workgroup-symbolic"_L1},
+    Entry{"text.alignleft"_L1, "format-justify-left-symbolic"_L1},
     // The composer.
     Entry{"paperclip"_L1, "mail-attachment-symbolic"_L1},
     Entry{"photo.on.rectangle"_L1, "image-x-generic-symbolic"_L1},

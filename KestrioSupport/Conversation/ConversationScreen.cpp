@@ -105,6 +105,14 @@ void ConversationScreen::setReads(ConversationReadRelay *reads)
     emit readsChanged();
 }
 
+void ConversationScreen::setConsentPrompt(AIConsentPrompt *prompt)
+{
+    if (m_consentPrompt == prompt)
+        return;
+    m_consentPrompt = prompt;
+    emit consentPromptChanged();
+}
+
 void ConversationScreen::setRealtime(RealtimeStore *realtime)
 {
     if (m_realtime == realtime)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "AIConsent/AIConsentPrompt.h"
 #include "Attachments/AttachmentTray.h"
 #include "Composer/ComposerModel.h"
 #include "Conversation/ConversationActions.h"
@@ -56,6 +57,10 @@ class ConversationScreen : public QObject {
     Q_PROPERTY(QString conversationId READ conversationId WRITE setConversationId NOTIFY conversationIdChanged)
     //! Where the host hears of reads, also of those that end after the screen went; may stay unset.
     Q_PROPERTY(Kestrio::ConversationReadRelay *reads READ reads WRITE setReads NOTIFY readsChanged)
+    //! Where the conversation's features ask for the agent's AI consent; the view that shows the
+    //! consent sheet owns it. Without one they do not ask.
+    Q_PROPERTY(
+        Kestrio::AIConsentPrompt *consentPrompt READ consentPrompt WRITE setConsentPrompt NOTIFY consentPromptChanged)
     Q_PROPERTY(Kestrio::ConversationViewModel *model READ model CONSTANT)
     Q_PROPERTY(Kestrio::ConversationActions *actions READ actions CONSTANT)
     Q_PROPERTY(Kestrio::ComposerModel *composer READ composer CONSTANT)
@@ -97,6 +102,8 @@ public:
     void setConversationId(const QString &conversationId);
     [[nodiscard]] ConversationReadRelay *reads() const { return m_reads; }
     void setReads(ConversationReadRelay *reads);
+    [[nodiscard]] AIConsentPrompt *consentPrompt() const { return m_consentPrompt; }
+    void setConsentPrompt(AIConsentPrompt *prompt);
     [[nodiscard]] ConversationViewModel *model() const { return m_model; }
     [[nodiscard]] ConversationLiveEvents *liveEvents() const { return m_liveEvents; }
     [[nodiscard]] ConversationActions *actions() const { return m_actions; }
@@ -148,6 +155,7 @@ public:
 signals:
     void sessionChanged();
     void readsChanged();
+    void consentPromptChanged();
     void realtimeChanged();
     void conversationIdChanged();
     void displayTitleChanged();
@@ -198,6 +206,7 @@ private:
     RenameConversationViewModel *m_rename;
     MessageDisplayContext *m_display;
     QPointer<ConversationReadRelay> m_reads;
+    QPointer<AIConsentPrompt> m_consentPrompt;
     MessageListModel m_messages;
     QPointer<RealtimeStore> m_realtime;
     ConversationContainerMetrics m_metrics;

@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
+import Kestrio.AIConsent
 import Kestrio.AIInsight
 import Kestrio.Attachments
 import Kestrio.Composer
@@ -61,6 +62,7 @@ Pane {
         realtime: RealtimeStore
         conversationId: view.conversationId
         reads: view.reads
+        consentPrompt: consentPrompt
         onStatusChanged: (id, status) => view.statusChanged(id, status)
         onOpenConversationRequested: id => view.openConversationRequested(id)
         onVisitorDetailsRequested: view.visitorDetailsRequested(view.conversationId, conversation.rating)
@@ -229,6 +231,14 @@ Pane {
     }
     ImageViewerView {
         id: imageViewer
+    }
+    // Where the conversation's features (translation, dictation) ask for the AI consent, and the
+    // sheet that asks while they wait.
+    AIConsentPrompt {
+        id: consentPrompt
+    }
+    AIConsentSheet {
+        prompt: consentPrompt
     }
     Component {
         id: traceSheet

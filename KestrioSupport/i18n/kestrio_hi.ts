@@ -3522,5 +3522,60 @@ Right-click a message in a conversation to flag it.</source>
         <extracomment>AI trace section: pipeline steps</extracomment>
         <translation>चरण</translation>
     </message>
+    <message id="aiConsent.dictation.title">
+        <source>Dictation</source>
+        <extracomment>Third-party AI notice: heading of the dictation (voice to text) row</extracomment>
+        <translation>डिक्टेशन</translation>
+    </message>
+    <message id="aiConsent.translation.title">
+        <source>Translate</source>
+        <extracomment>Third-party AI notice: heading of the translation row</extracomment>
+        <translation>अनुवाद करें</translation>
+    </message>
+    <message id="aiConsent.dictation.body">
+        <source>When you click the microphone, your voice recording is sent to OpenAI to turn it into text. Kestrio doesn’t keep the recording.</source>
+        <extracomment>Third-party AI notice: what dictation sends and to whom</extracomment>
+        <translation>जब आप माइक्रोफ़ोन पर क्लिक करते हैं, तो आपकी आवाज़ की रिकॉर्डिंग टेक्स्ट में बदलने के लिए OpenAI को भेजी जाती है। Kestrio रिकॉर्डिंग नहीं रखता।</translation>
+    </message>
+    <message id="aiConsent.translation.body">
+        <source>When you click Translate, the message or draft you chose is sent to OpenAI to translate it. It may include your customer’s name or other details.</source>
+        <extracomment>Third-party AI notice: what translation sends and to whom</extracomment>
+        <translation>जब आप अनुवाद करें पर क्लिक करते हैं, तो आपका चुना हुआ संदेश या ड्राफ़्ट अनुवाद के लिए OpenAI को भेजा जाता है। इसमें आपके ग्राहक का नाम या अन्य विवरण हो सकते हैं।</translation>
+    </message>
+    <message id="aiConsent.retention">
+        <source>OpenAI may keep this content for a limited time to prevent abuse. You can turn this off anytime in Settings › AI Features.</source>
+        <extracomment>Third-party AI notice: retention and how to withdraw consent. Use the app&apos;s own names for Settings and AI Features.</extracomment>
+        <translation>दुरुपयोग रोकने के लिए OpenAI इस सामग्री को सीमित समय तक रख सकता है। आप इसे कभी भी सेटिंग › AI सुविधाएँ में बंद कर सकते हैं।</translation>
+    </message>
+    <message id="aiConsent.otherDomain">
+        <source>If you use a workspace on a domain you connected, Dictation and Translate go to that domain instead, and its operator decides which AI service is used.</source>
+        <extracomment>Third-party AI notice and Settings › AI Features: what happens on a domain the user connected (Connect Domain) instead of the default Kestrio domain. Use the app&apos;s own words for “domain you connected”, Dictation and Translate.</extracomment>
+        <translation>यदि आप किसी ऐसे डोमेन पर वर्कस्पेस का उपयोग करते हैं जिसे आपने कनेक्ट किया है, तो डिक्टेशन और अनुवाद उसी डोमेन पर जाते हैं, और उसका संचालक तय करता है कि कौन-सी AI सेवा उपयोग होगी।</translation>
+    </message>
+    <message id="aiConsent.privacyLink">
+        <source>Privacy details</source>
+        <extracomment>Link on the third-party AI notice that opens the app privacy page</extracomment>
+        <translation>गोपनीयता विवरण</translation>
+    </message>
+    <message id="aiConsent.title">
+        <source>Dictation and Translate use OpenAI</source>
+        <extracomment>Title of the one-time notice shown before the first dictation or translation. OpenAI is a company name, do not translate.</extracomment>
+        <translation>डिक्टेशन और अनुवाद OpenAI का उपयोग करते हैं</translation>
+    </message>
+    <message id="aiConsent.intro">
+        <source>To turn your voice into text and to translate messages, Kestrio sends content to OpenAI, a third-party AI service. Nothing is sent until you agree.</source>
+        <extracomment>Intro paragraph of the third-party AI notice</extracomment>
+        <translation>आपकी आवाज़ को टेक्स्ट में बदलने और संदेशों का अनुवाद करने के लिए, Kestrio सामग्री को OpenAI को भेजता है, जो एक तृतीय-पक्ष AI सेवा है। आपकी सहमति से पहले कुछ भी नहीं भेजा जाता।</translation>
+    </message>
+    <message id="aiConsent.agree">
+        <source>Agree and Continue</source>
+        <extracomment>Button on the third-party AI notice: give consent and continue with dictation / translation</extracomment>
+        <translation>सहमत हों और जारी रखें</translation>
+    </message>
+    <message id="aiConsent.decline">
+        <source>Not Now</source>
+        <extracomment>Button on the third-party AI notice: don&apos;t send anything</extracomment>
+        <translation>अभी नहीं</translation>
+    </message>
 </context>
 </TS>

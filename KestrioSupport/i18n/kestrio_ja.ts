@@ -3520,5 +3520,60 @@ Right-click a message in a conversation to flag it.</source>
         <extracomment>AI trace section: pipeline steps</extracomment>
         <translation>ステップ</translation>
     </message>
+    <message id="aiConsent.dictation.title">
+        <source>Dictation</source>
+        <extracomment>Third-party AI notice: heading of the dictation (voice to text) row</extracomment>
+        <translation>音声入力</translation>
+    </message>
+    <message id="aiConsent.translation.title">
+        <source>Translate</source>
+        <extracomment>Third-party AI notice: heading of the translation row</extracomment>
+        <translation>翻訳</translation>
+    </message>
+    <message id="aiConsent.dictation.body">
+        <source>When you click the microphone, your voice recording is sent to OpenAI to turn it into text. Kestrio doesn’t keep the recording.</source>
+        <extracomment>Third-party AI notice: what dictation sends and to whom</extracomment>
+        <translation>マイクをクリックすると、録音した音声がテキストに変換するために OpenAI に送信されます。Kestrio は録音を保存しません。</translation>
+    </message>
+    <message id="aiConsent.translation.body">
+        <source>When you click Translate, the message or draft you chose is sent to OpenAI to translate it. It may include your customer’s name or other details.</source>
+        <extracomment>Third-party AI notice: what translation sends and to whom</extracomment>
+        <translation>「翻訳」をクリックすると、選んだメッセージまたは下書きが翻訳のために OpenAI に送信されます。お客様の名前やその他の情報が含まれる場合があります。</translation>
+    </message>
+    <message id="aiConsent.retention">
+        <source>OpenAI may keep this content for a limited time to prevent abuse. You can turn this off anytime in Settings › AI Features.</source>
+        <extracomment>Third-party AI notice: retention and how to withdraw consent. Use the app&apos;s own names for Settings and AI Features.</extracomment>
+        <translation>OpenAI は不正利用を防ぐため、このコンテンツを一定期間保存することがあります。設定 › AI 機能でいつでもオフにできます。</translation>
+    </message>
+    <message id="aiConsent.otherDomain">
+        <source>If you use a workspace on a domain you connected, Dictation and Translate go to that domain instead, and its operator decides which AI service is used.</source>
+        <extracomment>Third-party AI notice and Settings › AI Features: what happens on a domain the user connected (Connect Domain) instead of the default Kestrio domain. Use the app&apos;s own words for “domain you connected”, Dictation and Translate.</extracomment>
+        <translation>接続したドメインのワークスペースを使用している場合、音声入力と翻訳はそのドメインに送られ、どの AI サービスを使うかはその運営者が決めます。</translation>
+    </message>
+    <message id="aiConsent.privacyLink">
+        <source>Privacy details</source>
+        <extracomment>Link on the third-party AI notice that opens the app privacy page</extracomment>
+        <translation>プライバシーの詳細</translation>
+    </message>
+    <message id="aiConsent.title">
+        <source>Dictation and Translate use OpenAI</source>
+        <extracomment>Title of the one-time notice shown before the first dictation or translation. OpenAI is a company name, do not translate.</extracomment>
+        <translation>音声入力と翻訳には OpenAI を使用します</translation>
+    </message>
+    <message id="aiConsent.intro">
+        <source>To turn your voice into text and to translate messages, Kestrio sends content to OpenAI, a third-party AI service. Nothing is sent until you agree.</source>
+        <extracomment>Intro paragraph of the third-party AI notice</extracomment>
+        <translation>音声をテキストに変換し、メッセージを翻訳するために、Kestrio はサードパーティの AI サービスである OpenAI にコンテンツを送信します。同意するまで何も送信されません。</translation>
+    </message>
+    <message id="aiConsent.agree">
+        <source>Agree and Continue</source>
+        <extracomment>Button on the third-party AI notice: give consent and continue with dictation / translation</extracomment>
+        <translation>同意して続ける</translation>
+    </message>
+    <message id="aiConsent.decline">
+        <source>Not Now</source>
+        <extracomment>Button on the third-party AI notice: don&apos;t send anything</extracomment>
+        <translation>今はしない</translation>
+    </message>
 </context>
 </TS>

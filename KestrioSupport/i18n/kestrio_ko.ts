@@ -3520,5 +3520,60 @@ Right-click a message in a conversation to flag it.</source>
         <extracomment>AI trace section: pipeline steps</extracomment>
         <translation>단계</translation>
     </message>
+    <message id="aiConsent.dictation.title">
+        <source>Dictation</source>
+        <extracomment>Third-party AI notice: heading of the dictation (voice to text) row</extracomment>
+        <translation>받아쓰기</translation>
+    </message>
+    <message id="aiConsent.translation.title">
+        <source>Translate</source>
+        <extracomment>Third-party AI notice: heading of the translation row</extracomment>
+        <translation>번역</translation>
+    </message>
+    <message id="aiConsent.dictation.body">
+        <source>When you click the microphone, your voice recording is sent to OpenAI to turn it into text. Kestrio doesn’t keep the recording.</source>
+        <extracomment>Third-party AI notice: what dictation sends and to whom</extracomment>
+        <translation>마이크를 클릭하면 음성 녹음이 텍스트로 변환되도록 OpenAI로 전송됩니다. Kestrio는 녹음을 보관하지 않습니다.</translation>
+    </message>
+    <message id="aiConsent.translation.body">
+        <source>When you click Translate, the message or draft you chose is sent to OpenAI to translate it. It may include your customer’s name or other details.</source>
+        <extracomment>Third-party AI notice: what translation sends and to whom</extracomment>
+        <translation>번역을 클릭하면 선택한 메시지나 초안이 번역을 위해 OpenAI로 전송됩니다. 고객의 이름이나 기타 정보가 포함될 수 있습니다.</translation>
+    </message>
+    <message id="aiConsent.retention">
+        <source>OpenAI may keep this content for a limited time to prevent abuse. You can turn this off anytime in Settings › AI Features.</source>
+        <extracomment>Third-party AI notice: retention and how to withdraw consent. Use the app&apos;s own names for Settings and AI Features.</extracomment>
+        <translation>OpenAI는 악용 방지를 위해 이 콘텐츠를 일정 기간 보관할 수 있습니다. 설정 › AI 기능에서 언제든지 끌 수 있습니다.</translation>
+    </message>
+    <message id="aiConsent.otherDomain">
+        <source>If you use a workspace on a domain you connected, Dictation and Translate go to that domain instead, and its operator decides which AI service is used.</source>
+        <extracomment>Third-party AI notice and Settings › AI Features: what happens on a domain the user connected (Connect Domain) instead of the default Kestrio domain. Use the app&apos;s own words for “domain you connected”, Dictation and Translate.</extracomment>
+        <translation>연결한 도메인의 워크스페이스를 사용하는 경우 받아쓰기와 번역은 해당 도메인으로 전송되며, 어떤 AI 서비스를 사용할지는 그 운영자가 결정합니다.</translation>
+    </message>
+    <message id="aiConsent.privacyLink">
+        <source>Privacy details</source>
+        <extracomment>Link on the third-party AI notice that opens the app privacy page</extracomment>
+        <translation>개인정보 보호 세부정보</translation>
+    </message>
+    <message id="aiConsent.title">
+        <source>Dictation and Translate use OpenAI</source>
+        <extracomment>Title of the one-time notice shown before the first dictation or translation. OpenAI is a company name, do not translate.</extracomment>
+        <translation>받아쓰기와 번역은 OpenAI를 사용합니다</translation>
+    </message>
+    <message id="aiConsent.intro">
+        <source>To turn your voice into text and to translate messages, Kestrio sends content to OpenAI, a third-party AI service. Nothing is sent until you agree.</source>
+        <extracomment>Intro paragraph of the third-party AI notice</extracomment>
+        <translation>음성을 텍스트로 바꾸고 메시지를 번역하기 위해 Kestrio는 타사 AI 서비스인 OpenAI로 콘텐츠를 보냅니다. 동의하기 전에는 아무것도 보내지 않습니다.</translation>
+    </message>
+    <message id="aiConsent.agree">
+        <source>Agree and Continue</source>
+        <extracomment>Button on the third-party AI notice: give consent and continue with dictation / translation</extracomment>
+        <translation>동의하고 계속</translation>
+    </message>
+    <message id="aiConsent.decline">
+        <source>Not Now</source>
+        <extracomment>Button on the third-party AI notice: don&apos;t send anything</extracomment>
+        <translation>나중에</translation>
+    </message>
 </context>
 </TS>

@@ -3520,5 +3520,60 @@ Klik kanan mesej dalam perbualan untuk menandanya.</translation>
         <extracomment>AI trace section: pipeline steps</extracomment>
         <translation>Langkah</translation>
     </message>
+    <message id="aiConsent.dictation.title">
+        <source>Dictation</source>
+        <extracomment>Third-party AI notice: heading of the dictation (voice to text) row</extracomment>
+        <translation>Imlak</translation>
+    </message>
+    <message id="aiConsent.translation.title">
+        <source>Translate</source>
+        <extracomment>Third-party AI notice: heading of the translation row</extracomment>
+        <translation>Terjemah</translation>
+    </message>
+    <message id="aiConsent.dictation.body">
+        <source>When you click the microphone, your voice recording is sent to OpenAI to turn it into text. Kestrio doesn’t keep the recording.</source>
+        <extracomment>Third-party AI notice: what dictation sends and to whom</extracomment>
+        <translation>Apabila anda mengklik mikrofon, rakaman suara anda dihantar kepada OpenAI untuk ditukar kepada teks. Kestrio tidak menyimpan rakaman itu.</translation>
+    </message>
+    <message id="aiConsent.translation.body">
+        <source>When you click Translate, the message or draft you chose is sent to OpenAI to translate it. It may include your customer’s name or other details.</source>
+        <extracomment>Third-party AI notice: what translation sends and to whom</extracomment>
+        <translation>Apabila anda mengklik Terjemah, mesej atau draf yang anda pilih dihantar kepada OpenAI untuk diterjemah. Ia mungkin mengandungi nama pelanggan anda atau butiran lain.</translation>
+    </message>
+    <message id="aiConsent.retention">
+        <source>OpenAI may keep this content for a limited time to prevent abuse. You can turn this off anytime in Settings › AI Features.</source>
+        <extracomment>Third-party AI notice: retention and how to withdraw consent. Use the app&apos;s own names for Settings and AI Features.</extracomment>
+        <translation>OpenAI mungkin menyimpan kandungan ini untuk tempoh terhad bagi mencegah penyalahgunaan. Anda boleh mematikannya pada bila-bila masa dalam Tetapan › Ciri AI.</translation>
+    </message>
+    <message id="aiConsent.otherDomain">
+        <source>If you use a workspace on a domain you connected, Dictation and Translate go to that domain instead, and its operator decides which AI service is used.</source>
+        <extracomment>Third-party AI notice and Settings › AI Features: what happens on a domain the user connected (Connect Domain) instead of the default Kestrio domain. Use the app&apos;s own words for “domain you connected”, Dictation and Translate.</extracomment>
+        <translation>Jika anda menggunakan ruang kerja pada domain yang anda sambungkan, Imlak dan Terjemah dihantar ke domain itu, dan pengendalinya menentukan perkhidmatan AI yang digunakan.</translation>
+    </message>
+    <message id="aiConsent.privacyLink">
+        <source>Privacy details</source>
+        <extracomment>Link on the third-party AI notice that opens the app privacy page</extracomment>
+        <translation>Butiran privasi</translation>
+    </message>
+    <message id="aiConsent.title">
+        <source>Dictation and Translate use OpenAI</source>
+        <extracomment>Title of the one-time notice shown before the first dictation or translation. OpenAI is a company name, do not translate.</extracomment>
+        <translation>Imlak dan Terjemah menggunakan OpenAI</translation>
+    </message>
+    <message id="aiConsent.intro">
+        <source>To turn your voice into text and to translate messages, Kestrio sends content to OpenAI, a third-party AI service. Nothing is sent until you agree.</source>
+        <extracomment>Intro paragraph of the third-party AI notice</extracomment>
+        <translation>Untuk menukar suara anda kepada teks dan menterjemah mesej, Kestrio menghantar kandungan kepada OpenAI, perkhidmatan AI pihak ketiga. Tiada apa-apa dihantar sehingga anda bersetuju.</translation>
+    </message>
+    <message id="aiConsent.agree">
+        <source>Agree and Continue</source>
+        <extracomment>Button on the third-party AI notice: give consent and continue with dictation / translation</extracomment>
+        <translation>Setuju dan Teruskan</translation>
+    </message>
+    <message id="aiConsent.decline">
+        <source>Not Now</source>
+        <extracomment>Button on the third-party AI notice: don&apos;t send anything</extracomment>
+        <translation>Bukan Sekarang</translation>
+    </message>
 </context>
 </TS>

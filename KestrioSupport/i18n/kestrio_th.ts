@@ -3520,5 +3520,60 @@ Right-click a message in a conversation to flag it.</source>
         <extracomment>AI trace section: pipeline steps</extracomment>
         <translation>ขั้นตอน</translation>
     </message>
+    <message id="aiConsent.dictation.title">
+        <source>Dictation</source>
+        <extracomment>Third-party AI notice: heading of the dictation (voice to text) row</extracomment>
+        <translation>การพิมพ์ด้วยเสียง</translation>
+    </message>
+    <message id="aiConsent.translation.title">
+        <source>Translate</source>
+        <extracomment>Third-party AI notice: heading of the translation row</extracomment>
+        <translation>แปล</translation>
+    </message>
+    <message id="aiConsent.dictation.body">
+        <source>When you click the microphone, your voice recording is sent to OpenAI to turn it into text. Kestrio doesn’t keep the recording.</source>
+        <extracomment>Third-party AI notice: what dictation sends and to whom</extracomment>
+        <translation>เมื่อคุณคลิกไมโครโฟน เสียงที่บันทึกจะถูกส่งไปยัง OpenAI เพื่อแปลงเป็นข้อความ Kestrio จะไม่เก็บไฟล์เสียงไว้</translation>
+    </message>
+    <message id="aiConsent.translation.body">
+        <source>When you click Translate, the message or draft you chose is sent to OpenAI to translate it. It may include your customer’s name or other details.</source>
+        <extracomment>Third-party AI notice: what translation sends and to whom</extracomment>
+        <translation>เมื่อคุณคลิกแปล ข้อความหรือฉบับร่างที่คุณเลือกจะถูกส่งไปยัง OpenAI เพื่อแปล ซึ่งอาจมีชื่อลูกค้าของคุณหรือรายละเอียดอื่นๆ</translation>
+    </message>
+    <message id="aiConsent.retention">
+        <source>OpenAI may keep this content for a limited time to prevent abuse. You can turn this off anytime in Settings › AI Features.</source>
+        <extracomment>Third-party AI notice: retention and how to withdraw consent. Use the app&apos;s own names for Settings and AI Features.</extracomment>
+        <translation>OpenAI อาจเก็บเนื้อหานี้ไว้ชั่วระยะเวลาหนึ่งเพื่อป้องกันการใช้งานในทางที่ผิด คุณสามารถปิดได้ทุกเมื่อใน การตั้งค่า › ฟีเจอร์ AI</translation>
+    </message>
+    <message id="aiConsent.otherDomain">
+        <source>If you use a workspace on a domain you connected, Dictation and Translate go to that domain instead, and its operator decides which AI service is used.</source>
+        <extracomment>Third-party AI notice and Settings › AI Features: what happens on a domain the user connected (Connect Domain) instead of the default Kestrio domain. Use the app&apos;s own words for “domain you connected”, Dictation and Translate.</extracomment>
+        <translation>หากคุณใช้พื้นที่ทำงานบนโดเมนที่คุณเชื่อมต่อไว้ การพิมพ์ด้วยเสียงและการแปลจะส่งไปยังโดเมนนั้นแทน และผู้ดูแลโดเมนจะเป็นผู้เลือกบริการ AI ที่ใช้</translation>
+    </message>
+    <message id="aiConsent.privacyLink">
+        <source>Privacy details</source>
+        <extracomment>Link on the third-party AI notice that opens the app privacy page</extracomment>
+        <translation>รายละเอียดความเป็นส่วนตัว</translation>
+    </message>
+    <message id="aiConsent.title">
+        <source>Dictation and Translate use OpenAI</source>
+        <extracomment>Title of the one-time notice shown before the first dictation or translation. OpenAI is a company name, do not translate.</extracomment>
+        <translation>การพิมพ์ด้วยเสียงและการแปลใช้ OpenAI</translation>
+    </message>
+    <message id="aiConsent.intro">
+        <source>To turn your voice into text and to translate messages, Kestrio sends content to OpenAI, a third-party AI service. Nothing is sent until you agree.</source>
+        <extracomment>Intro paragraph of the third-party AI notice</extracomment>
+        <translation>เพื่อแปลงเสียงของคุณเป็นข้อความและแปลข้อความ Kestrio จะส่งเนื้อหาไปยัง OpenAI ซึ่งเป็นบริการ AI ของบุคคลที่สาม จะไม่มีการส่งสิ่งใดจนกว่าคุณจะยินยอม</translation>
+    </message>
+    <message id="aiConsent.agree">
+        <source>Agree and Continue</source>
+        <extracomment>Button on the third-party AI notice: give consent and continue with dictation / translation</extracomment>
+        <translation>ยอมรับและดำเนินการต่อ</translation>
+    </message>
+    <message id="aiConsent.decline">
+        <source>Not Now</source>
+        <extracomment>Button on the third-party AI notice: don&apos;t send anything</extracomment>
+        <translation>ไว้ภายหลัง</translation>
+    </message>
 </context>
 </TS>

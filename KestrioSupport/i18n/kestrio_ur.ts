@@ -3522,5 +3522,60 @@ Right-click a message in a conversation to flag it.</source>
         <extracomment>AI trace section: pipeline steps</extracomment>
         <translation>مراحل</translation>
     </message>
+    <message id="aiConsent.dictation.title">
+        <source>Dictation</source>
+        <extracomment>Third-party AI notice: heading of the dictation (voice to text) row</extracomment>
+        <translation>ڈکٹیشن</translation>
+    </message>
+    <message id="aiConsent.translation.title">
+        <source>Translate</source>
+        <extracomment>Third-party AI notice: heading of the translation row</extracomment>
+        <translation>ترجمہ کریں</translation>
+    </message>
+    <message id="aiConsent.dictation.body">
+        <source>When you click the microphone, your voice recording is sent to OpenAI to turn it into text. Kestrio doesn’t keep the recording.</source>
+        <extracomment>Third-party AI notice: what dictation sends and to whom</extracomment>
+        <translation>جب آپ مائیکروفون پر کلک کرتے ہیں تو آپ کی آواز کی ریکارڈنگ متن میں بدلنے کے لیے OpenAI کو بھیجی جاتی ہے۔ Kestrio ریکارڈنگ محفوظ نہیں رکھتا۔</translation>
+    </message>
+    <message id="aiConsent.translation.body">
+        <source>When you click Translate, the message or draft you chose is sent to OpenAI to translate it. It may include your customer’s name or other details.</source>
+        <extracomment>Third-party AI notice: what translation sends and to whom</extracomment>
+        <translation>جب آپ ترجمہ کریں پر کلک کرتے ہیں تو آپ کا منتخب کردہ پیغام یا مسودہ ترجمے کے لیے OpenAI کو بھیجا جاتا ہے۔ اس میں آپ کے گاہک کا نام یا دیگر تفصیلات شامل ہو سکتی ہیں۔</translation>
+    </message>
+    <message id="aiConsent.retention">
+        <source>OpenAI may keep this content for a limited time to prevent abuse. You can turn this off anytime in Settings › AI Features.</source>
+        <extracomment>Third-party AI notice: retention and how to withdraw consent. Use the app&apos;s own names for Settings and AI Features.</extracomment>
+        <translation>غلط استعمال روکنے کے لیے OpenAI یہ مواد محدود مدت تک رکھ سکتا ہے۔ آپ اسے کسی بھی وقت ترتیبات › AI خصوصیات میں بند کر سکتے ہیں۔</translation>
+    </message>
+    <message id="aiConsent.otherDomain">
+        <source>If you use a workspace on a domain you connected, Dictation and Translate go to that domain instead, and its operator decides which AI service is used.</source>
+        <extracomment>Third-party AI notice and Settings › AI Features: what happens on a domain the user connected (Connect Domain) instead of the default Kestrio domain. Use the app&apos;s own words for “domain you connected”, Dictation and Translate.</extracomment>
+        <translation>اگر آپ کسی ایسے ڈومین پر ورک اسپیس استعمال کرتے ہیں جو آپ نے منسلک کیا ہے تو ڈکٹیشن اور ترجمہ اسی ڈومین پر جاتے ہیں، اور اس کا منتظم طے کرتا ہے کہ کون سی AI سروس استعمال ہو۔</translation>
+    </message>
+    <message id="aiConsent.privacyLink">
+        <source>Privacy details</source>
+        <extracomment>Link on the third-party AI notice that opens the app privacy page</extracomment>
+        <translation>رازداری کی تفصیلات</translation>
+    </message>
+    <message id="aiConsent.title">
+        <source>Dictation and Translate use OpenAI</source>
+        <extracomment>Title of the one-time notice shown before the first dictation or translation. OpenAI is a company name, do not translate.</extracomment>
+        <translation>ڈکٹیشن اور ترجمہ OpenAI استعمال کرتے ہیں</translation>
+    </message>
+    <message id="aiConsent.intro">
+        <source>To turn your voice into text and to translate messages, Kestrio sends content to OpenAI, a third-party AI service. Nothing is sent until you agree.</source>
+        <extracomment>Intro paragraph of the third-party AI notice</extracomment>
+        <translation>آپ کی آواز کو متن میں بدلنے اور پیغامات کا ترجمہ کرنے کے لیے، Kestrio مواد OpenAI کو بھیجتا ہے، جو ایک فریقِ ثالث AI سروس ہے۔ آپ کی رضامندی تک کچھ نہیں بھیجا جاتا۔</translation>
+    </message>
+    <message id="aiConsent.agree">
+        <source>Agree and Continue</source>
+        <extracomment>Button on the third-party AI notice: give consent and continue with dictation / translation</extracomment>
+        <translation>متفق ہوں اور جاری رکھیں</translation>
+    </message>
+    <message id="aiConsent.decline">
+        <source>Not Now</source>
+        <extracomment>Button on the third-party AI notice: don&apos;t send anything</extracomment>
+        <translation>ابھی نہیں</translation>
+    </message>
 </context>
 </TS>

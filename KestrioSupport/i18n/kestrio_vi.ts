@@ -3520,5 +3520,60 @@ Nhấp chuột phải vào một tin nhắn trong cuộc trò chuyện để g�
         <extracomment>AI trace section: pipeline steps</extracomment>
         <translation>Các bước</translation>
     </message>
+    <message id="aiConsent.dictation.title">
+        <source>Dictation</source>
+        <extracomment>Third-party AI notice: heading of the dictation (voice to text) row</extracomment>
+        <translation>Đọc chính tả</translation>
+    </message>
+    <message id="aiConsent.translation.title">
+        <source>Translate</source>
+        <extracomment>Third-party AI notice: heading of the translation row</extracomment>
+        <translation>Dịch</translation>
+    </message>
+    <message id="aiConsent.dictation.body">
+        <source>When you click the microphone, your voice recording is sent to OpenAI to turn it into text. Kestrio doesn’t keep the recording.</source>
+        <extracomment>Third-party AI notice: what dictation sends and to whom</extracomment>
+        <translation>Khi bạn nhấp vào micrô, bản ghi âm giọng nói của bạn được gửi đến OpenAI để chuyển thành văn bản. Kestrio không lưu bản ghi âm.</translation>
+    </message>
+    <message id="aiConsent.translation.body">
+        <source>When you click Translate, the message or draft you chose is sent to OpenAI to translate it. It may include your customer’s name or other details.</source>
+        <extracomment>Third-party AI notice: what translation sends and to whom</extracomment>
+        <translation>Khi bạn nhấp vào Dịch, tin nhắn hoặc bản nháp bạn chọn được gửi đến OpenAI để dịch. Nội dung có thể bao gồm tên khách hàng của bạn hoặc các thông tin khác.</translation>
+    </message>
+    <message id="aiConsent.retention">
+        <source>OpenAI may keep this content for a limited time to prevent abuse. You can turn this off anytime in Settings › AI Features.</source>
+        <extracomment>Third-party AI notice: retention and how to withdraw consent. Use the app&apos;s own names for Settings and AI Features.</extracomment>
+        <translation>OpenAI có thể lưu nội dung này trong một thời gian giới hạn để ngăn chặn lạm dụng. Bạn có thể tắt bất cứ lúc nào trong Cài đặt › Tính năng AI.</translation>
+    </message>
+    <message id="aiConsent.otherDomain">
+        <source>If you use a workspace on a domain you connected, Dictation and Translate go to that domain instead, and its operator decides which AI service is used.</source>
+        <extracomment>Third-party AI notice and Settings › AI Features: what happens on a domain the user connected (Connect Domain) instead of the default Kestrio domain. Use the app&apos;s own words for “domain you connected”, Dictation and Translate.</extracomment>
+        <translation>Nếu bạn dùng không gian làm việc trên một miền bạn đã kết nối, Đọc chính tả và Dịch sẽ được gửi đến miền đó, và nhà vận hành miền quyết định dùng dịch vụ AI nào.</translation>
+    </message>
+    <message id="aiConsent.privacyLink">
+        <source>Privacy details</source>
+        <extracomment>Link on the third-party AI notice that opens the app privacy page</extracomment>
+        <translation>Chi tiết quyền riêng tư</translation>
+    </message>
+    <message id="aiConsent.title">
+        <source>Dictation and Translate use OpenAI</source>
+        <extracomment>Title of the one-time notice shown before the first dictation or translation. OpenAI is a company name, do not translate.</extracomment>
+        <translation>Đọc chính tả và Dịch sử dụng OpenAI</translation>
+    </message>
+    <message id="aiConsent.intro">
+        <source>To turn your voice into text and to translate messages, Kestrio sends content to OpenAI, a third-party AI service. Nothing is sent until you agree.</source>
+        <extracomment>Intro paragraph of the third-party AI notice</extracomment>
+        <translation>Để chuyển giọng nói của bạn thành văn bản và dịch tin nhắn, Kestrio gửi nội dung đến OpenAI, một dịch vụ AI của bên thứ ba. Không có gì được gửi cho đến khi bạn đồng ý.</translation>
+    </message>
+    <message id="aiConsent.agree">
+        <source>Agree and Continue</source>
+        <extracomment>Button on the third-party AI notice: give consent and continue with dictation / translation</extracomment>
+        <translation>Đồng ý và tiếp tục</translation>
+    </message>
+    <message id="aiConsent.decline">
+        <source>Not Now</source>
+        <extracomment>Button on the third-party AI notice: don&apos;t send anything</extracomment>
+        <translation>Để sau</translation>
+    </message>
 </context>
 </TS>

@@ -3520,5 +3520,60 @@ Right-click a message in a conversation to flag it.</source>
         <extracomment>AI trace section: pipeline steps</extracomment>
         <translation>步驟</translation>
     </message>
+    <message id="aiConsent.dictation.title">
+        <source>Dictation</source>
+        <extracomment>Third-party AI notice: heading of the dictation (voice to text) row</extracomment>
+        <translation>語音輸入</translation>
+    </message>
+    <message id="aiConsent.translation.title">
+        <source>Translate</source>
+        <extracomment>Third-party AI notice: heading of the translation row</extracomment>
+        <translation>翻譯</translation>
+    </message>
+    <message id="aiConsent.dictation.body">
+        <source>When you click the microphone, your voice recording is sent to OpenAI to turn it into text. Kestrio doesn’t keep the recording.</source>
+        <extracomment>Third-party AI notice: what dictation sends and to whom</extracomment>
+        <translation>當你點按麥克風時，你的錄音會傳送給 OpenAI 以轉為文字。Kestrio 不會保留錄音。</translation>
+    </message>
+    <message id="aiConsent.translation.body">
+        <source>When you click Translate, the message or draft you chose is sent to OpenAI to translate it. It may include your customer’s name or other details.</source>
+        <extracomment>Third-party AI notice: what translation sends and to whom</extracomment>
+        <translation>當你點按「翻譯」時，你選擇的訊息或草稿會傳送給 OpenAI 進行翻譯。其中可能包含客戶的姓名或其他資訊。</translation>
+    </message>
+    <message id="aiConsent.retention">
+        <source>OpenAI may keep this content for a limited time to prevent abuse. You can turn this off anytime in Settings › AI Features.</source>
+        <extracomment>Third-party AI notice: retention and how to withdraw consent. Use the app&apos;s own names for Settings and AI Features.</extracomment>
+        <translation>OpenAI 可能會在有限時間內保留這些內容以防止濫用。你可以隨時在「設定 › AI 功能」中關閉此功能。</translation>
+    </message>
+    <message id="aiConsent.otherDomain">
+        <source>If you use a workspace on a domain you connected, Dictation and Translate go to that domain instead, and its operator decides which AI service is used.</source>
+        <extracomment>Third-party AI notice and Settings › AI Features: what happens on a domain the user connected (Connect Domain) instead of the default Kestrio domain. Use the app&apos;s own words for “domain you connected”, Dictation and Translate.</extracomment>
+        <translation>如果你使用的是你連接的網域上的工作區，語音輸入和翻譯會改為傳送到該網域，由其營運方決定使用哪個 AI 服務。</translation>
+    </message>
+    <message id="aiConsent.privacyLink">
+        <source>Privacy details</source>
+        <extracomment>Link on the third-party AI notice that opens the app privacy page</extracomment>
+        <translation>隱私權詳細資訊</translation>
+    </message>
+    <message id="aiConsent.title">
+        <source>Dictation and Translate use OpenAI</source>
+        <extracomment>Title of the one-time notice shown before the first dictation or translation. OpenAI is a company name, do not translate.</extracomment>
+        <translation>語音輸入和翻譯使用 OpenAI</translation>
+    </message>
+    <message id="aiConsent.intro">
+        <source>To turn your voice into text and to translate messages, Kestrio sends content to OpenAI, a third-party AI service. Nothing is sent until you agree.</source>
+        <extracomment>Intro paragraph of the third-party AI notice</extracomment>
+        <translation>為了將你的語音轉為文字並翻譯訊息，Kestrio 會將內容傳送給第三方 AI 服務 OpenAI。在你同意之前不會傳送任何內容。</translation>
+    </message>
+    <message id="aiConsent.agree">
+        <source>Agree and Continue</source>
+        <extracomment>Button on the third-party AI notice: give consent and continue with dictation / translation</extracomment>
+        <translation>同意並繼續</translation>
+    </message>
+    <message id="aiConsent.decline">
+        <source>Not Now</source>
+        <extracomment>Button on the third-party AI notice: don&apos;t send anything</extracomment>
+        <translation>暫時不要</translation>
+    </message>
 </context>
 </TS>
