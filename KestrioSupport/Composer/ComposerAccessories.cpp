@@ -5,16 +5,18 @@
 #include "QuorvelKit/Composer/CannedResponseTrigger.h"
 #include "QuorvelKit/Translation/DraftTranslationTarget.h"
 
-#include "QuorvelKit/Networking/AIConsentStore.h"
+#include "AIConsent/AIConsentCenter.h"
 
 namespace Kestrio {
 
 namespace {
 
-// Without a prompt to ask, the consent as it stands answers.
-QCoro::Task<bool> consentAsItStands()
+// The prompt asks when there is one; without it the consent as it stands answers.
+QCoro::Task<bool> translationConsent(QPointer<AIConsentPrompt> prompt)
 {
-    co_return Quorvel::AIConsentStore::shared()->isGranted();
+    if (!prompt)
+        co_return AIConsentCenter::shared().isGranted();
+    co_return co_await prompt->ensureConsent(Quorvel::AIDataSharing::Purpose::translation);
 }
 
 } // namespace
@@ -51,6 +53,14 @@ void ComposerAccessories::setComposer(ComposerModel *composer)
     prepareConversation();
 }
 
+void ComposerAccessories::setConsentPrompt(AIConsentPrompt *prompt)
+{
+    if (m_consentPrompt == prompt)
+        return;
+    m_consentPrompt = prompt;
+    emit consentPromptChanged();
+}
+
 void ComposerAccessories::prepareConversation()
 {
     if (!m_composer)
@@ -84,16 +94,20 @@ QCoro::Task<> ComposerAccessories::translate(QPointer<ComposerAccessories> self,
     AppSession *session = composer ? composer->session() : nullptr;
     if (!session)
         co_return;
-    DraftTranslator::ConsentCheck consent = self->m_translationConsent;
-    if (!consent)
-        consent = &consentAsItStands;
-    const std::optional<QString> message = co_await self->m_translator.translate(
-        composer->conversationId(), draft, session->clients().draftTranslation, session, std::move(consent),
-        [composer]() -> std::optional<QString> { return composer ? std::optional(composer->draft()) : std::nullopt; },
-        [composer](const QString &text) {
-            if (composer)
-                composer->setDraft(text);
-        });
+    // Every argument a named local: g++ 12 destroys some temporaries of a co_await expression twice.
+    const QString conversationId = composer->conversationId();
+    const Quorvel::DraftTranslationAPI api = session->clients().draftTranslation;
+    const QPointer<AppSession> guardedSession(session);
+    DraftTranslator::ConsentCheck consent = [prompt = self->m_consentPrompt] { return translationConsent(prompt); };
+    DraftTranslator::DraftReader reader
+        = [composer]() -> std::optional<QString> { return composer ? std::optional(composer->draft()) : std::nullopt; };
+    DraftTranslator::DraftWriter writer = [composer](const QString &text) {
+        if (composer)
+            composer->setDraft(text);
+    };
+    QCoro::Task<std::optional<QString>> translating
+        = self->m_translator.translate(conversationId, draft, api, guardedSession, consent, reader, writer);
+    const std::optional<QString> message = co_await std::move(translating);
     if (message && composer)
         emit composer->noticeRaised(*message);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "AIConsent/AIConsentPrompt.h"
 #include "Composer/ComposerModel.h"
 #include "QuickReplies/CannedResponseResults.h"
 #include "QuickReplies/CannedResponseStore.h"
@@ -34,6 +35,9 @@ class ComposerAccessories : public QObject {
     //! A "/" shortcut, even an empty one, ends the draft.
     Q_PROPERTY(bool showsSuggestions READ showsSuggestions NOTIFY showsSuggestionsChanged)
     Q_PROPERTY(Kestrio::DraftTranslator *translator READ translator CONSTANT)
+    //! The screen's consent prompt, held weakly; without one the consent as it stands answers.
+    Q_PROPERTY(Kestrio::AIConsentPrompt *consentPrompt READ consentPrompt WRITE setConsentPrompt NOTIFY
+                   consentPromptChanged)
 
 public:
     static constexpr int suggestionLimit = 8;
@@ -46,8 +50,8 @@ public:
     Q_INVOKABLE [[nodiscard]] static bool showsChipRow(bool isHeightTight, bool isInputFocused, const QString &draft,
                                                        bool canUndoTranslation, bool isTranslating,
                                                        bool isInternalNote);
-    //! Asks the agent for consent to translate; without it the consent as it stands answers.
-    void setTranslationConsent(DraftTranslator::ConsentCheck consent) { m_translationConsent = std::move(consent); }
+    [[nodiscard]] AIConsentPrompt *consentPrompt() const { return m_consentPrompt; }
+    void setConsentPrompt(AIConsentPrompt *prompt);
 
     [[nodiscard]] ComposerModel *composer() const { return m_composer; }
     void setComposer(ComposerModel *composer);
@@ -75,6 +79,7 @@ public:
 signals:
     void composerChanged();
     void showsSuggestionsChanged();
+    void consentPromptChanged();
 
 private:
     void draftChanged();
@@ -94,7 +99,7 @@ private:
     CannedResponseResults m_suggestions;
     Quorvel::CannedResponseUsage m_usage;
     DraftTranslator m_translator;
-    DraftTranslator::ConsentCheck m_translationConsent;
+    QPointer<AIConsentPrompt> m_consentPrompt;
     bool m_showsSuggestions = false;
     //! The shortcut whose suggestions the agent sent away.
     std::optional<QString> m_dismissedQuery;

@@ -70,7 +70,7 @@ RowLayout {
     DraftTranslationUndoControl {
         id: undoControl
 
-        Layout.maximumWidth: row.width / 2
+        availableWidth: row.width / 2
         translator: row.translator
         onUndoRequested: row.undoRequested()
     }

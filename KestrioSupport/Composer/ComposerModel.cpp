@@ -227,6 +227,7 @@ void ComposerModel::attachDictation(DictationController *controller)
 {
     if (!controller)
         return;
+    m_dictation = controller;
     controller->setSession(m_session);
     QPointer<ComposerModel> composer(this);
     controller->setHooks({
@@ -280,6 +281,9 @@ void ComposerModel::start()
 {
     if (std::exchange(m_isStarted, true))
         return;
+    // The session may have come after the view attached the microphone.
+    if (m_dictation)
+        m_dictation->setSession(m_session);
     CommandCenter::shared().registerComposer(
         m_commandsId, [this] { emit focusRequested(); }, [this] { handleReturn(); });
     if (Quorvel::ComposerDraftStore *drafts = m_session ? ComposerDrafts::storeOf(*m_session) : nullptr;

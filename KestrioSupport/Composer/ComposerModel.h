@@ -170,6 +170,7 @@ private:
     ComposerDraftAutosave::ScopeSource m_scope;
     QUuid m_commandsId = QUuid::createUuid();
     std::unique_ptr<ComposerDraftAutosave> m_autosave;
+    QPointer<DictationController> m_dictation;
 };
 
 } // namespace Kestrio

@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
+import Kestrio.AIConsent
 import Kestrio.Attachments
 import Kestrio.Composer
 import Kestrio.Controls
@@ -25,6 +26,8 @@ Item {
     property bool showsAttachmentTray: false
     // Where images pasted into the text go.
     property AttachmentTray tray: null
+    // Where dictation and translation ask for the agent's consent; the screen's.
+    property AIConsentPrompt consentPrompt: null
 
     // While "/" suggestions show, the text field's Up, Down, Return and Escape go to them; true
     // when the key was theirs.
@@ -123,6 +126,7 @@ Item {
         id: accessories
 
         composer: root.composer
+        consentPrompt: root.consentPrompt
     }
 
     // Goes with the composer: a recording of a conversation that is left is dropped.
@@ -131,6 +135,7 @@ Item {
 
         // The caret of the reply while it has the focus, which the microphone never takes.
         caret: textField.activeFocus ? textField.selectionStart : -1
+        consentPrompt: root.consentPrompt
         Component.onCompleted: root.composer.attachDictation(dictation)
     }
 

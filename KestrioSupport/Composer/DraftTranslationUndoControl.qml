@@ -11,6 +11,8 @@ RowLayout {
     id: control
 
     required property DraftTranslator translator
+    // The room the row leaves it: the note shows only where it fits whole beside the chip.
+    property real availableWidth: 0
 
     signal undoRequested
 
@@ -19,15 +21,20 @@ RowLayout {
 
     Label {
         objectName: "translatedToNote"
-        Layout.fillWidth: true
-        Layout.minimumWidth: 0
-        visible: text !== "" && control.width >= implicitWidth + undoChip.implicitWidth + control.spacing
+        visible: text !== "" && control.availableWidth >= noteMetrics.advanceWidth + undoChip.implicitWidth + control.spacing
         text: control.translator.undoNote
         textFormat: Text.PlainText
         elide: Text.ElideRight
         maximumLineCount: 1
         font.pointSize: undoChip.font.pointSize
         color: Theme.secondaryInk
+
+        TextMetrics {
+            id: noteMetrics
+
+            text: control.translator.undoNote
+            font: undoChip.font
+        }
     }
 
     ComposerChip {

@@ -1,5 +1,6 @@
 #include "Dictation/DictationController.h"
 
+#include "AIConsent/AIConsentCenter.h"
 #include "Dictation/QtDictationAudioRecorder.h"
 #include "Media/AudioPlaybackCenter.h"
 #include "Media/AudioSessionCoordinator.h"
@@ -74,6 +75,7 @@ DictationController::Dependencies DictationController::defaults()
     return {
         .makeRecorder = [] { return std::make_unique<QtDictationAudioRecorder>(); },
         .hasInput = [] { return QtDictationAudioRecorder::hasInput(); },
+        .consentGranted = [] { return AIConsentCenter::shared().isGranted(); },
         .now = [] { return QDateTime::currentDateTimeUtc(); },
         .folder = QStandardPaths::writableLocation(QStandardPaths::CacheLocation) + u"/dictation"_s,
         .lifecycle = nullptr,
@@ -168,7 +170,8 @@ void DictationController::setCaret(int caret)
 
 void DictationController::tap()
 {
-    m_recorder.setAIConsentGranted(m_consentGranted ? m_consentGranted() : false);
+    // Read anew for every click: consent withdrawn in Settings is asked for again.
+    m_recorder.setAIConsentGranted(m_dependencies.consentGranted());
     send(Event::Tapped{m_dependencies.now()});
 }
 
@@ -218,19 +221,33 @@ void DictationController::perform(const Recorder::Effects &effects)
     }
 }
 
+void DictationController::setConsentPrompt(AIConsentPrompt *prompt)
+{
+    if (m_consentPrompt == prompt)
+        return;
+    m_consentPrompt = prompt;
+    emit consentPromptChanged();
+}
+
 void DictationController::requestAIConsent()
 {
-    if (!m_consentAsk) {
+    if (!m_consentPrompt) {
         // Nobody to ask: the attempt ends without a word.
         QTimer::singleShot(0, this, [this] { send(Event::AIConsent{false}); });
         return;
     }
-    Quorvel::detach(this, [self = QPointer(this), ask = m_consentAsk] { return askConsent(self, ask); });
+    Quorvel::detach(this, [self = QPointer(this), prompt = m_consentPrompt] { return askConsent(self, prompt); });
 }
 
-QCoro::Task<> DictationController::askConsent(QPointer<DictationController> self, ConsentAsk ask)
+QCoro::Task<> DictationController::askConsent(QPointer<DictationController> self, QPointer<AIConsentPrompt> prompt)
 {
-    const auto answer = co_await Quorvel::settle(self, ask(Quorvel::AIDataSharing::Purpose::dictation));
+    if (!prompt) {
+        if (self)
+            self->send(Event::AIConsent{false});
+        co_return;
+    }
+    const auto answer
+        = co_await Quorvel::settle(self, prompt->ensureConsent(Quorvel::AIDataSharing::Purpose::dictation));
     if (!answer)
         co_return;
     self->send(Event::AIConsent{answer->succeeded() && answer->value()});
@@ -341,9 +358,10 @@ QCoro::Task<> DictationController::upload(QPointer<DictationController> self, QS
                                           std::chrono::milliseconds poll, int checks)
 {
     // The recorder finishes the file after the stop; a file it never reports is taken as it is.
+    const std::stop_token unstoppable;
     for (int check = 0; check < checks && self && !self->m_didFinishFile; ++check) {
         try {
-            co_await Quorvel::sleepFor(poll, {});
+            co_await Quorvel::sleepFor(poll, unstoppable);
         } catch (const std::exception &) {
             // A broken-off wait counts as a round.
         }
@@ -364,8 +382,11 @@ QCoro::Task<> DictationController::upload(QPointer<DictationController> self, QS
     }
     if (!outcome) {
         const auto milliseconds = static_cast<qint64>(std::round(duration * 1000.0));
-        auto sent = co_await Quorvel::settle(api.transcribe(
-            std::move(audio), QFileInfo(path).fileName(), Quorvel::TranscriptionAPI::audioContentType(), milliseconds));
+        const QString fileName = QFileInfo(path).fileName();
+        const QString contentType = Quorvel::TranscriptionAPI::audioContentType();
+        QCoro::Task<Quorvel::Transcript> sending
+            = api.transcribe(std::move(audio), fileName, contentType, milliseconds);
+        auto sent = co_await Quorvel::settle(std::move(sending));
         if (sent.succeeded()) {
             outcome = Event::TranscriptionSucceeded{sent.value().text};
         } else {

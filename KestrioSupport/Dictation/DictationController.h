@@ -1,5 +1,6 @@
 #pragma once
 
+#include "AIConsent/AIConsentPrompt.h"
 #include "Dictation/DictationAudioRecorder.h"
 
 #include "QuorvelKit/Networking/AIDataSharing.h"
@@ -43,6 +44,10 @@ class DictationController : public QObject {
     //! Where the reply field's caret stands (UTF-16 units), or -1 when the field has no focus;
     //! read when a recording stops.
     Q_PROPERTY(int caret READ caret WRITE setCaret NOTIFY caretChanged)
+    //! The screen's consent prompt, held weakly; without one a missing consent ends the attempt
+    //! without a word.
+    Q_PROPERTY(Kestrio::AIConsentPrompt *consentPrompt READ consentPrompt WRITE setConsentPrompt NOTIFY
+                   consentPromptChanged)
 
 public:
     enum class Phase { Idle, RequestingAIConsent, RequestingPermission, Recording, Transcribing };
@@ -50,14 +55,14 @@ public:
 
     using Failure = Quorvel::DictationRecorder::Failure;
     using Clock = std::function<QDateTime()>;
-    //! Asks the agent for consent to send content for the purpose; true when given.
-    using ConsentAsk = std::function<QCoro::Task<bool>(Quorvel::AIDataSharing::Purpose)>;
 
     //! What the controller records with and how it keeps time; `defaults` gives the program's.
     struct Dependencies {
         std::function<std::unique_ptr<DictationAudioRecorder>()> makeRecorder;
         //! Whether there is a microphone: the desktop's only permission.
         std::function<bool()> hasInput;
+        //! Whether the agent agreed to the outside AI service, read before every click.
+        std::function<bool()> consentGranted;
         Clock now;
         //! Where recordings are made; created private (0700) on first use.
         QString folder;
@@ -89,10 +94,8 @@ public:
     //! The session whose transcription client uploads, and whose consent answers when nobody asks.
     void setSession(AppSession *session);
     [[nodiscard]] bool isAvailable() const;
-    //! Whether consent is given now, copied into the state machine before every click.
-    void setConsentGranted(std::function<bool()> granted) { m_consentGranted = std::move(granted); }
-    //! The window's consent prompt; without one, a missing consent ends the attempt quietly.
-    void setConsentAsk(ConsentAsk ask) { m_consentAsk = std::move(ask); }
+    [[nodiscard]] AIConsentPrompt *consentPrompt() const { return m_consentPrompt; }
+    void setConsentPrompt(AIConsentPrompt *prompt);
 
     [[nodiscard]] const Quorvel::DictationRecorder &recorder() const { return m_recorder; }
     [[nodiscard]] Phase phase() const;
@@ -119,6 +122,7 @@ signals:
     void elapsedChanged();
     void accessibleNameChanged();
     void caretChanged();
+    void consentPromptChanged();
 
 private:
     void perform(const Quorvel::DictationRecorder::Effects &effects);
@@ -135,7 +139,8 @@ private:
     void setElapsed(double elapsed);
     [[nodiscard]] std::optional<QString> makeFilePath();
 
-    [[nodiscard]] static QCoro::Task<> askConsent(QPointer<DictationController> self, ConsentAsk ask);
+    [[nodiscard]] static QCoro::Task<> askConsent(QPointer<DictationController> self,
+                                                  QPointer<AIConsentPrompt> prompt);
     [[nodiscard]] static QCoro::Task<> upload(QPointer<DictationController> self, QString path,
                                               Quorvel::TranscriptionAPI api, double duration,
                                               std::function<void(const QString &)> insertLate,
@@ -144,8 +149,7 @@ private:
     Dependencies m_dependencies;
     Hooks m_hooks;
     QPointer<AppSession> m_session;
-    std::function<bool()> m_consentGranted;
-    ConsentAsk m_consentAsk;
+    QPointer<AIConsentPrompt> m_consentPrompt;
     Quorvel::DictationRecorder m_recorder;
     double m_elapsed = 0;
     int m_caret = -1;

@@ -10,6 +10,7 @@
 
 #include "TranslationRoutes.h"
 
+#include "AIConsent/AIConsentCenter.h"
 #include "Composer/ComposerAccessories.h"
 #include "Composer/ComposerModel.h"
 #include "Dictation/DictationController.h"
@@ -33,13 +34,14 @@ namespace {
 const QByteArray composerWindowQml = R"(
 import QtQuick
 import QtQuick.Controls
+import Kestrio.AIConsent
 import Kestrio.Composer
 
 ApplicationWindow {
     readonly property ComposerModel model: composerModel
 
     width: 640
-    height: 360
+    height: 480
     visible: true
 
     ComposerModel {
@@ -51,6 +53,15 @@ ApplicationWindow {
         anchors.right: parent.right
         anchors.bottom: parent.bottom
         composer: composerModel
+        consentPrompt: prompt
+    }
+
+    AIConsentPrompt {
+        id: prompt
+    }
+
+    AIConsentSheet {
+        prompt: prompt
     }
 }
 )";
@@ -69,11 +80,6 @@ public:
             this, [this] { emit finished(true); }, Qt::QueuedConnection);
     }
 };
-
-QCoro::Task<bool> consentAnswer(bool given)
-{
-    co_return given;
-}
 
 } // namespace
 
@@ -94,7 +100,6 @@ class TstComposerDictationView : public QObject {
     DictationController *m_dictation = nullptr;
     Kestrio::ComposerAccessories *m_accessories = nullptr;
     QDateTime m_now = QDateTime(QDate(2026, 12, 18), QTime(6, 30), Qt::UTC);
-    bool m_consent = true;
 
     [[nodiscard]] QQuickItem *find(const QString &name) const
     {
@@ -145,6 +150,7 @@ private slots:
         m_dictation->setDependencies({
             .makeRecorder = [] { return std::make_unique<TinyRecorder>(); },
             .hasInput = [] { return true; },
+            .consentGranted = [] { return Kestrio::AIConsentCenter::shared().isGranted(); },
             .now = [this] { return m_now; },
             .folder = m_cache.filePath(u"dictation"_s),
             .lifecycle = &m_live->lifecycle,
@@ -152,12 +158,10 @@ private slots:
             .finishPoll = std::chrono::milliseconds(20),
             .finishChecks = 15,
         });
-        m_dictation->setConsentGranted([this] { return m_consent; });
-        m_accessories->setTranslationConsent([this] { return consentAnswer(m_consent); });
         model().appear();
     }
 
-    void init() { m_consent = true; }
+    void init() { Kestrio::AIConsentCenter::shared().setGranted(true); }
 
     void cleanup() { QVERIFY2(m_guard->warnings().isEmpty(), qPrintable(m_guard->warnings().join(u'\n'))); }
 
@@ -197,22 +201,31 @@ private slots:
         click(u"translateDraftButton"_s);
         QTRY_COMPARE_WITH_TIMEOUT(model().draft(), u"[es] Your order ships today."_s, patience);
         QTRY_VERIFY(find(u"undoTranslationButton"_s));
-        QTRY_COMPARE(find(u"translatedToNote"_s)->property("text").toString(), u"Translated to Spanish"_s);
+        QTRY_VERIFY(find(u"translatedToNote"_s));
+        QCOMPARE(find(u"translatedToNote"_s)->property("text").toString(), u"Translated to Spanish"_s);
         QVERIFY(AppTest::saveScreenshot(*m_window, u"translation-undo.png"_s));
         click(u"undoTranslationButton"_s);
         QCOMPARE(model().draft(), u"Your order ships today."_s);
         QTRY_VERIFY(!find(u"undoTranslationButton"_s));
     }
 
+    // With AI features off each feature first shows the consent sheet; declined, nothing goes out.
     void withoutConsentNothingIsSent()
     {
-        m_consent = false;
+        Kestrio::AIConsentCenter::shared().setGranted(false);
         const int transcriptions = routes().transcriptions();
         const int translations = routes().translations();
         type(u"Hola"_s, 4);
         click(u"dictationButton"_s);
+        QTRY_VERIFY(find(u"aiConsentDeclineButton"_s));
+        QVERIFY(AppTest::saveScreenshot(*m_window, u"dictation-consent.png"_s));
+        click(u"aiConsentDeclineButton"_s);
         QTRY_COMPARE(m_dictation->phase(), DictationController::Phase::Idle);
+        QTRY_VERIFY(!find(u"aiConsentDeclineButton"_s));
+        type(u"Hola"_s, 4);
         click(u"translateDraftButton"_s);
+        QTRY_VERIFY(find(u"aiConsentDeclineButton"_s));
+        click(u"aiConsentDeclineButton"_s);
         QTRY_VERIFY(!m_accessories->translator()->isTranslating());
         QTest::qWait(100);
         QCOMPARE(routes().transcriptions(), transcriptions);

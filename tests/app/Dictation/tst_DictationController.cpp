@@ -8,16 +8,20 @@
 #include "FaultInjector.h"
 #include "TranslationRoutes.h"
 
+#include "AIConsent/AIConsentCenter.h"
+#include "AIConsent/AIConsentPrompt.h"
 #include "Composer/ComposerModel.h"
 #include "Dictation/DictationController.h"
 #include "Media/AudioSessionCoordinator.h"
 #include "QuorvelKit/Composer/ComposerDraftStore.h"
+#include "QuorvelKit/Networking/AIConsentStore.h"
 #include "QuorvelKit/Networking/URLSessionTransport.h"
 #include "Realtime/SystemLifecycle.h"
 
 #include <QDir>
 #include <QFile>
 #include <QNetworkAccessManager>
+#include <QSettings>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -92,6 +96,7 @@ private:
     QDateTime m_now = QDateTime(QDate(2026, 12, 18), QTime(6, 0), Qt::UTC);
     FileRecorder::Script m_script;
     bool m_hasInput = true;
+    bool m_consentGranted = true;
     QPointer<FileRecorder> m_recorder;
     std::unique_ptr<DictationController> m_controller;
     QList<std::pair<QString, std::optional<int>>> m_inserted;
@@ -109,6 +114,7 @@ private:
                 return recorder;
             },
             .hasInput = [this] { return m_hasInput; },
+            .consentGranted = [this] { return m_consentGranted; },
             .now = [this] { return m_now; },
             .folder = folder(),
             .lifecycle = &m_lifecycle,
@@ -118,7 +124,6 @@ private:
         });
         if (withSession)
             controller->setSession(m_fixture->session.get());
-        controller->setConsentGranted([] { return true; });
         controller->setHooks({
             .insert =
                 [this](const QString &text, std::optional<int> caret) {
@@ -162,6 +167,7 @@ private slots:
     {
         m_script = {};
         m_hasInput = true;
+        m_consentGranted = true;
         m_inserted.clear();
         m_reported.clear();
         m_controller = makeController();
@@ -334,26 +340,37 @@ private slots:
 
     void consentComesFirst_data()
     {
-        QTest::addColumn<int>("asker");
+        QTest::addColumn<int>("answer");
         QTest::addColumn<Phase>("reached");
-        QTest::newRow("nobody to ask") << 0 << Phase::Idle;
-        QTest::newRow("refused") << 1 << Phase::Idle;
-        QTest::newRow("given") << 2 << Phase::Recording;
+        QTest::newRow("nobody to ask") << -1 << Phase::Idle;
+        QTest::newRow("refused") << 0 << Phase::Idle;
+        QTest::newRow("given") << 1 << Phase::Recording;
     }
     void consentComesFirst()
     {
-        QFETCH(int, asker);
+        QFETCH(int, answer);
         QFETCH(Phase, reached);
-        m_controller->setConsentGranted([] { return false; });
-        if (asker == 1)
-            m_controller->setConsentAsk([](Quorvel::AIDataSharing::Purpose) -> QCoro::Task<bool> { co_return false; });
-        if (asker == 2)
-            m_controller->setConsentAsk([](Quorvel::AIDataSharing::Purpose) -> QCoro::Task<bool> { co_return true; });
+        QTemporaryDir settingsFolder;
+        auto settings = std::make_shared<QSettings>(settingsFolder.filePath(u"consent.ini"_s), QSettings::IniFormat);
+        Kestrio::AIConsentCenter center(std::make_shared<Quorvel::AIConsentStore>(settings));
+        Kestrio::AIConsentPrompt prompt(center);
+        m_consentGranted = false;
+        if (answer >= 0)
+            m_controller->setConsentPrompt(&prompt);
         m_controller->tap();
         QCOMPARE(m_controller->phase(), Phase::RequestingAIConsent);
+        if (answer >= 0) {
+            QTRY_VERIFY(prompt.isAsking());
+            QCOMPARE(prompt.purposeName(), u"dictation"_s);
+            if (answer == 1)
+                prompt.agree();
+            else
+                prompt.resolve(false);
+        }
         QTRY_VERIFY(m_controller->phase() != Phase::RequestingAIConsent
                     && m_controller->phase() != Phase::RequestingPermission);
         QCOMPARE(m_controller->phase(), reached);
+        QCOMPARE(center.isGranted(), answer == 1);
         QVERIFY(m_reported.isEmpty());
         if (reached == Phase::Recording)
             m_controller->handleDisappear();
@@ -373,7 +390,6 @@ private slots:
         composer->start();
         composer->setDraft(u"Hello,"_s);
         composer->attachDictation(m_controller.get());
-        m_controller->setConsentGranted([] { return true; });
 
         m_standIn.server().faults().add({.method = u"POST"_s,
                                          .path = u"/api/v1/inbox/transcribe"_s,

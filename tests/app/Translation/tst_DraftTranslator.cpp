@@ -8,14 +8,19 @@
 #include "FaultInjector.h"
 #include "TranslationRoutes.h"
 
+#include "AIConsent/AIConsentCenter.h"
+#include "AIConsent/AIConsentPrompt.h"
 #include "Composer/ComposerAccessories.h"
 #include "Composer/ComposerModel.h"
 #include "QuorvelKit/Composer/ComposerDraftStore.h"
+#include "QuorvelKit/Networking/AIConsentStore.h"
 #include "QuorvelKit/Networking/URLSessionTransport.h"
 #include "Session/UserFacingMessage.h"
 #include "Translation/DraftTranslator.h"
 
 #include <QNetworkAccessManager>
+#include <QSettings>
+#include <QTemporaryDir>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -44,7 +49,10 @@ private:
         = *Quorvel::ComposerDraftScope::make(u"mira@harbor.test"_s, u"harbor"_s, Quorvel::ServerProfile::product());
     std::unique_ptr<ComposerModel> m_composer;
     std::unique_ptr<ComposerAccessories> m_accessories;
-    bool m_consent = true;
+    QTemporaryDir m_settingsFolder;
+    Kestrio::AIConsentCenter m_center{std::make_shared<Quorvel::AIConsentStore>(
+        std::make_shared<QSettings>(m_settingsFolder.filePath(u"consent.ini"_s), QSettings::IniFormat))};
+    Kestrio::AIConsentPrompt m_prompt{m_center};
     QStringList m_notices;
 
     [[nodiscard]] DraftTranslator &translator() { return *m_accessories->translator(); }
@@ -62,11 +70,9 @@ private:
         connect(m_composer.get(), &ComposerModel::noticeRaised, this,
                 [this](const QString &text) { m_notices.append(text); });
         m_accessories = std::make_unique<ComposerAccessories>();
-        m_accessories->setTranslationConsent([this]() -> QCoro::Task<bool> { return answer(m_consent); });
+        m_accessories->setConsentPrompt(&m_prompt);
         m_accessories->setComposer(m_composer.get());
     }
-
-    [[nodiscard]] static QCoro::Task<bool> answer(bool given) { co_return given; }
 
     void translateAndWait()
     {
@@ -88,7 +94,7 @@ private slots:
 
     void init()
     {
-        m_consent = true;
+        m_center.setGranted(true);
         m_notices.clear();
         open(showcase);
         QTRY_COMPARE_WITH_TIMEOUT(translator().availability(), DraftTranslator::Availability::Available, patience);
@@ -168,10 +174,15 @@ private slots:
 
     void withoutConsentNothingIsSent()
     {
-        m_consent = false;
+        m_center.setGranted(false);
         const int before = translations();
         m_composer->setDraft(u"Hello"_s);
-        translateAndWait();
+        m_accessories->translateDraft();
+        QTRY_VERIFY(m_prompt.isAsking());
+        QCOMPARE(m_prompt.purposeName(), u"translation"_s);
+        QCOMPARE(translations(), before);
+        m_prompt.resolve(false);
+        QTRY_VERIFY_WITH_TIMEOUT(!translator().isTranslating(), patience);
         QCOMPARE(translations(), before);
         QCOMPARE(m_composer->draft(), u"Hello"_s);
         QVERIFY(m_notices.isEmpty());
