@@ -36,8 +36,8 @@ class ComposerAccessories : public QObject {
     Q_PROPERTY(bool showsSuggestions READ showsSuggestions NOTIFY showsSuggestionsChanged)
     Q_PROPERTY(Kestrio::DraftTranslator *translator READ translator CONSTANT)
     //! The screen's consent prompt, held weakly; without one the consent as it stands answers.
-    Q_PROPERTY(Kestrio::AIConsentPrompt *consentPrompt READ consentPrompt WRITE setConsentPrompt NOTIFY
-                   consentPromptChanged)
+    Q_PROPERTY(
+        Kestrio::AIConsentPrompt *consentPrompt READ consentPrompt WRITE setConsentPrompt NOTIFY consentPromptChanged)
 
 public:
     static constexpr int suggestionLimit = 8;

@@ -102,6 +102,8 @@ RowLayout {
             onObjectAdded: (index, object) => languageMenu.insertItem(index + 1, object)
             onObjectRemoved: (index, object) => languageMenu.removeItem(object)
 
+            // The delegate is a component of its own; the linter of Qt 6.4 cannot see the ids there.
+            // qmllint disable unqualified
             delegate: PlainMenuItem {
                 required property var modelData
 
@@ -112,6 +114,7 @@ RowLayout {
                 text: modelData.label
                 onTriggered: control.languageChosen(modelData.locale, languageMenu.translateNow)
             }
+            // qmllint enable unqualified
         }
     }
 }

@@ -11,6 +11,7 @@
 #include "QuorvelKit/Async/Detach.h"
 #include "QuorvelKit/Async/Settle.h"
 #include "QuorvelKit/Inbox/ConversationRequest.h"
+#include "QuorvelKit/Networking/CaseValue.h"
 
 #include "Controls/LanguageChange.h"
 
@@ -30,11 +31,6 @@ using namespace Qt::Literals::StringLiterals;
 namespace Kestrio {
 
 namespace {
-
-template<typename... Ts>
-struct Overloaded : Ts... {
-    using Ts::operator()...;
-};
 
 using Recorder = Quorvel::DictationRecorder;
 using Event = Recorder::Event;
@@ -106,7 +102,7 @@ DictationController::~DictationController()
 
 DictationController::Phase DictationController::phase() const
 {
-    return std::visit(Overloaded{
+    return std::visit(Quorvel::Overloaded{
                           [](const Recorder::Idle &) { return Phase::Idle; },
                           [](const Recorder::RequestingAIConsent &) { return Phase::RequestingAIConsent; },
                           [](const Recorder::RequestingPermission &) { return Phase::RequestingPermission; },
@@ -196,7 +192,7 @@ void DictationController::send(const Event::Value &event)
 void DictationController::perform(const Recorder::Effects &effects)
 {
     for (const Effect::Value &effect : effects) {
-        std::visit(Overloaded{
+        std::visit(Quorvel::Overloaded{
                        [this](const Effect::RequestAIConsent &) { requestAIConsent(); },
                        [this](const Effect::RequestPermission &) {
                            // Queued, as the system's answer would be: the click returns first.

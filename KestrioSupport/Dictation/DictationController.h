@@ -46,8 +46,8 @@ class DictationController : public QObject {
     Q_PROPERTY(int caret READ caret WRITE setCaret NOTIFY caretChanged)
     //! The screen's consent prompt, held weakly; without one a missing consent ends the attempt
     //! without a word.
-    Q_PROPERTY(Kestrio::AIConsentPrompt *consentPrompt READ consentPrompt WRITE setConsentPrompt NOTIFY
-                   consentPromptChanged)
+    Q_PROPERTY(
+        Kestrio::AIConsentPrompt *consentPrompt READ consentPrompt WRITE setConsentPrompt NOTIFY consentPromptChanged)
 
 public:
     enum class Phase { Idle, RequestingAIConsent, RequestingPermission, Recording, Transcribing };
@@ -139,8 +139,7 @@ private:
     void setElapsed(double elapsed);
     [[nodiscard]] std::optional<QString> makeFilePath();
 
-    [[nodiscard]] static QCoro::Task<> askConsent(QPointer<DictationController> self,
-                                                  QPointer<AIConsentPrompt> prompt);
+    [[nodiscard]] static QCoro::Task<> askConsent(QPointer<DictationController> self, QPointer<AIConsentPrompt> prompt);
     [[nodiscard]] static QCoro::Task<> upload(QPointer<DictationController> self, QString path,
                                               Quorvel::TranscriptionAPI api, double duration,
                                               std::function<void(const QString &)> insertLate,

@@ -1,5 +1,7 @@
 #include "Dictation/DictationTexts.h"
 
+#include "QuorvelKit/Networking/CaseValue.h"
+
 #include "Session/UserFacingMessage.h"
 
 using namespace Qt::Literals::StringLiterals;
@@ -7,11 +9,6 @@ using namespace Qt::Literals::StringLiterals;
 namespace Kestrio::DictationTexts {
 
 namespace {
-
-template<typename... Ts>
-struct Overloaded : Ts... {
-    using Ts::operator()...;
-};
 
 using Failure = Quorvel::DictationRecorder::Failure;
 using Errors = Quorvel::TranscriptionError;
@@ -27,7 +24,7 @@ QString unavailableText()
 
 QString transcriptionMessage(const Quorvel::TranscriptionError &error)
 {
-    return std::visit(Overloaded{
+    return std::visit(Quorvel::Overloaded{
                           [](const Errors::Unavailable &unavailable) -> QString {
                               if (!unavailable.reason)
                                   return unavailableText();
@@ -79,7 +76,7 @@ QString transcriptionMessage(const Quorvel::TranscriptionError &error)
 QString failureMessage(const Failure &failure)
 {
     return std::visit(
-        Overloaded{
+        Quorvel::Overloaded{
             [](const Failure::TranscriptionFailed &failed) -> QString { return transcriptionMessage(failed.error); },
             [](const Failure::PermissionDenied &) -> QString {
                 //: No microphone to record from: none is connected, or the desktop's sound settings turned the input

@@ -7,6 +7,7 @@
 
 #include "QuorvelKit/Async/IsCancellationError.h"
 #include "QuorvelKit/Async/Settle.h"
+#include "QuorvelKit/Networking/CaseValue.h"
 #include "QuorvelKit/Translation/DraftTranslationTarget.h"
 
 #include <QVariantMap>
@@ -16,11 +17,6 @@ using namespace Qt::Literals::StringLiterals;
 namespace Kestrio {
 
 namespace {
-
-template<typename... Ts>
-struct Overloaded : Ts... {
-    using Ts::operator()...;
-};
 
 // Without a way to ask, nothing is sent.
 QCoro::Task<bool> refuse()
@@ -243,7 +239,7 @@ QString DraftTranslator::message(const Quorvel::DraftTranslationError &error, Ap
 {
     using E = Quorvel::DraftTranslationError;
     return std::visit(
-        Overloaded{
+        Quorvel::Overloaded{
             [](const E::RateLimited &) -> QString {
                 //: Draft translation rate limited
                 //% "Too many translations in a short time. Wait a minute and try again."

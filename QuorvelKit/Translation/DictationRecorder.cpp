@@ -7,11 +7,6 @@ namespace Quorvel {
 
 namespace {
 
-template<typename... Ts>
-struct Overloaded : Ts... {
-    using Ts::operator()...;
-};
-
 using Effect = DictationRecorder::Effect;
 using Event = DictationRecorder::Event;
 using Failure = DictationRecorder::Failure;

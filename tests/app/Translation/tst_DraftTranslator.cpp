@@ -20,8 +20,8 @@
 
 #include <QNetworkAccessManager>
 #include <QSettings>
-#include <QTemporaryDir>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <memory>
