@@ -117,9 +117,13 @@ void DraftTranslator::setUndo(const Quorvel::DraftTranslationUndo &undo)
 QCoro::Task<> DraftTranslator::checkAvailability(QString conversationId, Quorvel::DraftTranslationAPI api, bool force)
 {
     QPointer<DraftTranslator> self(this);
-    if (!force && m_checkedConversationId == conversationId)
+    // A check of this conversation already answered or on its way is enough.
+    if (!force && (m_checkedConversationId == conversationId || m_checkingConversationId == conversationId))
         co_return;
-    co_await check(self, std::move(conversationId), std::move(api));
+    m_checkingConversationId = conversationId;
+    co_await check(self, conversationId, std::move(api));
+    if (self && self->m_checkingConversationId == conversationId)
+        self->m_checkingConversationId.reset();
 }
 
 QCoro::Task<> DraftTranslator::check(QPointer<DraftTranslator> self, QString conversationId,

@@ -107,6 +107,7 @@ private:
     bool m_isTranslating = false;
     Quorvel::DraftTranslationUndo m_undo;
     std::optional<QString> m_checkedConversationId;
+    std::optional<QString> m_checkingConversationId;
 };
 
 } // namespace Kestrio

@@ -14,6 +14,8 @@ template<typename... Visitors>
 struct Overloaded : Visitors... {
     using Visitors::operator()...;
 };
+template<typename... Visitors>
+Overloaded(Visitors...) -> Overloaded<Visitors...>;
 
 //! The one case an error enumeration holds: a std::variant of its case structs, each with its
 //! payload. Errors derive from it and compare by case and payload.

@@ -30,7 +30,7 @@ std::optional<QString> normalizedLocale(const std::optional<QString> &locale)
 
 std::optional<QString> explicitChoice(const std::optional<QString> &pick, const std::optional<QString> &inferred)
 {
-    const std::optional<QString> picked = normalizedLocale(pick);
+    std::optional<QString> picked = normalizedLocale(pick);
     if (!picked || normalizedLocale(inferred) == picked)
         return std::nullopt;
     return picked;
