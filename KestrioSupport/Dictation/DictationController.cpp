@@ -95,9 +95,14 @@ DictationController::DictationController(Dependencies dependencies, QObject *par
 
 DictationController::~DictationController()
 {
-    if (m_recorder.isRecording())
-        send(Event::Interrupted{});
-    removeObservers();
+    // Stopping and deleting only; a failure here has nowhere to go.
+    try {
+        if (m_recorder.isRecording())
+            send(Event::Interrupted{});
+        removeObservers();
+    } catch (...) {
+        m_observers.clear();
+    }
 }
 
 DictationController::Phase DictationController::phase() const
@@ -196,9 +201,7 @@ void DictationController::perform(const Recorder::Effects &effects)
                        [this](const Effect::RequestAIConsent &) { requestAIConsent(); },
                        [this](const Effect::RequestPermission &) {
                            // Queued, as the system's answer would be: the click returns first.
-                           QTimer::singleShot(0, this, [this] {
-                               send(Event::Permission{m_dependencies.hasInput(), m_dependencies.now()});
-                           });
+                           QMetaObject::invokeMethod(this, "answerPermission", Qt::QueuedConnection);
                        },
                        [this](const Effect::StartRecording &) { startRecording(); },
                        [this](const Effect::StopRecording &) { stopRecording(); },
@@ -217,6 +220,16 @@ void DictationController::perform(const Recorder::Effects &effects)
     }
 }
 
+void DictationController::answerPermission()
+{
+    send(Event::Permission{m_dependencies.hasInput(), m_dependencies.now()});
+}
+
+void DictationController::refuseConsent()
+{
+    send(Event::AIConsent{false});
+}
+
 void DictationController::setConsentPrompt(AIConsentPrompt *prompt)
 {
     if (m_consentPrompt == prompt)
@@ -229,7 +242,7 @@ void DictationController::requestAIConsent()
 {
     if (!m_consentPrompt) {
         // Nobody to ask: the attempt ends without a word.
-        QTimer::singleShot(0, this, [this] { send(Event::AIConsent{false}); });
+        QMetaObject::invokeMethod(this, "refuseConsent", Qt::QueuedConnection);
         return;
     }
     Quorvel::detach(this, [self = QPointer(this), prompt = m_consentPrompt] { return askConsent(self, prompt); });

@@ -124,6 +124,12 @@ signals:
     void caretChanged();
     void consentPromptChanged();
 
+private slots:
+    //! The microphone's "permission": whether an input exists, answered a turn after the click.
+    void answerPermission();
+    //! No prompt to ask: the consent question ends as refused.
+    void refuseConsent();
+
 private:
     void perform(const Quorvel::DictationRecorder::Effects &effects);
     void requestAIConsent();
