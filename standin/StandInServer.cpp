@@ -204,6 +204,8 @@ bool StandInServer::addRoutes(QString &error)
     m_notificationPreferences->addTo(*m_http);
     m_cannedResponses = std::make_unique<CannedResponseRoutes>(*m_sessions);
     m_cannedResponses->addTo(*m_http);
+    m_composerAssist = std::make_unique<ComposerAssistRoutes>(*m_conversations, *m_sessions);
+    m_composerAssist->addTo(*m_http);
     m_uploads = std::make_unique<UploadRoutes>(*m_sessions, *m_requests);
     if (!m_uploads->start(*m_http, m_certificates->serverCertificate, m_certificates->serverKey)) {
         error = QStringLiteral("the storage cannot listen on %1").arg(localHost);

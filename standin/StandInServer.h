@@ -3,6 +3,7 @@
 #include "CertificateAuthority.h"
 #include "FaultInjector.h"
 #include "SeedData.h"
+#include "ComposerAssistRoutes.h"
 
 #include <QObject>
 #include <QSslCertificate>
@@ -104,6 +105,8 @@ public:
     //! The attachments' files on the API and the storage, their faults, and files added at run time.
     [[nodiscard]] FileRoutes &files() { return *m_files; }
     [[nodiscard]] CannedResponseRoutes &cannedResponses() { return *m_cannedResponses; }
+    //! Dictation and draft translation; tests set the transcript and availability here.
+    [[nodiscard]] ComposerAssistRoutes &composerAssist() { return *m_composerAssist; }
     //! The team report; tests choose the shape of its answers here.
     [[nodiscard]] TeamReportRoutes &teamReport() { return *m_teamReport; }
 
@@ -142,6 +145,7 @@ private:
     std::unique_ptr<UploadRoutes> m_uploads;
     std::unique_ptr<FileRoutes> m_files;
     std::unique_ptr<CannedResponseRoutes> m_cannedResponses;
+    std::unique_ptr<ComposerAssistRoutes> m_composerAssist;
     FaultInjector m_faults;
     quint16 m_port = 0;
 };

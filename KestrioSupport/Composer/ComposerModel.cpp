@@ -4,6 +4,8 @@
 #include "Composer/ComposerDrafts.h"
 #include "Controls/CommandCenter.h"
 #include "Controls/LanguageChange.h"
+#include "Dictation/DictationTexts.h"
+#include "QuorvelKit/Async/IsCancellationError.h"
 #include "QuorvelKit/Composer/CannedResponseTrigger.h"
 #include "QuorvelKit/Composer/ComposerBottomSpacing.h"
 #include "QuorvelKit/Composer/ComposerHeightBudget.h"
@@ -11,6 +13,7 @@
 #include "QuorvelKit/Models/ReplyQuote.h"
 #include "Session/AppSession.h"
 
+#include <QTextBoundaryFinder>
 #include <QTimer>
 
 #include <chrono>
@@ -198,6 +201,76 @@ void ComposerModel::removeSentText(const QString &sent)
     setDraft(*rest);
 }
 
+void ComposerModel::insertDictatedText(const QString &transcript, std::optional<int> caret)
+{
+    const auto length = static_cast<int>(m_draft.size());
+    int position = std::clamp(caret.value_or(length), 0, length);
+    QTextBoundaryFinder boundaries(QTextBoundaryFinder::Grapheme, m_draft);
+    boundaries.setPosition(position);
+    if (!boundaries.isAtBoundary())
+        position = length;
+    const QString joined
+        = DictationTexts::joinDictatedText(m_draft.first(position), transcript, m_draft.sliced(position));
+    emit textInserted(position, joined.sliced(position, joined.size() - m_draft.size()));
+    setDraft(joined);
+}
+
+void ComposerModel::showDictationFailure(const Quorvel::DictationRecorder::Failure &failure)
+{
+    if (const auto *failed = failure.as<Quorvel::DictationRecorder::Failure::TranscriptionFailed>();
+        failed && Quorvel::isCancellationError(failed->error))
+        return;
+    emit noticeRaised(DictationTexts::failureMessage(failure));
+}
+
+void ComposerModel::attachDictation(DictationController *controller)
+{
+    if (!controller)
+        return;
+    m_dictation = controller;
+    controller->setSession(m_session);
+    QPointer<ComposerModel> composer(this);
+    controller->setHooks({
+        .insert =
+            [composer](const QString &text, std::optional<int> caret) {
+                if (composer)
+                    composer->insertDictatedText(text, caret);
+            },
+        .report =
+            [composer](const Quorvel::DictationRecorder::Failure &failure) {
+                if (composer)
+                    composer->showDictationFailure(failure);
+            },
+        // Made when an upload starts, for a transcript that comes once the controller is gone: into
+        // this composer while it lives, else into the conversation's stored draft.
+        .makeLateInsert = [composer]() -> std::function<void(const QString &)> {
+            if (!composer)
+                return {};
+            return [composer, stored = composer->storedDraft()](const QString &text) {
+                if (composer)
+                    composer->insertDictatedText(text, std::nullopt);
+                else if (stored)
+                    stored->insertAtEnd(text, &DictationTexts::joinDictatedText);
+            };
+        },
+    });
+}
+
+std::optional<QString> ComposerModel::rememberedTranslationTarget() const
+{
+    const std::optional<Quorvel::ComposerDraftScope> scope = m_scope ? m_scope() : std::nullopt;
+    if (!m_store || !scope || m_conversationId.isEmpty())
+        return std::nullopt;
+    return m_store->translationTarget(*scope, m_conversationId);
+}
+
+void ComposerModel::rememberTranslationTarget(const std::optional<QString> &locale) const
+{
+    const std::optional<Quorvel::ComposerDraftScope> scope = m_scope ? m_scope() : std::nullopt;
+    if (m_store && scope && !m_conversationId.isEmpty())
+        m_store->setTranslationTarget(locale, *scope, m_conversationId);
+}
+
 void ComposerModel::useDrafts(Quorvel::ComposerDraftStore &store, ComposerDraftAutosave::ScopeSource scope)
 {
     m_store = &store;
@@ -208,6 +281,9 @@ void ComposerModel::start()
 {
     if (std::exchange(m_isStarted, true))
         return;
+    // The session may have come after the view attached the microphone.
+    if (m_dictation)
+        m_dictation->setSession(m_session);
     CommandCenter::shared().registerComposer(
         m_commandsId, [this] { emit focusRequested(); }, [this] { handleReturn(); });
     if (Quorvel::ComposerDraftStore *drafts = m_session ? ComposerDrafts::storeOf(*m_session) : nullptr;

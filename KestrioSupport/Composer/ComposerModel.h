@@ -3,6 +3,7 @@
 #include "Composer/ComposerDraftAutosave.h"
 #include "Composer/ReplyPreview.h"
 #include "Composer/StoredDraft.h"
+#include "Dictation/DictationController.h"
 
 #include "QuorvelKit/Models/Message.h"
 #include "Session/AppSession.h"
@@ -104,6 +105,19 @@ public:
     //! meanwhile.
     void removeSentText(const QString &sent);
 
+    //! Puts a dictated transcript into the draft at the caret (UTF-16 units, clamped; none means the
+    //! end), spaced from its neighbours; inside a character it goes at the end instead.
+    void insertDictatedText(const QString &transcript, std::optional<int> caret);
+    //! Shows a failed dictation in the notice bar; a cancelled upload says nothing.
+    void showDictationFailure(const Quorvel::DictationRecorder::Failure &failure);
+    //! Makes the controller dictate into this draft, and into its stored draft once the composer is gone.
+    Q_INVOKABLE void attachDictation(Kestrio::DictationController *controller);
+
+    //! The language last chosen for translating this conversation's drafts.
+    [[nodiscard]] std::optional<QString> rememberedTranslationTarget() const;
+    //! Remembers the language for this conversation; none forgets it.
+    void rememberTranslationTarget(const std::optional<QString> &locale) const;
+
     //! Return, Enter, Ctrl+Return and the menu's Send Reply: sends when a reply can be sent, and
     //! never while a "/" shortcut is being typed at the end of the draft. Held back by an
     //! attachment that is not ready, it says so.
@@ -126,6 +140,9 @@ signals:
     //! The first `length` characters of the draft went out. Emitted before the draft changes: the
     //! text field removes exactly them, so its caret and a composition in progress stay.
     void sentTextRemoved(int length);
+    //! `text` goes in at `position` of the draft (UTF-16 units). Emitted before the draft changes:
+    //! the text field inserts exactly it, so its caret and a composition in progress stay.
+    void textInserted(int position, const QString &text);
     //! A reply went out; emitted once per successful send, before its text leaves the draft.
     void replySent();
     //! A text for the conversation's notice bar.
@@ -153,6 +170,7 @@ private:
     ComposerDraftAutosave::ScopeSource m_scope;
     QUuid m_commandsId = QUuid::createUuid();
     std::unique_ptr<ComposerDraftAutosave> m_autosave;
+    QPointer<DictationController> m_dictation;
 };
 
 } // namespace Kestrio

@@ -1,9 +1,11 @@
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
+import Kestrio.AIConsent
 import Kestrio.Attachments
 import Kestrio.Composer
 import Kestrio.Controls
+import Kestrio.Dictation
 import Kestrio.Emoji
 import Kestrio.Paste
 import Kestrio.QuickReplies
@@ -24,6 +26,8 @@ Item {
     property bool showsAttachmentTray: false
     // Where images pasted into the text go.
     property AttachmentTray tray: null
+    // Where dictation and translation ask for the agent's consent; the screen's.
+    property AIConsentPrompt consentPrompt: null
 
     // While "/" suggestions show, the text field's Up, Down, Return and Escape go to them; true
     // when the key was theirs.
@@ -89,6 +93,11 @@ Item {
             textField.remove(0, length);
         }
 
+        // A transcript goes in where the caret stood, the rest of the text untouched.
+        function onTextInserted(position, text) {
+            textField.insert(position, text);
+        }
+
         target: root.composer
     }
 
@@ -117,6 +126,17 @@ Item {
         id: accessories
 
         composer: root.composer
+        consentPrompt: root.consentPrompt
+    }
+
+    // Goes with the composer: a recording of a conversation that is left is dropped.
+    DictationController {
+        id: dictation
+
+        // The caret of the reply while it has the focus, which the microphone never takes.
+        caret: textField.activeFocus ? textField.selectionStart : -1
+        consentPrompt: root.consentPrompt
+        Component.onCompleted: root.composer.attachDictation(dictation)
     }
 
     // Above the box, each row only while it has something to show: the quoted message, the quick
@@ -181,9 +201,13 @@ Item {
             Layout.fillWidth: true
             Layout.leftMargin: 4
             Layout.rightMargin: 4
-            visible: accessories.showsChipRow(root.composer.isHeightTight, textField.activeFocus, root.composer.draft, root.composer.isInternalNote)
+            visible: accessories.showsChipRow(root.composer.isHeightTight, textField.activeFocus, root.composer.draft, accessories.translator.canUndo, accessories.translator.isTranslating, root.composer.isInternalNote)
             composer: root.composer
+            translator: accessories.translator
             onQuickRepliesRequested: picker.open()
+            onTranslateRequested: accessories.translateDraft()
+            onLanguageChosen: (locale, translateNow) => accessories.chooseTranslationLanguage(locale, translateNow)
+            onUndoRequested: accessories.undoTranslation()
         }
     }
 
@@ -223,7 +247,7 @@ Item {
             anchors.leftMargin: 8
             anchors.rightMargin: 8
             anchors.bottomMargin: root.composer.isHeightTight ? 0 : 6
-            columns: 5
+            columns: 6
             rowSpacing: 0
             columnSpacing: 2
 
@@ -244,7 +268,7 @@ Item {
             ScrollView {
                 Layout.row: 0
                 Layout.column: root.composer.isHeightTight ? 2 : 0
-                Layout.columnSpan: root.composer.isHeightTight ? 2 : 5
+                Layout.columnSpan: root.composer.isHeightTight ? 2 : 6
                 Layout.fillWidth: true
                 Layout.leftMargin: root.composer.isHeightTight ? 0 : -8
                 Layout.rightMargin: root.composer.isHeightTight ? 0 : -8
@@ -341,13 +365,27 @@ Item {
                 }
             }
 
+            // Only where the workspace is known to transcribe.
+            Loader {
+                Layout.row: root.composer.isHeightTight ? 0 : 1
+                Layout.column: 4
+                active: dictation.isAvailable
+                visible: active
+
+                // qmllint disable unqualified
+                sourceComponent: DictationButton {
+                    controller: dictation
+                }
+                // qmllint enable unqualified
+            }
+
             // The arrow on a filled circle: the accent colour while there is something to send.
             RoundButton {
                 id: sendButton
 
                 objectName: "sendButton"
                 Layout.row: root.composer.isHeightTight ? 0 : 1
-                Layout.column: 4
+                Layout.column: 5
                 enabled: root.composer.canSend
                 flat: true
                 implicitWidth: 32

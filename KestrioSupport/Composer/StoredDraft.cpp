@@ -29,4 +29,14 @@ void StoredDraft::removeSent(const QString &sent) const
         m_store->setDraft(*rest, stored->isInternalNote, m_scope, m_conversationId);
 }
 
+void StoredDraft::insertAtEnd(const QString &text,
+                              QString (*join)(const QString &, const QString &, const QString &)) const
+{
+    if (!m_store)
+        return;
+    const std::optional<Quorvel::ComposerDraft> stored = m_store->draft(m_scope, m_conversationId);
+    const QString before = stored ? stored->text : QString();
+    m_store->setDraft(join(before, text, QString()), stored && stored->isInternalNote, m_scope, m_conversationId);
+}
+
 } // namespace Kestrio

@@ -22,6 +22,9 @@ public:
 
     //! Takes the sent text out of the stored draft and keeps its mode; a draft left blank goes.
     void removeSent(const QString &sent) const;
+    //! Joins the text to the end of the stored draft with `join` (before, text, after), keeping its
+    //! mode; without a stored draft the text alone becomes one, as a reply.
+    void insertAtEnd(const QString &text, QString (*join)(const QString &, const QString &, const QString &)) const;
 
 private:
     QPointer<Quorvel::ComposerDraftStore> m_store;

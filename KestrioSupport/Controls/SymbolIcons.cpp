@@ -66,6 +66,8 @@ constexpr std::array entries{
     Entry{"face.smiling"_L1, "face-smile-symbolic"_L1},
     Entry{"arrow.up.circle.fill"_L1, "go-up-symbolic"_L1},
     Entry{"text.bubble"_L1, "insert-text-symbolic"_L1},
+    Entry{"stop.fill"_L1, "media-playback-stop-symbolic"_L1},
+    Entry{"chevron.down"_L1, "pan-down-symbolic"_L1},
     // Empty states and notices.
     Entry{"tray"_L1, "mail-unread-symbolic"_L1},
     Entry{"bubble.left.and.bubble.right"_L1, "user-available-symbolic"_L1},

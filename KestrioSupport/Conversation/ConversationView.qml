@@ -189,6 +189,7 @@ Pane {
 
             Layout.fillWidth: true
             composer: conversation.composer
+            consentPrompt: conversation.consentPrompt
             showsAttachmentTray: conversation.attachments.count > 0
             tray: conversation.attachments
             // Components the composer loads; the linter of Qt 6.4 cannot see the root id there.

@@ -11,6 +11,8 @@
 #include "QuorvelKit/SavedMessages/SavedMessagesAPI.h"
 #include "QuorvelKit/TeamReport/TeamReportAPI.h"
 #include "QuorvelKit/Translation/MessageTranslationAPI.h"
+#include "QuorvelKit/Translation/DraftTranslationAPI.h"
+#include "QuorvelKit/Translation/TranscriptionAPI.h"
 #include "QuorvelKit/Visitor/VisitorModerationAPI.h"
 
 #include <QDateTime>
@@ -28,7 +30,8 @@ struct SessionClients {
           notifications(authenticated), translation(authenticated),
           cannedResponses(authenticated, std::make_shared<Quorvel::CannedResponseCache>([] {
                               return QDateTime::currentDateTimeUtc();
-                          }))
+                          })),
+          transcription(authenticated), draftTranslation(authenticated)
     {
     }
 
@@ -49,6 +52,10 @@ struct SessionClients {
     Quorvel::MessageTranslationAPI translation;
     //! The quick replies, over one cache for every screen; emptied whenever the account changes.
     Quorvel::CannedResponsesAPI cannedResponses;
+    //! Dictated recordings turned into text.
+    Quorvel::TranscriptionAPI transcription;
+    //! The translation of the agent's drafts into the visitor's language.
+    Quorvel::DraftTranslationAPI draftTranslation;
 };
 
 } // namespace Kestrio

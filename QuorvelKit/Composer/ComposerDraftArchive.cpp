@@ -77,17 +77,33 @@ bool ComposerDraftArchive::removeKeysStartingWith(const QString &prefix)
     return entryCount() != before;
 }
 
+namespace {
+
+// Brings a map of dated entries down to `limit`, oldest first; equal dates go in key order.
+template<typename Entry>
+void pruneOldest(QMap<QString, Entry> &entries, qsizetype limit)
+{
+    if (entries.size() <= limit)
+        return;
+    QList<QString> keys = entries.keys();
+    // Keys come sorted, so a stable sort by date leaves equal dates in key order.
+    std::stable_sort(keys.begin(), keys.end(), [&entries](const QString &left, const QString &right) {
+        return entries.value(left).updatedAt < entries.value(right).updatedAt;
+    });
+    for (qsizetype index = 0; index < keys.size() - limit; ++index)
+        entries.remove(keys.at(index));
+}
+
+} // namespace
+
 void ComposerDraftArchive::pruneDrafts()
 {
-    if (drafts.size() <= Limits::maxDrafts)
-        return;
-    QList<QString> keys = drafts.keys();
-    // Keys come sorted, so a stable sort by date leaves equal dates in key order.
-    std::stable_sort(keys.begin(), keys.end(), [this](const QString &left, const QString &right) {
-        return drafts.value(left).updatedAt < drafts.value(right).updatedAt;
-    });
-    for (qsizetype index = 0; index < keys.size() - Limits::maxDrafts; ++index)
-        drafts.remove(keys.at(index));
+    pruneOldest(drafts, Limits::maxDrafts);
+}
+
+void ComposerDraftArchive::pruneTranslationTargets()
+{
+    pruneOldest(translationTargets, Limits::maxTranslationTargets);
 }
 
 } // namespace Quorvel

@@ -41,6 +41,8 @@ struct ComposerDraftArchive {
     bool removeKeysStartingWith(const QString &prefix);
     //! Brings the drafts down to their cap, oldest first; equal dates go in key order.
     void pruneDrafts();
+    //! Brings the translation targets down to their cap, by the same rule.
+    void pruneTranslationTargets();
 };
 
 } // namespace Quorvel

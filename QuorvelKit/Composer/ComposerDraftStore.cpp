@@ -72,6 +72,34 @@ void ComposerDraftStore::clearDraft(const ComposerDraftScope &scope, const QStri
         scheduleSave();
 }
 
+std::optional<QString> ComposerDraftStore::translationTarget(const ComposerDraftScope &scope,
+                                                             const QString &conversationId)
+{
+    loadIfNeeded();
+    const auto found = m_archive.translationTargets.constFind(scope.entryKey(conversationId));
+    if (found == m_archive.translationTargets.cend())
+        return std::nullopt;
+    return found->locale;
+}
+
+void ComposerDraftStore::setTranslationTarget(const std::optional<QString> &locale, const ComposerDraftScope &scope,
+                                              const QString &conversationId)
+{
+    loadIfNeeded();
+    const QString key = scope.entryKey(conversationId);
+    if (!locale) {
+        if (m_archive.translationTargets.remove(key) > 0)
+            scheduleSave();
+        return;
+    }
+    const auto existing = m_archive.translationTargets.constFind(key);
+    if (existing != m_archive.translationTargets.cend() && existing->locale == *locale)
+        return;
+    m_archive.translationTargets.insert(key, DraftTranslationTargetChoice{.locale = *locale, .updatedAt = m_now()});
+    m_archive.pruneTranslationTargets();
+    scheduleSave();
+}
+
 bool ComposerDraftStore::removeDraftsForScope(const ComposerDraftScope &scope)
 {
     loadIfNeeded();

@@ -38,7 +38,16 @@ public:
     //! draft. The same text and mode again change nothing, not even the date.
     void setDraft(const QString &text, bool isInternalNote, const ComposerDraftScope &scope,
                   const QString &conversationId);
+    //! Removes the draft; the conversation's translation target stays.
     void clearDraft(const ComposerDraftScope &scope, const QString &conversationId);
+
+    //! The language last chosen for translating the conversation's drafts, as it was handed over.
+    [[nodiscard]] std::optional<QString> translationTarget(const ComposerDraftScope &scope,
+                                                           const QString &conversationId);
+    //! Remembers the language (at most 200 conversations, oldest out first); none forgets it. The
+    //! same language again changes nothing, not even the date.
+    void setTranslationTarget(const std::optional<QString> &locale, const ComposerDraftScope &scope,
+                              const QString &conversationId);
 
     //! Removes the account's drafts and writes at once; true once the file no longer holds them.
     //! Those who save drafts for the scope hear of it first (removingScope).

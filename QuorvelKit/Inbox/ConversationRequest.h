@@ -48,4 +48,18 @@ template<typename Error>
     }
 }
 
+//! `sendReporting` for a request on any path.
+template<typename Error>
+[[nodiscard]] QCoro::Task<APIClient::Reply> sendReporting(APIClient client, Endpoint endpoint,
+                                                          std::stop_token stop = {})
+{
+    try {
+        co_return co_await client.send(std::move(endpoint), std::move(stop));
+    } catch (const QuorvelError &error) {
+        throw Error(typename Error::Other{error});
+    } catch (const std::exception &error) {
+        throw Error(typename Error::Other{asQuorvelError(error)});
+    }
+}
+
 } // namespace Quorvel

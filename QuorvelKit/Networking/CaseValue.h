@@ -9,6 +9,14 @@ struct NoPayload {
     bool operator==(const NoPayload &) const = default;
 };
 
+//! One visitor of a case variant made of a lambda per case: `std::visit(Overloaded{...}, value)`.
+template<typename... Visitors>
+struct Overloaded : Visitors... {
+    using Visitors::operator()...;
+};
+template<typename... Visitors>
+Overloaded(Visitors...) -> Overloaded<Visitors...>;
+
 //! The one case an error enumeration holds: a std::variant of its case structs, each with its
 //! payload. Errors derive from it and compare by case and payload.
 template<typename Case>

@@ -153,5 +153,10 @@
         <extracomment>Compact duration in team stats. %1 = days</extracomment>
         <translation>%1일</translation>
     </message>
+    <message id="transcription.upstreamFailed">
+        <source>Transcription service failed.</source>
+        <extracomment>Fallback when the transcription service failed without a message</extracomment>
+        <translation>받아쓰기 서비스에 실패했습니다.</translation>
+    </message>
 </context>
 </TS>

@@ -153,5 +153,10 @@
         <extracomment>Compact duration in team stats. %1 = days</extracomment>
         <translation>%1 วัน</translation>
     </message>
+    <message id="transcription.upstreamFailed">
+        <source>Transcription service failed.</source>
+        <extracomment>Fallback when the transcription service failed without a message</extracomment>
+        <translation>บริการถอดความล้มเหลว</translation>
+    </message>
 </context>
 </TS>

@@ -107,22 +107,28 @@ private slots:
         QTest::addColumn<bool>("heightTight");
         QTest::addColumn<bool>("focused");
         QTest::addColumn<QString>("draft");
+        QTest::addColumn<bool>("canUndo");
+        QTest::addColumn<bool>("translating");
         QTest::addColumn<bool>("internal");
         QTest::addColumn<bool>("shown");
-        QTest::newRow("nothing going on") << false << false << QString() << false << false;
-        QTest::newRow("focused") << false << true << QString() << false << true;
-        QTest::newRow("a single space") << false << false << u" "_s << false << true;
-        QTest::newRow("internal note") << false << false << QString() << true << true;
-        QTest::newRow("short of height, even for a note") << true << true << u"Hi"_s << true << false;
+        QTest::newRow("nothing going on") << false << false << QString() << false << false << false << false;
+        QTest::newRow("focused") << false << true << QString() << false << false << false << true;
+        QTest::newRow("a single space") << false << false << u" "_s << false << false << false << true;
+        QTest::newRow("a translation to undo") << false << false << QString() << true << false << false << true;
+        QTest::newRow("translating") << false << false << QString() << false << true << false << true;
+        QTest::newRow("internal note") << false << false << QString() << false << false << true << true;
+        QTest::newRow("short of height, even for a note") << true << true << u"Hi"_s << true << true << true << false;
     }
     void chipRow()
     {
         QFETCH(bool, heightTight);
         QFETCH(bool, focused);
         QFETCH(QString, draft);
+        QFETCH(bool, canUndo);
+        QFETCH(bool, translating);
         QFETCH(bool, internal);
         QFETCH(bool, shown);
-        QCOMPARE(ComposerAccessories::showsChipRow(heightTight, focused, draft, internal), shown);
+        QCOMPARE(ComposerAccessories::showsChipRow(heightTight, focused, draft, canUndo, translating, internal), shown);
     }
 
     void suggestionsFollowTheShortcutBeingTyped_data()

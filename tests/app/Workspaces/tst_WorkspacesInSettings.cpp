@@ -254,7 +254,9 @@ private slots:
         QVERIFY(m_fixture->settle());
         QStringList gets;
         for (const auto &entry : m_north.server().requests().all().mid(northMark)) {
-            if (entry.method == u"GET" && entry.path.startsWith(u"/api/v1/inbox/conversations"))
+            // The composer's check of draft translation is another resource.
+            if (entry.method == u"GET" && entry.path.startsWith(u"/api/v1/inbox/conversations")
+                && !entry.path.endsWith(u"/translate-draft"))
                 gets.append(entry.path);
         }
         QCOMPARE(gets,

@@ -281,6 +281,34 @@ private slots:
         QVERIFY(store->draft(mira, u"new"_s));
     }
 
+    void translationTargetsKeepTheNewestTwoHundredAndSurviveARestart()
+    {
+        auto persistence = std::make_shared<RecordingPersistence>();
+        auto store = storeOver(persistence, 0ms);
+        for (int index = 0; index < 200; ++index) {
+            m_now = m_now.addSecs(1);
+            store->setTranslationTarget(u"es"_s, mira, u"c%1"_s.arg(index, 3, 10, QChar(u'0')));
+        }
+        // The same language again keeps the old date, so c000 is still the oldest.
+        m_now = m_now.addSecs(1);
+        store->setTranslationTarget(u"es"_s, mira, u"c000"_s);
+        store->setTranslationTarget(u"ja"_s, mira, u"new"_s);
+        QCOMPARE(store->translationTarget(mira, u"c000"_s), std::nullopt);
+        QCOMPARE(store->translationTarget(mira, u"c001"_s), std::optional(u"es"_s));
+        QCOMPARE(store->translationTarget(mira, u"new"_s), std::optional(u"ja"_s));
+        // Nothing forgets the choice; a sent draft does not.
+        store->setDraft(u"Hola"_s, false, mira, u"c002"_s);
+        store->clearDraft(mira, u"c002"_s);
+        store->setTranslationTarget(std::nullopt, mira, u"c003"_s);
+        QVERIFY(store->flush());
+
+        auto restarted = storeOver(persistence);
+        QCOMPARE(restarted->translationTarget(mira, u"c002"_s), std::optional(u"es"_s));
+        QCOMPARE(restarted->translationTarget(mira, u"c003"_s), std::nullopt);
+        QCOMPARE(restarted->translationTarget(lena, u"new"_s), std::nullopt);
+        QCOMPARE(restarted->translationTarget(mira, u"new"_s), std::optional(u"ja"_s));
+    }
+
     void continuousTypingIsWrittenWithinTheDelayOfEachChange()
     {
         auto persistence = std::make_shared<RecordingPersistence>();
