@@ -3652,5 +3652,145 @@ Haz clic derecho en un mensaje de una conversación para marcarlo.</translation>
         <extracomment>Translation not needed: message is already in the app language</extracomment>
         <translation>Este mensaje ya está en tu idioma.</translation>
     </message>
+    <message id="composer.translate.inProgress">
+        <source>Translating…</source>
+        <extracomment>Draft translation in progress</extracomment>
+        <translation>Traduciendo…</translation>
+    </message>
+    <message id="composer.translate.button">
+        <source>Translate</source>
+        <extracomment>Composer button that translates the draft into the customer&apos;s language</extracomment>
+        <translation>Traducir</translation>
+    </message>
+    <message id="composer.translate.chooseA11y">
+        <source>Translate draft, choose a language</source>
+        <extracomment>Spoken name of the Translate menu when the customer&apos;s language is unknown</extracomment>
+        <translation>Traducir el borrador, elegir un idioma</translation>
+    </message>
+    <message id="composer.translate.menuTitle">
+        <source>Translate reply into</source>
+        <extracomment>Title of the menu that picks which language the draft is translated into</extracomment>
+        <translation>Traducir la respuesta al</translation>
+    </message>
+    <message id="composer.translate.undo">
+        <source>Undo translation</source>
+        <extracomment>Button that restores the draft text from before translation</extracomment>
+        <translation>Deshacer traducción</translation>
+    </message>
+    <message id="composer.translate.undoHint">
+        <source>Puts back the text you wrote before translating.</source>
+        <extracomment>Hint of the Undo translation button</extracomment>
+        <translation>Recupera el texto que escribiste antes de traducir.</translation>
+    </message>
+    <message id="dictation.error.unavailable">
+        <source>Voice dictation isn’t available here.</source>
+        <extracomment>Dictation unavailable for another reason</extracomment>
+        <translation>El dictado por voz no está disponible aquí.</translation>
+    </message>
+    <message id="neutral.dictationTurnedOff">
+        <source>Voice dictation is turned off for this workspace. Ask your workspace admin.</source>
+        <extracomment>Dictation disabled by the workspace</extracomment>
+        <translation>El dictado por voz está desactivado en este espacio de trabajo. Pide ayuda a quien lo administra.</translation>
+    </message>
+    <message id="dictation.error.rateLimitedSeconds">
+        <source>Too many dictation requests. Try again in %1 seconds.</source>
+        <extracomment>%1 = seconds to wait</extracomment>
+        <translation>Demasiadas solicitudes de dictado. Vuelve a intentarlo en %1 segundos.</translation>
+    </message>
+    <message id="dictation.error.rateLimited">
+        <source>Too many dictation requests. Please wait a moment and try again.</source>
+        <extracomment>Dictation rate limited</extracomment>
+        <translation>Demasiadas solicitudes de dictado. Espera un momento y vuelve a intentarlo.</translation>
+    </message>
+    <message id="dictation.error.upstreamRetryable">
+        <source>Transcription failed: %1 Please try again.</source>
+        <extracomment>Transcription service error. %1 = server message</extracomment>
+        <translation>La transcripción falló: %1 Vuelve a intentarlo.</translation>
+    </message>
+    <message id="dictation.error.upstream">
+        <source>Transcription failed: %1</source>
+        <extracomment>Transcription service error. %1 = server message</extracomment>
+        <translation>La transcripción falló: %1</translation>
+    </message>
+    <message id="dictation.error.unsupportedAudio">
+        <source>The server didn’t accept this recording format. Please report this to your technical team.</source>
+        <extracomment>Server rejected the audio format</extracomment>
+        <translation>El servidor no aceptó este formato de grabación. Informa de ello a tu equipo técnico.</translation>
+    </message>
+    <message id="dictation.error.tooLong">
+        <source>That recording is too long to transcribe. Keep it under two minutes.</source>
+        <extracomment>Dictation recording too long</extracomment>
+        <translation>La grabación es demasiado larga para transcribirla. Que dure menos de dos minutos.</translation>
+    </message>
+    <message id="mac.dictation.permissionDenied">
+        <source>No microphone is available. Connect one, or turn on an input in your desktop’s sound settings.</source>
+        <extracomment>No microphone to record from: none is connected, or the desktop&apos;s sound settings turned the input off</extracomment>
+        <translation>No hay ningún micrófono disponible. Conecta uno o activa una entrada en la configuración de sonido del escritorio.</translation>
+    </message>
+    <message id="dictation.error.tooShort">
+        <source>That recording was too short. Click the microphone, speak, then click the square to stop.</source>
+        <extracomment>Dictation recording too short</extracomment>
+        <translation>La grabación fue demasiado corta. Haz clic en el micrófono, habla y luego haz clic en el cuadrado para detenerla.</translation>
+    </message>
+    <message id="dictation.error.noSpeech">
+        <source>No speech was recognized. Try again a little closer to the microphone.</source>
+        <extracomment>Dictation returned an empty transcript</extracomment>
+        <translation>No se reconoció ninguna voz. Vuelve a intentarlo un poco más cerca del micrófono.</translation>
+    </message>
+    <message id="dictation.error.recordingFailed">
+        <source>Couldn’t start recording. Check that no other app is using the microphone, then try again.</source>
+        <extracomment>Audio recorder failed to start</extracomment>
+        <translation>No se pudo empezar a grabar. Comprueba que ninguna otra app esté usando el micrófono y vuelve a intentarlo.</translation>
+    </message>
+    <message id="dictation.a11y.idle">
+        <source>Dictate a reply</source>
+        <extracomment>Spoken name of the dictation (microphone) button</extracomment>
+        <translation>Dictar una respuesta</translation>
+    </message>
+    <message id="dictation.a11y.recording">
+        <source>Stop recording, %1 seconds so far</source>
+        <extracomment>Spoken name of the dictation button while recording. %1 = seconds recorded</extracomment>
+        <translation>Detener la grabación, %1 segundos hasta ahora</translation>
+    </message>
+    <message id="dictation.a11y.transcribing">
+        <source>Transcribing</source>
+        <extracomment>Spoken name of the dictation button while the recording is transcribed</extracomment>
+        <translation>Transcribiendo</translation>
+    </message>
+    <message id="composer.translate.emptyDraft">
+        <source>Write your reply first, then click Translate.</source>
+        <extracomment>Clicked Translate with an empty draft</extracomment>
+        <translation>Escribe primero tu respuesta y luego haz clic en Traducir.</translation>
+    </message>
+    <message id="composer.translate.contextFailed">
+        <source>Couldn’t check translation for this conversation. Please try again.</source>
+        <extracomment>Could not load whether draft translation is available for this conversation</extracomment>
+        <translation>No se pudo comprobar la traducción para esta conversación. Vuelve a intentarlo.</translation>
+    </message>
+    <message id="composer.translate.chooseLanguageFirst">
+        <source>Choose a language to translate into first.</source>
+        <extracomment>Clicked Translate before any target language is known or chosen</extracomment>
+        <translation>Elige primero el idioma al que traducir.</translation>
+    </message>
+    <message id="composer.translate.draftChanged">
+        <source>You edited the draft while it was being translated, so the translation wasn’t applied. Click Translate again.</source>
+        <extracomment>Draft changed during translation</extracomment>
+        <translation>Editaste el borrador mientras se traducía, así que no se aplicó la traducción. Vuelve a hacer clic en Traducir.</translation>
+    </message>
+    <message id="composer.translate.rateLimited">
+        <source>Too many translations in a short time. Wait a minute and try again.</source>
+        <extracomment>Draft translation rate limited</extracomment>
+        <translation>Demasiadas traducciones en poco tiempo. Espera un minuto y vuelve a intentarlo.</translation>
+    </message>
+    <message id="neutral.translationUnavailableNow">
+        <source>Translation isn’t available for your workspace right now. Ask your workspace admin.</source>
+        <extracomment>Draft translation temporarily unavailable (e.g. usage exhausted). Never mention plans, pricing, upgrades, quotas or trials.</extracomment>
+        <translation>La traducción no está disponible en tu espacio de trabajo en este momento. Pide ayuda a quien lo administra.</translation>
+    </message>
+    <message id="composer.translate.failed">
+        <source>Couldn’t translate right now. Please try again.</source>
+        <extracomment>Draft translation failed</extracomment>
+        <translation>No se pudo traducir ahora. Vuelve a intentarlo.</translation>
+    </message>
 </context>
 </TS>

@@ -3652,5 +3652,145 @@ Faites un clic droit sur un message d’une conversation pour le marquer.</trans
         <extracomment>Translation not needed: message is already in the app language</extracomment>
         <translation>Ce message est déjà dans votre langue.</translation>
     </message>
+    <message id="composer.translate.inProgress">
+        <source>Translating…</source>
+        <extracomment>Draft translation in progress</extracomment>
+        <translation>Traduction…</translation>
+    </message>
+    <message id="composer.translate.button">
+        <source>Translate</source>
+        <extracomment>Composer button that translates the draft into the customer&apos;s language</extracomment>
+        <translation>Traduire</translation>
+    </message>
+    <message id="composer.translate.chooseA11y">
+        <source>Translate draft, choose a language</source>
+        <extracomment>Spoken name of the Translate menu when the customer&apos;s language is unknown</extracomment>
+        <translation>Traduire le brouillon, choisir une langue</translation>
+    </message>
+    <message id="composer.translate.menuTitle">
+        <source>Translate reply into</source>
+        <extracomment>Title of the menu that picks which language the draft is translated into</extracomment>
+        <translation>Traduire la réponse en</translation>
+    </message>
+    <message id="composer.translate.undo">
+        <source>Undo translation</source>
+        <extracomment>Button that restores the draft text from before translation</extracomment>
+        <translation>Annuler la traduction</translation>
+    </message>
+    <message id="composer.translate.undoHint">
+        <source>Puts back the text you wrote before translating.</source>
+        <extracomment>Hint of the Undo translation button</extracomment>
+        <translation>Rétablit le texte que vous aviez écrit avant la traduction.</translation>
+    </message>
+    <message id="dictation.error.unavailable">
+        <source>Voice dictation isn’t available here.</source>
+        <extracomment>Dictation unavailable for another reason</extracomment>
+        <translation>La dictée vocale n’est pas disponible ici.</translation>
+    </message>
+    <message id="neutral.dictationTurnedOff">
+        <source>Voice dictation is turned off for this workspace. Ask your workspace admin.</source>
+        <extracomment>Dictation disabled by the workspace</extracomment>
+        <translation>La dictée vocale est désactivée pour cet espace de travail. Adressez-vous à son administrateur.</translation>
+    </message>
+    <message id="dictation.error.rateLimitedSeconds">
+        <source>Too many dictation requests. Try again in %1 seconds.</source>
+        <extracomment>%1 = seconds to wait</extracomment>
+        <translation>Trop de demandes de dictée. Réessayez dans %1 secondes.</translation>
+    </message>
+    <message id="dictation.error.rateLimited">
+        <source>Too many dictation requests. Please wait a moment and try again.</source>
+        <extracomment>Dictation rate limited</extracomment>
+        <translation>Trop de demandes de dictée. Patientez un instant, puis réessayez.</translation>
+    </message>
+    <message id="dictation.error.upstreamRetryable">
+        <source>Transcription failed: %1 Please try again.</source>
+        <extracomment>Transcription service error. %1 = server message</extracomment>
+        <translation>La transcription a échoué : %1 Veuillez réessayer.</translation>
+    </message>
+    <message id="dictation.error.upstream">
+        <source>Transcription failed: %1</source>
+        <extracomment>Transcription service error. %1 = server message</extracomment>
+        <translation>La transcription a échoué : %1</translation>
+    </message>
+    <message id="dictation.error.unsupportedAudio">
+        <source>The server didn’t accept this recording format. Please report this to your technical team.</source>
+        <extracomment>Server rejected the audio format</extracomment>
+        <translation>Le serveur n’a pas accepté ce format d’enregistrement. Signalez-le à votre équipe technique.</translation>
+    </message>
+    <message id="dictation.error.tooLong">
+        <source>That recording is too long to transcribe. Keep it under two minutes.</source>
+        <extracomment>Dictation recording too long</extracomment>
+        <translation>Cet enregistrement est trop long pour être transcrit. Limitez-le à moins de deux minutes.</translation>
+    </message>
+    <message id="mac.dictation.permissionDenied">
+        <source>No microphone is available. Connect one, or turn on an input in your desktop’s sound settings.</source>
+        <extracomment>No microphone to record from: none is connected, or the desktop&apos;s sound settings turned the input off</extracomment>
+        <translation>Aucun micro n’est disponible. Branchez-en un ou activez une entrée dans les réglages du son de votre bureau.</translation>
+    </message>
+    <message id="dictation.error.tooShort">
+        <source>That recording was too short. Click the microphone, speak, then click the square to stop.</source>
+        <extracomment>Dictation recording too short</extracomment>
+        <translation>Cet enregistrement était trop court. Cliquez sur le micro, parlez, puis cliquez sur le carré pour arrêter.</translation>
+    </message>
+    <message id="dictation.error.noSpeech">
+        <source>No speech was recognized. Try again a little closer to the microphone.</source>
+        <extracomment>Dictation returned an empty transcript</extracomment>
+        <translation>Aucune parole n’a été reconnue. Réessayez un peu plus près du micro.</translation>
+    </message>
+    <message id="dictation.error.recordingFailed">
+        <source>Couldn’t start recording. Check that no other app is using the microphone, then try again.</source>
+        <extracomment>Audio recorder failed to start</extracomment>
+        <translation>Impossible de démarrer l’enregistrement. Vérifiez qu’aucune autre app n’utilise le micro, puis réessayez.</translation>
+    </message>
+    <message id="dictation.a11y.idle">
+        <source>Dictate a reply</source>
+        <extracomment>Spoken name of the dictation (microphone) button</extracomment>
+        <translation>Dicter une réponse</translation>
+    </message>
+    <message id="dictation.a11y.recording">
+        <source>Stop recording, %1 seconds so far</source>
+        <extracomment>Spoken name of the dictation button while recording. %1 = seconds recorded</extracomment>
+        <translation>Arrêter l’enregistrement, %1 secondes jusqu’ici</translation>
+    </message>
+    <message id="dictation.a11y.transcribing">
+        <source>Transcribing</source>
+        <extracomment>Spoken name of the dictation button while the recording is transcribed</extracomment>
+        <translation>Transcription en cours</translation>
+    </message>
+    <message id="composer.translate.emptyDraft">
+        <source>Write your reply first, then click Translate.</source>
+        <extracomment>Clicked Translate with an empty draft</extracomment>
+        <translation>Rédigez d’abord votre réponse, puis cliquez sur Traduire.</translation>
+    </message>
+    <message id="composer.translate.contextFailed">
+        <source>Couldn’t check translation for this conversation. Please try again.</source>
+        <extracomment>Could not load whether draft translation is available for this conversation</extracomment>
+        <translation>Impossible de vérifier la traduction pour cette conversation. Veuillez réessayer.</translation>
+    </message>
+    <message id="composer.translate.chooseLanguageFirst">
+        <source>Choose a language to translate into first.</source>
+        <extracomment>Clicked Translate before any target language is known or chosen</extracomment>
+        <translation>Choisissez d’abord la langue de traduction.</translation>
+    </message>
+    <message id="composer.translate.draftChanged">
+        <source>You edited the draft while it was being translated, so the translation wasn’t applied. Click Translate again.</source>
+        <extracomment>Draft changed during translation</extracomment>
+        <translation>Vous avez modifié le brouillon pendant sa traduction : elle n’a donc pas été appliquée. Cliquez à nouveau sur Traduire.</translation>
+    </message>
+    <message id="composer.translate.rateLimited">
+        <source>Too many translations in a short time. Wait a minute and try again.</source>
+        <extracomment>Draft translation rate limited</extracomment>
+        <translation>Trop de traductions en peu de temps. Patientez une minute, puis réessayez.</translation>
+    </message>
+    <message id="neutral.translationUnavailableNow">
+        <source>Translation isn’t available for your workspace right now. Ask your workspace admin.</source>
+        <extracomment>Draft translation temporarily unavailable (e.g. usage exhausted). Never mention plans, pricing, upgrades, quotas or trials.</extracomment>
+        <translation>La traduction n’est pas disponible pour votre espace de travail pour le moment. Adressez-vous à son administrateur.</translation>
+    </message>
+    <message id="composer.translate.failed">
+        <source>Couldn’t translate right now. Please try again.</source>
+        <extracomment>Draft translation failed</extracomment>
+        <translation>Impossible de traduire pour le moment. Veuillez réessayer.</translation>
+    </message>
 </context>
 </TS>

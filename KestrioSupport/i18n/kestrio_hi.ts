@@ -3652,5 +3652,145 @@ Right-click a message in a conversation to flag it.</source>
         <extracomment>Translation not needed: message is already in the app language</extracomment>
         <translation>यह संदेश पहले से आपकी भाषा में है।</translation>
     </message>
+    <message id="composer.translate.inProgress">
+        <source>Translating…</source>
+        <extracomment>Draft translation in progress</extracomment>
+        <translation>अनुवाद हो रहा है…</translation>
+    </message>
+    <message id="composer.translate.button">
+        <source>Translate</source>
+        <extracomment>Composer button that translates the draft into the customer&apos;s language</extracomment>
+        <translation>अनुवाद करें</translation>
+    </message>
+    <message id="composer.translate.chooseA11y">
+        <source>Translate draft, choose a language</source>
+        <extracomment>Spoken name of the Translate menu when the customer&apos;s language is unknown</extracomment>
+        <translation>ड्राफ़्ट का अनुवाद करें, भाषा चुनें</translation>
+    </message>
+    <message id="composer.translate.menuTitle">
+        <source>Translate reply into</source>
+        <extracomment>Title of the menu that picks which language the draft is translated into</extracomment>
+        <translation>उत्तर का अनुवाद इसमें करें</translation>
+    </message>
+    <message id="composer.translate.undo">
+        <source>Undo translation</source>
+        <extracomment>Button that restores the draft text from before translation</extracomment>
+        <translation>अनुवाद पूर्ववत करें</translation>
+    </message>
+    <message id="composer.translate.undoHint">
+        <source>Puts back the text you wrote before translating.</source>
+        <extracomment>Hint of the Undo translation button</extracomment>
+        <translation>अनुवाद से पहले लिखा गया आपका टेक्स्ट वापस लाता है।</translation>
+    </message>
+    <message id="dictation.error.unavailable">
+        <source>Voice dictation isn’t available here.</source>
+        <extracomment>Dictation unavailable for another reason</extracomment>
+        <translation>वॉइस डिक्टेशन यहाँ उपलब्ध नहीं है।</translation>
+    </message>
+    <message id="neutral.dictationTurnedOff">
+        <source>Voice dictation is turned off for this workspace. Ask your workspace admin.</source>
+        <extracomment>Dictation disabled by the workspace</extracomment>
+        <translation>इस वर्कस्पेस के लिए वॉइस डिक्टेशन बंद है। अपने वर्कस्पेस एडमिन से पूछें।</translation>
+    </message>
+    <message id="dictation.error.rateLimitedSeconds">
+        <source>Too many dictation requests. Try again in %1 seconds.</source>
+        <extracomment>%1 = seconds to wait</extracomment>
+        <translation>बहुत अधिक डिक्टेशन अनुरोध। %1 सेकंड में फिर से प्रयास करें।</translation>
+    </message>
+    <message id="dictation.error.rateLimited">
+        <source>Too many dictation requests. Please wait a moment and try again.</source>
+        <extracomment>Dictation rate limited</extracomment>
+        <translation>बहुत अधिक डिक्टेशन अनुरोध। थोड़ा रुकें और फिर से प्रयास करें।</translation>
+    </message>
+    <message id="dictation.error.upstreamRetryable">
+        <source>Transcription failed: %1 Please try again.</source>
+        <extracomment>Transcription service error. %1 = server message</extracomment>
+        <translation>लिप्यंतरण विफल: %1 कृपया फिर से प्रयास करें।</translation>
+    </message>
+    <message id="dictation.error.upstream">
+        <source>Transcription failed: %1</source>
+        <extracomment>Transcription service error. %1 = server message</extracomment>
+        <translation>लिप्यंतरण विफल: %1</translation>
+    </message>
+    <message id="dictation.error.unsupportedAudio">
+        <source>The server didn’t accept this recording format. Please report this to your technical team.</source>
+        <extracomment>Server rejected the audio format</extracomment>
+        <translation>सर्वर ने यह रिकॉर्डिंग फ़ॉर्मैट स्वीकार नहीं किया। कृपया अपनी तकनीकी टीम को बताएँ।</translation>
+    </message>
+    <message id="dictation.error.tooLong">
+        <source>That recording is too long to transcribe. Keep it under two minutes.</source>
+        <extracomment>Dictation recording too long</extracomment>
+        <translation>यह रिकॉर्डिंग लिप्यंतरण के लिए बहुत लंबी है। इसे दो मिनट से कम रखें।</translation>
+    </message>
+    <message id="mac.dictation.permissionDenied">
+        <source>No microphone is available. Connect one, or turn on an input in your desktop’s sound settings.</source>
+        <extracomment>No microphone to record from: none is connected, or the desktop&apos;s sound settings turned the input off</extracomment>
+        <translation>कोई माइक्रोफ़ोन उपलब्ध नहीं है। एक कनेक्ट करें, या अपने डेस्कटॉप की साउंड सेटिंग में कोई इनपुट चालू करें।</translation>
+    </message>
+    <message id="dictation.error.tooShort">
+        <source>That recording was too short. Click the microphone, speak, then click the square to stop.</source>
+        <extracomment>Dictation recording too short</extracomment>
+        <translation>यह रिकॉर्डिंग बहुत छोटी थी। माइक्रोफ़ोन पर क्लिक करें, बोलें, फिर रोकने के लिए वर्ग पर क्लिक करें।</translation>
+    </message>
+    <message id="dictation.error.noSpeech">
+        <source>No speech was recognized. Try again a little closer to the microphone.</source>
+        <extracomment>Dictation returned an empty transcript</extracomment>
+        <translation>कोई बोली पहचानी नहीं गई। माइक्रोफ़ोन के थोड़ा पास से फिर से प्रयास करें।</translation>
+    </message>
+    <message id="dictation.error.recordingFailed">
+        <source>Couldn’t start recording. Check that no other app is using the microphone, then try again.</source>
+        <extracomment>Audio recorder failed to start</extracomment>
+        <translation>रिकॉर्डिंग शुरू नहीं हो सकी। जाँचें कि कोई दूसरा ऐप माइक्रोफ़ोन का उपयोग नहीं कर रहा, फिर से प्रयास करें।</translation>
+    </message>
+    <message id="dictation.a11y.idle">
+        <source>Dictate a reply</source>
+        <extracomment>Spoken name of the dictation (microphone) button</extracomment>
+        <translation>उत्तर बोलकर लिखें</translation>
+    </message>
+    <message id="dictation.a11y.recording">
+        <source>Stop recording, %1 seconds so far</source>
+        <extracomment>Spoken name of the dictation button while recording. %1 = seconds recorded</extracomment>
+        <translation>रिकॉर्डिंग रोकें, अब तक %1 सेकंड</translation>
+    </message>
+    <message id="dictation.a11y.transcribing">
+        <source>Transcribing</source>
+        <extracomment>Spoken name of the dictation button while the recording is transcribed</extracomment>
+        <translation>लिप्यंतरण हो रहा है</translation>
+    </message>
+    <message id="composer.translate.emptyDraft">
+        <source>Write your reply first, then click Translate.</source>
+        <extracomment>Clicked Translate with an empty draft</extracomment>
+        <translation>पहले अपना उत्तर लिखें, फिर अनुवाद करें पर क्लिक करें।</translation>
+    </message>
+    <message id="composer.translate.contextFailed">
+        <source>Couldn’t check translation for this conversation. Please try again.</source>
+        <extracomment>Could not load whether draft translation is available for this conversation</extracomment>
+        <translation>इस बातचीत के लिए अनुवाद की जाँच नहीं हो सकी। कृपया फिर से प्रयास करें।</translation>
+    </message>
+    <message id="composer.translate.chooseLanguageFirst">
+        <source>Choose a language to translate into first.</source>
+        <extracomment>Clicked Translate before any target language is known or chosen</extracomment>
+        <translation>पहले वह भाषा चुनें जिसमें अनुवाद करना है।</translation>
+    </message>
+    <message id="composer.translate.draftChanged">
+        <source>You edited the draft while it was being translated, so the translation wasn’t applied. Click Translate again.</source>
+        <extracomment>Draft changed during translation</extracomment>
+        <translation>अनुवाद के दौरान आपने ड्राफ़्ट बदल दिया, इसलिए अनुवाद लागू नहीं हुआ। फिर से अनुवाद करें पर क्लिक करें।</translation>
+    </message>
+    <message id="composer.translate.rateLimited">
+        <source>Too many translations in a short time. Wait a minute and try again.</source>
+        <extracomment>Draft translation rate limited</extracomment>
+        <translation>कम समय में बहुत अधिक अनुवाद। एक मिनट रुकें और फिर से प्रयास करें।</translation>
+    </message>
+    <message id="neutral.translationUnavailableNow">
+        <source>Translation isn’t available for your workspace right now. Ask your workspace admin.</source>
+        <extracomment>Draft translation temporarily unavailable (e.g. usage exhausted). Never mention plans, pricing, upgrades, quotas or trials.</extracomment>
+        <translation>अभी आपके वर्कस्पेस के लिए अनुवाद उपलब्ध नहीं है। अपने वर्कस्पेस एडमिन से पूछें।</translation>
+    </message>
+    <message id="composer.translate.failed">
+        <source>Couldn’t translate right now. Please try again.</source>
+        <extracomment>Draft translation failed</extracomment>
+        <translation>अभी अनुवाद नहीं हो सका। कृपया फिर से प्रयास करें।</translation>
+    </message>
 </context>
 </TS>

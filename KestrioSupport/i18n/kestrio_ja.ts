@@ -3650,5 +3650,145 @@ Right-click a message in a conversation to flag it.</source>
         <extracomment>Translation not needed: message is already in the app language</extracomment>
         <translation>このメッセージはすでにあなたの言語です。</translation>
     </message>
+    <message id="composer.translate.inProgress">
+        <source>Translating…</source>
+        <extracomment>Draft translation in progress</extracomment>
+        <translation>翻訳中…</translation>
+    </message>
+    <message id="composer.translate.button">
+        <source>Translate</source>
+        <extracomment>Composer button that translates the draft into the customer&apos;s language</extracomment>
+        <translation>翻訳</translation>
+    </message>
+    <message id="composer.translate.chooseA11y">
+        <source>Translate draft, choose a language</source>
+        <extracomment>Spoken name of the Translate menu when the customer&apos;s language is unknown</extracomment>
+        <translation>下書きを翻訳（言語を選択）</translation>
+    </message>
+    <message id="composer.translate.menuTitle">
+        <source>Translate reply into</source>
+        <extracomment>Title of the menu that picks which language the draft is translated into</extracomment>
+        <translation>返信の翻訳先</translation>
+    </message>
+    <message id="composer.translate.undo">
+        <source>Undo translation</source>
+        <extracomment>Button that restores the draft text from before translation</extracomment>
+        <translation>翻訳を元に戻す</translation>
+    </message>
+    <message id="composer.translate.undoHint">
+        <source>Puts back the text you wrote before translating.</source>
+        <extracomment>Hint of the Undo translation button</extracomment>
+        <translation>翻訳する前に書いたテキストに戻します。</translation>
+    </message>
+    <message id="dictation.error.unavailable">
+        <source>Voice dictation isn’t available here.</source>
+        <extracomment>Dictation unavailable for another reason</extracomment>
+        <translation>ここでは音声入力を使用できません。</translation>
+    </message>
+    <message id="neutral.dictationTurnedOff">
+        <source>Voice dictation is turned off for this workspace. Ask your workspace admin.</source>
+        <extracomment>Dictation disabled by the workspace</extracomment>
+        <translation>このワークスペースでは音声入力がオフになっています。ワークスペースの管理者にお問い合わせください。</translation>
+    </message>
+    <message id="dictation.error.rateLimitedSeconds">
+        <source>Too many dictation requests. Try again in %1 seconds.</source>
+        <extracomment>%1 = seconds to wait</extracomment>
+        <translation>音声入力のリクエストが多すぎます。%1 秒後にもう一度お試しください。</translation>
+    </message>
+    <message id="dictation.error.rateLimited">
+        <source>Too many dictation requests. Please wait a moment and try again.</source>
+        <extracomment>Dictation rate limited</extracomment>
+        <translation>音声入力のリクエストが多すぎます。しばらく待ってからもう一度お試しください。</translation>
+    </message>
+    <message id="dictation.error.upstreamRetryable">
+        <source>Transcription failed: %1 Please try again.</source>
+        <extracomment>Transcription service error. %1 = server message</extracomment>
+        <translation>文字起こしに失敗しました: %1 もう一度お試しください。</translation>
+    </message>
+    <message id="dictation.error.upstream">
+        <source>Transcription failed: %1</source>
+        <extracomment>Transcription service error. %1 = server message</extracomment>
+        <translation>文字起こしに失敗しました: %1</translation>
+    </message>
+    <message id="dictation.error.unsupportedAudio">
+        <source>The server didn’t accept this recording format. Please report this to your technical team.</source>
+        <extracomment>Server rejected the audio format</extracomment>
+        <translation>サーバーがこの録音形式を受け付けませんでした。技術担当チームに報告してください。</translation>
+    </message>
+    <message id="dictation.error.tooLong">
+        <source>That recording is too long to transcribe. Keep it under two minutes.</source>
+        <extracomment>Dictation recording too long</extracomment>
+        <translation>録音が長すぎて文字起こしできません。2 分未満にしてください。</translation>
+    </message>
+    <message id="mac.dictation.permissionDenied">
+        <source>No microphone is available. Connect one, or turn on an input in your desktop’s sound settings.</source>
+        <extracomment>No microphone to record from: none is connected, or the desktop&apos;s sound settings turned the input off</extracomment>
+        <translation>使用できるマイクがありません。マイクを接続するか、デスクトップのサウンド設定で入力をオンにしてください。</translation>
+    </message>
+    <message id="dictation.error.tooShort">
+        <source>That recording was too short. Click the microphone, speak, then click the square to stop.</source>
+        <extracomment>Dictation recording too short</extracomment>
+        <translation>録音が短すぎました。マイクをクリックして話し、四角をクリックして停止してください。</translation>
+    </message>
+    <message id="dictation.error.noSpeech">
+        <source>No speech was recognized. Try again a little closer to the microphone.</source>
+        <extracomment>Dictation returned an empty transcript</extracomment>
+        <translation>音声を認識できませんでした。マイクに少し近づいてもう一度お試しください。</translation>
+    </message>
+    <message id="dictation.error.recordingFailed">
+        <source>Couldn’t start recording. Check that no other app is using the microphone, then try again.</source>
+        <extracomment>Audio recorder failed to start</extracomment>
+        <translation>録音を開始できませんでした。ほかのアプリがマイクを使用していないか確認してから、もう一度お試しください。</translation>
+    </message>
+    <message id="dictation.a11y.idle">
+        <source>Dictate a reply</source>
+        <extracomment>Spoken name of the dictation (microphone) button</extracomment>
+        <translation>返信を音声入力</translation>
+    </message>
+    <message id="dictation.a11y.recording">
+        <source>Stop recording, %1 seconds so far</source>
+        <extracomment>Spoken name of the dictation button while recording. %1 = seconds recorded</extracomment>
+        <translation>録音を停止（ここまで %1 秒）</translation>
+    </message>
+    <message id="dictation.a11y.transcribing">
+        <source>Transcribing</source>
+        <extracomment>Spoken name of the dictation button while the recording is transcribed</extracomment>
+        <translation>文字起こし中</translation>
+    </message>
+    <message id="composer.translate.emptyDraft">
+        <source>Write your reply first, then click Translate.</source>
+        <extracomment>Clicked Translate with an empty draft</extracomment>
+        <translation>先に返信を書いてから「翻訳」をクリックしてください。</translation>
+    </message>
+    <message id="composer.translate.contextFailed">
+        <source>Couldn’t check translation for this conversation. Please try again.</source>
+        <extracomment>Could not load whether draft translation is available for this conversation</extracomment>
+        <translation>この会話で翻訳を使えるか確認できませんでした。もう一度お試しください。</translation>
+    </message>
+    <message id="composer.translate.chooseLanguageFirst">
+        <source>Choose a language to translate into first.</source>
+        <extracomment>Clicked Translate before any target language is known or chosen</extracomment>
+        <translation>先に翻訳先の言語を選んでください。</translation>
+    </message>
+    <message id="composer.translate.draftChanged">
+        <source>You edited the draft while it was being translated, so the translation wasn’t applied. Click Translate again.</source>
+        <extracomment>Draft changed during translation</extracomment>
+        <translation>翻訳中に下書きを編集したため、翻訳は適用されませんでした。もう一度「翻訳」をクリックしてください。</translation>
+    </message>
+    <message id="composer.translate.rateLimited">
+        <source>Too many translations in a short time. Wait a minute and try again.</source>
+        <extracomment>Draft translation rate limited</extracomment>
+        <translation>短時間に翻訳が多すぎます。1 分ほど待ってからもう一度お試しください。</translation>
+    </message>
+    <message id="neutral.translationUnavailableNow">
+        <source>Translation isn’t available for your workspace right now. Ask your workspace admin.</source>
+        <extracomment>Draft translation temporarily unavailable (e.g. usage exhausted). Never mention plans, pricing, upgrades, quotas or trials.</extracomment>
+        <translation>現在、このワークスペースでは翻訳を使用できません。ワークスペースの管理者にお問い合わせください。</translation>
+    </message>
+    <message id="composer.translate.failed">
+        <source>Couldn’t translate right now. Please try again.</source>
+        <extracomment>Draft translation failed</extracomment>
+        <translation>今は翻訳できませんでした。もう一度お試しください。</translation>
+    </message>
 </context>
 </TS>

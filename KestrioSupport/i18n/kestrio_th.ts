@@ -3650,5 +3650,145 @@ Right-click a message in a conversation to flag it.</source>
         <extracomment>Translation not needed: message is already in the app language</extracomment>
         <translation>ข้อความนี้เป็นภาษาของคุณอยู่แล้ว</translation>
     </message>
+    <message id="composer.translate.inProgress">
+        <source>Translating…</source>
+        <extracomment>Draft translation in progress</extracomment>
+        <translation>กำลังแปล…</translation>
+    </message>
+    <message id="composer.translate.button">
+        <source>Translate</source>
+        <extracomment>Composer button that translates the draft into the customer&apos;s language</extracomment>
+        <translation>แปล</translation>
+    </message>
+    <message id="composer.translate.chooseA11y">
+        <source>Translate draft, choose a language</source>
+        <extracomment>Spoken name of the Translate menu when the customer&apos;s language is unknown</extracomment>
+        <translation>แปลร่าง เลือกภาษา</translation>
+    </message>
+    <message id="composer.translate.menuTitle">
+        <source>Translate reply into</source>
+        <extracomment>Title of the menu that picks which language the draft is translated into</extracomment>
+        <translation>แปลคำตอบเป็น</translation>
+    </message>
+    <message id="composer.translate.undo">
+        <source>Undo translation</source>
+        <extracomment>Button that restores the draft text from before translation</extracomment>
+        <translation>เลิกทำการแปล</translation>
+    </message>
+    <message id="composer.translate.undoHint">
+        <source>Puts back the text you wrote before translating.</source>
+        <extracomment>Hint of the Undo translation button</extracomment>
+        <translation>นำข้อความที่คุณเขียนไว้ก่อนแปลกลับมา</translation>
+    </message>
+    <message id="dictation.error.unavailable">
+        <source>Voice dictation isn’t available here.</source>
+        <extracomment>Dictation unavailable for another reason</extracomment>
+        <translation>ใช้การพูดเพื่อพิมพ์ที่นี่ไม่ได้</translation>
+    </message>
+    <message id="neutral.dictationTurnedOff">
+        <source>Voice dictation is turned off for this workspace. Ask your workspace admin.</source>
+        <extracomment>Dictation disabled by the workspace</extracomment>
+        <translation>การพูดเพื่อพิมพ์ถูกปิดสำหรับพื้นที่ทำงานนี้ โปรดติดต่อผู้ดูแลพื้นที่ทำงาน</translation>
+    </message>
+    <message id="dictation.error.rateLimitedSeconds">
+        <source>Too many dictation requests. Try again in %1 seconds.</source>
+        <extracomment>%1 = seconds to wait</extracomment>
+        <translation>มีคำขอพูดเพื่อพิมพ์มากเกินไป ลองอีกครั้งใน %1 วินาที</translation>
+    </message>
+    <message id="dictation.error.rateLimited">
+        <source>Too many dictation requests. Please wait a moment and try again.</source>
+        <extracomment>Dictation rate limited</extracomment>
+        <translation>มีคำขอพูดเพื่อพิมพ์มากเกินไป โปรดรอสักครู่แล้วลองอีกครั้ง</translation>
+    </message>
+    <message id="dictation.error.upstreamRetryable">
+        <source>Transcription failed: %1 Please try again.</source>
+        <extracomment>Transcription service error. %1 = server message</extracomment>
+        <translation>ถอดความไม่สำเร็จ: %1 โปรดลองอีกครั้ง</translation>
+    </message>
+    <message id="dictation.error.upstream">
+        <source>Transcription failed: %1</source>
+        <extracomment>Transcription service error. %1 = server message</extracomment>
+        <translation>ถอดความไม่สำเร็จ: %1</translation>
+    </message>
+    <message id="dictation.error.unsupportedAudio">
+        <source>The server didn’t accept this recording format. Please report this to your technical team.</source>
+        <extracomment>Server rejected the audio format</extracomment>
+        <translation>เซิร์ฟเวอร์ไม่รับรูปแบบการบันทึกนี้ โปรดแจ้งทีมเทคนิคของคุณ</translation>
+    </message>
+    <message id="dictation.error.tooLong">
+        <source>That recording is too long to transcribe. Keep it under two minutes.</source>
+        <extracomment>Dictation recording too long</extracomment>
+        <translation>การบันทึกนี้ยาวเกินกว่าจะถอดความได้ โปรดให้สั้นกว่าสองนาที</translation>
+    </message>
+    <message id="mac.dictation.permissionDenied">
+        <source>No microphone is available. Connect one, or turn on an input in your desktop’s sound settings.</source>
+        <extracomment>No microphone to record from: none is connected, or the desktop&apos;s sound settings turned the input off</extracomment>
+        <translation>ไม่มีไมโครโฟนให้ใช้ เชื่อมต่อไมโครโฟน หรือเปิดอินพุตในการตั้งค่าเสียงของเดสก์ท็อป</translation>
+    </message>
+    <message id="dictation.error.tooShort">
+        <source>That recording was too short. Click the microphone, speak, then click the square to stop.</source>
+        <extracomment>Dictation recording too short</extracomment>
+        <translation>การบันทึกสั้นเกินไป คลิกไมโครโฟน พูด แล้วคลิกสี่เหลี่ยมเพื่อหยุด</translation>
+    </message>
+    <message id="dictation.error.noSpeech">
+        <source>No speech was recognized. Try again a little closer to the microphone.</source>
+        <extracomment>Dictation returned an empty transcript</extracomment>
+        <translation>ไม่พบเสียงพูด ลองอีกครั้งโดยพูดใกล้ไมโครโฟนขึ้นอีกนิด</translation>
+    </message>
+    <message id="dictation.error.recordingFailed">
+        <source>Couldn’t start recording. Check that no other app is using the microphone, then try again.</source>
+        <extracomment>Audio recorder failed to start</extracomment>
+        <translation>เริ่มบันทึกไม่ได้ ตรวจสอบว่าไม่มีแอปอื่นใช้ไมโครโฟนอยู่ แล้วลองอีกครั้ง</translation>
+    </message>
+    <message id="dictation.a11y.idle">
+        <source>Dictate a reply</source>
+        <extracomment>Spoken name of the dictation (microphone) button</extracomment>
+        <translation>พูดเพื่อพิมพ์คำตอบ</translation>
+    </message>
+    <message id="dictation.a11y.recording">
+        <source>Stop recording, %1 seconds so far</source>
+        <extracomment>Spoken name of the dictation button while recording. %1 = seconds recorded</extracomment>
+        <translation>หยุดบันทึก บันทึกแล้ว %1 วินาที</translation>
+    </message>
+    <message id="dictation.a11y.transcribing">
+        <source>Transcribing</source>
+        <extracomment>Spoken name of the dictation button while the recording is transcribed</extracomment>
+        <translation>กำลังถอดความ</translation>
+    </message>
+    <message id="composer.translate.emptyDraft">
+        <source>Write your reply first, then click Translate.</source>
+        <extracomment>Clicked Translate with an empty draft</extracomment>
+        <translation>เขียนคำตอบก่อน แล้วคลิกแปล</translation>
+    </message>
+    <message id="composer.translate.contextFailed">
+        <source>Couldn’t check translation for this conversation. Please try again.</source>
+        <extracomment>Could not load whether draft translation is available for this conversation</extracomment>
+        <translation>ตรวจสอบการแปลสำหรับการสนทนานี้ไม่ได้ โปรดลองอีกครั้ง</translation>
+    </message>
+    <message id="composer.translate.chooseLanguageFirst">
+        <source>Choose a language to translate into first.</source>
+        <extracomment>Clicked Translate before any target language is known or chosen</extracomment>
+        <translation>เลือกภาษาที่จะแปลก่อน</translation>
+    </message>
+    <message id="composer.translate.draftChanged">
+        <source>You edited the draft while it was being translated, so the translation wasn’t applied. Click Translate again.</source>
+        <extracomment>Draft changed during translation</extracomment>
+        <translation>คุณแก้ไขร่างระหว่างที่กำลังแปล จึงไม่ได้ใช้คำแปล คลิกแปลอีกครั้ง</translation>
+    </message>
+    <message id="composer.translate.rateLimited">
+        <source>Too many translations in a short time. Wait a minute and try again.</source>
+        <extracomment>Draft translation rate limited</extracomment>
+        <translation>แปลบ่อยเกินไปในเวลาสั้นๆ รอสักนาทีแล้วลองอีกครั้ง</translation>
+    </message>
+    <message id="neutral.translationUnavailableNow">
+        <source>Translation isn’t available for your workspace right now. Ask your workspace admin.</source>
+        <extracomment>Draft translation temporarily unavailable (e.g. usage exhausted). Never mention plans, pricing, upgrades, quotas or trials.</extracomment>
+        <translation>ขณะนี้พื้นที่ทำงานของคุณใช้การแปลไม่ได้ โปรดติดต่อผู้ดูแลพื้นที่ทำงาน</translation>
+    </message>
+    <message id="composer.translate.failed">
+        <source>Couldn’t translate right now. Please try again.</source>
+        <extracomment>Draft translation failed</extracomment>
+        <translation>แปลไม่ได้ในขณะนี้ โปรดลองอีกครั้ง</translation>
+    </message>
 </context>
 </TS>

@@ -16,39 +16,39 @@ namespace {
 
 constexpr QStringView suffix = u"/translate-draft";
 
-struct Details {
+struct DraftErrorDetails {
     std::optional<QString> reason;
     std::optional<double> retryAfter;
 
-    [[nodiscard]] static Details fromJson(const JSONReader &reader)
+    [[nodiscard]] static DraftErrorDetails fromJson(const JSONReader &reader)
     {
         return {.reason = reader.optional<QString>(u"reason"), .retryAfter = reader.optional<double>(u"retryAfter")};
     }
 };
 
-struct Body {
-    std::optional<Details> details;
+struct DraftErrorBody {
+    std::optional<DraftErrorDetails> details;
 
-    [[nodiscard]] static Body fromJson(const JSONReader &reader)
+    [[nodiscard]] static DraftErrorBody fromJson(const JSONReader &reader)
     {
-        return {.details = reader.optional<Details>(u"details")};
+        return {.details = reader.optional<DraftErrorDetails>(u"details")};
     }
 };
 
-struct Envelope {
-    Body error;
+struct DraftErrorEnvelope {
+    DraftErrorBody error;
 
-    [[nodiscard]] static Envelope fromJson(const JSONReader &reader)
+    [[nodiscard]] static DraftErrorEnvelope fromJson(const JSONReader &reader)
     {
-        return {.error = reader.required<Body>(u"error")};
+        return {.error = reader.required<DraftErrorBody>(u"error")};
     }
 };
 
-struct Outcome {
+struct DraftOutcome {
     std::optional<QString> status;
     std::optional<QString> text;
 
-    [[nodiscard]] static Outcome fromJson(const JSONReader &reader)
+    [[nodiscard]] static DraftOutcome fromJson(const JSONReader &reader)
     {
         return {.status = reader.optional<QString>(u"status"), .text = reader.optional<QString>(u"text")};
     }
@@ -63,9 +63,9 @@ DraftTranslationError decodingFailure(const QString &text)
 
 DraftTranslationError DraftTranslationAPI::errorFor(const HTTPResponse &response, const QDateTime &now)
 {
-    std::optional<Details> details;
+    std::optional<DraftErrorDetails> details;
     try {
-        details = QuorvelJSON::decode<Envelope>(response.body).error.details;
+        details = QuorvelJSON::decode<DraftErrorEnvelope>(response.body).error.details;
     } catch (const DecodingError &) {
         details.reset();
     }
@@ -157,9 +157,9 @@ QCoro::Task<DraftTranslationResult> DraftTranslationAPI::translateWith(APIClient
         = co_await sendReporting<DraftTranslationError>(std::move(client), std::move(request), std::move(stop));
     if (!reply.response.isSuccess())
         throw errorFor(reply.response);
-    Outcome outcome;
+    DraftOutcome outcome;
     try {
-        outcome = QuorvelJSON::decode<Outcome>(reply.response.body);
+        outcome = QuorvelJSON::decode<DraftOutcome>(reply.response.body);
     } catch (const DecodingError &error) {
         throw decodingFailure(u"解析 translate-draft POST 的响应失败: "_s + error.description());
     }

@@ -14,12 +14,12 @@ namespace Quorvel {
 namespace {
 
 // The error body, read only on failure; any member of the wrong type makes it no body at all.
-struct Details {
+struct TranscriptionErrorDetails {
     std::optional<QString> reason;
     std::optional<double> retryAfter;
     std::optional<bool> retryable;
 
-    [[nodiscard]] static Details fromJson(const JSONReader &reader)
+    [[nodiscard]] static TranscriptionErrorDetails fromJson(const JSONReader &reader)
     {
         return {.reason = reader.optional<QString>(u"reason"),
                 .retryAfter = reader.optional<double>(u"retryAfter"),
@@ -27,32 +27,32 @@ struct Details {
     }
 };
 
-struct Body {
+struct TranscriptionErrorBody {
     std::optional<QString> code;
     std::optional<QString> message;
-    std::optional<Details> details;
+    std::optional<TranscriptionErrorDetails> details;
 
-    [[nodiscard]] static Body fromJson(const JSONReader &reader)
+    [[nodiscard]] static TranscriptionErrorBody fromJson(const JSONReader &reader)
     {
         return {.code = reader.optional<QString>(u"code"),
                 .message = reader.optional<QString>(u"message"),
-                .details = reader.optional<Details>(u"details")};
+                .details = reader.optional<TranscriptionErrorDetails>(u"details")};
     }
 };
 
-struct Envelope {
-    Body error;
+struct TranscriptionErrorEnvelope {
+    TranscriptionErrorBody error;
 
-    [[nodiscard]] static Envelope fromJson(const JSONReader &reader)
+    [[nodiscard]] static TranscriptionErrorEnvelope fromJson(const JSONReader &reader)
     {
-        return {.error = reader.required<Body>(u"error")};
+        return {.error = reader.required<TranscriptionErrorBody>(u"error")};
     }
 };
 
-std::optional<Envelope> envelopeOf(const QByteArray &body)
+std::optional<TranscriptionErrorEnvelope> envelopeOf(const QByteArray &body)
 {
     try {
-        return QuorvelJSON::decode<Envelope>(body);
+        return QuorvelJSON::decode<TranscriptionErrorEnvelope>(body);
     } catch (const DecodingError &) {
         return std::nullopt;
     }
@@ -98,9 +98,9 @@ QByteArray TranscriptionAPI::multipartBody(const QByteArray &audio, const QStrin
 
 TranscriptionError TranscriptionAPI::errorFor(const HTTPResponse &response, const QDateTime &now)
 {
-    const std::optional<Envelope> envelope = envelopeOf(response.body);
-    const Body *body = envelope ? &envelope->error : nullptr;
-    const Details *details = body && body->details ? &*body->details : nullptr;
+    const std::optional<TranscriptionErrorEnvelope> envelope = envelopeOf(response.body);
+    const TranscriptionErrorBody *body = envelope ? &envelope->error : nullptr;
+    const TranscriptionErrorDetails *details = body && body->details ? &*body->details : nullptr;
     switch (response.statusCode) {
     case 400:
         return TranscriptionError(TranscriptionError::UnsupportedAudio{});

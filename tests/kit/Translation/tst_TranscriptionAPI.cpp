@@ -33,7 +33,8 @@ QByteArray errorBody(const QJsonObject &error)
     return QJsonDocument(QJsonObject{{u"error"_s, error}}).toJson(QJsonDocument::Compact);
 }
 
-HTTPResponse answer(int status, const QByteArray &body = {}, QList<std::pair<QByteArray, QByteArray>> headers = {})
+HTTPResponse transcriptionAnswer(int status, const QByteArray &body = {},
+                                 QList<std::pair<QByteArray, QByteArray>> headers = {})
 {
     HTTPResponse response{.statusCode = status, .headers = {}, .body = body};
     for (const auto &[name, value] : headers)
@@ -80,7 +81,7 @@ private slots:
 
     void sendsOneFormWithItsBoundary()
     {
-        m_transport->enqueue(answer(200, R"({"text":" hello ","language":"en"})"));
+        m_transport->enqueue(transcriptionAnswer(200, R"({"text":" hello ","language":"en"})"));
         const Transcript transcript = waitForTask(
             api().transcribe(QByteArray("AAC"), u"dictation-9.m4a"_s, TranscriptionAPI::audioContentType(), 1063));
         QCOMPARE(transcript, (Transcript{u" hello "_s, u"en"_s}));
@@ -116,7 +117,7 @@ private slots:
         QFETCH(int, status);
         QFETCH(QByteArray, body);
         QFETCH(std::optional<Transcript>, expected);
-        m_transport->enqueue(answer(status, body));
+        m_transport->enqueue(transcriptionAnswer(status, body));
         auto task = api().transcribe("x", u"a.m4a"_s, u"audio/mp4"_s, std::nullopt);
         if (expected) {
             QCOMPARE(waitForTask(std::move(task)), *expected);
@@ -136,29 +137,29 @@ private slots:
         using E = TranscriptionError;
         const QByteArray reason
             = errorBody({{u"code"_s, u"whatever"_s}, {u"details"_s, QJsonObject{{u"reason"_s, u"tenant_disabled"_s}}}});
-        QTest::newRow("400") << answer(400) << E(E::UnsupportedAudio{});
-        QTest::newRow("403 reason") << answer(403, reason) << E(E::Unavailable{u"tenant_disabled"_s});
-        QTest::newRow("403 empty") << answer(403) << E(E::Unavailable{});
-        QTest::newRow("413") << answer(413) << E(E::TooLong{});
-        QTest::newRow("429 body wins") << answer(429, errorBody({{u"details"_s, QJsonObject{{u"retryAfter"_s, 12.5}}}}),
-                                                 {{"Retry-After", "30"}})
+        QTest::newRow("400") << transcriptionAnswer(400) << E(E::UnsupportedAudio{});
+        QTest::newRow("403 reason") << transcriptionAnswer(403, reason) << E(E::Unavailable{u"tenant_disabled"_s});
+        QTest::newRow("403 empty") << transcriptionAnswer(403) << E(E::Unavailable{});
+        QTest::newRow("413") << transcriptionAnswer(413) << E(E::TooLong{});
+        QTest::newRow("429 body wins") << transcriptionAnswer(
+            429, errorBody({{u"details"_s, QJsonObject{{u"retryAfter"_s, 12.5}}}}), {{"Retry-After", "30"}})
                                        << E(E::RateLimited{12.5});
-        QTest::newRow("429 header") << answer(429, {}, {{"Retry-After", "30"}}) << E(E::RateLimited{30.0});
-        QTest::newRow("429 neither") << answer(429) << E(E::RateLimited{});
-        QTest::newRow("502 message") << answer(502, errorBody({{u"message"_s, u"Busy"_s}}))
+        QTest::newRow("429 header") << transcriptionAnswer(429, {}, {{"Retry-After", "30"}}) << E(E::RateLimited{30.0});
+        QTest::newRow("429 neither") << transcriptionAnswer(429) << E(E::RateLimited{});
+        QTest::newRow("502 message") << transcriptionAnswer(502, errorBody({{u"message"_s, u"Busy"_s}}))
                                      << E(E::UpstreamFailed{u"Busy"_s, true});
-        QTest::newRow("502 not retryable")
-            << answer(502, errorBody({{u"message"_s, u""_s}, {u"details"_s, QJsonObject{{u"retryable"_s, false}}}}))
-            << E(E::UpstreamFailed{u""_s, false});
-        QTest::newRow("502 not JSON") << answer(502, "<html>")
+        QTest::newRow("502 not retryable") << transcriptionAnswer(
+            502, errorBody({{u"message"_s, u""_s}, {u"details"_s, QJsonObject{{u"retryable"_s, false}}}}))
+                                           << E(E::UpstreamFailed{u""_s, false});
+        QTest::newRow("502 not JSON") << transcriptionAnswer(502, "<html>")
                                       << E(E::UpstreamFailed{u"Transcription service failed."_s, true});
-        QTest::newRow("502 wrong type makes no body")
-            << answer(502, errorBody({{u"message"_s, u"Busy"_s}, {u"details"_s, QJsonObject{{u"retryable"_s, 1}}}}))
-            << E(E::UpstreamFailed{u"Transcription service failed."_s, true});
+        QTest::newRow("502 wrong type makes no body") << transcriptionAnswer(
+            502, errorBody({{u"message"_s, u"Busy"_s}, {u"details"_s, QJsonObject{{u"retryable"_s, 1}}}}))
+                                                      << E(E::UpstreamFailed{u"Transcription service failed."_s, true});
         for (const int status : {404, 422, 500}) {
             const QByteArray body = errorBody({{u"code"_s, u"too_long"_s}, {u"message"_s, u"No"_s}});
-            QTest::addRow("%d", status) << answer(status, body)
-                                        << E(E::Other{QuorvelError::fromResponse(answer(status, body))});
+            QTest::addRow("%d", status) << transcriptionAnswer(status, body)
+                                        << E(E::Other{QuorvelError::fromResponse(transcriptionAnswer(status, body))});
         }
     }
     void mapsStatusesToErrors()
