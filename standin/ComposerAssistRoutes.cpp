@@ -60,7 +60,7 @@ void ComposerAssistRoutes::addTo(QHttpServer &http)
 }
 
 std::optional<QList<ComposerAssistRoutes::Part>> ComposerAssistRoutes::parseForm(const QByteArray &body,
-                                                                           const QByteArray &boundary)
+                                                                                 const QByteArray &boundary)
 {
     const QByteArray delimiter = "--" + boundary;
     if (!body.startsWith(delimiter + crlf) || !body.endsWith(delimiter + "--" + crlf))
@@ -125,7 +125,7 @@ QHttpServerResponse ComposerAssistRoutes::transcribe(const QHttpServerRequest &r
 }
 
 QHttpServerResponse ComposerAssistRoutes::availability(const QString &conversationId,
-                                                    const QHttpServerRequest &request) const
+                                                       const QHttpServerRequest &request) const
 {
     const std::optional<AgentSessions::Session> session = m_sessions.authenticate(request);
     if (!session)

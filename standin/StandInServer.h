@@ -1,9 +1,9 @@
 #pragma once
 
 #include "CertificateAuthority.h"
+#include "ComposerAssistRoutes.h"
 #include "FaultInjector.h"
 #include "SeedData.h"
-#include "ComposerAssistRoutes.h"
 
 #include <QObject>
 #include <QSslCertificate>

@@ -10,8 +10,8 @@
 #include "QuorvelKit/Notifications/NotificationPreferencesAPI.h"
 #include "QuorvelKit/SavedMessages/SavedMessagesAPI.h"
 #include "QuorvelKit/TeamReport/TeamReportAPI.h"
-#include "QuorvelKit/Translation/MessageTranslationAPI.h"
 #include "QuorvelKit/Translation/DraftTranslationAPI.h"
+#include "QuorvelKit/Translation/MessageTranslationAPI.h"
 #include "QuorvelKit/Translation/TranscriptionAPI.h"
 #include "QuorvelKit/Visitor/VisitorModerationAPI.h"
 

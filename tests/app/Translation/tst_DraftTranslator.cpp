@@ -5,8 +5,8 @@
 #include "TestRegistry.h"
 #include "WaitForTask.h"
 
-#include "FaultInjector.h"
 #include "ComposerAssistRoutes.h"
+#include "FaultInjector.h"
 
 #include "AIConsent/AIConsentCenter.h"
 #include "AIConsent/AIConsentPrompt.h"
