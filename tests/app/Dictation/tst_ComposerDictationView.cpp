@@ -24,6 +24,7 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
 using namespace Qt::Literals::StringLiterals;
 using Kestrio::DictationController;
@@ -69,16 +70,20 @@ ApplicationWindow {
 //! Writes a few bytes as the recording and finishes at once.
 class TinyRecorder final : public Kestrio::DictationAudioRecorder {
 public:
+    TinyRecorder()
+    {
+        m_finish.setSingleShot(true);
+        connect(&m_finish, &QTimer::timeout, this, [this] { emit finished(true); });
+    }
     bool record(const QString &filePath, std::chrono::milliseconds) override
     {
         QFile file(filePath);
         return file.open(QIODevice::WriteOnly) && file.write("recorded speech") > 0;
     }
-    void stop() override
-    {
-        QMetaObject::invokeMethod(
-            this, [this] { emit finished(true); }, Qt::QueuedConnection);
-    }
+    void stop() override { m_finish.start(0); }
+
+private:
+    QTimer m_finish;
 };
 
 } // namespace

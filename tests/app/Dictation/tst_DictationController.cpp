@@ -48,7 +48,11 @@ public:
         bool finishes = true;
     };
 
-    explicit FileRecorder(Script script) : m_script(std::move(script)) { }
+    explicit FileRecorder(Script script) : m_script(std::move(script))
+    {
+        m_finish.setSingleShot(true);
+        connect(&m_finish, &QTimer::timeout, this, [this] { emit finished(true); });
+    }
 
     bool record(const QString &filePath, std::chrono::milliseconds) override
     {
@@ -61,13 +65,14 @@ public:
     {
         if (std::exchange(m_stopped, true) || !m_script.finishes)
             return;
-        QTimer::singleShot(0, this, [this] { emit finished(true); });
+        m_finish.start(0);
     }
     void breakOff() { emit failed(); }
     void loseInput() { emit inputLost(); }
 
 private:
     Script m_script;
+    QTimer m_finish;
     bool m_stopped = false;
 };
 
