@@ -34,7 +34,7 @@ QByteArray errorBody(const QJsonObject &error)
 }
 
 HTTPResponse transcriptionAnswer(int status, const QByteArray &body = {},
-                                 QList<std::pair<QByteArray, QByteArray>> headers = {})
+                                 const QList<std::pair<QByteArray, QByteArray>> &headers = {})
 {
     HTTPResponse response{.statusCode = status, .headers = {}, .body = body};
     for (const auto &[name, value] : headers)
