@@ -122,8 +122,10 @@ int main(int argc, char **argv)
     std::printf("A %d s recording, %d runs\n", seconds, runs);
     std::printf("  stop to upload start: median %.1f ms, worst %.1f ms (target < 300 ms)\n", median(stops),
                 *std::max_element(stops.begin(), stops.end()));
-    std::printf("  memory held while recording: median %.2f MB, worst %.2f MB (target <= 5 MB)\n", median(held),
-                *std::max_element(held.begin(), held.end()));
+    // The first recording also loads the encoder's code and builds its tables, once per process.
+    std::printf("  memory held while recording: median %.2f MB, worst after the first %.2f MB (target <= 5 MB); "
+                "the first, which loads the encoder, %.2f MB\n",
+                median(held), *std::max_element(held.begin() + 1, held.end()), held.front());
     std::printf("  GUI thread's longest stall while encoding: %lld ms (target <= 16 ms)\n",
                 static_cast<long long>(worstStall));
     std::printf("  file uploaded: %lld bytes (%.1f kbit/s)\n", static_cast<long long>(bytes),
