@@ -9,6 +9,7 @@
 #include "QuorvelKit/Async/Settle.h"
 #include "QuorvelKit/Networking/CaseValue.h"
 #include "QuorvelKit/Translation/DraftTranslationTarget.h"
+#include "QuorvelKit/Translation/TranslationPreferences.h"
 
 #include <QVariantMap>
 
@@ -65,7 +66,8 @@ QString DraftTranslator::languageAccessibleName() const
 QVariantList DraftTranslator::languageItems() const
 {
     QVariantList items;
-    for (const QString &locale : Quorvel::DraftTranslationTarget::supportedLocales()) {
+    for (const QLatin1StringView supported : Quorvel::TranslationPreferences::supportedLocales) {
+        const QString locale(supported);
         const QString name = ComposerStrings::languageName(locale);
         items.append(QVariantMap{
             {u"locale"_s, locale},

@@ -2,20 +2,11 @@
 
 #include "QuorvelKit/Translation/TranslationPreferences.h"
 
+#include <QStringList>
+
 using namespace Qt::Literals::StringLiterals;
 
 namespace Quorvel::DraftTranslationTarget {
-
-const QStringList &supportedLocales()
-{
-    static const QStringList locales = [] {
-        QStringList all;
-        for (const QLatin1StringView locale : TranslationPreferences::supportedLocales)
-            all.append(locale);
-        return all;
-    }();
-    return locales;
-}
 
 std::optional<QString> normalizedLocale(const std::optional<QString> &locale)
 {

@@ -1,15 +1,12 @@
 #pragma once
 
 #include <QString>
-#include <QStringList>
 
 #include <optional>
 
 //! The rules that turn any locale text into a language a draft can be translated into.
 namespace Quorvel::DraftTranslationTarget {
 
-//! The languages the composer's menu offers, in order.
-[[nodiscard]] const QStringList &supportedLocales();
 //! The supported locale the text names; none for a blank or unknown text (English only when the
 //! text really names English).
 [[nodiscard]] std::optional<QString> normalizedLocale(const std::optional<QString> &locale);
