@@ -56,23 +56,21 @@ Item {
                     font.pixelSize: 13 * TextScale.factor
                     font.weight: content.row.unreadCount > 0 ? Font.DemiBold : Font.Normal
                 }
-                // The pieces most rows lack are made only for the rows that show them.
-                Loader {
+                // Plain, not loaded: a loader's baseline follows its text's, which lays out again as
+                // the row places the loader, a loop. Rows are reused, so it is made once per row;
+                // without a title it has no text, and so no width, and is not shown.
+                Text {
                     objectName: "conversationRowVisitorName"
-                    active: content.row.hasTitle && !content.row.accessibilitySize
                     // A row lays out no item without width: one left with none would stay over the dot.
-                    visible: active && width > 0
+                    visible: !content.row.accessibilitySize && width > 0
                     width: Math.max(0, Math.min(implicitWidth, titleGroup.width - primary.width - 20 - (pin.visible ? pin.width + 4 : 0)))
                     anchors.baseline: primary.baseline
-                    baselineOffset: (item as Item)?.baselineOffset ?? 0
-                    sourceComponent: Text {
-                        text: content.row.visitorName
-                        textFormat: Text.PlainText
-                        elide: Text.ElideRight
-                        maximumLineCount: 1
-                        color: palette.placeholderText
-                        font.pixelSize: 12 * TextScale.factor
-                    }
+                    text: content.row.hasTitle ? content.row.visitorName : ""
+                    textFormat: Text.PlainText
+                    elide: Text.ElideRight
+                    maximumLineCount: 1
+                    color: palette.placeholderText
+                    font.pixelSize: 12 * TextScale.factor
                 }
                 // Plain, not loaded: a pin or an unpin shows or hides the mark of a row already
                 // made, which costs far less than making the mark in the frame that moves the row.
