@@ -117,7 +117,10 @@ qsizetype MessagePaginationState::applyOlderPage(const Ticket &ticket, const QLi
     m_phase = Idle{};
     QSet<QString> known = shownIds;
     known.unite(idsOf(m_older));
+    // Sized for the whole history up front: growing it would leave slack in the longest list the
+    // conversation holds.
     QList<Message> kept;
+    kept.reserve(messages.size() + m_older.size());
     for (const Message &message : messages) {
         if (known.contains(message.id))
             continue;
