@@ -11,6 +11,7 @@
 #include "QuorvelKit/Networking/InMemoryTokenStore.h"
 #include "Shell/QuickStyle.h"
 
+#include "EnglishTexts.h"
 #include "FrameWaiter.h"
 #include "KestrioQmlModules.h"
 #include <QElapsedTimer>
@@ -124,6 +125,8 @@ double milliseconds(qint64 nanoseconds)
 int main(int argc, char *argv[])
 {
     QGuiApplication app(argc, argv);
+    // The texts as the program shows them, not their keys.
+    const AppTest::EnglishTexts texts;
     // The program's own style: its menu items are what the agent opens.
     Kestrio::chooseQuickStyle();
     // The history arrives as live messages, before the views exist.

@@ -5,6 +5,7 @@
 
 #include "Conversation/ConversationScreen.h"
 
+#include "EnglishTexts.h"
 #include "FrameWaiter.h"
 #include "KestrioQmlModules.h"
 #include <QElapsedTimer>
@@ -75,6 +76,8 @@ std::pair<double, double> timeOpenings(QQuickWindow &window, FrameWaiter &frames
 int main(int argc, char *argv[])
 {
     QGuiApplication app(argc, argv);
+    // The texts as the program shows them, not their keys.
+    const AppTest::EnglishTexts texts;
     Kestrio::ConversationScreen conversation;
     const QDateTime now = QDateTime::currentDateTimeUtc();
     conversation.rating()->setRating(Quorvel::ConversationRating{
