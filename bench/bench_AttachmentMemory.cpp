@@ -22,6 +22,7 @@
 
 #include "FrameWaiter.h"
 #include "KestrioQmlModules.h"
+#include "LocalHTTPServer.h"
 #include <QCoroTask>
 #include <QElapsedTimer>
 #include <QEventLoop>
@@ -34,10 +35,10 @@
 #include <QQmlApplicationEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
-#include <QTcpServer>
-#include <QTcpSocket>
 #include <QTemporaryDir>
 #include <QTimer>
+
+#include <malloc.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -85,102 +86,30 @@ ApplicationWindow {
 }
 )";
 
-//! A body the server sends: its length, and a way to read a piece of it from an offset.
-struct Resource {
-    QByteArray contentType;
-    qint64 size = 0;
-    std::function<QByteArray(qint64 offset, qint64 count)> read;
-};
-
-//! A plain HTTP/1.1 server on 127.0.0.1 that answers a GET of a path it knows with the body's length,
-//! then the body read piece by piece as the client takes it, and closes; 404 for any other path.
-class LocalHTTPServer {
-public:
-    LocalHTTPServer()
-    {
-        m_server.listen(QHostAddress::LocalHost);
-        QObject::connect(&m_server, &QTcpServer::newConnection, &m_server, [this] {
-            while (QTcpSocket *socket = m_server.nextPendingConnection())
-                serve(socket);
-        });
-    }
-
-    [[nodiscard]] bool isListening() const { return m_server.isListening(); }
-    void add(const QByteArray &path, const Resource &resource) { m_resources.insert(path, resource); }
-    [[nodiscard]] QUrl url(const QByteArray &path) const
-    {
-        return QUrl(u"http://127.0.0.1:%1%2"_s.arg(m_server.serverPort()).arg(QString::fromLatin1(path)));
-    }
-
-private:
-    static constexpr qint64 pieceSize = qint64{64} * 1024;
-    // The most the server keeps waiting in a socket: it never holds a body whole.
-    static constexpr qint64 pendingMost = qint64{256} * 1024;
-
-    void serve(QTcpSocket *socket)
-    {
-        QObject::connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
-        QObject::connect(socket, &QTcpSocket::readyRead, socket, [this, socket] {
-            const qsizetype headEnd = socket->peek(socket->bytesAvailable()).indexOf("\r\n\r\n");
-            if (headEnd < 0)
-                return;
-            const QByteArray path = socket->read(headEnd + 4).split(' ').value(1);
-            const auto found = m_resources.constFind(path);
-            if (found == m_resources.cend()) {
-                socket->write("HTTP/1.1 404 Not Found\r\nConnection: close\r\nContent-Length: 0\r\n\r\n");
-                socket->disconnectFromHost();
-                return;
-            }
-            send(socket, *found);
-        });
-    }
-
-    static void send(QTcpSocket *socket, const Resource &resource)
-    {
-        socket->write("HTTP/1.1 200 OK\r\nConnection: close\r\nContent-Type: " + resource.contentType
-                      + "\r\nContent-Length: " + QByteArray::number(resource.size) + "\r\n\r\n");
-        QObject::connect(socket, &QTcpSocket::bytesWritten, socket, [socket, resource, sent = qint64{0}]() mutable {
-            if (sent == resource.size)
-                return;
-            while (sent < resource.size && socket->bytesToWrite() < pendingMost) {
-                const QByteArray piece = resource.read(sent, std::min(pieceSize, resource.size - sent));
-                if (piece.isEmpty()) {
-                    socket->abort();
-                    return;
-                }
-                socket->write(piece);
-                sent += piece.size();
-            }
-            if (sent == resource.size)
-                socket->disconnectFromHost();
-        });
-    }
-
-    QTcpServer m_server;
-    QHash<QByteArray, Resource> m_resources;
-};
+using AttachmentsTest::Answer;
+using AttachmentsTest::LocalHTTPServer;
 
 //! Bytes made as they are asked for: a file of any size that is never held whole.
-Resource generated(qint64 size, const QByteArray &contentType)
+Answer generated(qint64 size, const QByteArray &contentType)
 {
-    return {contentType, size, [](qint64 offset, qint64 count) {
-                QByteArray piece(count, Qt::Uninitialized);
-                char *bytes = piece.data();
-                for (qint64 index = 0; index < count; ++index)
-                    bytes[index] = static_cast<char>((offset + index) * 7 % 251);
-                return piece;
-            }};
+    return Answer::streamed(contentType, size, [](qint64 offset, qint64 count) {
+        QByteArray piece(count, Qt::Uninitialized);
+        char *bytes = piece.data();
+        for (qint64 index = 0; index < count; ++index)
+            bytes[index] = static_cast<char>((offset + index) * 7 % 251);
+        return piece;
+    });
 }
 
 //! A file on disk, read a piece at a time.
-Resource onDisk(const QString &path, const QByteArray &contentType)
+Answer onDisk(const QString &path, const QByteArray &contentType)
 {
-    return {contentType, QFileInfo(path).size(), [path](qint64 offset, qint64 count) {
-                QFile file(path);
-                if (!file.open(QIODevice::ReadOnly) || !file.seek(offset))
-                    return QByteArray();
-                return file.read(count);
-            }};
+    return Answer::streamed(contentType, QFileInfo(path).size(), [path](qint64 offset, qint64 count) {
+        QFile file(path);
+        if (!file.open(QIODevice::ReadOnly) || !file.seek(offset))
+            return QByteArray();
+        return file.read(count);
+    });
 }
 
 //! The resident memory and the proportional set size, in kB.
@@ -251,8 +180,8 @@ struct Attachments {
 
 bool measureDownload(LocalHTTPServer &server)
 {
-    server.add("/files/archive.zip", generated(downloadSize, "application/zip"));
-    const QUrl url = server.url("/files/archive.zip");
+    server.answer("/files/archive.zip", generated(downloadSize, "application/zip"));
+    const QUrl url = server.url(u"/files/archive.zip"_s);
     Quorvel::Attachment attachment;
     attachment.url = url.toString();
     attachment.name = u"archive.zip"_s;
@@ -293,8 +222,8 @@ bool measureDownload(LocalHTTPServer &server)
 
 bool measureSaveAs(LocalHTTPServer &server)
 {
-    server.add("/files/export.zip", generated(downloadSize, "application/zip"));
-    const QUrl url = server.url("/files/export.zip");
+    server.answer("/files/export.zip", generated(downloadSize, "application/zip"));
+    const QUrl url = server.url(u"/files/export.zip"_s);
     Quorvel::Attachment attachment;
     attachment.url = url.toString();
     attachment.name = u"export.zip"_s;
@@ -325,7 +254,7 @@ bool measureSaveAs(LocalHTTPServer &server)
     PeakMemory memory;
     QElapsedTimer clock;
     clock.start();
-    exporter.exportAttachment(attachment, url, Quorvel::AttachmentURLPolicy(server.url("/"), {}));
+    exporter.exportAttachment(attachment, url, Quorvel::AttachmentURLPolicy(server.url(u"/"_s), {}));
     saving.exec();
     const double seconds = static_cast<double>(clock.nsecsElapsed()) / 1e9;
     const Memory peak = memory.peak();
@@ -371,7 +300,7 @@ bool measurePhotos(LocalHTTPServer &server)
     context.setConversationId(u"c-1"_s);
     context.setServer(Quorvel::ServerProfile(Quorvel::ServerProfile::Kind::custom,
                                              QUrl(u"https://desk.example.com/api"_s), {},
-                                             {server.url("/photos/").toString()}, std::nullopt, u"Example"_s));
+                                             {server.url(u"/photos/"_s).toString()}, std::nullopt, u"Example"_s));
     Attachments attachments;
     QTemporaryDir photos;
     QImage image(photoWidth, photoHeight, QImage::Format_RGB32);
@@ -390,8 +319,8 @@ bool measurePhotos(LocalHTTPServer &server)
         attachment.size = QFileInfo(path).size();
         photoBytes += attachment.size;
         const QByteArray served = "/photos/" + attachment.name.toLatin1();
-        server.add(served, onDisk(path, "image/jpeg"));
-        attachment.url = server.url(served).toString();
+        server.answer(served, onDisk(path, "image/jpeg"));
+        attachment.url = server.url(QString::fromLatin1(served)).toString();
 
         auto *card = new Kestrio::AttachmentCard(attachments.consent, attachments.downloads, &cardOwner);
         card->setAttachment(Kestrio::MessageAttachmentPiece::of(attachment));
@@ -411,6 +340,8 @@ bool measurePhotos(LocalHTTPServer &server)
     FrameWaiter frames(*window);
     frames.wait();
 
+    // Live memory: what malloc keeps of the decoders' freed buffers is given apart.
+    malloc_trim(0);
     const Memory before;
     PeakMemory memory;
     QElapsedTimer clock;
@@ -434,6 +365,8 @@ bool measurePhotos(LocalHTTPServer &server)
     frames.expectFrame();
     window->update();
     frames.wait();
+    const Memory untrimmed;
+    malloc_trim(0);
     const Memory after;
     const Memory peak = memory.peak();
 
@@ -446,6 +379,8 @@ bool measurePhotos(LocalHTTPServer &server)
                 photoCount, seconds);
     printGrowth("resident memory:", before.resident, after.resident, "drawn");
     printGrowth("proportional set:", before.proportional, after.proportional, "drawn");
+    std::printf("  freed, kept by malloc: %.1f MiB more resident before it is trimmed\n",
+                ProcessMemory::mebibytes(untrimmed.resident - after.resident));
     std::printf("  while loading:     peak %.1f MiB resident, %.1f MiB proportional\n",
                 ProcessMemory::mebibytes(peak.resident), ProcessMemory::mebibytes(peak.proportional));
     printTarget(60);

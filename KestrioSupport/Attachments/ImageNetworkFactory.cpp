@@ -23,7 +23,7 @@ public:
 
 ImageNetworkFactory::ImageNetworkFactory()
     : ImageNetworkFactory(
-        Limits{.bodyCap = Quorvel::FileDownloader::Limits().unknownSizeCap, .cacheBytes = qint64{64} * 1024 * 1024})
+        Limits{.bodyCap = Quorvel::FileDownloader::Limits().unknownSizeCap, .cacheBytes = qint64{16} * 1024 * 1024})
 {
 }
 

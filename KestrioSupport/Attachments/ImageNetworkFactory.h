@@ -22,7 +22,8 @@ public:
         qint64 cacheBytes;
     };
 
-    //! The cap of the download centre's downloads and a cache of 64 MiB.
+    //! The cap of the download centre's downloads and a cache of 16 MiB: the pictures of a screen or
+    //! two of messages, and no more, as a conversation of photos may hold no more than 60 MB in all.
     ImageNetworkFactory();
     explicit ImageNetworkFactory(Limits limits);
 

@@ -7,17 +7,22 @@
 #include <QUrl>
 
 #include <algorithm>
+#include <functional>
 
 namespace AttachmentsTest {
 
 //! What the server answers on a path: `start` (status line, headers and any body sent at once),
-//! then `fed` bytes made as the client takes them, framed as chunks when `chunked`, then the
-//! connection closed, or left open and silent.
+//! then `fed` bytes made as the client takes them (read from `feed` at their offset, or "x"s),
+//! framed as chunks when `chunked`, then the connection closed, or left open and silent.
 struct Answer {
+    //! Bytes at an offset of the fed body; an empty piece ends the connection.
+    using Feed = std::function<QByteArray(qint64 offset, qint64 count)>;
+
     QByteArray start;
     qint64 fed = 0;
     bool chunked = false;
     bool close = true;
+    Feed feed = {};
 
     //! 200 with the body and its length.
     static Answer withLength(const QByteArray &body, const QByteArray &extraHeaders = {})
@@ -46,6 +51,15 @@ struct Answer {
                 = "HTTP/1.1 200 OK\r\nConnection: close\r\nContent-Length: " + QByteArray::number(length) + "\r\n\r\n",
                 .fed = sent,
                 .close = close};
+    }
+    //! 200 with the type and length of a body of `size` bytes read piece by piece from `feed`, which
+    //! the server never holds whole.
+    static Answer streamed(const QByteArray &contentType, qint64 size, Feed feed)
+    {
+        return {.start = "HTTP/1.1 200 OK\r\nConnection: close\r\nContent-Type: " + contentType
+                    + "\r\nContent-Length: " + QByteArray::number(size) + "\r\n\r\n",
+                .fed = size,
+                .feed = std::move(feed)};
     }
     //! 200 with `size` bytes in chunks, without a length: a body that runs on as long as a client
     //! takes it, yet ends, so that a client that never stops reading fails its test rather than
@@ -76,6 +90,7 @@ public:
         });
     }
 
+    [[nodiscard]] bool isListening() const { return m_server.isListening(); }
     void answer(const QByteArray &path, const Answer &answer) { m_answers.insert(path, answer); }
     [[nodiscard]] QUrl url(const QString &path) const
     {
@@ -115,11 +130,16 @@ private:
         QObject::connect(socket, &QTcpSocket::bytesWritten, socket, [socket, answer, left = answer.fed]() mutable {
             if (left == 0)
                 return;
-            const QByteArray piece(pieceSize, 'x');
+            const QByteArray filler(pieceSize, 'x');
             while (left != 0 && socket->bytesToWrite() < pendingMost) {
                 const qint64 size = std::min(left, pieceSize);
-                socket->write(answer.chunked ? Answer::chunk(piece.first(size)) : piece.first(size));
-                left -= size;
+                const QByteArray piece = answer.feed ? answer.feed(answer.fed - left, size) : filler.first(size);
+                if (piece.isEmpty()) {
+                    socket->abort();
+                    return;
+                }
+                socket->write(answer.chunked ? Answer::chunk(piece) : piece);
+                left -= piece.size();
             }
             if (left != 0)
                 return;
