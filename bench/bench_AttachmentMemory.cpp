@@ -18,6 +18,7 @@
 #include "Messages/AttachmentCard.h"
 #include "Messages/MessageDisplayContext.h"
 #include "ProcessMemory.h"
+#include "Shell/PromptHeapReturn.h"
 #include "Shell/QuickStyle.h"
 
 #include "FrameWaiter.h"
@@ -392,6 +393,8 @@ bool measurePhotos(LocalHTTPServer &server)
 int main(int argc, char *argv[])
 {
     QGuiApplication app(argc, argv);
+    // As the program does: large buffers go back to the system when freed.
+    Kestrio::returnHeapPromptly();
     Kestrio::chooseQuickStyle();
     std::printf("attachment memory: run it from a Release build with QT_QPA_PLATFORM=offscreen\n");
     LocalHTTPServer server;
