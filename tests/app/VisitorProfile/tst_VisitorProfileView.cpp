@@ -1,17 +1,16 @@
 #include "ConversationStore.h"
 #include "DarkPalette.h"
 #include "FindItem.h"
+#include "HarborSession.h"
 #include "QmlWarningGuard.h"
 #include "Screenshot.h"
 #include "SeedConversations.h"
-#include "SessionFixture.h"
 #include "StandInFixture.h"
 #include "StandInSeed.h"
 #include "TestRegistry.h"
 #include "WaitForTask.h"
 
 #include "Controls/Theme.h"
-#include "QuorvelKit/Networking/URLSessionTransport.h"
 #include "Shell/QuickStyle.h"
 #include "VisitorProfile/VisitorProfileRows.h"
 #include "VisitorProfile/VisitorProfileViewModel.h"
@@ -59,7 +58,7 @@ class TstVisitorProfileView : public QObject {
     Kestrio::Testing::StandInFixture m_standIn;
     AppTest::EnglishTexts m_texts;
     QNetworkAccessManager m_network;
-    std::unique_ptr<AppTest::SessionFixture> m_fixture;
+    std::unique_ptr<AppTest::HarborSession> m_fixture;
 
     //! The conversations of the harbor visitor whose id ends with the index, newest first.
     QStringList conversationsOfVisitor(int index)
@@ -78,10 +77,7 @@ private slots:
         QVERIFY(m_texts.isInstalled());
         Kestrio::chooseQuickStyle();
         QVERIFY(m_standIn.start());
-        m_fixture
-            = std::make_unique<AppTest::SessionFixture>(std::make_shared<Quorvel::URLSessionTransport>(m_network));
-        Kestrio::Testing::waitForTask(m_fixture->session->restore());
-        m_fixture->signInToHarbor(m_standIn.baseUrl());
+        m_fixture = std::make_unique<AppTest::HarborSession>(m_network, m_standIn.baseUrl());
         QVERIFY(m_fixture->settle());
     }
 
