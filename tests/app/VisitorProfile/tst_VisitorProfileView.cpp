@@ -2,6 +2,7 @@
 #include "DarkPalette.h"
 #include "FindItem.h"
 #include "HarborSession.h"
+#include "MainWindowLoader.h"
 #include "QmlWarningGuard.h"
 #include "Screenshot.h"
 #include "SeedConversations.h"
@@ -125,10 +126,8 @@ private slots:
 
         QQmlApplicationEngine engine;
         Kestrio::Testing::QmlWarningGuard guard(engine);
-        engine.loadData(window);
-        QVERIFY2(engine.rootObjects().size() == 1, qPrintable(guard.warnings().join(u'\n')));
-        auto *shown = qobject_cast<QQuickWindow *>(engine.rootObjects().first());
-        QVERIFY(shown && QTest::qWaitForWindowExposed(shown));
+        QQuickWindow *shown = Kestrio::Testing::loadWindow(engine, window);
+        QVERIFY2(shown, qPrintable(guard.warnings().join(u'\n')));
         QObject *sheet = shown->findChild<QObject *>(u"sheet"_s);
         sheet->setProperty("conversationId", ids.first());
         sheet->setProperty("session", QVariant::fromValue(m_fixture->session.get()));
