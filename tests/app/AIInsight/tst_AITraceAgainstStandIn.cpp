@@ -1,5 +1,5 @@
 #include "EnglishTexts.h"
-#include "SessionFixture.h"
+#include "HarborSession.h"
 #include "StandInFixture.h"
 #include "StandInSeed.h"
 #include "TestRegistry.h"
@@ -12,7 +12,6 @@
 #include "AIInsight/AITraceHost.h"
 #include "AIInsight/AITraceSheetModel.h"
 #include "QuorvelKit/Networking/QuorvelJSON.h"
-#include "QuorvelKit/Networking/URLSessionTransport.h"
 
 #include <QJsonDocument>
 #include <QNetworkAccessManager>
@@ -33,7 +32,7 @@ class TstAITraceAgainstStandIn : public QObject {
     Kestrio::Testing::StandInFixture m_standIn;
     AppTest::EnglishTexts m_texts;
     QNetworkAccessManager m_network;
-    std::unique_ptr<AppTest::SessionFixture> m_fixture;
+    std::unique_ptr<AppTest::HarborSession> m_fixture;
     std::unique_ptr<Kestrio::AITraceHost> m_host;
     QString m_conversationId;
 
@@ -76,10 +75,7 @@ private slots:
             return one->messages.size() < other->messages.size();
         });
         m_conversationId = (*longest)->id;
-        m_fixture
-            = std::make_unique<AppTest::SessionFixture>(std::make_shared<Quorvel::URLSessionTransport>(m_network));
-        Kestrio::Testing::waitForTask(m_fixture->session->restore());
-        m_fixture->signInToHarbor(m_standIn.baseUrl());
+        m_fixture = std::make_unique<AppTest::HarborSession>(m_network, m_standIn.baseUrl());
         QVERIFY(QTest::qWaitFor([this] { return m_fixture->session->activeAccount().has_value(); }, patience));
         QVERIFY(m_fixture->settle());
     }

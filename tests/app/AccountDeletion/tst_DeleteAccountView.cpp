@@ -1,17 +1,15 @@
 #include "FindItem.h"
+#include "HarborSession.h"
 #include "MainWindowLoader.h"
 #include "QmlWarningGuard.h"
 #include "Screenshot.h"
-#include "SessionFixture.h"
 #include "StandInFixture.h"
 #include "StandInSeed.h"
 #include "TestRegistry.h"
-#include "WaitForTask.h"
 
 #include "AccountDeletionRoutes.h"
 #include "Controls/AppBuild.h"
 #include "FaultInjector.h"
-#include "QuorvelKit/Networking/URLSessionTransport.h"
 #include "RequestLog.h"
 #include "Shell/QuickStyle.h"
 
@@ -34,7 +32,7 @@ class TstDeleteAccountView : public QObject {
     Kestrio::Testing::StandInFixture m_standIn;
     AppTest::EnglishTexts m_texts;
     QNetworkAccessManager m_network;
-    std::unique_ptr<AppTest::SessionFixture> m_fixture;
+    std::unique_ptr<AppTest::HarborSession> m_fixture;
     std::unique_ptr<QQmlApplicationEngine> m_engine;
     std::unique_ptr<Kestrio::Testing::QmlWarningGuard> m_guard;
     QQuickWindow *m_window = nullptr;
@@ -97,10 +95,7 @@ private slots:
         QGuiApplication::setApplicationVersion(Kestrio::AppBuild::version());
         Kestrio::chooseQuickStyle();
         QVERIFY(m_standIn.start());
-        m_fixture
-            = std::make_unique<AppTest::SessionFixture>(std::make_shared<Quorvel::URLSessionTransport>(m_network));
-        Kestrio::Testing::waitForTask(m_fixture->session->restore());
-        m_fixture->signInToHarbor(m_standIn.baseUrl());
+        m_fixture = std::make_unique<AppTest::HarborSession>(m_network, m_standIn.baseUrl());
         QVERIFY(m_fixture->settle());
         m_engine = std::make_unique<QQmlApplicationEngine>();
         m_guard = std::make_unique<Kestrio::Testing::QmlWarningGuard>(*m_engine);

@@ -1,6 +1,6 @@
 #include "EnglishTexts.h"
+#include "HarborSession.h"
 #include "SampleImages.h"
-#include "SessionFixture.h"
 #include "StandInFixture.h"
 #include "StandInSeed.h"
 #include "TestRegistry.h"
@@ -13,7 +13,6 @@
 #include "Controls/ComposerStrings.h"
 #include "Conversation/ConversationScreen.h"
 #include "Conversation/ConversationViewModel.h"
-#include "QuorvelKit/Networking/URLSessionTransport.h"
 
 #include <QFile>
 #include <QJsonArray>
@@ -40,7 +39,7 @@ class TstAttachmentUploadAgainstStandIn : public QObject {
     AppTest::EnglishTexts m_texts;
     Kestrio::Testing::StandInFixture m_standIn;
     QNetworkAccessManager m_network;
-    std::unique_ptr<AppTest::SessionFixture> m_fixture;
+    std::unique_ptr<AppTest::HarborSession> m_fixture;
     std::unique_ptr<Kestrio::ConversationScreen> m_screen;
     QTemporaryDir m_folder;
 
@@ -66,10 +65,7 @@ private slots:
     void init()
     {
         QVERIFY(m_standIn.start());
-        m_fixture
-            = std::make_unique<AppTest::SessionFixture>(std::make_shared<Quorvel::URLSessionTransport>(m_network));
-        waitForTask(m_fixture->session->restore());
-        m_fixture->signInToHarbor(m_standIn.baseUrl());
+        m_fixture = std::make_unique<AppTest::HarborSession>(m_network, m_standIn.baseUrl());
         QVERIFY(QTest::qWaitFor([this] { return m_fixture->session->activeAccount().has_value(); }, patience));
         QVERIFY(m_fixture->settle());
         m_screen = std::make_unique<Kestrio::ConversationScreen>();

@@ -1,4 +1,4 @@
-#include "SessionFixture.h"
+#include "HarborSession.h"
 #include "StandInFixture.h"
 #include "StandInSeed.h"
 #include "TestRegistry.h"
@@ -11,7 +11,6 @@
 #include "Composer/ComposerModel.h"
 #include "Conversation/ConversationScreen.h"
 #include "Conversation/ConversationViewModel.h"
-#include "QuorvelKit/Networking/URLSessionTransport.h"
 
 #include <QNetworkAccessManager>
 #include <QSignalSpy>
@@ -47,7 +46,7 @@ private:
     AppTest::EnglishTexts m_texts;
     Kestrio::Testing::StandInFixture m_standIn;
     QNetworkAccessManager m_network;
-    std::unique_ptr<AppTest::SessionFixture> m_fixture;
+    std::unique_ptr<AppTest::HarborSession> m_fixture;
     std::unique_ptr<ComposerModel> m_composer;
     std::unique_ptr<ComposerAccessories> m_accessories;
 
@@ -72,10 +71,7 @@ private slots:
     {
         QVERIFY(m_texts.isInstalled());
         QVERIFY(m_standIn.start());
-        m_fixture
-            = std::make_unique<AppTest::SessionFixture>(std::make_shared<Quorvel::URLSessionTransport>(m_network));
-        Kestrio::Testing::waitForTask(m_fixture->session->restore());
-        m_fixture->signInToHarbor(m_standIn.baseUrl());
+        m_fixture = std::make_unique<AppTest::HarborSession>(m_network, m_standIn.baseUrl());
         QVERIFY(m_fixture->settle());
     }
 

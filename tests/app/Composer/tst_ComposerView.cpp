@@ -1,5 +1,6 @@
 #include "AccessibleName.h"
 #include "FindItem.h"
+#include "MainWindowLoader.h"
 #include "QmlWarningGuard.h"
 #include "Screenshot.h"
 #include "ScriptedHTTPTransport.h"
@@ -110,10 +111,8 @@ private slots:
             = std::make_unique<AppTest::SessionFixture>(std::make_shared<Kestrio::Testing::ScriptedHTTPTransport>());
         m_engine = std::make_unique<QQmlApplicationEngine>();
         m_guard = std::make_unique<Kestrio::Testing::QmlWarningGuard>(*m_engine);
-        m_engine->loadData(composerWindowQml);
-        QVERIFY2(m_engine->rootObjects().size() == 1, qPrintable(m_guard->warnings().join(u'\n')));
-        m_window = qobject_cast<QQuickWindow *>(m_engine->rootObjects().first());
-        QVERIFY(m_window && QTest::qWaitForWindowExposed(m_window));
+        m_window = Kestrio::Testing::loadWindow(*m_engine, composerWindowQml);
+        QVERIFY2(m_window, qPrintable(m_guard->warnings().join(u'\n')));
         // As the conversation screen starts it: the menu's commands reach it from now on.
         model().start();
         for (const QString &name : {u"composerBox"_s, u"replyTextField"_s, u"sendButton"_s, u"internalNoteToggle"_s})

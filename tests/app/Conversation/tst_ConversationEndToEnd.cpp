@@ -1,8 +1,8 @@
 #include "FindItem.h"
+#include "LiveHarborSession.h"
 #include "MainWindowLoader.h"
 #include "OpenConversation.h"
 #include "QmlWarningGuard.h"
-#include "SessionFixture.h"
 #include "StandInFixture.h"
 #include "StandInSeed.h"
 #include "TestRegistry.h"
@@ -12,10 +12,6 @@
 
 #include "Conversation/ConversationScreen.h"
 #include "Conversation/ConversationViewModel.h"
-#include "QuorvelKit/Networking/ServerProfile.h"
-#include "QuorvelKit/Networking/URLSessionTransport.h"
-#include "Realtime/RealtimeStore.h"
-#include "Realtime/SystemLifecycle.h"
 
 #include <QNetworkAccessManager>
 #include <QQmlApplicationEngine>
@@ -26,7 +22,6 @@
 using namespace Qt::Literals::StringLiterals;
 using namespace Kestrio::Testing::StandInSeed;
 using Kestrio::ConversationScreen;
-using Kestrio::RealtimeStore;
 using Kestrio::Testing::waitForTask;
 
 namespace {
@@ -45,9 +40,6 @@ private:
     AppTest::EnglishTexts m_texts;
     Kestrio::Testing::StandInFixture m_standIn;
     QNetworkAccessManager m_network;
-    std::unique_ptr<AppTest::SessionFixture> m_fixture;
-    std::unique_ptr<Kestrio::SystemLifecycle> m_lifecycle;
-    std::unique_ptr<RealtimeStore> m_realtime;
 
     static QQuickItem *findIn(QQuickItem *item, const QString &name)
     {
@@ -62,23 +54,10 @@ private slots:
         QVERIFY(m_standIn.start());
     }
 
-    void cleanupTestCase()
-    {
-        RealtimeStore::setQmlInstance(nullptr);
-        m_realtime.reset();
-        m_fixture.reset();
-        m_lifecycle.reset();
-    }
-
     void selectReplyAndSeeItArrive()
     {
-        m_fixture
-            = std::make_unique<AppTest::SessionFixture>(std::make_shared<Quorvel::URLSessionTransport>(m_network));
-        m_lifecycle = std::make_unique<Kestrio::SystemLifecycle>();
-        m_realtime = std::make_unique<RealtimeStore>(RealtimeStore::dependenciesFor(*m_fixture->session, *m_lifecycle));
-        RealtimeStore::setQmlInstance(m_realtime.get());
-        waitForTask(m_fixture->session->restore());
-        m_fixture->signInToHarbor(m_standIn.baseUrl());
+        AppTest::LiveHarborSession live(m_network, m_standIn.baseUrl());
+        AppTest::SessionFixture &fixture = live.fixture;
 
         QQmlApplicationEngine engine;
         Kestrio::Testing::QmlWarningGuard guard(engine);
@@ -95,7 +74,7 @@ private slots:
         QCOMPARE(screen->conversationId(), showcase);
         QVERIFY(QTest::qWaitFor([&] { return screen->model()->hasDetail() && screen->messages()->rowCount() > 0; },
                                 patience));
-        QVERIFY(m_fixture->settle());
+        QVERIFY(fixture.settle());
 
         // Typed into the composer and sent from the keyboard.
         QQuickItem *field = findIn(view, u"replyTextField"_s);
@@ -116,12 +95,12 @@ private slots:
                 return messages.size() > before && messages.constLast().content == std::optional(replyText);
             },
             patience));
-        QVERIFY(m_fixture->settle());
+        QVERIFY(fixture.settle());
         QCOMPARE(m_standIn.server().requests().count(replies), 1);
         QCOMPARE(screen->composer()->draft(), QString());
         QVERIFY2(guard.warnings().isEmpty(), qPrintable(guard.warnings().join(u'\n')));
 
-        waitForTask(m_fixture->session->signOutAll());
+        waitForTask(fixture.session->signOutAll());
     }
 };
 

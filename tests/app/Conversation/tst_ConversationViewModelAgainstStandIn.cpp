@@ -1,5 +1,5 @@
+#include "HarborSession.h"
 #include "MessageIds.h"
-#include "SessionFixture.h"
 #include "StandInFixture.h"
 #include "StandInSeed.h"
 #include "TestRegistry.h"
@@ -11,8 +11,6 @@
 
 #include "Conversation/ConversationScreen.h"
 #include "Conversation/ConversationViewModel.h"
-#include "QuorvelKit/Networking/ServerProfile.h"
-#include "QuorvelKit/Networking/URLSessionTransport.h"
 
 #include <QNetworkAccessManager>
 #include <QTest>
@@ -21,7 +19,6 @@
 
 using namespace Qt::Literals::StringLiterals;
 using namespace Kestrio::Testing::StandInSeed;
-using AppTest::SessionFixture;
 using Kestrio::ConversationAlert;
 using Kestrio::ConversationViewModel;
 using Kestrio::Testing::idListOf;
@@ -38,7 +35,7 @@ class TstConversationViewModelAgainstStandIn : public QObject {
     StandInFixture m_standIn;
     AppTest::EnglishTexts m_texts;
     QNetworkAccessManager m_network;
-    std::unique_ptr<SessionFixture> m_fixture;
+    std::unique_ptr<AppTest::HarborSession> m_fixture;
     //! Holds the view model with the parts it works with, unshown.
     std::unique_ptr<Kestrio::ConversationScreen> m_screen;
 
@@ -75,9 +72,7 @@ private slots:
     void init()
     {
         QVERIFY(m_standIn.start());
-        m_fixture = std::make_unique<SessionFixture>(std::make_shared<Quorvel::URLSessionTransport>(m_network));
-        waitForTask(session().restore());
-        m_fixture->signInToHarbor(m_standIn.baseUrl());
+        m_fixture = std::make_unique<AppTest::HarborSession>(m_network, m_standIn.baseUrl());
         QVERIFY(QTest::qWaitFor([this] { return session().activeAccount().has_value(); }, patience));
         QVERIFY(m_fixture->settle());
         m_screen = std::make_unique<Kestrio::ConversationScreen>();

@@ -1,6 +1,6 @@
 #include "AccountTestSupport.h"
+#include "HarborSession.h"
 #include "KitTestValues.h"
-#include "SessionFixture.h"
 #include "StandInFixture.h"
 #include "StandInSeed.h"
 #include "TestRegistry.h"
@@ -13,7 +13,6 @@
 #include "Conversation/ConversationScreen.h"
 #include "Conversation/RenameConversationViewModel.h"
 #include "Organize/ConversationTitleStore.h"
-#include "QuorvelKit/Networking/URLSessionTransport.h"
 #include "Session/UserFacingMessage.h"
 
 #include <QJsonDocument>
@@ -49,7 +48,7 @@ class TstRenameConversation : public QObject {
     Kestrio::Testing::StandInFixture m_standIn;
     AppTest::EnglishTexts m_texts;
     QNetworkAccessManager m_network;
-    std::unique_ptr<AppTest::SessionFixture> m_fixture;
+    std::unique_ptr<AppTest::HarborSession> m_fixture;
     QString m_conversationId;
 
     Kestrio::AppSession &session() { return *m_fixture->session; }
@@ -72,10 +71,7 @@ private slots:
     {
         QVERIFY(m_texts.isInstalled());
         QVERIFY(m_standIn.start());
-        m_fixture
-            = std::make_unique<AppTest::SessionFixture>(std::make_shared<Quorvel::URLSessionTransport>(m_network));
-        Kestrio::Testing::waitForTask(session().restore());
-        m_fixture->signInToHarbor(m_standIn.baseUrl());
+        m_fixture = std::make_unique<AppTest::HarborSession>(m_network, m_standIn.baseUrl());
         QVERIFY(m_fixture->settle());
         for (const auto *conversation : m_standIn.server().conversations().conversations(harbor)) {
             if (!conversation->title && conversation->messages.size() < 40) {

@@ -2,6 +2,7 @@
 #include "EnglishTexts.h"
 #include "FindItem.h"
 #include "LiveHarborSession.h"
+#include "MainWindowLoader.h"
 #include "QmlWarningGuard.h"
 #include "Screenshot.h"
 #include "StandInFixture.h"
@@ -143,10 +144,8 @@ private slots:
         QVERIFY(m_live->fixture.settle());
         m_engine = std::make_unique<QQmlApplicationEngine>();
         m_guard = std::make_unique<Kestrio::Testing::QmlWarningGuard>(*m_engine);
-        m_engine->loadData(composerWindowQml);
-        QVERIFY2(m_engine->rootObjects().size() == 1, qPrintable(m_guard->warnings().join(u'\n')));
-        m_window = qobject_cast<QQuickWindow *>(m_engine->rootObjects().first());
-        QVERIFY(m_window && QTest::qWaitForWindowExposed(m_window));
+        m_window = Kestrio::Testing::loadWindow(*m_engine, composerWindowQml);
+        QVERIFY2(m_window, qPrintable(m_guard->warnings().join(u'\n')));
         model().setSession(m_live->fixture.session.get());
         model().setConversationId(Kestrio::Testing::StandInSeed::showcase);
         m_dictation = m_window->findChild<DictationController *>();

@@ -1,5 +1,5 @@
 #include "EnglishTexts.h"
-#include "SessionFixture.h"
+#include "HarborSession.h"
 #include "StandInFixture.h"
 #include "StandInSeed.h"
 #include "TestRegistry.h"
@@ -15,7 +15,6 @@
 #include "Media/AudioSessionCoordinator.h"
 #include "QuorvelKit/Composer/ComposerDraftStore.h"
 #include "QuorvelKit/Networking/AIConsentStore.h"
-#include "QuorvelKit/Networking/URLSessionTransport.h"
 #include "Realtime/SystemLifecycle.h"
 
 #include <QDir>
@@ -95,7 +94,7 @@ private:
     AppTest::EnglishTexts m_texts;
     Kestrio::Testing::StandInFixture m_standIn;
     QNetworkAccessManager m_network;
-    std::unique_ptr<AppTest::SessionFixture> m_fixture;
+    std::unique_ptr<AppTest::HarborSession> m_fixture;
     QTemporaryDir m_cache;
     Kestrio::SystemLifecycle m_lifecycle;
     QDateTime m_now = QDateTime(QDate(2026, 12, 18), QTime(6, 0), Qt::UTC);
@@ -161,10 +160,7 @@ private slots:
         QVERIFY(m_texts.isInstalled());
         QVERIFY(m_cache.isValid());
         QVERIFY(m_standIn.start());
-        m_fixture
-            = std::make_unique<AppTest::SessionFixture>(std::make_shared<Quorvel::URLSessionTransport>(m_network));
-        Kestrio::Testing::waitForTask(m_fixture->session->restore());
-        m_fixture->signInToHarbor(m_standIn.baseUrl());
+        m_fixture = std::make_unique<AppTest::HarborSession>(m_network, m_standIn.baseUrl());
         QVERIFY(m_fixture->settle());
     }
 

@@ -1,4 +1,4 @@
-#include "SessionFixture.h"
+#include "LiveHarborSession.h"
 #include "StandInFixture.h"
 #include "StandInSeed.h"
 #include "TestRegistry.h"
@@ -8,10 +8,7 @@
 #include "RealtimeHub.h"
 
 #include "Inbox/InboxScreenModel.h"
-#include "QuorvelKit/Networking/ServerProfile.h"
-#include "QuorvelKit/Networking/URLSessionTransport.h"
 #include "Realtime/RealtimeStore.h"
-#include "Realtime/SystemLifecycle.h"
 
 #include <QNetworkAccessManager>
 #include <QSignalSpy>
@@ -32,12 +29,11 @@ class TstInboxLiveRefreshAgainstStandIn : public QObject {
     Kestrio::Testing::StandInFixture m_standIn;
     AppTest::EnglishTexts m_texts;
     QNetworkAccessManager m_network;
-    std::unique_ptr<AppTest::SessionFixture> m_fixture;
-    std::unique_ptr<Kestrio::SystemLifecycle> m_lifecycle;
-    std::unique_ptr<RealtimeStore> m_store;
+    std::unique_ptr<AppTest::LiveHarborSession> m_live;
     std::unique_ptr<Kestrio::InboxScreenModel> m_screen;
 
-    Kestrio::AppSession &session() { return *m_fixture->session; }
+    Kestrio::AppSession &session() { return *m_live->fixture.session; }
+    RealtimeStore &store() { return m_live->realtime; }
     StandIn::StandInServer &server() { return m_standIn.server(); }
 
     //! Changes the conversation's status while the connection is down, so that the catch-up after
@@ -66,13 +62,8 @@ private slots:
     void init()
     {
         QVERIFY(m_standIn.start());
-        m_fixture
-            = std::make_unique<AppTest::SessionFixture>(std::make_shared<Quorvel::URLSessionTransport>(m_network));
-        m_lifecycle = std::make_unique<Kestrio::SystemLifecycle>();
-        m_store = std::make_unique<RealtimeStore>(RealtimeStore::dependenciesFor(session(), *m_lifecycle));
-        waitForTask(session().restore());
-        m_fixture->signInToHarbor(m_standIn.baseUrl());
-        QVERIFY(QTest::qWaitFor([&] { return m_store->connectionStateText() == u"connected"; }, patience));
+        m_live = std::make_unique<AppTest::LiveHarborSession>(m_network, m_standIn.baseUrl());
+        QVERIFY(QTest::qWaitFor([&] { return store().connectionStateText() == u"connected"; }, patience));
     }
 
     void cleanup()
@@ -80,35 +71,33 @@ private slots:
         m_screen.reset();
         if (session().isAuthenticated())
             waitForTask(session().signOutAll());
-        m_store.reset();
-        m_fixture.reset();
-        m_lifecycle.reset();
+        m_live.reset();
         m_standIn.stop();
     }
 
     void marksRefreshTheRowsAndLeaveTheStore()
     {
         // The first catch-up gives the store its cursor.
-        emit m_lifecycle->resumed();
-        QVERIFY(QTest::qWaitFor([&] { return m_store->syncCursor().has_value(); }, patience));
-        m_store->markRefreshed(m_store->conversationsNeedingRefreshList());
+        emit m_live->lifecycle.resumed();
+        QVERIFY(QTest::qWaitFor([&] { return store().syncCursor().has_value(); }, patience));
+        store().markRefreshed(store().conversationsNeedingRefreshList());
         // One the agent handles, as the connection follows the agent's own conversations.
         const QString changed = server().conversations().conversations(harbor).constFirst()->id;
         server().conversations().assign(harbor, changed, u"agent-mira"_s);
 
         // A mark raised before the screen comes is what its first page already shows.
         QVERIFY(changeWhileDisconnected(changed, u"PENDING"_s));
-        QVERIFY(QTest::qWaitFor([&] { return m_store->conversationsNeedingRefresh().contains(changed); }, patience));
-        m_screen = std::make_unique<Kestrio::InboxScreenModel>(session(), m_store.get());
+        QVERIFY(QTest::qWaitFor([&] { return store().conversationsNeedingRefresh().contains(changed); }, patience));
+        m_screen = std::make_unique<Kestrio::InboxScreenModel>(session(), &store());
         waitForTask(m_screen->appear());
-        QVERIFY(m_store->conversationsNeedingRefresh().isEmpty());
+        QVERIFY(store().conversationsNeedingRefresh().isEmpty());
         QVERIFY(showsStatus(changed, u"PENDING"_s));
 
         // A later change comes back as a mark, then as a fresh row, and the mark goes.
         QVERIFY(changeWhileDisconnected(changed, u"SNOOZED"_s));
         QVERIFY(showsStatus(changed, u"SNOOZED"_s));
-        QVERIFY(QTest::qWaitFor([&] { return m_store->conversationsNeedingRefresh().isEmpty(); }, patience));
-        QVERIFY(m_fixture->settle());
+        QVERIFY(QTest::qWaitFor([&] { return store().conversationsNeedingRefresh().isEmpty(); }, patience));
+        QVERIFY(m_live->fixture.settle());
     }
 };
 

@@ -1,13 +1,12 @@
 #include "FindItem.h"
+#include "HarborSession.h"
 #include "QmlWarningGuard.h"
-#include "SessionFixture.h"
 #include "StandInFixture.h"
 #include "StandInSeed.h"
 #include "TestRegistry.h"
 #include "WaitForTask.h"
 
 #include "QuorvelKit/Networking/ServerProfile.h"
-#include "QuorvelKit/Networking/URLSessionTransport.h"
 #include "Shell/QuickStyle.h"
 
 #include <QNetworkAccessManager>
@@ -49,7 +48,7 @@ class TstInboxPerAccount : public QObject {
     Kestrio::Testing::StandInFixture m_standIn;
     AppTest::EnglishTexts m_texts;
     QNetworkAccessManager m_network;
-    std::unique_ptr<AppTest::SessionFixture> m_fixture;
+    std::unique_ptr<AppTest::HarborSession> m_fixture;
     std::unique_ptr<QQmlApplicationEngine> m_engine;
     std::unique_ptr<Kestrio::Testing::QmlWarningGuard> m_guard;
     QQuickWindow *m_window = nullptr;
@@ -67,10 +66,7 @@ private slots:
         QVERIFY(m_texts.isInstalled());
         Kestrio::chooseQuickStyle();
         QVERIFY(m_standIn.start());
-        m_fixture
-            = std::make_unique<AppTest::SessionFixture>(std::make_shared<Quorvel::URLSessionTransport>(m_network));
-        waitForTask(m_fixture->session->restore());
-        m_fixture->signInToHarbor(m_standIn.baseUrl());
+        m_fixture = std::make_unique<AppTest::HarborSession>(m_network, m_standIn.baseUrl());
         QVERIFY(m_fixture->settle());
     }
 

@@ -1,4 +1,4 @@
-#include "SessionFixture.h"
+#include "HarborSession.h"
 #include "StandInFixture.h"
 #include "StandInSeed.h"
 #include "TestRegistry.h"
@@ -11,8 +11,6 @@
 #include "Inbox/BulkResolveModel.h"
 #include "Inbox/InboxScreenModel.h"
 #include "Inbox/InboxSelectionMemory.h"
-#include "QuorvelKit/Networking/ServerProfile.h"
-#include "QuorvelKit/Networking/URLSessionTransport.h"
 
 #include <QNetworkAccessManager>
 #include <QSignalSpy>
@@ -20,7 +18,6 @@
 
 using namespace Qt::Literals::StringLiterals;
 using namespace Kestrio::Testing::StandInSeed;
-using AppTest::SessionFixture;
 using Kestrio::InboxScreenModel;
 using Kestrio::Testing::StandInFixture;
 using Kestrio::Testing::waitForTask;
@@ -44,21 +41,12 @@ private:
     StandInFixture m_standIn;
     AppTest::EnglishTexts m_texts;
     QNetworkAccessManager m_network;
-    std::unique_ptr<SessionFixture> m_fixture;
+    std::unique_ptr<AppTest::HarborSession> m_fixture;
     std::unique_ptr<InboxScreenModel> m_screen;
 
     StandIn::StandInServer &server() { return m_standIn.server(); }
     Kestrio::AppSession &session() { return *m_fixture->session; }
     Kestrio::InboxViewModel &inbox() { return *m_screen->inbox(); }
-
-    void signIn()
-    {
-        m_fixture->signInToHarbor(m_standIn.baseUrl());
-        QVERIFY(QTest::qWaitFor(
-            [this] { return session().activeAccount() && session().activeAccount()->workspaceName.has_value(); },
-            patience));
-        QVERIFY(m_fixture->settle());
-    }
 
     //! Shows the screen and waits for its first page.
     void appear(InboxScreenModel &screen) { waitForTask(screen.appear()); }
@@ -74,9 +62,11 @@ private slots:
     void init()
     {
         QVERIFY(m_standIn.start());
-        m_fixture = std::make_unique<SessionFixture>(std::make_shared<Quorvel::URLSessionTransport>(m_network));
-        waitForTask(session().restore());
-        signIn();
+        m_fixture = std::make_unique<AppTest::HarborSession>(m_network, m_standIn.baseUrl());
+        QVERIFY(QTest::qWaitFor(
+            [this] { return session().activeAccount() && session().activeAccount()->workspaceName.has_value(); },
+            patience));
+        QVERIFY(m_fixture->settle());
         m_screen = std::make_unique<InboxScreenModel>(session(), nullptr);
     }
 

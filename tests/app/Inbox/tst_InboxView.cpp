@@ -2,21 +2,18 @@
 #include "ConversationStore.h"
 #include "DarkPalette.h"
 #include "FindItem.h"
+#include "HarborSession.h"
 #include "QmlWarningGuard.h"
 #include "Screenshot.h"
-#include "SessionFixture.h"
 #include "StandInFixture.h"
 #include "StandInSeed.h"
 #include "TestRegistry.h"
-#include "WaitForTask.h"
 
 #include "Controls/CommandCenter.h"
 #include "Controls/TextScale.h"
 #include "Controls/Theme.h"
 #include "Inbox/InboxConversationList.h"
 #include "Inbox/InboxViewModel.h"
-#include "QuorvelKit/Networking/ServerProfile.h"
-#include "QuorvelKit/Networking/URLSessionTransport.h"
 #include "Shell/QuickStyle.h"
 
 #include <QDir>
@@ -35,7 +32,6 @@
 using namespace Qt::Literals::StringLiterals;
 using namespace Kestrio::Testing::StandInSeed;
 using Kestrio::CommandCenter;
-using Kestrio::Testing::waitForTask;
 
 namespace {
 
@@ -65,7 +61,7 @@ class TstInboxView : public QObject {
     Kestrio::Testing::StandInFixture m_standIn;
     AppTest::EnglishTexts m_texts;
     QNetworkAccessManager m_network;
-    std::unique_ptr<AppTest::SessionFixture> m_fixture;
+    std::unique_ptr<AppTest::HarborSession> m_fixture;
     std::unique_ptr<QQmlApplicationEngine> m_engine;
     std::unique_ptr<Kestrio::Testing::QmlWarningGuard> m_guard;
     QQuickWindow *m_window = nullptr;
@@ -109,10 +105,7 @@ private slots:
         QVERIFY(m_texts.isInstalled());
         Kestrio::chooseQuickStyle();
         QVERIFY(m_standIn.start());
-        m_fixture
-            = std::make_unique<AppTest::SessionFixture>(std::make_shared<Quorvel::URLSessionTransport>(m_network));
-        waitForTask(m_fixture->session->restore());
-        m_fixture->signInToHarbor(m_standIn.baseUrl());
+        m_fixture = std::make_unique<AppTest::HarborSession>(m_network, m_standIn.baseUrl());
         QVERIFY(m_fixture->settle());
 
         // The newest conversation, at the top, with a title longer than its row.

@@ -1,6 +1,7 @@
 #include "AccessibleName.h"
 #include "EnglishTexts.h"
 #include "FindItem.h"
+#include "MainWindowLoader.h"
 #include "MessageRowsHarness.h"
 #include "QmlWarningGuard.h"
 #include "Screenshot.h"
@@ -178,10 +179,8 @@ private slots:
         Kestrio::Testing::QmlWarningGuard guard(engine);
         engine.setInitialProperties(
             {{u"rows"_s, QVariant::fromValue(static_cast<QAbstractItemModel *>(&m_model))}, {u"dark"_s, dark}});
-        engine.loadData(AppTest::messageRowsHarness);
-        QVERIFY2(engine.rootObjects().size() == 1, qPrintable(guard.warnings().join(u'\n')));
-        auto *window = qobject_cast<QQuickWindow *>(engine.rootObjects().first());
-        QVERIFY(window && QTest::qWaitForWindowExposed(window));
+        QQuickWindow *window = Kestrio::Testing::loadWindow(engine, AppTest::messageRowsHarness);
+        QVERIFY2(window, qPrintable(guard.warnings().join(u'\n')));
 
         const QList<QQuickItem *> rows = rowsOf(*window);
         QCOMPARE(rows.size(), m_messages.size());
@@ -362,10 +361,8 @@ private slots:
         QQmlApplicationEngine engine;
         Kestrio::Testing::QmlWarningGuard guard(engine);
         engine.setInitialProperties({{u"rows"_s, QVariant::fromValue(static_cast<QAbstractItemModel *>(&model))}});
-        engine.loadData(listWindow);
-        QVERIFY2(engine.rootObjects().size() == 1, qPrintable(guard.warnings().join(u'\n')));
-        auto *window = qobject_cast<QQuickWindow *>(engine.rootObjects().first());
-        QVERIFY(window && QTest::qWaitForWindowExposed(window));
+        QQuickWindow *window = Kestrio::Testing::loadWindow(engine, listWindow);
+        QVERIFY2(window, qPrintable(guard.warnings().join(u'\n')));
         QQuickItem *list = AppTest::findItem(window->contentItem(), u"messageList"_s);
         QVERIFY(list);
 

@@ -1,6 +1,7 @@
 #include "EnglishTexts.h"
 #include "FindItem.h"
 #include "LiveHarborSession.h"
+#include "MainWindowLoader.h"
 #include "QmlWarningGuard.h"
 #include "Screenshot.h"
 #include "StandInFixture.h"
@@ -241,10 +242,8 @@ private slots:
 
         m_engine = std::make_unique<QQmlApplicationEngine>();
         m_guard = std::make_unique<Kestrio::Testing::QmlWarningGuard>(*m_engine);
-        m_engine->loadData(scrollingWindowQml);
-        QVERIFY2(m_engine->rootObjects().size() == 1, qPrintable(m_guard->warnings().join(u'\n')));
-        m_window = qobject_cast<QQuickWindow *>(m_engine->rootObjects().first());
-        QVERIFY(m_window && QTest::qWaitForWindowExposed(m_window));
+        m_window = Kestrio::Testing::loadWindow(*m_engine, scrollingWindowQml);
+        QVERIFY2(m_window, qPrintable(m_guard->warnings().join(u'\n')));
     }
 
     void cleanupTestCase()

@@ -1,10 +1,10 @@
 #include "Attachments/SampleImages.h"
 #include "FindItem.h"
+#include "LiveHarborSession.h"
 #include "MainWindowLoader.h"
 #include "OpenConversation.h"
 #include "QmlWarningGuard.h"
 #include "Screenshot.h"
-#include "SessionFixture.h"
 #include "StandInFixture.h"
 #include "StandInSeed.h"
 #include "TestRegistry.h"
@@ -14,9 +14,6 @@
 
 #include "Attachments/AttachmentTray.h"
 #include "Conversation/ConversationScreen.h"
-#include "QuorvelKit/Networking/URLSessionTransport.h"
-#include "Realtime/RealtimeStore.h"
-#include "Realtime/SystemLifecycle.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
@@ -32,7 +29,6 @@ using namespace Qt::Literals::StringLiterals;
 using namespace Kestrio::Testing::StandInSeed;
 using Kestrio::AttachmentTray;
 using Kestrio::ConversationScreen;
-using Kestrio::RealtimeStore;
 using Kestrio::Testing::waitForTask;
 
 namespace {
@@ -59,7 +55,7 @@ class TstComposerPasteEndToEnd : public QObject {
     AppTest::EnglishTexts m_texts;
     Kestrio::Testing::StandInFixture m_standIn;
     QNetworkAccessManager m_network;
-    std::unique_ptr<AppTest::SessionFixture> m_fixture;
+    std::unique_ptr<AppTest::LiveHarborSession> m_live;
 
     static QQuickItem *findIn(QQuickItem *item, const QString &name)
     {
@@ -86,25 +82,20 @@ private slots:
         QVERIFY(m_texts.isInstalled());
         Kestrio::Testing::prepareForTheMainWindow();
         QVERIFY(m_standIn.start());
-        m_fixture
-            = std::make_unique<AppTest::SessionFixture>(std::make_shared<Quorvel::URLSessionTransport>(m_network));
-        waitForTask(m_fixture->session->restore());
     }
 
     void cleanupTestCase()
     {
         QGuiApplication::clipboard()->clear();
-        waitForTask(m_fixture->session->signOutAll());
-        m_fixture.reset();
+        if (m_live)
+            waitForTask(m_live->fixture.session->signOutAll());
+        m_live.reset();
     }
 
     void pasteAndEmojiInTheComposer()
     {
-        Kestrio::SystemLifecycle systemLifecycle;
-        RealtimeStore realtime(RealtimeStore::dependenciesFor(*m_fixture->session, systemLifecycle));
-        RealtimeStore::setQmlInstance(&realtime);
-        m_fixture->signInToHarbor(m_standIn.baseUrl());
-        QVERIFY(m_fixture->settle());
+        m_live = std::make_unique<AppTest::LiveHarborSession>(m_network, m_standIn.baseUrl());
+        QVERIFY(m_live->fixture.settle());
 
         QQmlApplicationEngine engine;
         Kestrio::Testing::QmlWarningGuard guard(engine);
@@ -187,7 +178,6 @@ private slots:
         QTRY_VERIFY(!picker->property("visible").toBool());
 
         QVERIFY2(guard.warnings().isEmpty(), qPrintable(guard.warnings().join(u'\n')));
-        RealtimeStore::setQmlInstance(nullptr);
     }
 };
 

@@ -1,5 +1,5 @@
+#include "HarborSession.h"
 #include "ModelTester.h"
-#include "SessionFixture.h"
 #include "StandInFixture.h"
 #include "StandInSeed.h"
 #include "TestRegistry.h"
@@ -8,7 +8,6 @@
 #include "FaultInjector.h"
 #include "RequestLog.h"
 
-#include "QuorvelKit/Networking/URLSessionTransport.h"
 #include "SavedMessages/SavedMessagesViewModel.h"
 #include "SavedMessages/SavedNoteEditorModel.h"
 
@@ -42,7 +41,7 @@ class TstSavedMessagesAgainstStandIn : public QObject {
     Kestrio::Testing::StandInFixture m_standIn;
     AppTest::EnglishTexts m_texts;
     QNetworkAccessManager m_network;
-    std::unique_ptr<AppTest::SessionFixture> m_fixture;
+    std::unique_ptr<AppTest::HarborSession> m_fixture;
     std::unique_ptr<SavedMessagesViewModel> m_model;
     std::unique_ptr<Kestrio::Testing::ModelTester> m_tester;
 
@@ -75,10 +74,7 @@ private slots:
     void init()
     {
         QVERIFY(m_standIn.start());
-        m_fixture
-            = std::make_unique<AppTest::SessionFixture>(std::make_shared<Quorvel::URLSessionTransport>(m_network));
-        waitForTask(m_fixture->session->restore());
-        m_fixture->signInToHarbor(m_standIn.baseUrl());
+        m_fixture = std::make_unique<AppTest::HarborSession>(m_network, m_standIn.baseUrl());
         QVERIFY(m_fixture->settle());
         m_model = std::make_unique<SavedMessagesViewModel>([] { return clockTime; }, nullptr);
         m_tester = std::make_unique<Kestrio::Testing::ModelTester>(*m_model);

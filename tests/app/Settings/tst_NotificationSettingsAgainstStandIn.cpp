@@ -1,4 +1,4 @@
-#include "SessionFixture.h"
+#include "HarborSession.h"
 #include "StandInFixture.h"
 #include "StandInSeed.h"
 #include "TestRegistry.h"
@@ -8,7 +8,6 @@
 #include "NotificationPreferenceRoutes.h"
 #include "RequestLog.h"
 
-#include "QuorvelKit/Networking/URLSessionTransport.h"
 #include "Settings/NotificationSettingsViewModel.h"
 
 #include <QJsonDocument>
@@ -33,7 +32,7 @@ class TstNotificationSettingsAgainstStandIn : public QObject {
     Kestrio::Testing::StandInFixture m_standIn;
     AppTest::EnglishTexts m_texts;
     QNetworkAccessManager m_network;
-    std::unique_ptr<AppTest::SessionFixture> m_fixture;
+    std::unique_ptr<AppTest::HarborSession> m_fixture;
     std::unique_ptr<NotificationSettingsViewModel> m_model;
 
     //! The bodies of the PATCHes the stand-in received, in order.
@@ -60,10 +59,7 @@ private slots:
     void init()
     {
         QVERIFY(m_standIn.start());
-        m_fixture
-            = std::make_unique<AppTest::SessionFixture>(std::make_shared<Quorvel::URLSessionTransport>(m_network));
-        Kestrio::Testing::waitForTask(m_fixture->session->restore());
-        m_fixture->signInToHarbor(m_standIn.baseUrl());
+        m_fixture = std::make_unique<AppTest::HarborSession>(m_network, m_standIn.baseUrl());
         QVERIFY(m_fixture->settle());
         m_model = std::make_unique<NotificationSettingsViewModel>([] { return QByteArray("Europe/Paris"); }, nullptr);
         m_model->setSession(m_fixture->session.get());

@@ -1,19 +1,17 @@
 #include "AccessibleName.h"
 #include "FindItem.h"
+#include "HarborSession.h"
 #include "MainWindowLoader.h"
 #include "QmlWarningGuard.h"
 #include "Screenshot.h"
-#include "SessionFixture.h"
 #include "StandInFixture.h"
 #include "StandInSeed.h"
 #include "TestRegistry.h"
-#include "WaitForTask.h"
 
 #include "AIConsent/AIConsentCenter.h"
 #include "Controls/Theme.h"
 #include "QuorvelKit/Localization/AppLanguageStore.h"
 #include "QuorvelKit/Localization/AppLocalization.h"
-#include "QuorvelKit/Networking/URLSessionTransport.h"
 #include "RequestLog.h"
 #include "Settings/AppLanguageModel.h"
 #include "Settings/AppearanceSetting.h"
@@ -45,7 +43,7 @@ class TstSettingsView : public QObject {
     QNetworkAccessManager m_network;
     QTemporaryDir m_folder;
     std::unique_ptr<QSettings> m_settings;
-    std::unique_ptr<AppTest::SessionFixture> m_fixture;
+    std::unique_ptr<AppTest::HarborSession> m_fixture;
     std::unique_ptr<QQmlApplicationEngine> m_engine;
     std::unique_ptr<Kestrio::LanguageSwitcher> m_switcher;
     std::unique_ptr<Kestrio::Testing::QmlWarningGuard> m_guard;
@@ -118,10 +116,7 @@ private slots:
         m_settings = std::make_unique<QSettings>(m_folder.filePath(u"program.conf"_s), QSettings::IniFormat);
         Kestrio::chooseQuickStyle();
         QVERIFY(m_standIn.start());
-        m_fixture
-            = std::make_unique<AppTest::SessionFixture>(std::make_shared<Quorvel::URLSessionTransport>(m_network));
-        Kestrio::Testing::waitForTask(m_fixture->session->restore());
-        m_fixture->signInToHarbor(m_standIn.baseUrl());
+        m_fixture = std::make_unique<AppTest::HarborSession>(m_network, m_standIn.baseUrl());
         QVERIFY(m_fixture->settle());
 
         m_engine = std::make_unique<QQmlApplicationEngine>();

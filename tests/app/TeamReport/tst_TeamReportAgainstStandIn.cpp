@@ -1,4 +1,4 @@
-#include "SessionFixture.h"
+#include "HarborSession.h"
 #include "StandInFixture.h"
 #include "StandInSeed.h"
 #include "TestRegistry.h"
@@ -8,7 +8,6 @@
 #include "RequestLog.h"
 #include "TeamReportRoutes.h"
 
-#include "QuorvelKit/Networking/URLSessionTransport.h"
 #include "TeamReport/TeamReportViewModel.h"
 
 #include <QNetworkAccessManager>
@@ -36,7 +35,7 @@ class TstTeamReportAgainstStandIn : public QObject {
     Kestrio::Testing::StandInFixture m_standIn;
     AppTest::EnglishTexts m_texts;
     QNetworkAccessManager m_network;
-    std::unique_ptr<AppTest::SessionFixture> m_fixture;
+    std::unique_ptr<AppTest::HarborSession> m_fixture;
     std::unique_ptr<TeamReportViewModel> m_model;
 
     [[nodiscard]] QStringList daysAsked()
@@ -64,10 +63,7 @@ private slots:
     void init()
     {
         QVERIFY(m_standIn.start());
-        m_fixture
-            = std::make_unique<AppTest::SessionFixture>(std::make_shared<Quorvel::URLSessionTransport>(m_network));
-        waitForTask(m_fixture->session->restore());
-        m_fixture->signInToHarbor(m_standIn.baseUrl());
+        m_fixture = std::make_unique<AppTest::HarborSession>(m_network, m_standIn.baseUrl());
         QVERIFY(m_fixture->settle());
         m_model = std::make_unique<TeamReportViewModel>();
         m_model->setSession(m_fixture->session.get());

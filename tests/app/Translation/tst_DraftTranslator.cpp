@@ -1,5 +1,5 @@
 #include "EnglishTexts.h"
-#include "SessionFixture.h"
+#include "HarborSession.h"
 #include "StandInFixture.h"
 #include "StandInSeed.h"
 #include "TestRegistry.h"
@@ -14,7 +14,6 @@
 #include "Composer/ComposerModel.h"
 #include "QuorvelKit/Composer/ComposerDraftStore.h"
 #include "QuorvelKit/Networking/AIConsentStore.h"
-#include "QuorvelKit/Networking/URLSessionTransport.h"
 #include "Session/UserFacingMessage.h"
 #include "Translation/DraftTranslator.h"
 
@@ -43,7 +42,7 @@ private:
     AppTest::EnglishTexts m_texts;
     Kestrio::Testing::StandInFixture m_standIn;
     QNetworkAccessManager m_network;
-    std::unique_ptr<AppTest::SessionFixture> m_fixture;
+    std::unique_ptr<AppTest::HarborSession> m_fixture;
     Quorvel::ComposerDraftStore m_store{nullptr, std::chrono::hours(1), [] { return QDateTime::currentDateTimeUtc(); }};
     Quorvel::ComposerDraftScope m_scope
         = *Quorvel::ComposerDraftScope::make(u"mira@harbor.test"_s, u"harbor"_s, Quorvel::ServerProfile::product());
@@ -85,10 +84,7 @@ private slots:
     {
         QVERIFY(m_texts.isInstalled());
         QVERIFY(m_standIn.start());
-        m_fixture
-            = std::make_unique<AppTest::SessionFixture>(std::make_shared<Quorvel::URLSessionTransport>(m_network));
-        Kestrio::Testing::waitForTask(m_fixture->session->restore());
-        m_fixture->signInToHarbor(m_standIn.baseUrl());
+        m_fixture = std::make_unique<AppTest::HarborSession>(m_network, m_standIn.baseUrl());
         QVERIFY(m_fixture->settle());
     }
 

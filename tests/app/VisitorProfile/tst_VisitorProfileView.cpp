@@ -1,17 +1,17 @@
 #include "ConversationStore.h"
 #include "DarkPalette.h"
 #include "FindItem.h"
+#include "HarborSession.h"
+#include "MainWindowLoader.h"
 #include "QmlWarningGuard.h"
 #include "Screenshot.h"
 #include "SeedConversations.h"
-#include "SessionFixture.h"
 #include "StandInFixture.h"
 #include "StandInSeed.h"
 #include "TestRegistry.h"
 #include "WaitForTask.h"
 
 #include "Controls/Theme.h"
-#include "QuorvelKit/Networking/URLSessionTransport.h"
 #include "Shell/QuickStyle.h"
 #include "VisitorProfile/VisitorProfileRows.h"
 #include "VisitorProfile/VisitorProfileViewModel.h"
@@ -59,7 +59,7 @@ class TstVisitorProfileView : public QObject {
     Kestrio::Testing::StandInFixture m_standIn;
     AppTest::EnglishTexts m_texts;
     QNetworkAccessManager m_network;
-    std::unique_ptr<AppTest::SessionFixture> m_fixture;
+    std::unique_ptr<AppTest::HarborSession> m_fixture;
 
     //! The conversations of the harbor visitor whose id ends with the index, newest first.
     QStringList conversationsOfVisitor(int index)
@@ -78,10 +78,7 @@ private slots:
         QVERIFY(m_texts.isInstalled());
         Kestrio::chooseQuickStyle();
         QVERIFY(m_standIn.start());
-        m_fixture
-            = std::make_unique<AppTest::SessionFixture>(std::make_shared<Quorvel::URLSessionTransport>(m_network));
-        Kestrio::Testing::waitForTask(m_fixture->session->restore());
-        m_fixture->signInToHarbor(m_standIn.baseUrl());
+        m_fixture = std::make_unique<AppTest::HarborSession>(m_network, m_standIn.baseUrl());
         QVERIFY(m_fixture->settle());
     }
 
@@ -129,10 +126,8 @@ private slots:
 
         QQmlApplicationEngine engine;
         Kestrio::Testing::QmlWarningGuard guard(engine);
-        engine.loadData(window);
-        QVERIFY2(engine.rootObjects().size() == 1, qPrintable(guard.warnings().join(u'\n')));
-        auto *shown = qobject_cast<QQuickWindow *>(engine.rootObjects().first());
-        QVERIFY(shown && QTest::qWaitForWindowExposed(shown));
+        QQuickWindow *shown = Kestrio::Testing::loadWindow(engine, window);
+        QVERIFY2(shown, qPrintable(guard.warnings().join(u'\n')));
         QObject *sheet = shown->findChild<QObject *>(u"sheet"_s);
         sheet->setProperty("conversationId", ids.first());
         sheet->setProperty("session", QVariant::fromValue(m_fixture->session.get()));

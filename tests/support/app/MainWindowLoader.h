@@ -15,6 +15,16 @@
 
 namespace Kestrio::Testing {
 
+//! The one window engine loaded, once it is shown; nothing when it loaded anything else or the
+//! window was not shown (the engine's warnings say why it did not load).
+[[nodiscard]] inline QQuickWindow *shownWindow(QQmlApplicationEngine &engine)
+{
+    if (engine.rootObjects().size() != 1)
+        return nullptr;
+    auto *window = qobject_cast<QQuickWindow *>(engine.rootObjects().first());
+    return window && QTest::qWaitForWindowExposed(window) ? window : nullptr;
+}
+
 //! Loads the program's main window into engine, with the program's network session for images, and
 //! waits until it is shown; nothing when it cannot be.
 [[nodiscard]] inline QQuickWindow *loadMainWindow(QQmlApplicationEngine &engine)
@@ -23,10 +33,15 @@ namespace Kestrio::Testing {
     if (!engine.networkAccessManagerFactory())
         engine.setNetworkAccessManagerFactory(&imageNetwork);
     engine.load(Kestrio::mainWindowUrl());
-    if (engine.rootObjects().size() != 1)
-        return nullptr;
-    auto *window = qobject_cast<QQuickWindow *>(engine.rootObjects().first());
-    return window && QTest::qWaitForWindowExposed(window) ? window : nullptr;
+    return shownWindow(engine);
+}
+
+//! Loads a window a test writes in QML into engine and waits until it is shown; nothing when it
+//! cannot be.
+[[nodiscard]] inline QQuickWindow *loadWindow(QQmlApplicationEngine &engine, const QByteArray &qml)
+{
+    engine.loadData(qml);
+    return shownWindow(engine);
 }
 
 //! What a test that drives the program's window sets up first, as the program does at its start:
