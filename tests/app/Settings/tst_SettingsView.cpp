@@ -10,6 +10,7 @@
 #include "WaitForTask.h"
 
 #include "AIConsent/AIConsentCenter.h"
+#include "Controls/ReturnKeyClicks.h"
 #include "Controls/Theme.h"
 #include "QuorvelKit/Localization/AppLanguageStore.h"
 #include "QuorvelKit/Localization/AppLocalization.h"
@@ -117,6 +118,8 @@ private slots:
         QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, m_folder.path());
         m_settings = std::make_unique<QSettings>(m_folder.filePath(u"program.conf"_s), QSettings::IniFormat);
         Kestrio::chooseQuickStyle();
+        // As the program does: Return presses the focused button.
+        Kestrio::ReturnKeyClicks::install(*QCoreApplication::instance());
         QVERIFY(m_standIn.start());
         m_fixture
             = std::make_unique<AppTest::SessionFixture>(std::make_shared<Quorvel::URLSessionTransport>(m_network));
@@ -285,6 +288,36 @@ private slots:
             QTest::keyClick(m_window, Qt::Key_Space);
             QVERIFY(!dnd->property("checked").toBool());
         }
+        click(u"settingsBackButton"_s);
+        QVERIFY(waitForShown(u"notificationSettingsLink"_s));
+    }
+
+    // From the keyboard: Tab walks the rows that lead to the other pages, the focused row shows it,
+    // and Return or Space opens its page.
+    void theLinkRowsWorkFromTheKeyboard()
+    {
+        QMetaObject::invokeMethod(sheet(), "open");
+        QVERIFY(waitForShown(u"notificationSettingsLink"_s));
+        QVERIFY(pagesAtRest());
+        shown(u"notificationSettingsLink"_s)->forceActiveFocus(Qt::TabFocusReason);
+        QStringList reached{focusedName()};
+        for (int step = 0; step < 5; ++step) {
+            QTest::keyClick(m_window, Qt::Key_Tab);
+            reached.append(focusedName());
+        }
+        QCOMPARE(reached,
+                 (QStringList{u"notificationSettingsLink"_s, u"appearanceLink"_s, u"languageLink"_s,
+                              u"aiFeaturesLink"_s, u"teamReportLink"_s, u"aboutLink"_s}));
+        QVERIFY(shown(u"aboutLink"_s)->property("visualFocus").toBool());
+        QVERIFY(AppTest::saveScreenshot(*m_window, u"settings-keyboard-focus.png"_s));
+        QTest::keyClick(m_window, Qt::Key_Return);
+        QVERIFY(waitForShown(u"aboutScreen"_s));
+        click(u"settingsBackButton"_s);
+        QVERIFY(waitForShown(u"appearanceLink"_s));
+        QVERIFY(pagesAtRest());
+        shown(u"appearanceLink"_s)->forceActiveFocus(Qt::TabFocusReason);
+        QTest::keyClick(m_window, Qt::Key_Space);
+        QVERIFY(waitForShown(u"appearanceScreen"_s));
         click(u"settingsBackButton"_s);
         QVERIFY(waitForShown(u"notificationSettingsLink"_s));
     }
