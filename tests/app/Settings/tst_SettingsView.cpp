@@ -101,6 +101,17 @@ class TstSettingsView : public QObject {
         }
         return {};
     }
+    //! Whether the whole item shows within the page that scrolls it.
+    static bool inSight(const QQuickItem *item)
+    {
+        const QQuickItem *view = item->parentItem();
+        while (view && !view->inherits("QQuickFlickable"))
+            view = view->parentItem();
+        if (!view)
+            return false;
+        const QRectF bounds = item->mapRectToItem(view, item->boundingRect());
+        return bounds.top() >= 0 && bounds.bottom() <= view->height();
+    }
     QObject *sheet() { return m_window->findChild<QObject *>(u"settingsScreen"_s); }
     bool settingsShown()
     {
@@ -292,8 +303,8 @@ private slots:
         QVERIFY(waitForShown(u"notificationSettingsLink"_s));
     }
 
-    // From the keyboard: Tab walks the rows that lead to the other pages, the focused row shows it,
-    // and Return or Space opens its page.
+    // From the keyboard: Tab walks the rows that lead to the other pages, the page scrolls to the
+    // focused row, which shows it has the focus, and Return or Space opens its page.
     void theLinkRowsWorkFromTheKeyboard()
     {
         QMetaObject::invokeMethod(sheet(), "open");
@@ -308,6 +319,8 @@ private slots:
         QCOMPARE(reached,
                  (QStringList{u"notificationSettingsLink"_s, u"appearanceLink"_s, u"languageLink"_s,
                               u"aiFeaturesLink"_s, u"teamReportLink"_s, u"aboutLink"_s}));
+        // The page follows the focus down to the row, and the row shows it has it.
+        QVERIFY(inSight(shown(u"aboutLink"_s)));
         QVERIFY(shown(u"aboutLink"_s)->property("visualFocus").toBool());
         QVERIFY(AppTest::saveScreenshot(*m_window, u"settings-keyboard-focus.png"_s));
         QTest::keyClick(m_window, Qt::Key_Return);
