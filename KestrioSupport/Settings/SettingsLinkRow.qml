@@ -4,7 +4,8 @@ import QtQuick.Layouts
 import Kestrio.Controls
 
 // A row that leads to another page of the settings: its symbol and title, an optional value, and a
-// chevron.
+// chevron. Delegates take no keyboard focus of their own; a settings row must, so that Tab reaches
+// it and Return or Space opens its page.
 ItemDelegate {
     id: row
 
@@ -18,6 +19,7 @@ ItemDelegate {
     Layout.fillWidth: true
     leftPadding: 16
     rightPadding: 16
+    focusPolicy: Qt.StrongFocus
     Accessible.name: value !== "" ? text + ", " + value : text
 
     contentItem: RowLayout {
@@ -46,5 +48,14 @@ ItemDelegate {
             color: Theme.secondaryInk
             mirror: row.mirrored
         }
+    }
+
+    // The style draws no focus on a delegate: the frame shows which row Tab reached.
+    Rectangle {
+        anchors.fill: parent
+        visible: row.visualFocus
+        color: "transparent"
+        border.width: 2
+        border.color: row.palette.highlight
     }
 }

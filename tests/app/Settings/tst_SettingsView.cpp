@@ -9,6 +9,7 @@
 #include "TestRegistry.h"
 
 #include "AIConsent/AIConsentCenter.h"
+#include "Controls/ReturnKeyClicks.h"
 #include "Controls/Theme.h"
 #include "QuorvelKit/Localization/AppLanguageStore.h"
 #include "QuorvelKit/Localization/AppLocalization.h"
@@ -98,6 +99,17 @@ class TstSettingsView : public QObject {
         }
         return {};
     }
+    //! Whether the whole item shows within the page that scrolls it.
+    static bool inSight(const QQuickItem *item)
+    {
+        const QQuickItem *view = item->parentItem();
+        while (view && !view->inherits("QQuickFlickable"))
+            view = view->parentItem();
+        if (!view)
+            return false;
+        const QRectF bounds = item->mapRectToItem(view, item->boundingRect());
+        return bounds.top() >= 0 && bounds.bottom() <= view->height();
+    }
     QObject *sheet() { return m_window->findChild<QObject *>(u"settingsScreen"_s); }
     bool settingsShown()
     {
@@ -115,6 +127,8 @@ private slots:
         QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, m_folder.path());
         m_settings = std::make_unique<QSettings>(m_folder.filePath(u"program.conf"_s), QSettings::IniFormat);
         Kestrio::chooseQuickStyle();
+        // As the program does: Return presses the focused button.
+        Kestrio::ReturnKeyClicks::install(*QCoreApplication::instance());
         QVERIFY(m_standIn.start());
         m_fixture = std::make_unique<AppTest::HarborSession>(m_network, m_standIn.baseUrl());
         QVERIFY(m_fixture->settle());
@@ -280,6 +294,38 @@ private slots:
             QTest::keyClick(m_window, Qt::Key_Space);
             QVERIFY(!dnd->property("checked").toBool());
         }
+        click(u"settingsBackButton"_s);
+        QVERIFY(waitForShown(u"notificationSettingsLink"_s));
+    }
+
+    // From the keyboard: Tab walks the rows that lead to the other pages, the page scrolls to the
+    // focused row, which shows it has the focus, and Return or Space opens its page.
+    void theLinkRowsWorkFromTheKeyboard()
+    {
+        QMetaObject::invokeMethod(sheet(), "open");
+        QVERIFY(waitForShown(u"notificationSettingsLink"_s));
+        QVERIFY(pagesAtRest());
+        shown(u"notificationSettingsLink"_s)->forceActiveFocus(Qt::TabFocusReason);
+        QStringList reached{focusedName()};
+        for (int step = 0; step < 5; ++step) {
+            QTest::keyClick(m_window, Qt::Key_Tab);
+            reached.append(focusedName());
+        }
+        QCOMPARE(reached,
+                 (QStringList{u"notificationSettingsLink"_s, u"appearanceLink"_s, u"languageLink"_s,
+                              u"aiFeaturesLink"_s, u"teamReportLink"_s, u"aboutLink"_s}));
+        // The page follows the focus down to the row, and the row shows it has it.
+        QVERIFY(inSight(shown(u"aboutLink"_s)));
+        QVERIFY(shown(u"aboutLink"_s)->property("visualFocus").toBool());
+        QVERIFY(AppTest::saveScreenshot(*m_window, u"settings-keyboard-focus.png"_s));
+        QTest::keyClick(m_window, Qt::Key_Return);
+        QVERIFY(waitForShown(u"aboutScreen"_s));
+        click(u"settingsBackButton"_s);
+        QVERIFY(waitForShown(u"appearanceLink"_s));
+        QVERIFY(pagesAtRest());
+        shown(u"appearanceLink"_s)->forceActiveFocus(Qt::TabFocusReason);
+        QTest::keyClick(m_window, Qt::Key_Space);
+        QVERIFY(waitForShown(u"appearanceScreen"_s));
         click(u"settingsBackButton"_s);
         QVERIFY(waitForShown(u"notificationSettingsLink"_s));
     }

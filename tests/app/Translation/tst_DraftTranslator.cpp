@@ -7,6 +7,7 @@
 
 #include "ComposerAssistRoutes.h"
 #include "FaultInjector.h"
+#include "RequestLog.h"
 
 #include "AIConsent/AIConsentCenter.h"
 #include "AIConsent/AIConsentPrompt.h"
@@ -34,7 +35,8 @@ using Kestrio::Testing::StandInSeed::showcase;
 
 // The composer's draft translation against the stand-in: the customer's language, the translated
 // draft and its undo, a draft edited meanwhile, consent refused, the feature off, the server's
-// refusals, and the language the agent chose coming back after a restart.
+// refusals, the availability asked again on each appearance, and the language the agent chose
+// coming back after a restart.
 class TstDraftTranslator : public QObject {
     Q_OBJECT
 
@@ -215,6 +217,35 @@ private slots:
         QCOMPARE(m_composer->draft(), u"Hello"_s);
         QCOMPARE(translator().availability() == DraftTranslator::Availability::NotEnabled,
                  message == Kestrio::featureNotEnabledText());
+    }
+
+    // The conversation coming on screen again asks for the availability that is not known yet, and
+    // a check on its way is never sent twice.
+    void availabilityIsAskedOnEachAppearanceButOnceAtATime()
+    {
+        const QString path = u"/api/v1/inbox/conversations/"_s + showcase + u"/translate-draft"_s;
+        const auto checks = [this, &path] { return m_standIn.server().requests().count(path); };
+        const qsizetype before = checks();
+        // Long enough for the appearance below to come while the first check is on its way.
+        m_standIn.server().faults().add({.method = u"GET"_s,
+                                         .path = path,
+                                         .times = 1,
+                                         .status = 503,
+                                         .body = {},
+                                         .delayMilliseconds = 1000,
+                                         .kind = StandIn::FaultKind::status});
+        open(showcase);
+        QTRY_COMPARE_WITH_TIMEOUT(checks(), before + 1, patience);
+        m_composer->appear();
+        QVERIFY(m_fixture->settle());
+        QCOMPARE(checks(), before + 1);
+        QCOMPARE(translator().availability(), DraftTranslator::Availability::Unknown);
+
+        // The failed check is asked again, without a new composer.
+        m_composer->appear();
+        QTRY_COMPARE_WITH_TIMEOUT(translator().availability(), DraftTranslator::Availability::Available, patience);
+        QCOMPARE(checks(), before + 2);
+        QCOMPARE(translator().targetLocale(), std::optional(u"es"_s));
     }
 
     void theChosenLanguageComesBack()
