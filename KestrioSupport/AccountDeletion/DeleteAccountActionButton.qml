@@ -31,4 +31,8 @@ ItemDelegate {
             implicitHeight: 20
         }
     }
+
+    DelegateFocusFrame {
+        control: button
+    }
 }

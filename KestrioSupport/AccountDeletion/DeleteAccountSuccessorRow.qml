@@ -69,4 +69,8 @@ ItemDelegate {
             Accessible.ignored: true
         }
     }
+
+    DelegateFocusFrame {
+        control: row
+    }
 }

@@ -283,6 +283,8 @@ SettingsPage {
                 font.pixelSize: 12 * TextScale.factor
             }
             ItemDelegate {
+                id: contactLink
+
                 objectName: "deleteAccountContactLink"
                 Layout.fillWidth: true
                 focusPolicy: Qt.StrongFocus
@@ -314,6 +316,10 @@ SettingsPage {
                             font.pixelSize: 11 * TextScale.factor
                         }
                     }
+                }
+
+                DelegateFocusFrame {
+                    control: contactLink
                 }
             }
         }

@@ -83,6 +83,10 @@ SettingsPage {
                         color: Theme.secondaryInk
                     }
                 }
+
+                DelegateFocusFrame {
+                    control: privacy
+                }
             }
         }
     }

@@ -4,7 +4,7 @@ import QtQuick.Layouts
 import Kestrio.Controls
 
 // A row that opens a web page outside the app: its symbol and title, and the mark of a page that
-// opens elsewhere.
+// opens elsewhere. Tab reaches it, and Return or Space opens the page.
 ItemDelegate {
     id: row
 
@@ -15,6 +15,7 @@ ItemDelegate {
     Layout.fillWidth: true
     leftPadding: 16
     rightPadding: 16
+    focusPolicy: Qt.StrongFocus
     onClicked: AppLinks.openExternalLink(row.url)
 
     contentItem: RowLayout {
@@ -34,5 +35,9 @@ ItemDelegate {
             size: 12 * TextScale.factor
             color: Theme.secondaryInk
         }
+    }
+
+    DelegateFocusFrame {
+        control: row
     }
 }

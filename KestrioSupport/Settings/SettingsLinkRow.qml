@@ -50,12 +50,7 @@ ItemDelegate {
         }
     }
 
-    // The style draws no focus on a delegate: the frame shows which row Tab reached.
-    Rectangle {
-        anchors.fill: parent
-        visible: row.visualFocus
-        color: "transparent"
-        border.width: 2
-        border.color: row.palette.highlight
+    DelegateFocusFrame {
+        control: row
     }
 }

@@ -221,8 +221,11 @@ SettingsPage {
             Layout.bottomMargin: 18
 
             ItemDelegate {
+                id: signOut
+
                 objectName: "signOutButton"
                 Layout.fillWidth: true
+                focusPolicy: Qt.StrongFocus
                 leftPadding: 16
                 rightPadding: 16
                 enabled: !screen.isSigningOut
@@ -242,6 +245,10 @@ SettingsPage {
                         implicitWidth: 20
                         implicitHeight: 20
                     }
+                }
+
+                DelegateFocusFrame {
+                    control: signOut
                 }
             }
         }

@@ -28,6 +28,7 @@ ItemDelegate {
     }
 
     enabled: !isCurrent
+    focusPolicy: Qt.StrongFocus
     leftPadding: 16
     rightPadding: 16
     Accessible.name: statusText + ", " + timeText + ", " + preview
@@ -83,5 +84,9 @@ ItemDelegate {
             color: row.isCurrent ? palette.placeholderText : palette.text
             font.pixelSize: 13 * TextScale.factor
         }
+    }
+
+    DelegateFocusFrame {
+        control: row
     }
 }

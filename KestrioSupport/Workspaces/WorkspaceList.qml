@@ -124,8 +124,11 @@ ColumnLayout {
         }
     }
     ItemDelegate {
+        id: addWorkspace
+
         objectName: "addWorkspaceButton"
         Layout.fillWidth: true
+        focusPolicy: Qt.StrongFocus
         leftPadding: 16
         rightPadding: 16
         enabled: !list.controller.isBusy
@@ -143,6 +146,10 @@ ColumnLayout {
                 text: qsTrId("auth.workspaces.add")
                 color: Theme.primaryInk
             }
+        }
+
+        DelegateFocusFrame {
+            control: addWorkspace
         }
     }
 }

@@ -307,13 +307,17 @@ private slots:
         QVERIFY(pagesAtRest());
         shown(u"notificationSettingsLink"_s)->forceActiveFocus(Qt::TabFocusReason);
         QStringList reached{focusedName()};
-        for (int step = 0; step < 5; ++step) {
+        for (int step = 0; step < 8; ++step) {
             QTest::keyClick(m_window, Qt::Key_Tab);
             reached.append(focusedName());
         }
         QCOMPARE(reached,
                  (QStringList{u"notificationSettingsLink"_s, u"appearanceLink"_s, u"languageLink"_s,
-                              u"aiFeaturesLink"_s, u"teamReportLink"_s, u"aboutLink"_s}));
+                              u"aiFeaturesLink"_s, u"teamReportLink"_s, u"aboutLink"_s, u"contactSupportLink"_s,
+                              u"deleteAccountLink"_s, u"signOutButton"_s}));
+        QVERIFY(shown(u"signOutButton"_s)->property("visualFocus").toBool());
+        for (int step = 0; step < 3; ++step)
+            QTest::keyClick(m_window, Qt::Key_Backtab);
         // The page follows the focus down to the row, and the row shows it has it.
         QVERIFY(inSight(shown(u"aboutLink"_s)));
         QVERIFY(shown(u"aboutLink"_s)->property("visualFocus").toBool());
