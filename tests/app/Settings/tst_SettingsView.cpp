@@ -99,6 +99,17 @@ class TstSettingsView : public QObject {
         }
         return {};
     }
+    //! The controls Tab reaches from the named one, that one first.
+    QStringList tabbedFrom(const QString &name, int tabs)
+    {
+        shown(name)->forceActiveFocus(Qt::TabFocusReason);
+        QStringList reached{focusedName()};
+        for (int step = 0; step < tabs; ++step) {
+            QTest::keyClick(m_window, Qt::Key_Tab);
+            reached.append(focusedName());
+        }
+        return reached;
+    }
     //! Whether the whole item shows within the page that scrolls it.
     static bool inSight(const QQuickItem *item)
     {
@@ -275,13 +286,7 @@ private slots:
             QTest::keyClick(m_window, Qt::Key_Space);
         QVERIFY(waitForShown(u"dndStartPicker"_s));
 
-        shown(u"pushEnabledToggle"_s)->forceActiveFocus(Qt::TabFocusReason);
-        QStringList reached{focusedName()};
-        for (int step = 0; step < 7; ++step) {
-            QTest::keyClick(m_window, Qt::Key_Tab);
-            reached.append(focusedName());
-        }
-        QCOMPARE(reached,
+        QCOMPARE(tabbedFrom(u"pushEnabledToggle"_s, 7),
                  (QStringList{u"pushEnabledToggle"_s, u"assignedOnlyToggle"_s, u"muteAiHandledToggle"_s, u"dndToggle"_s,
                               u"dndStartPicker.hours"_s, u"dndStartPicker.minutes"_s, u"dndEndPicker.hours"_s,
                               u"dndEndPicker.minutes"_s}));
@@ -305,13 +310,7 @@ private slots:
         QMetaObject::invokeMethod(sheet(), "open");
         QVERIFY(waitForShown(u"notificationSettingsLink"_s));
         QVERIFY(pagesAtRest());
-        shown(u"notificationSettingsLink"_s)->forceActiveFocus(Qt::TabFocusReason);
-        QStringList reached{focusedName()};
-        for (int step = 0; step < 8; ++step) {
-            QTest::keyClick(m_window, Qt::Key_Tab);
-            reached.append(focusedName());
-        }
-        QCOMPARE(reached,
+        QCOMPARE(tabbedFrom(u"notificationSettingsLink"_s, 8),
                  (QStringList{u"notificationSettingsLink"_s, u"appearanceLink"_s, u"languageLink"_s,
                               u"aiFeaturesLink"_s, u"teamReportLink"_s, u"aboutLink"_s, u"contactSupportLink"_s,
                               u"deleteAccountLink"_s, u"signOutButton"_s}));
