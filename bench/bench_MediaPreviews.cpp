@@ -16,6 +16,7 @@
 #include "Media/QtVoicePlayer.h"
 #include "Media/VideoPreviewCache.h"
 #include "ProcessMemory.h"
+#include "Shell/PromptHeapReturn.h"
 #include "StandInFixture.h"
 
 #include "FileRoutes.h"
@@ -71,6 +72,8 @@ QCoro::Task<> preview(Kestrio::VideoPreviewCache &cache, QUrl url, qint64 size, 
 int main(int argc, char **argv)
 {
     QGuiApplication app(argc, argv);
+    // As the program does: large buffers go back to the system when freed.
+    Kestrio::returnHeapPromptly();
     Kestrio::Testing::StandInFixture standIn;
     if (!standIn.start())
         return 1;
