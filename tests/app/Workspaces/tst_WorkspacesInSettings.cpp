@@ -9,7 +9,6 @@
 #include "WaitForTask.h"
 
 #include "AgentSessions.h"
-#include "Attachments/AttachmentDownloadRegistry.h"
 #include "ConversationStore.h"
 #include "FaultInjector.h"
 #include "Inbox/InboxSelectionMemory.h"
@@ -244,10 +243,6 @@ private slots:
                            m_south->server().conversations().conversations(u"ws-cove"_s).constFirst()->id);
         QVERIFY(waitForShown(u"conversationScreen"_s));
         QVERIFY(m_fixture->settle());
-        // The voice messages and videos are fetched on a network session of their own, which the
-        // fixture's settling does not see: their fetches end before the switch is counted.
-        QVERIFY(QTest::qWaitFor([] { return Kestrio::AttachmentDownloadRegistry::shared().runningCount() == 0; },
-                                patience));
         Kestrio::InboxSelectionMemory::shared().remember(showcase, accountOf(u"harbor"_s)->id);
         openSettings();
         const qsizetype northMark = m_north.server().requests().all().size();

@@ -22,6 +22,7 @@
 #include "Session/PushCoordinator.h"
 
 #include <QHash>
+#include <QTest>
 
 #include <initializer_list>
 
@@ -85,8 +86,14 @@ public:
     }
 
     //! Waits until the work the session set off in the background (a workspace refresh, a push
-    //! report, a check of a sign-in) has had its answers; false when that takes too long.
-    [[nodiscard]] bool settle() { return m_transport->waitUntilQuiet(); }
+    //! report, a check of a sign-in) has had its answers, and the voice messages and videos that
+    //! the screens shown asked for are fetched (on a network session of their own, which the
+    //! transport does not see); false when that takes too long.
+    [[nodiscard]] bool settle()
+    {
+        const auto mediaFetched = [] { return Kestrio::AttachmentDownloadRegistry::shared().runningCount() == 0; };
+        return m_transport->waitUntilQuiet() && QTest::qWaitFor(mediaFetched, 20'000) && m_transport->waitUntilQuiet();
+    }
 
     //! A new session over the same stores, as after a restart of the program.
     void restart()
